@@ -1,0 +1,3 @@
+# Printing and comparison.
+list(APPEND PLINDRAKE_APP_SOURCES
+)

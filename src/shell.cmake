@@ -1,0 +1,4 @@
+# Main window and radio documents.
+list(APPEND PLINDRAKE_APP_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/appplaceholder.cpp
+)

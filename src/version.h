@@ -1,0 +1,3 @@
+#pragma once
+
+#define PLINDRAKE_VERSION "2.2.4"
