@@ -1,1 +1,4 @@
 # Tests of shell.
+pl_add_test(tst_commandlinerequest SOURCES tst_commandlinerequest.cpp LIBS plindrake_app)
+pl_add_test(tst_treemodel SOURCES tst_treemodel.cpp shelltestsupport.h LIBS plindrake_app)
+pl_add_test(tst_mdichild SOURCES tst_mdichild.cpp shelltestsupport.h LIBS plindrake_app)

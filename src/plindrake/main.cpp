@@ -1,18 +1,128 @@
+#include "appdata.h"
+#include "appdebugmessagehandler.h"
+#include "customdebug.h"
+#include "firmware.h"
+#include "kelvrafirmware.h"
+#include "mainwindow.h"
+#include "plindrakeicon.h"
+#include "storage.h"
+#include "translations.h"
 #include "version.h"
 
+#if __has_include("simulatorloader.h")
+#include "simulatorloader.h"
+#define PLINDRAKE_HAS_SIMULATOR_LOADER 1
+#endif
+
 #include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTextStream>
+#include <QTimer>
+
+#include <SDL.h>
+#undef main
+
 #include <cstdio>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
-  for (int i = 1; i < argc; ++i) {
-    if (QByteArray(argv[i]) == "--version") {
-      std::printf("%s\n", PLINDRAKE_VERSION);
-      return 0;
-    }
-  }
+  QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kelvra Plindrake");
+  QApplication::setApplicationVersion(PLINDRAKE_VERSION);
   QApplication::setOrganizationName("Kelvra");
-  return 0;
+  QApplication::setOrganizationDomain("plindrake.invalid");
+  QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
+  initPlindrakeResources();
+
+  AppDebugMessageHandler::instance()->installAppMessageHandler();
+  CustomDebug::setFilterRules();
+
+  QString previousVersion;
+  if (!g.hasCurrentSettings() && g.findPreviousVersionSettings(&previousVersion)) {
+    QMessageBox msgBox;
+    msgBox.setText(QCoreApplication::translate("Plindrake",
+                                               "We have found existing settings for Plindrake version: %1.\nDo you "
+                                               "want to import them?")
+                     .arg(previousVersion));
+    msgBox.setIcon(QMessageBox::Information);
+    msgBox.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    msgBox.setDefaultButton(QMessageBox::Yes);
+    if (msgBox.exec() == QMessageBox::Yes)
+      g.importSettings(previousVersion);
+  }
+  g.init();
+
+  if (QCoreApplication::arguments().contains("--version")) {
+    QTextStream out(stdout);
+    out << PLINDRAKE_VERSION << "\n";
+    out.flush();
+    std::exit(0);
+  }
+
+  QFile logFile;
+  if (AppDebugMessageHandler::instance() && g.appDebugLog() && !g.appLogsDir().isEmpty() &&
+      QDir().mkpath(g.appLogsDir())) {
+    logFile.setFileName(g.appLogsDir() + "/PlindrakeDebug_" +
+                        QDateTime::currentDateTime().toString("yy-MM-dd_HH-mm-ss") + ".log");
+    if (logFile.open(QIODevice::WriteOnly | QIODevice::Text))
+      AppDebugMessageHandler::instance()->addOutputDevice(&logFile);
+  }
+
+  Translations::installTranslators();
+
+  if (SDL_Init(SDL_INIT_JOYSTICK) < 0)
+    fprintf(stderr, "ERROR: couldn't initialize SDL: %s\n", SDL_GetError());
+
+  registerStorageFactories();
+  registerKelvraFirmwares();
+#ifdef PLINDRAKE_HAS_SIMULATOR_LOADER
+  SimulatorLoader::registerSimulators();
+#endif
+
+  Profile& profile = g.profile[g.id()];
+  if (profile.fwType().isEmpty()) {
+    profile.fwType(Firmware::getDefaultVariant()->getId());
+    profile.fwName("");
+  }
+
+  QSplashScreen* splash = new QSplashScreen(QPixmap(":/images/splash.png"));
+
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId(profile.fwType()));
+
+  MainWindow* mainWin = new MainWindow();
+  if (g.showSplash() && !mainWin->isPrintMode()) {
+    splash->show();
+    QTimer::singleShot(5000, splash, SLOT(close()));
+    QTimer::singleShot(5000, mainWin, SLOT(show()));
+  }
+  else if (!mainWin->isPrintMode()) {
+    mainWin->show();
+  }
+
+  int result = app.exec();
+
+  delete splash;
+  delete mainWin;
+
+#ifdef PLINDRAKE_HAS_SIMULATOR_LOADER
+  SimulatorLoader::unregisterSimulators();
+#endif
+  unregisterKelvraFirmwares();
+  unregisterStorageFactories();
+
+  SDL_Quit();
+
+  qDebug() << "PLINDRAKE EXIT" << result;
+  if (logFile.isOpen()) {
+    AppDebugMessageHandler::instance()->removeOutputDevice(&logFile);
+    logFile.close();
+  }
+  return result;
 }

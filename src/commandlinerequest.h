@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the desktop application's command line asks for: a radio file to open
+// and, with "--print", one model of it to print into a file.
+struct CommandLineRequest
+{
+  QString radioFile;
+  bool printMode = false;
+  int modelIndex = -1;
+  QString printFile;
+
+  // Element 0 is the program.
+  static CommandLineRequest parse(const QStringList& arguments);
+  // The radio file has a suffix that the command line opens.
+  bool opensRadioFile() const;
+  // Printing applies to a loaded document holding `modelCount` slots.
+  bool printsModel(int modelCount) const;
+};

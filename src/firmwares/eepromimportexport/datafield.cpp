@@ -1,0 +1,337 @@
+#include "datafield.h"
+
+#include <QBitArray>
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <QHash>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+  // Field names repeat thousands of times per record: share one QString per
+  // name. Looked up by address (names are nearly always literals), checked by
+  // content, since a temporary buffer may come back at the same address.
+  const QString & internedName(const char * name)
+  {
+    struct Entry
+    {
+      const char * address = nullptr;
+      QByteArray text;
+      QString name;
+    };
+    static const QString empty;
+    thread_local Entry entries[1024];
+    if (!name || !*name)
+      return empty;
+    Entry & entry = entries[(quintptr(name) >> 3) & 1023];
+    if (entry.address != name || qstrcmp(entry.text.constData(), name) != 0) {
+      entry.address = name;
+      entry.text = QByteArray(name);
+      entry.name = QString::fromUtf8(entry.text);
+    }
+    return entry.name;
+  }
+
+  // Free lists of field objects by size: a record tree holds thousands of small
+  // fields that are all created and deleted together. Blocks are kept for
+  // reuse; the pool itself lives as long as the process.
+  class FieldPool
+  {
+    public:
+      static constexpr size_t granularity = 16;
+      static constexpr size_t classes = 64;  // up to 1024 bytes
+
+      void * allocate(size_t size)
+      {
+        size_t index = (size + granularity - 1) / granularity;
+        if (index == 0 || index > classes)
+          return ::operator new(size);
+        {
+          std::lock_guard<std::mutex> lock(mutex);
+          Block * block = heads[index - 1];
+          if (block) {
+            heads[index - 1] = block->next;
+            return block;
+          }
+        }
+        return ::operator new(index * granularity);
+      }
+
+      void release(void * pointer, size_t size)
+      {
+        size_t index = (size + granularity - 1) / granularity;
+        if (index == 0 || index > classes) {
+          ::operator delete(pointer);
+          return;
+        }
+        Block * block = static_cast<Block *>(pointer);
+        std::lock_guard<std::mutex> lock(mutex);
+        block->next = heads[index - 1];
+        heads[index - 1] = block;
+      }
+
+    private:
+      struct Block
+      {
+        Block * next;
+      };
+      std::mutex mutex;
+      Block * heads[classes] = {};
+  };
+
+  FieldPool & fieldPool()
+  {
+    static FieldPool * pool = new FieldPool;  // never destroyed: fields may outlive static destruction
+    return *pool;
+  }
+
+}
+
+void * DataField::operator new(size_t size)
+{
+  return fieldPool().allocate(size);
+}
+
+void DataField::operator delete(void * pointer, size_t size)
+{
+  if (pointer)
+    fieldPool().release(pointer, size);
+}
+
+DataField::DataField(DataField * parent, const char * name):
+  parent(parent),
+  name(internedName(name))
+{
+}
+
+DataField::DataField(DataField * parent, const QString & name):
+  parent(parent),
+  name(name)
+{
+}
+
+DataField::~DataField()
+{
+}
+
+QString DataField::getName() const
+{
+  return name;
+}
+
+void DataField::setError(const QString & text)
+{
+  if (parent)
+    parent->setError(text);
+  else
+    qWarning() << text.toLocal8Bit().constData();
+}
+
+QString DataField::tr(const char * text, const char * disambiguation, int n)
+{
+  return QCoreApplication::translate("DataField", text, disambiguation, n);
+}
+
+BitArray DataField::exportBits()
+{
+  BitArray bits(size());
+  int pos = 0;
+  ExportBits(bits, pos);
+  return bits;
+}
+
+void DataField::importBits(const BitArray & bits)
+{
+  BitArray copy = bits;
+  if (copy.size() < size())
+    copy.resize(size());
+  int pos = 0;
+  ImportBits(copy, pos);
+}
+
+int DataField::Export(QByteArray & output)
+{
+  output = bitsToBytes(exportBits(), 0);
+  return 0;
+}
+
+int DataField::Import(const QByteArray & input)
+{
+  int bitsCount = size();
+  if (input.size() * 8 < bitsCount) {
+    qDebug().noquote() << QString("Error importing %1: size to small %2/%3").arg(getName()).arg(input.size()).arg(bitsCount);
+    return -1;
+  }
+  BitArray bits = bytesToBits(input);
+  int pos = 0;
+  ImportBits(bits, pos);
+  return 0;
+}
+
+BitArray DataField::bytesToBits(const QByteArray & bytes)
+{
+  return BitArray::fromBytes(bytes);
+}
+
+QByteArray DataField::bitsToBytes(const BitArray & bits, int offset)
+{
+  return bits.toBytes(offset);
+}
+
+QByteArray DataField::bitsToBytes(const QBitArray & bits, int offset)
+{
+  return BitArray::fromQBitArray(bits).toBytes(offset);
+}
+
+int DataField::Dump(int level, int offset)
+{
+  BitArray bits = exportBits();
+  QByteArray bytes = bitsToBytes(bits, 0);
+  int bitsCount = bits.size();
+  for (int i = 0; i < level; i++)
+    printf("  ");
+  if (bitsCount % 8 == 0)
+    printf("%s (%dbytes) ", getName().toLatin1().constData(), int(bytes.size()));
+  else
+    printf("%s (%dbits) ", getName().toLatin1().constData(), bitsCount);
+  for (int i = 0; i < bytes.size(); i++) {
+    unsigned char byte = (unsigned char)bytes[i];
+    bool shared = (i == 0 && offset != 0) || (i == bytes.size() - 1 && (bitsCount + offset) % 8 != 0);
+    printf(shared ? "(%02x) " : "%02x ", byte);
+  }
+  printf("\n");
+  fflush(stdout);
+  return (bitsCount + offset) % 8;
+}
+
+StructField::StructField(DataField * parent, const char * name):
+  DataField(parent, name)
+{
+}
+
+StructField::StructField(DataField * parent, const QString & name):
+  DataField(parent, name)
+{
+}
+
+StructField::~StructField()
+{
+  for (DataField * field : fields)
+    delete field;
+}
+
+void StructField::Append(DataField * field)
+{
+  if (field)
+    fields.append(field);
+}
+
+int StructField::size() const
+{
+  int result = 0;
+  for (const DataField * field : fields)
+    result += field->size();
+  return result;
+}
+
+void StructField::ExportBits(BitArray & bits, int & pos)
+{
+  for (DataField * field : fields)
+    field->ExportBits(bits, pos);
+}
+
+void StructField::ImportBits(const BitArray & bits, int & pos)
+{
+  if (eepromImport().isDebugEnabled())
+    qCDebug(eepromImport).noquote() << QString("\timporting %1[%2]:").arg(name).arg(fields.size());
+  for (DataField * field : fields)
+    field->ImportBits(bits, pos);
+}
+
+int StructField::Dump(int level, int offset)
+{
+  for (int i = 0; i < level; i++)
+    printf("  ");
+  printf("%s (%d bytes)\n", getName().toLatin1().constData(), size() / 8);
+  int result = offset;
+  for (DataField * field : fields)
+    result = field->Dump(level + 1, result);
+  return result;
+}
+
+TransformedField::TransformedField(DataField * parent, DataField & field):
+  DataField(parent, ""),
+  field(field)
+{
+}
+
+QString TransformedField::getName() const
+{
+  return field.getName();
+}
+
+int TransformedField::size() const
+{
+  return field.size();
+}
+
+void TransformedField::ExportBits(BitArray & bits, int & pos)
+{
+  beforeExport();
+  field.ExportBits(bits, pos);
+}
+
+void TransformedField::ImportBits(const BitArray & bits, int & pos)
+{
+  if (eepromImport().isDebugEnabled())
+    qCDebug(eepromImport).noquote() << QString("\timporting TransformedField %1:").arg(field.getName());
+  field.ImportBits(bits, pos);
+  afterImport();
+}
+
+int TransformedField::Dump(int level, int offset)
+{
+  beforeExport();
+  return field.Dump(level, offset);
+}
+
+const char specialCharsTab[] = "_-.,";
+
+signed char char2idx(char c)
+{
+  if (c == ' ')
+    return 0;
+  if (c >= 'A' && c <= 'Z')
+    return c - 'A' + 1;
+  if (c >= 'a' && c <= 'z')
+    return -(c - 'a' + 1);
+  if (c >= '0' && c <= '9')
+    return c - '0' + 27;
+  for (int i = 0; specialCharsTab[i]; i++) {
+    if (c == specialCharsTab[i])
+      return 37 + i;
+  }
+  return 0;
+}
+
+char idx2char(signed char idx)
+{
+  int i = idx;
+  if (i == 0)
+    return ' ';
+  if (i >= -26 && i <= -1)
+    return char('a' - i - 1);
+  if (i < -26)
+    i = -i;
+  if (i >= 1 && i <= 26)
+    return char('A' + i - 1);
+  if (i >= 27 && i <= 36)
+    return char('0' + i - 27);
+  if (i >= 37 && i <= 40)
+    return specialCharsTab[i - 37];
+  return ' ';
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "conversionfield.h"
+#include "kelvraconversiontables.h"
+#include "rawswitch.h"
+
+// A switch reference stored as the board's switch index (signed: inverted
+// switches have negative codes).
+template <int N>
+class SwitchField : public ConversionField<SignedField<N>>
+{
+    using Base = ConversionField<SignedField<N>>;
+
+  public:
+    SwitchField(DataField * parent, RawSwitch & sw, Board::Type board, unsigned int version, unsigned long flags = 0):
+      Base(parent, switchValue, SwitchesConversionTable::getInstance(board, version, flags),
+           DataField::tr("Switch").toUtf8().constData()),
+      rawSwitch(sw),
+      switchValue(0),
+      board(board)
+    {
+    }
+
+    void beforeExport() override
+    {
+      switchValue = rawSwitch.toValue();
+      Base::beforeExport();
+    }
+
+    void afterImport() override
+    {
+      Base::afterImport();
+      rawSwitch = RawSwitch(switchValue);
+      if (eepromImport().isDebugEnabled())
+        qCDebug(eepromImport).noquote() << QString("imported %1: %2").arg(Base::internalField.getName()).arg(rawSwitch.toString(board));
+    }
+
+  protected:
+    // names the switch being exported
+    QString conversionError() const override
+    {
+      return DataField::tr("Switch ") + RawSwitch(switchValue).toString(board) + DataField::tr(" cannot be exported on this board!");
+    }
+
+    RawSwitch & rawSwitch;
+    int switchValue;
+    Board::Type board;
+};

@@ -1,0 +1,30 @@
+#include "flightmodedata.h"
+
+#include "radiodata.h"
+#include "radiodataconversionstate.h"
+
+#include <cstring>
+
+void FlightModeData::clear(const int phase)
+{
+  memset(static_cast<void *>(this), 0, sizeof(FlightModeData));
+  if (phase != 0) {
+    // Other modes follow mode 0.
+    for (int & gvar : gvars)
+      gvar = 1025;
+    for (int & encoder : rotaryEncoders)
+      encoder = 1025;
+  }
+}
+
+QString FlightModeData::nameToString(int index) const
+{
+  return RadioData::getElementName(tr("FM"), index, name);
+}
+
+void FlightModeData::convert(RadioDataConversionState & cstate)
+{
+  cstate.setComponent("FMD", 2);
+  cstate.setSubComp(nameToString(cstate.componentIdx));
+  swtch.convert(cstate);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "eeprominterface.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class RleFile;
+class KelvraFirmware;
+class RadioData;
+class ModelData;
+class GeneralSettings;
+class KelvraModelData;
+class KelvraGeneralData;
+
+// Radio-image interface of one Kelvra firmware build: turns the EEPROM image of
+// its board into a RadioData and back, and encodes headed model and settings
+// entries (8-byte header: board signature, data version, 'M', 16-bit length).
+class KelvraEepromInterface : public EEPROMInterface
+{
+    Q_DECLARE_TR_FUNCTIONS(KelvraEepromInterface)
+
+  public:
+    explicit KelvraEepromInterface(KelvraFirmware* firmware);
+    ~KelvraEepromInterface() override;
+
+    unsigned long load(RadioData& radioData, const uint8_t* image, int size) override;
+    unsigned long loadBackup(RadioData& radioData, const uint8_t* data, int size, int modelIndex) override;
+    int save(uint8_t* image, const RadioData& radioData, uint8_t version = 0, uint32_t variant = 0) override;
+    int getSize(const ModelData& model) override;
+    int getSize(const GeneralSettings& settings) override;
+
+    const char* getName() const;
+    static uint8_t getLastDataVersion(Board::Type board);
+    // 0 accepted, EEPROM_LOAD_OLD_VERSION (14) accepted and converted,
+    // EEPROM_LOAD_NOT_THIS_FIRMWARE (5) refused.
+    int checkVersion(unsigned int version) const;
+    bool checkVariant(unsigned int version, unsigned int variant);
+
+    bool loadRadioSettingsFromRLE(GeneralSettings& settings, RleFile* rleFile, unsigned int version);
+    bool loadModelFromRLE(ModelData& model, RleFile* rleFile, unsigned int index, unsigned int version,
+                          unsigned int variant);
+    bool loadModelFromBackup(ModelData& model, const uint8_t* data, unsigned int size, uint8_t version,
+                             uint32_t variant);
+
+    // Raw record bytes at a data version and variant (no header).
+    // Instantiated for <ModelData, KelvraModelData> and <GeneralSettings, KelvraGeneralData>.
+    template <class T, class M>
+    bool loadFromByteArray(T& dest, const QByteArray& data, uint8_t version, uint32_t variant = 0);
+
+    // Headed records. A wrong signature, a short entry or an unsupported data
+    // version is refused; lastError() then holds the reason.
+    template <class T, class M>
+    bool loadFromByteArray(T& dest, const QByteArray& data);
+    template <class T, class M>
+    bool saveToByteArray(const T& src, QByteArray& data, uint8_t version = 0);
+
+    QString lastError() const { return m_lastError; }
+
+    // Shows a failed save through the codec's message hook.
+    void showErrors(const QString& title, const QStringList& errors);
+
+    KelvraFirmware* getFirmware() const { return firmware; }
+
+  private:
+    RleFile* efile;
+    KelvraFirmware* firmware;
+    QString m_lastError;
+};
+
+// Every registered interface, in registration order (not owned: eepromInterfaces owns them).
+// Defined in kelvrainterface.cpp.
+extern QList<KelvraEepromInterface*> kelvraEEpromInterfaces;
+
+// Headed records with the registered interfaces: the first interface that
+// decodes the entry is returned (null when none does).
+template <class T, class M>
+KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data);
+// Encodes for the current board at its newest data version.
+template <class T, class M>
+bool saveToByteArray(const T& src, QByteArray& data);
+
+KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray& data);
+KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings, const QByteArray& data);
+bool writeModelToByteArray(const ModelData& model, QByteArray& data);
+bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& data);
+
+// Text of the last refusal of loadModelFromByteArray / loadRadioSettingsFromByteArray.
+QString lastByteArrayError();

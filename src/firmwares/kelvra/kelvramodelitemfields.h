@@ -1,0 +1,111 @@
+#pragma once
+
+#include "boards.h"
+#include "datafield.h"
+#include "limitvalue.h"
+
+class LimitData;
+class CurveData;
+class FlightModeData;
+class SwashRingData;
+class CurveReference;
+struct ModelItemLayouts;
+
+// One output channel.
+class LimitField : public StructField
+{
+  public:
+    LimitField(DataField* parent, LimitData& limit, Board::Type board, unsigned version);
+
+    template <int shift, int GV1>
+    static int exportLimitValue(int value)
+    {
+      return ::exportLimitValue<shift, GV1>(value);
+    }
+    template <int shift, int GV1>
+    static int importLimitValue(int value)
+    {
+      return ::importLimitValue<shift, GV1>(value);
+    }
+};
+
+// All curves of a model: their point values share one pool.
+class CurvesField : public TransformedField
+{
+  public:
+    CurvesField(DataField* parent, CurveData* curves, Board::Type board, unsigned version);
+
+    QString getName() const override { return internalField.getName(); }
+    void beforeExport() override;
+    void afterImport() override;
+
+  private:
+    friend struct ModelItemLayouts;
+
+    // Layouts that store each curve's type and count (the others store running ends).
+    bool storesTypeAndCount() const;
+    static int valueCount(const CurveData& curve);
+
+    StructField internalField;
+    CurveData* curves;
+    Board::Type board;
+    unsigned version;
+    int maxCurves;
+    int maxPoints;
+    int curveEnds[32] = {};
+    int points[1088] = {};
+    unsigned types[32] = {};
+    int counts[32] = {};
+};
+
+// One flight mode.
+class FlightModeField : public TransformedField
+{
+  public:
+    FlightModeField(DataField* parent, FlightModeData& flightMode, int index, Board::Type board, unsigned version);
+
+    QString getName() const override { return internalField.getName(); }
+    void beforeExport() override;
+    void afterImport() override;
+
+  private:
+    friend struct ModelItemLayouts;
+
+    // Layouts with 5-bit trim mode codes.
+    bool hasTrimCodes() const;
+    int trimsCount() const;
+
+    StructField internalField;
+    FlightModeData& flightMode;
+    int index;
+    Board::Type board;
+    unsigned version;
+    int rotaryEncodersCount;
+    int trimValues[6] = {};
+    int trimLowBits[6] = {};
+    int trimCodes[6] = {};
+};
+
+// Helicopter swash ring.
+class HeliField : public StructField
+{
+  public:
+    HeliField(DataField* parent, SwashRingData& heli, Board::Type board, unsigned version, unsigned variant);
+};
+
+// A 16-bit curve reference of the newer mix and input lines.
+class CurveReferenceField : public TransformedField
+{
+  public:
+    CurveReferenceField(DataField* parent, CurveReference& curve, Board::Type board, unsigned version);
+
+    QString getName() const override { return internalField.getName(); }
+    void beforeExport() override;
+    void afterImport() override;
+
+  private:
+    StructField internalField;
+    CurveReference& curve;
+    unsigned type = 0;
+    int value = 0;
+};

@@ -1,0 +1,113 @@
+#include "moduledata.h"
+
+#include "firmware.h"
+#include "multiprotocols.h"
+#include "radiodataconversionstate.h"
+
+#include <cstring>
+
+namespace {
+
+const char * const protocolNames[PROTO_LAST] = {
+  "OFF", "PPM", "Silverlit A", "Silverlit B", "Silverlit C", "CTP1009", "LP45", "DSM2", "DSMX", "PPM16", "PPMsim",
+  "FrSky XJT (D16)", "FrSky XJT (D8)", "FrSky XJT (LR12)", "FrSky DJT", "Crossfire", "DIY Multiprotocol Module",
+  "FrSky R9M Module", "SBUS output at VBat",
+};
+
+const char * const r9mSubTypeNames[] = {"FCC", "EU", "868MHz", "915MHz"};
+constexpr unsigned r9mSubTypeCount = sizeof(r9mSubTypeNames) / sizeof(r9mSubTypeNames[0]);
+
+// R9M power lists: FCC, EU, FCC lite, EU lite.
+const QStringList & powerList(int index)
+{
+  static const QStringList lists[4] = {
+    {ModuleData::tr("10mW - 16CH"), ModuleData::tr("100mW - 16CH"), ModuleData::tr("500mW - 16CH"),
+     ModuleData::tr("Auto <= 1W - 16CH")},
+    {ModuleData::tr("25mW - 8CH"), ModuleData::tr("25mW - 16CH"), ModuleData::tr("200mW - 16CH (no telemetry)"),
+     ModuleData::tr("500mW - 16CH (no telemetry)")},
+    {ModuleData::tr("100mW - 16CH")},
+    {ModuleData::tr("25mW - 8CH"), ModuleData::tr("25mW - 16CH"), ModuleData::tr("100mW - 16CH (no telemetry)")},
+  };
+  return lists[index];
+}
+
+}  // namespace
+
+void ModuleData::clear()
+{
+  memset(static_cast<void *>(this), 0, sizeof(ModuleData));
+}
+
+void ModuleData::convert(RadioDataConversionState & cstate)
+{
+  if (protocol == PROTO_R9M &&
+      (cstate.fromType == Board::BOARD_TYPE_X_LITE || cstate.toType == Board::BOARD_TYPE_X_LITE)) {
+    cstate.setComponent(tr("RFM"), 9);
+    cstate.setSubComp(indexToString(cstate.componentIdx, nullptr));
+    cstate.setLogField(RadioDataConversionState::LOGF_OLD, {protocol, protocolToString(protocol)});
+    cstate.setLogField(RadioDataConversionState::LOGF_NEW, {PROTO_OFF, protocolToString(PROTO_OFF)}, false);
+    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available, module turned off"));
+    clear();
+  }
+}
+
+QString ModuleData::protocolToString(unsigned protocol)
+{
+  return protocol < PROTO_LAST ? QString(protocolNames[protocol]) : QString("???");
+}
+
+QString ModuleData::rfProtocolToString() const
+{
+  if (protocol == PROTO_MULTIMODULE)
+    return Multiprotocols::protocolToString((int)multiRfProtocol, multiCustomProto);
+  return "???";
+}
+
+QString ModuleData::subTypeToString(int type) const
+{
+  if (type < 0)
+    type = (int)subType;
+
+  switch (protocol) {
+    case PROTO_MULTIMODULE:
+      return Multiprotocols::subTypeToString(multiCustomProto ? 255 : (int)multiRfProtocol, (unsigned)type);
+    case PROTO_R9M:
+      return (unsigned)type < r9mSubTypeCount ? QString(r9mSubTypeNames[type]) : QString("???");
+    default:
+      return "???";
+  }
+}
+
+QStringList ModuleData::powerValueStrings(int subType, Firmware * fw)
+{
+  int index = subType == R9M_SUBTYPE_EU ? 1 : 0;
+  if (fw && fw->getCapability(CAP_R9M_LITE))
+    index += 2;
+  return powerList(index);
+}
+
+QString ModuleData::powerValueToString(Firmware * fw) const
+{
+  if (pxxRadioFlag3 && subType == R9M_SUBTYPE_EU && pxxPower > 1)
+    return "???";
+  const QStringList strings = powerValueStrings((int)subType, fw);
+  return (pxxPower >= 0 && pxxPower < strings.size()) ? strings.at(pxxPower) : QString("???");
+}
+
+QString ModuleData::indexToString(int index, Firmware * fw)
+{
+  if (index < 0)
+    return tr("Trainer Port");
+  if (!fw)
+    fw = getCurrentFirmware();
+  if (!fw || fw->getCapability(CAP_NUM_MODULES) <= 1)
+    return tr("Radio System");
+  if (isTaranisOrHorusBoard(fw->getBoard()))
+    return index == 0 ? tr("Internal Radio System") : tr("External Radio Module");
+  return index == 0 ? tr("Radio System") : tr("Extra Radio System");
+}
+
+QString ModuleData::polarityToString() const
+{
+  return ppmPulsePolarity ? tr("Positive") : tr("Negative");
+}

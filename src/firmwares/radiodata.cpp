@@ -1,0 +1,202 @@
+#include "radiodata.h"
+
+#include "firmware.h"
+#include "radiodataconversionstate.h"
+
+#include <cstring>
+
+namespace {
+
+// Length of a fixed-size text field that may lack its terminating NUL.
+template <size_t N>
+int fieldLength(const char (&field)[N])
+{
+  return (int)qstrnlen(field, N);
+}
+
+QString modelFilename(const ModelData & model)
+{
+  return QString::fromLatin1(model.filename, fieldLength(model.filename));
+}
+
+struct AccentFold {
+  const char16_t * accented;
+  char plain;
+};
+
+const AccentFold accentFolds[] = {
+  {u"\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5", 'a'},
+  {u"\u00e7", 'c'},
+  {u"\u00e8\u00e9\u00ea\u00eb", 'e'},
+  {u"\u00ec\u00ed\u00ee\u00ef", 'i'},
+  {u"\u00f1", 'n'},
+  {u"\u00f2\u00f3\u00f4\u00f5\u00f6", 'o'},
+  {u"\u00f9\u00fa\u00fb\u00fc", 'u'},
+  {u"\u00fd\u00ff", 'y'},
+};
+
+}  // namespace
+
+CategoryData::CategoryData(const char * name)
+{
+  memset(this->name, 0, sizeof(this->name));
+  if (name)
+    strncpy(this->name, name, sizeof(this->name) - 1);
+}
+
+RadioData::RadioData()
+{
+  Firmware * firmware = getCurrentFirmware();
+  const int count = firmware ? firmware->getCapability(CAP_MODELS) : 0;
+  models.resize(qMax(0, count));
+}
+
+RadioData::RadioData(const RadioData & other) :
+  generalSettings(other.generalSettings)
+{
+  copyLists(other);
+}
+
+RadioData & RadioData::operator=(const RadioData & other)
+{
+  if (this != &other) {
+    generalSettings = other.generalSettings;
+    copyLists(other);
+  }
+  return *this;
+}
+
+void RadioData::copyLists(const RadioData & other)
+{
+  QVector<CategoryData> newCategories;
+  newCategories.reserve(other.categories.size());
+  for (const CategoryData & category : other.categories)
+    newCategories.append(category);
+  QVector<ModelData> newModels;
+  newModels.reserve(other.models.size());
+  for (const ModelData & model : other.models)
+    newModels.append(model);
+  categories.swap(newCategories);
+  models.swap(newModels);
+}
+
+void RadioData::setCurrentModel(unsigned int index)
+{
+  generalSettings.currentModelIndex = index;
+  if (index < (unsigned)models.size()) {
+    const ModelData & model = models[index];
+    memset(generalSettings.currentModelFilename, 0, sizeof(generalSettings.currentModelFilename));
+    memcpy(generalSettings.currentModelFilename, model.filename,
+           qMin(sizeof(generalSettings.currentModelFilename) - 1, (size_t)fieldLength(model.filename)));
+  }
+}
+
+void RadioData::fixModelFilename(unsigned int index)
+{
+  ModelData & model = models[index];
+  const QString filename = modelFilename(model);
+
+  bool keep = filename.endsWith(".bin");
+  if (keep && filename.startsWith("model")) {
+    bool ok = false;
+    const int number = filename.mid(5, filename.length() - 9).toInt(&ok, 10);
+    if (ok && number > 0)
+      keep = false;
+  }
+  for (unsigned i = 0; keep && i < index; i++) {
+    if (modelFilename(models[i]) == filename)
+      keep = false;
+  }
+
+  if (!keep) {
+    const QByteArray text = QString("model%1.bin").arg(index + 1).toLatin1();
+    memset(model.filename, 0, sizeof(model.filename));
+    memcpy(model.filename, text.constData(), qMin(sizeof(model.filename) - 1, (size_t)text.size()));
+  }
+}
+
+void RadioData::fixModelFilenames()
+{
+  for (int i = 0; i < models.size(); i++)
+    fixModelFilename(i);
+  setCurrentModel(generalSettings.currentModelIndex);
+}
+
+QString RadioData::getNextModelFilename()
+{
+  for (int n = 1;; n++) {
+    const QString candidate = QString("model%1.bin").arg(n);
+    bool taken = false;
+    for (const ModelData & model : models) {
+      if (modelFilename(model) == candidate) {
+        taken = true;
+        break;
+      }
+    }
+    if (!taken)
+      return candidate;
+  }
+}
+
+QString RadioData::getElementName(const QString & prefix, unsigned int number, const char * name, bool padding)
+{
+  QString result = prefix;
+  if (padding)
+    result += QString("%1").arg(number, 2, 10, QChar('0'));
+  else
+    result += QString::number(number);
+  if (name) {
+    const QString trimmed = QString(name).trimmed();
+    if (!trimmed.isEmpty())
+      result += ":" + trimmed;
+  }
+  return result;
+}
+
+void RadioData::convert(RadioDataConversionState & cstate)
+{
+  generalSettings.convert(cstate.withModelIndex(-1));
+
+  for (int i = 0; i < models.size(); i++)
+    models[i].convert(cstate.withModelIndex(i));
+
+  if (categories.isEmpty()) {
+    categories.append(CategoryData(tr("Models").toLocal8Bit().constData()));
+    for (ModelData & model : models)
+      model.category = 0;
+  }
+
+  if (isHorusBoard(cstate.toType))
+    fixModelFilenames();
+
+  Firmware * firmware = getCurrentFirmware();
+  const int capacity = firmware ? firmware->getCapability(CAP_MODELS) : 0;
+  if (capacity != 0 && capacity != models.size()) {
+    // Models that the target cannot hold are lost: say so.
+    for (int i = capacity; i < models.size(); i++) {
+      const ModelData & model = models[i];
+      if (model.isEmpty())
+        continue;
+      cstate.withModelIndex(i);
+      const QString name = QString::fromLatin1(model.name, fieldLength(model.name));
+      cstate.setOrigin(QCoreApplication::translate("ModelData", "Model: ") + (name.isEmpty() ? QString::number(i + 1) : name));
+      cstate.addLogEntry(RadioDataConversionState::EVT_ERR,
+                         tr("is beyond the %1 models of the target radio and is dropped").arg(capacity));
+    }
+    models.resize(capacity);
+  }
+}
+
+QString removeAccents(const QString & str)
+{
+  QString result = str;
+  for (QChar & c : result) {
+    for (const AccentFold & fold : accentFolds) {
+      if (QString::fromUtf16(fold.accented).contains(c)) {
+        c = QChar(fold.plain);
+        break;
+      }
+    }
+  }
+  return result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "generalsettings.h"
+#include "modeldata.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+class RadioDataConversionState;
+
+// One model category (boards that sort models into categories).
+class CategoryData
+{
+  public:
+    CategoryData(const char * name = "");
+    char name[15 + 1];
+};
+
+// The whole content of one radio: settings, categories and models.
+class RadioData
+{
+    Q_DECLARE_TR_FUNCTIONS(RadioData)
+
+  public:
+    RadioData();
+    // Copies never share their lists with the original, so pointers into the
+    // original's models stay valid when either one changes.
+    RadioData(const RadioData & other);
+    RadioData & operator=(const RadioData & other);
+
+    void convert(RadioDataConversionState & cstate);
+
+    void setCurrentModel(unsigned int index);
+    void fixModelFilenames();
+    QString getNextModelFilename();
+
+    static QString getElementName(const QString & prefix, unsigned int number, const char * name = nullptr,
+                                  bool padding = false);
+
+    GeneralSettings generalSettings;
+    QVector<CategoryData> categories;
+    QVector<ModelData> models;
+
+  protected:
+    void fixModelFilename(unsigned int index);
+
+  private:
+    void copyLists(const RadioData & other);
+};
+
+// The text with accented small letters replaced by their plain letters.
+QString removeAccents(const QString & str);

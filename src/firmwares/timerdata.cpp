@@ -1,0 +1,18 @@
+#include "timerdata.h"
+
+#include "radiodataconversionstate.h"
+
+#include <cstring>
+
+void TimerData::clear()
+{
+  memset(static_cast<void *>(this), 0, sizeof(TimerData));
+  mode = RawSwitch(SW_TIMER_MODE, TIMER_MODE_OFF);
+}
+
+void TimerData::convert(RadioDataConversionState & cstate)
+{
+  cstate.setComponent(tr("TMR"), 1);
+  cstate.setSubComp(tr("Timer %1").arg(cstate.componentIdx + 1));
+  mode.convert(cstate);
+}

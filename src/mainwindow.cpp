@@ -1,0 +1,1029 @@
+#include "mainwindow.h"
+
+#include "appdata.h"
+#include "commandlinerequest.h"
+#include "firmware.h"
+#include "mdichild.h"
+#include "plindrakeicon.h"
+#include "shelllaunchers.h"
+#include "shellprompts.h"
+#include "translations.h"
+#include "version.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QNetworkProxyFactory>
+#include <QStatusBar>
+#include <QTextStream>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+const char* const HOME_PAGE_URL = "https://plindrake.invalid";
+const char* const DOCS_URL = "https://plindrake.invalid/docs";
+const char* const GORM_URL = "https://gorm.invalid";
+const char* const DONATE_URL = "https://plindrake.invalid/donate";
+
+enum StartupWarnings {
+  WARNING_ID_WELCOME = 0x01,
+  WARNING_ID_UPGRADE = 0x02,
+};
+
+QString siteLink()
+{
+  return QString("<a href='%1'>%1</a>").arg(HOME_PAGE_URL);
+}
+
+}  // namespace
+
+MainWindow::MainWindow() :
+  QMainWindow(),
+  updateSteps(0),
+  updatesWaitWindow(nullptr),
+  updatesNetworkManager(nullptr),
+  printMode(false),
+  printStatus(0)
+{
+  windowsListActions = new QActionGroup(this);
+
+  setWindowIcon(QIcon(":/icon.png"));
+  QNetworkProxyFactory::setUseSystemConfiguration(true);
+  setAcceptDrops(true);
+
+  mdiArea = new QMdiArea(this);
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setTabsClosable(true);
+  mdiArea->setTabsMovable(true);
+  mdiArea->setDocumentMode(true);
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenus);
+  setCentralWidget(mdiArea);
+
+  createActions();
+  createMenus();
+  createToolBars();
+  retranslateUi(false);
+  updateMenus();
+
+  setIconThemeSize(g.iconSize());
+  restoreGeometry(g.mainWinGeo());
+  restoreState(g.mainWinState(), 0);
+  setTabbedWindows(g.tabbedMdi());
+
+  connect(windowsListActions, &QActionGroup::triggered, this, &MainWindow::onChangeWindowAction);
+
+  const int delay = g.showSplash() ? 6000 : 1000;
+  if (g.isFirstUse()) {
+    g.warningId(g.warningId() | WARNING_ID_WELCOME);
+    QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
+  }
+  else {
+    if (!g.previousVersion().isEmpty())
+      g.warningId(g.warningId() | WARNING_ID_UPGRADE);
+    QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
+  }
+  QTimer::singleShot(delay, this, SLOT(displayWarnings()));
+
+  handleCommandLine();
+}
+
+MainWindow::~MainWindow()
+{
+  delete windowsListActions;
+}
+
+void MainWindow::handleCommandLine()
+{
+  const CommandLineRequest request = CommandLineRequest::parse(QCoreApplication::arguments());
+  printMode = request.printMode;
+  if (printMode) {
+    // A print run has nobody to answer: messages go to standard error and
+    // every question takes its default answer.
+    ShellPrompts::setMessageHandler([](QWidget*, const ShellPrompts::Message& message) {
+      QTextStream(stderr) << message.title << ": " << message.text << "\n";
+      return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
+    });
+  }
+  QString printError;
+  bool printed = false;
+
+  if (request.opensRadioFile()) {
+    MdiChild* child = createMdiChild();
+    if (!child->loadFile(request.radioFile, true)) {
+      child->closeFile(true);
+      printError = tr("Cannot load file %1.").arg(request.radioFile);
+    }
+    else if (request.printsModel(child->getRadioData().models.size())) {
+      child->show();
+      printed = child->printModelToFile(request.modelIndex, request.printFile, &printError);
+      child->closeFile(true);
+    }
+    else {
+      if (request.printMode)
+        printError = tr("No model %1 to print.").arg(request.modelIndex + 1);
+      statusBar()->showMessage(tr("File loaded"), 2000);
+      child->show();
+    }
+  }
+  else if (request.printMode) {
+    printError = tr("No radio file to print from.");
+  }
+
+  if (request.printMode) {
+    printStatus = printed ? 0 : 1;
+    if (!printed) {
+      if (printError.isEmpty())
+        printError = tr("Nothing was printed.");
+      QTextStream(stderr) << printError << "\n";
+    }
+    QTimer::singleShot(0, this, SLOT(autoClose()));
+  }
+}
+
+void MainWindow::autoClose()
+{
+  close();
+  if (printMode)
+    QCoreApplication::exit(printStatus);
+}
+
+void MainWindow::displayWarnings()
+{
+  static int shownMsgs = 0;
+  const int warnId = g.warningId();
+  int msgId;
+  QString infoMsg;
+  if ((warnId & WARNING_ID_WELCOME) && !(shownMsgs & WARNING_ID_WELCOME)) {
+    msgId = WARNING_ID_WELCOME;
+    infoMsg = QCoreApplication::translate(
+                "Plindrake",
+                "<p><b>Welcome to Kelvra v%1.</b></p><p>As the first step, please configure the initial Radio Profile "
+                "by selecting your Radio Type, Menu Language, and Build Options.</p><p>You may also want to take this "
+                "time to review the other available options in the displayed Settings dialog.</p><p>After saving your "
+                "settings, we recommend you download the latest firmware for your radio by using the <i>File -&gt; "
+                "Download</i> menu option.</p><p>Please visit %2 for latest news, updates and documentation. Thank "
+                "you for choosing Kelvra!</p>- The Kelvra Team.")
+                .arg(PLINDRAKE_VERSION, siteLink());
+  }
+  else if ((warnId & WARNING_ID_UPGRADE) && !(shownMsgs & WARNING_ID_UPGRADE)) {
+    msgId = WARNING_ID_UPGRADE;
+    infoMsg = QCoreApplication::translate(
+                "Plindrake",
+                "<p><b>Thank you for upgrading to Kelvra v%1.</b></p><p>This is a major upgrade that adds and "
+                "modifies a lot of things, so please make sure that you read release notes carefully  to learn about "
+                "the changes, and thoroughly check each of your models for proper function.</p><p>Please visit %2 for "
+                "release notes and other documentation.</p>- The Kelvra Team.")
+                .arg(PLINDRAKE_VERSION, siteLink());
+  }
+  else {
+    return;
+  }
+
+  QMessageBox msgBox(this);
+  msgBox.setWindowTitle(ShellPrompts::appTitle());
+  msgBox.setIcon(QMessageBox::Information);
+  msgBox.setStandardButtons(QMessageBox::Ok);
+  msgBox.setInformativeText(infoMsg);
+  QCheckBox* cb = new QCheckBox(tr("Show this message again at next startup?"), &msgBox);
+  msgBox.setCheckBox(cb);
+  ShellPrompts::exec(msgBox, ShellPrompts::KIND_INFORMATION);
+
+  shownMsgs |= msgId;
+  if (!cb->isChecked())
+    g.warningId(warnId & ~msgId);
+  displayWarnings();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+  g.mainWinGeo(saveGeometry());
+  g.mainWinState(saveState(0));
+  g.tabbedMdi(tabbedWindowsAct->isChecked());
+  QApplication::closeAllWindows();
+  mdiArea->closeAllSubWindows();
+  if (mdiArea->currentSubWindow()) {
+    event->ignore();
+  }
+  else {
+    event->accept();
+  }
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::LanguageChange)
+    retranslateUi(true);
+}
+
+// ---------------------------------------------------------------------------
+// Actions, menus and tool bars
+
+QAction* MainWindow::addAct(const QString& icon, const char* slot, const QKeySequence& shortcut, QObject* slotObj,
+                            const char* signal)
+{
+  QAction* newAction = new QAction(this);
+  newAction->setMenuRole(QAction::NoRole);
+  if (!icon.isEmpty())
+    newAction->setIcon(PlindrakeIcon(icon));
+  if (!shortcut.isEmpty())
+    newAction->setShortcut(shortcut);
+  if (slot)
+    connect(newAction, signal ? signal : SIGNAL(triggered()), slotObj ? slotObj : this, slot);
+  return newAction;
+}
+
+QAction* MainWindow::addActToGroup(QActionGroup* aGroup, const QString& sName, const QString& lName,
+                                   const char* propName, const QVariant& propValue, const QVariant& dfltValue,
+                                   const QKeySequence& shortcut)
+{
+  QAction* act = aGroup->addAction(sName);
+  act->setMenuRole(QAction::NoRole);
+  act->setStatusTip(lName);
+  act->setCheckable(true);
+  if (!shortcut.isEmpty())
+    act->setShortcut(shortcut);
+  if (propName) {
+    act->setProperty(propName, propValue);
+    if (propValue == dfltValue)
+      act->setChecked(true);
+  }
+  return act;
+}
+
+void MainWindow::trAct(QAction* act, const QString& tip, const QString& desc)
+{
+  if (!tip.isEmpty())
+    act->setText(tip);
+  if (!desc.isEmpty())
+    act->setStatusTip(desc);
+}
+
+void MainWindow::createActions()
+{
+  newAct = addAct("new.png", SLOT(newFile()), QKeySequence::New);
+  openAct = addAct("open.png", SLOT(openFile()), QKeySequence::Open);
+  saveAct = addAct("save.png", SLOT(save()), QKeySequence::Save);
+  saveAsAct = addAct("saveas.png", SLOT(saveAs()), tr("Ctrl+Shift+S"));
+  closeAct = addAct("clear.png", SLOT(closeFile()));
+  exitAct = addAct("exit.png", SLOT(closeAllWindows()), QKeySequence::Quit, qApp);
+  logsAct = addAct("logs.png", SLOT(logFile()), tr("Ctrl+Alt+L"));
+  appPrefsAct = addAct("apppreferences.png", SLOT(appPrefs()), QKeySequence::Preferences);
+  fwPrefsAct = addAct("fwpreferences.png", SLOT(fwPrefs()), tr("Ctrl+Alt+D"));
+  compareAct = addAct("compare.png", SLOT(compare()), tr("Ctrl+Alt+R"));
+  sdsyncAct = addAct("sdsync.png", SLOT(sdsync()));
+  editSplashAct = addAct("paintbrush.png", SLOT(customizeSplash()));
+  burnListAct = addAct("list.png", SLOT(burnList()));
+  burnFusesAct = addAct("fuses.png", SLOT(burnFuses()));
+  readFlashAct = addAct("read_flash.png", SLOT(readFlash()));
+  writeFlashAct = addAct("write_flash.png", SLOT(writeFlash()));
+  writeEepromAct = addAct("write_eeprom.png", SLOT(writeEeprom()));
+  readEepromAct = addAct("read_eeprom.png", SLOT(readEeprom()));
+  burnConfigAct = addAct("configure.png", SLOT(burnConfig()));
+  writeBackupToRadioAct = addAct("write_eeprom_file.png", SLOT(writeBackup()));
+  readBackupToFileAct = addAct("read_eeprom_file.png", SLOT(readBackup()));
+  createProfileAct = addAct("new.png", SLOT(createProfile()));
+  copyProfileAct = addAct("copy.png", SLOT(copyProfile()));
+  deleteProfileAct = addAct("clear.png", SLOT(deleteCurrentProfile()));
+  tabbedWindowsAct = addAct("", SLOT(setTabbedWindows(bool)), QKeySequence(), this, SIGNAL(triggered(bool)));
+  tileWindowsAct = addAct("", SLOT(tileSubWindows()), QKeySequence(), mdiArea);
+  cascadeWindowsAct = addAct("", SLOT(cascadeSubWindows()), QKeySequence(), mdiArea);
+  closeAllWindowsAct = addAct("", SLOT(closeAllSubWindows()), QKeySequence(), mdiArea);
+  checkForUpdatesAct = addAct("update.png", SLOT(doUpdates()));
+  aboutAct = addAct("information.png", SLOT(about()));
+  openDocURLAct = addAct("changelog.png", SLOT(openDocURL()));
+  changelogAct = addAct("changelog.png", SLOT(changelog()));
+  contributorsAct = addAct("contributors.png", SLOT(contributors()));
+  recentFilesAct = addAct("recentdocument.png");
+  profilesAct = addAct("profiles.png");
+
+  exitAct->setMenuRole(QAction::QuitRole);
+  aboutAct->setMenuRole(QAction::AboutRole);
+  appPrefsAct->setMenuRole(QAction::PreferencesRole);
+  for (QAction* act : {contributorsAct, openDocURLAct, checkForUpdatesAct, changelogAct})
+    act->setMenuRole(QAction::ApplicationSpecificRole);
+
+  tabbedWindowsAct->setCheckable(true);
+  compareAct->setEnabled(false);
+}
+
+void MainWindow::createMenus()
+{
+  fileMenu = menuBar()->addMenu("");
+  fileMenu->addAction(newAct);
+  fileMenu->addAction(openAct);
+  fileMenu->addAction(saveAct);
+  fileMenu->addAction(saveAsAct);
+  fileMenu->addAction(closeAct);
+  fileMenu->addAction(recentFilesAct);
+  fileMenu->addSeparator();
+  fileMenu->addAction(logsAct);
+  fileMenu->addAction(fwPrefsAct);
+  fileMenu->addAction(compareAct);
+  fileMenu->addAction(sdsyncAct);
+  fileMenu->addSeparator();
+  fileMenu->addAction(exitAct);
+
+  editMenu = menuBar()->addMenu("");
+
+  settingsMenu = menuBar()->addMenu("");
+  settingsMenu->addMenu(createLanguageMenu(settingsMenu));
+
+  themeMenu = settingsMenu->addMenu("");
+  QActionGroup* themeGroup = new QActionGroup(themeMenu);
+  addActToGroup(themeGroup, tr("Classical"), tr("The classic plindrake9x icon theme"), "themeId", 0, g.theme());
+  addActToGroup(themeGroup, tr("Sorvelt"), tr("Yellow round honey sweet icon theme"), "themeId", 1, g.theme());
+  addActToGroup(themeGroup, tr("Monochrome"), tr("A monochrome black icon theme"), "themeId", 3, g.theme());
+  addActToGroup(themeGroup, tr("MonoBlue"), tr("A monochrome blue icon theme"), "themeId", 4, g.theme());
+  addActToGroup(themeGroup, tr("MonoWhite"), tr("A monochrome white icon theme"), "themeId", 2, g.theme());
+  connect(themeGroup, &QActionGroup::triggered, this, &MainWindow::onThemeChanged);
+  themeMenu->addActions(themeGroup->actions());
+
+  iconSizeMenu = settingsMenu->addMenu("");
+  QActionGroup* szGroup = new QActionGroup(iconSizeMenu);
+  addActToGroup(szGroup, tr("Small"), tr("Use small toolbar icons"), "sizeId", 0, g.iconSize());
+  addActToGroup(szGroup, tr("Normal"), tr("Use normal size toolbar icons"), "sizeId", 1, g.iconSize());
+  addActToGroup(szGroup, tr("Big"), tr("Use big toolbar icons"), "sizeId", 2, g.iconSize());
+  addActToGroup(szGroup, tr("Huge"), tr("Use huge toolbar icons"), "sizeId", 3, g.iconSize());
+  connect(szGroup, &QActionGroup::triggered, this, &MainWindow::onIconSizeChanged);
+  iconSizeMenu->addActions(szGroup->actions());
+
+  settingsMenu->addSeparator();
+  settingsMenu->addAction(appPrefsAct);
+  settingsMenu->addAction(profilesAct);
+  settingsMenu->addAction(editSplashAct);
+  settingsMenu->addAction(burnConfigAct);
+
+  burnMenu = menuBar()->addMenu("");
+  burnMenu->addAction(writeEepromAct);
+  burnMenu->addAction(readEepromAct);
+  burnMenu->addSeparator();
+  burnMenu->addAction(writeBackupToRadioAct);
+  burnMenu->addAction(readBackupToFileAct);
+  burnMenu->addSeparator();
+  burnMenu->addAction(writeFlashAct);
+  burnMenu->addAction(readFlashAct);
+  burnMenu->addSeparator();
+  if (!isArmBoard(getCurrentBoard())) {
+    burnMenu->addAction(burnFusesAct);
+    burnMenu->addAction(burnListAct);
+  }
+
+  windowMenu = menuBar()->addMenu("");
+  windowMenu->addAction(tabbedWindowsAct);
+  windowMenu->addAction(tileWindowsAct);
+  windowMenu->addAction(cascadeWindowsAct);
+  windowMenu->addAction(closeAllWindowsAct);
+  windowMenu->addSeparator();
+
+  helpMenu = menuBar()->addMenu("");
+  helpMenu->addAction(checkForUpdatesAct);
+  helpMenu->addSeparator();
+  helpMenu->addAction(aboutAct);
+  helpMenu->addAction(openDocURLAct);
+  helpMenu->addSeparator();
+  helpMenu->addAction(changelogAct);
+  helpMenu->addSeparator();
+  helpMenu->addAction(contributorsAct);
+
+  recentFilesMenu = new QMenu(this);
+  recentFilesMenu->setToolTipsVisible(true);
+  for (int i = 0; i < g.historySize(); ++i) {
+    QAction* act = recentFilesMenu->addAction("");
+    act->setVisible(false);
+    connect(act, &QAction::triggered, this, &MainWindow::openRecentFile);
+    recentFileActions.append(act);
+  }
+  recentFilesAct->setMenu(recentFilesMenu);
+
+  profilesMenu = new QMenu(this);
+  QActionGroup* profilesGroup = new QActionGroup(this);
+  for (int i = 0; i < Profile::count; ++i) {
+    QAction* act = profilesMenu->addAction("");
+    act->setVisible(false);
+    act->setCheckable(true);
+    connect(act, &QAction::triggered, this, &MainWindow::loadProfile);
+    profileActions.append(act);
+    profilesGroup->addAction(act);
+  }
+  profilesMenu->addSeparator();
+  profilesMenu->addAction(createProfileAct);
+  profilesMenu->addAction(copyProfileAct);
+  profilesMenu->addAction(deleteProfileAct);
+  profilesAct->setMenu(profilesMenu);
+}
+
+QMenu* MainWindow::createLanguageMenu(QWidget* parent)
+{
+  QMenu* menu = new QMenu(tr("Set Menu Language"), parent);
+  QActionGroup* actGroup = new QActionGroup(menu);
+  QAction* systemLanguage =
+    addActToGroup(actGroup, tr("System language"), tr("Use default system language."), "locale", QString(), g.locale());
+  for (const QString& code : Translations::getAvailableTranslations()) {
+    QString langName = QLocale(code).nativeLanguageName();
+    if (!langName.isEmpty())
+      langName[0] = langName.at(0).toUpper();
+    addActToGroup(actGroup, langName, tr("Use %1 language (some translations may not be complete).").arg(langName),
+                  "locale", code, g.locale());
+  }
+  if (!actGroup->checkedAction())
+    systemLanguage->setChecked(true);
+  connect(actGroup, &QActionGroup::triggered, this, &MainWindow::onLanguageChanged);
+  menu->addActions(actGroup->actions());
+  return menu;
+}
+
+void MainWindow::createToolBars()
+{
+  fileToolBar = addToolBar("");
+  fileToolBar->setObjectName("File");
+  fileToolBar->addAction(newAct);
+  fileToolBar->addAction(openAct);
+  fileToolBar->addAction(recentFilesAct);
+  fileToolBar->addAction(saveAct);
+  fileToolBar->addAction(closeAct);
+  fileToolBar->addSeparator();
+  fileToolBar->addAction(logsAct);
+  fileToolBar->addAction(fwPrefsAct);
+  fileToolBar->addSeparator();
+  fileToolBar->addAction(appPrefsAct);
+  fileToolBar->addAction(profilesAct);
+  fileToolBar->addAction(editSplashAct);
+  fileToolBar->addSeparator();
+  fileToolBar->addAction(compareAct);
+  fileToolBar->addAction(sdsyncAct);
+  for (QAction* act : {recentFilesAct, profilesAct}) {
+    if (QToolButton* button = qobject_cast<QToolButton*>(fileToolBar->widgetForAction(act)))
+      button->setPopupMode(QToolButton::InstantPopup);
+  }
+
+  editToolBar = addToolBar("");
+  editToolBar->setObjectName("Edit");
+
+  burnToolBar = new QToolBar(this);
+  addToolBar(Qt::LeftToolBarArea, burnToolBar);
+  burnToolBar->setObjectName("Write");
+  burnToolBar->addAction(writeEepromAct);
+  burnToolBar->addAction(readEepromAct);
+  burnToolBar->addSeparator();
+  burnToolBar->addAction(writeBackupToRadioAct);
+  burnToolBar->addAction(readBackupToFileAct);
+  burnToolBar->addSeparator();
+  burnToolBar->addAction(writeFlashAct);
+  burnToolBar->addAction(readFlashAct);
+  burnToolBar->addSeparator();
+  burnToolBar->addAction(burnConfigAct);
+
+  helpToolBar = addToolBar("");
+  helpToolBar->setObjectName("Help");
+  helpToolBar->addAction(checkForUpdatesAct);
+  helpToolBar->addAction(aboutAct);
+}
+
+void MainWindow::retranslateUi(bool showMsg)
+{
+  trAct(newAct, tr("New"), tr("Create a new Models and Settings file"));
+  trAct(openAct, tr("Open..."), tr("Open Models and Settings file"));
+  trAct(saveAct, tr("Save"), tr("Save Models and Settings file"));
+  trAct(saveAsAct, tr("Save As..."), tr("Save Models and Settings file"));
+  trAct(closeAct, tr("Close"), tr("Close Models and Settings file"));
+  trAct(exitAct, tr("Exit"), tr("Exit the application"));
+  trAct(logsAct, tr("View Log File..."), tr("Open and view log file"));
+  trAct(appPrefsAct, tr("Settings..."), tr("Edit Settings"));
+  trAct(fwPrefsAct, tr("Download..."), tr("Download firmware and voice files"));
+  trAct(compareAct, tr("Compare Models..."), tr("Compare models"));
+  trAct(sdsyncAct, tr("Synchronize SD"), tr("SD card synchronization"));
+  trAct(editSplashAct, tr("Edit Radio Splash Image..."), tr("Edit the splash image of your Radio"));
+  trAct(burnListAct, tr("List programmers..."), tr("List available programmers"));
+  trAct(burnFusesAct, tr("Fuses..."), tr("Show fuses dialog"));
+  trAct(readFlashAct, tr("Read Firmware from Radio"), tr("Read firmware from Radio"));
+  trAct(writeFlashAct, tr("Write Firmware to Radio"), tr("Write firmware to Radio"));
+  trAct(writeEepromAct, tr("Write Models and Settings To Radio"), tr("Write Models and Settings to Radio"));
+  trAct(readEepromAct, tr("Read Models and Settings From Radio"), tr("Read Models and Settings from Radio"));
+  trAct(burnConfigAct, tr("Configure Communications..."), tr("Configure software for communicating with the Radio"));
+  trAct(writeBackupToRadioAct, tr("Write Backup to Radio"), tr("Write Backup from file to Radio"));
+  trAct(readBackupToFileAct, tr("Backup Radio to File"),
+        tr("Save a complete backup file of all settings and model data in the Radio"));
+  trAct(createProfileAct, tr("Add Radio Profile"), tr("Create a new Radio Settings Profile"));
+  trAct(copyProfileAct, tr("Copy Current Radio Profile"), tr("Duplicate current Radio Settings Profile"));
+  trAct(deleteProfileAct, tr("Delete Current Radio Profile..."), tr("Delete the current Radio Settings Profile"));
+  trAct(tabbedWindowsAct, tr("Tabbed Windows"), tr("Use tabs to arrange open windows."));
+  trAct(tileWindowsAct, tr("Tile Windows"), tr("Arrange open windows across all the available space."));
+  trAct(cascadeWindowsAct, tr("Cascade Windows"), tr("Arrange all open windows in a stack."));
+  trAct(closeAllWindowsAct, tr("Close All Windows"), tr("Closes all open files (prompts to save if necessary."));
+  trAct(checkForUpdatesAct, tr("Check for Updates..."), tr("Check Kelvra and Plindrake updates"));
+  trAct(aboutAct, tr("About..."), tr("Show the application's About box"));
+  trAct(openDocURLAct, tr("Manuals and other Documents"), tr("Open the Kelvra document page in a web browser"));
+  trAct(changelogAct, tr("Release notes..."), tr("Show release notes"));
+  trAct(contributorsAct, tr("Contributors..."), tr("A tribute to those who have contributed to Kelvra and Plindrake"));
+  trAct(recentFilesAct, tr("Recent Files"), tr("List of recently used files"));
+  trAct(profilesAct, tr("Radio Profiles"), tr("Create or Select Radio Profiles"));
+
+  fileMenu->setTitle(tr("File"));
+  editMenu->setTitle(tr("Edit"));
+  settingsMenu->setTitle(tr("Settings"));
+  themeMenu->setTitle(tr("Set Icon Theme"));
+  iconSizeMenu->setTitle(tr("Set Icon Size"));
+  burnMenu->setTitle(tr("Read/Write"));
+  windowMenu->setTitle(tr("Window"));
+  helpMenu->setTitle(tr("Help"));
+
+  fileToolBar->setWindowTitle(tr("File"));
+  editToolBar->setWindowTitle(tr("Edit"));
+  burnToolBar->setWindowTitle(tr("Write"));
+  helpToolBar->setWindowTitle(tr("Help"));
+
+  showReadyStatus();
+
+  if (showMsg)
+    ShellPrompts::information(this, ShellPrompts::appTitle(),
+                              QCoreApplication::translate("Plindrake",
+                                                          "Some text will not be translated until the next time you "
+                                                          "start Plindrake. Please note that some translations may not "
+                                                          "be complete."));
+}
+
+void MainWindow::showReadyStatus()
+{
+  statusBar()->showMessage(tr("Ready"));
+}
+
+void MainWindow::setLanguage(const QString& langString)
+{
+  g.locale(langString);
+  Translations::installTranslators();
+}
+
+void MainWindow::onLanguageChanged(QAction* act)
+{
+  const QVariant value = act->property("locale");
+  if (!value.isNull())
+    setLanguage(value.toString());
+}
+
+void MainWindow::setTheme(int index)
+{
+  g.theme(index);
+  ShellPrompts::information(this, ShellPrompts::appTitle(),
+                            QCoreApplication::translate("Plindrake",
+                                                        "The new theme will be loaded the next time you start "
+                                                        "Plindrake."));
+}
+
+void MainWindow::onThemeChanged(QAction* act)
+{
+  bool ok = false;
+  const int id = act->property("themeId").toInt(&ok);
+  if (ok && id >= 0 && id < 5)
+    setTheme(id);
+}
+
+void MainWindow::setIconThemeSize(int index)
+{
+  if (index != g.iconSize())
+    g.iconSize(index);
+  static const int sizes[] = {16, 24, 32, 48};
+  const int stored = g.iconSize();
+  const int size = (stored >= 0 && stored < 4) ? sizes[stored] : 24;
+  setIconSize(QSize(size, size));
+}
+
+void MainWindow::onIconSizeChanged(QAction* act)
+{
+  bool ok = false;
+  const int id = act->property("sizeId").toInt(&ok);
+  if (ok && id >= 0 && id < 4)
+    setIconThemeSize(id);
+}
+
+void MainWindow::setTabbedWindows(bool on)
+{
+  mdiArea->setViewMode(on ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+  tileWindowsAct->setDisabled(on);
+  cascadeWindowsAct->setDisabled(on);
+  if (tabbedWindowsAct->isChecked() != on)
+    tabbedWindowsAct->setChecked(on);
+}
+
+void MainWindow::updateMenus()
+{
+  QMdiSubWindow* activeChild = mdiArea->activeSubWindow();
+  const ShellLaunchers& launchers = ShellLaunchers::instance();
+  const Board::Type board = getCurrentBoard();
+
+  newAct->setEnabled(true);
+  openAct->setEnabled(true);
+  saveAct->setEnabled(activeChild != nullptr);
+  saveAsAct->setEnabled(activeChild != nullptr);
+  closeAct->setEnabled(activeChild != nullptr);
+  compareAct->setEnabled(activeChild != nullptr && launchers.compare);
+  writeEepromAct->setEnabled(activeChild != nullptr &&
+                             (isHorusBoard(board) ? bool(launchers.findMassstoragePath) : bool(launchers.flashEeprom)));
+  readEepromAct->setEnabled(bool(launchers.readEepromFromRadio));
+  writeBackupToRadioAct->setEnabled(bool(launchers.flashEeprom) || isHorusBoard(board));
+  readBackupToFileAct->setEnabled(bool(launchers.readEepromFromRadio) || isHorusBoard(board));
+  editSplashAct->setDisabled(isHorusBoard(board) || !launchers.customizeSplash);
+
+  // Windows of other subsystems: their actions work once they are installed.
+  logsAct->setEnabled(bool(launchers.logs));
+  fwPrefsAct->setEnabled(bool(launchers.firmwarePreferences));
+  appPrefsAct->setEnabled(bool(launchers.appPreferences));
+  contributorsAct->setEnabled(bool(launchers.credits));
+  burnConfigAct->setEnabled(bool(launchers.burnConfig));
+  burnListAct->setEnabled(bool(launchers.listProgrammers));
+  burnFusesAct->setEnabled(bool(launchers.fuses));
+  writeFlashAct->setEnabled(bool(launchers.flashFirmware));
+  readFlashAct->setEnabled(bool(launchers.readFirmwareFromRadio));
+  sdsyncAct->setEnabled(launchers.syncProcess && launchers.progressDialog);
+
+  for (QAction* act : radioSettingsActions) {
+    fileMenu->removeAction(act);
+    fileToolBar->removeAction(act);
+    if (act->isSeparator() && act->parent() == this)
+      delete act;
+  }
+  radioSettingsActions.clear();
+
+  if (MdiChild* child = activeMdiChild()) {
+    editMenu->clear();
+    editMenu->addActions(child->getEditActions(true));
+    editMenu->addSeparator();
+    editMenu->addActions(child->getModelActions());
+    editMenu->setEnabled(true);
+
+    editToolBar->clear();
+    editToolBar->addActions(child->getEditActions(true));
+    editToolBar->setEnabled(true);
+    if (QAction* moveAct = child->getAction(MdiChild::ACT_MDL_MOVE)) {
+      if (QToolButton* button = qobject_cast<QToolButton*>(editToolBar->widgetForAction(moveAct)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    }
+
+    radioSettingsActions = child->getGeneralActions();
+    QAction* sep = new QAction(this);
+    sep->setSeparator(true);
+    radioSettingsActions.append(sep);
+    fileMenu->insertActions(logsAct, radioSettingsActions);
+    fileToolBar->insertActions(logsAct, radioSettingsActions);
+  }
+  else {
+    editMenu->setEnabled(false);
+    editToolBar->setEnabled(false);
+  }
+
+  for (QAction* act : windowsListActions->actions()) {
+    if (act->property("window_ptr").canConvert<QMdiSubWindow*>() &&
+        act->property("window_ptr").value<QMdiSubWindow*>() == activeChild) {
+      act->setChecked(true);
+      break;
+    }
+  }
+
+  updateRecentFileActions();
+  updateProfilesActions();
+  setWindowTitle(tr("Kelvra Plindrake %1 - Radio: %2 - Profile: %3")
+                   .arg(PLINDRAKE_VERSION, getCurrentFirmware()->getName(), g.profile[g.id()].name()));
+}
+
+void MainWindow::about()
+{
+  QString aboutStr = "<center><img src=\":/images/plindrake-title.png\"></center><br/>";
+  aboutStr.append(tr("Kelvra Home Page: <a href='%1'>%1</a>").arg(HOME_PAGE_URL));
+  aboutStr.append("<br/><br/>");
+  aboutStr.append(tr("The Kelvra Plindrake project was originally forked from <a href='%1'>Gorm</a>").arg(GORM_URL));
+  aboutStr.append("<br/><br/>");
+  aboutStr.append(tr("If you've found this program useful, please support by <a href='%1'>donating</a>").arg(DONATE_URL));
+  aboutStr.append("<br/><br/>");
+  aboutStr.append(QString("Version %1, %2").arg(PLINDRAKE_VERSION).arg(__DATE__).simplified());
+  aboutStr.append("<br/><br/>");
+  aboutStr.append(tr("Copyright The Plindrake developers"));
+
+  QMessageBox msgBox(this);
+  msgBox.setWindowIcon(PlindrakeIcon("information.png"));
+  msgBox.setWindowTitle(tr("About Plindrake"));
+  msgBox.setText(aboutStr);
+  msgBox.setStandardButtons(QMessageBox::Ok);
+  ShellPrompts::exec(msgBox, ShellPrompts::KIND_INFORMATION);
+}
+
+// ---------------------------------------------------------------------------
+// Document windows
+
+MdiChild* MainWindow::createMdiChild()
+{
+  QMdiSubWindow* win = new QMdiSubWindow();
+  MdiChild* child = new MdiChild(this, win);
+  win->setAttribute(Qt::WA_DeleteOnClose);
+  win->setWidget(child);
+  mdiArea->addSubWindow(win);
+  if (g.mdiWinGeo() == "maximized")
+    win->showMaximized();
+
+  connect(this, &MainWindow::firmwareChanged, child, &MdiChild::onFirmwareChanged);
+  connect(child, &MdiChild::windowTitleChanged, this, &MainWindow::onSubwindowTitleChanged);
+  connect(child, &MdiChild::modified, this, &MainWindow::onSubwindowModified);
+  connect(child, &MdiChild::newStatusMessage, statusBar(), &QStatusBar::showMessage);
+  connect(child, &QObject::destroyed, win, &QMdiSubWindow::close);
+  connect(win, &QObject::destroyed, this, &MainWindow::updateWindowActions);
+
+  updateWindowActions();
+  return child;
+}
+
+MdiChild* MainWindow::activeMdiChild()
+{
+  if (QMdiSubWindow* activeSubWindow = mdiArea->activeSubWindow())
+    return qobject_cast<MdiChild*>(activeSubWindow->widget());
+  return nullptr;
+}
+
+QMdiSubWindow* MainWindow::findMdiChild(const QString& fileName)
+{
+  const QString canonicalFilePath = QFileInfo(fileName).canonicalFilePath();
+  if (canonicalFilePath.isEmpty())
+    return nullptr;
+  for (QMdiSubWindow* window : mdiArea->subWindowList()) {
+    MdiChild* mdiChild = qobject_cast<MdiChild*>(window->widget());
+    if (mdiChild && mdiChild->currentFile() == canonicalFilePath)
+      return window;
+  }
+  return nullptr;
+}
+
+bool MainWindow::anyChildrenDirty()
+{
+  for (QMdiSubWindow* window : mdiArea->subWindowList()) {
+    MdiChild* child = qobject_cast<MdiChild*>(window->widget());
+    if (child && child->isWindowModified())
+      return true;
+  }
+  return false;
+}
+
+void MainWindow::newFile()
+{
+  MdiChild* child = createMdiChild();
+  child->newFile(true);
+  child->show();
+}
+
+void MainWindow::openFile()
+{
+  const QString files = QCoreApplication::translate("Plindrake", "files");
+  const QString filter = QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
+                         " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files +
+                         " (*.gorm);;" + "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
+  const QString fileName =
+    ShellPrompts::getOpenFileName(this, tr("Open Models and Settings file"), g.eepromDir(), filter);
+  openFile(fileName, false);
+}
+
+void MainWindow::openFile(const QString& fileName, bool updateLastUsedDir)
+{
+  if (fileName.isEmpty())
+    return;
+  if (updateLastUsedDir)
+    g.eepromDir(QFileInfo(fileName).dir().absolutePath());
+  if (QMdiSubWindow* existing = findMdiChild(fileName)) {
+    mdiArea->setActiveSubWindow(existing);
+    return;
+  }
+  MdiChild* child = createMdiChild();
+  if (child->loadFile(fileName, true)) {
+    statusBar()->showMessage(tr("File loaded"), 2000);
+    child->show();
+  }
+  else {
+    child->closeFile(true);
+  }
+}
+
+void MainWindow::save()
+{
+  if (activeMdiChild() && activeMdiChild()->save())
+    statusBar()->showMessage(tr("File saved"), 2000);
+}
+
+void MainWindow::saveAs()
+{
+  if (activeMdiChild() && activeMdiChild()->saveAs(false))
+    statusBar()->showMessage(tr("File saved"), 2000);
+}
+
+void MainWindow::saveAll()
+{
+  for (QMdiSubWindow* window : mdiArea->subWindowList()) {
+    MdiChild* child = qobject_cast<MdiChild*>(window->widget());
+    if (child && child->isWindowModified())
+      child->save();
+  }
+}
+
+void MainWindow::closeFile()
+{
+  if (mdiArea->activeSubWindow())
+    mdiArea->activeSubWindow()->close();
+}
+
+void MainWindow::openRecentFile()
+{
+  if (QAction* act = qobject_cast<QAction*>(sender()))
+    openFile(act->data().toString(), false);
+}
+
+void MainWindow::updateRecentFileActions()
+{
+  const QStringList files = g.recentFiles();
+  for (int i = 0; i < recentFileActions.size(); ++i) {
+    QAction* act = recentFileActions.at(i);
+    if (i < files.size() && !files.at(i).isEmpty()) {
+      act->setText(QFileInfo(files.at(i)).fileName());
+      act->setData(files.at(i));
+      act->setStatusTip(QDir::toNativeSeparators(files.at(i)));
+      act->setToolTip(QDir::toNativeSeparators(files.at(i)));
+      act->setVisible(true);
+    }
+    else {
+      act->setVisible(false);
+    }
+  }
+}
+
+void MainWindow::updateWindowActions()
+{
+  if (!windowsListActions)
+    return;
+  for (QAction* act : windowsListActions->actions()) {
+    windowsListActions->removeAction(act);
+    windowMenu->removeAction(act);
+    delete act;
+  }
+  int count = 0;
+  for (QMdiSubWindow* win : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    ++count;
+    QKeySequence shortcut;
+    if (count < 10)
+      shortcut = QKeySequence(tr("Alt+%1").arg(count));
+    QAction* act = addActToGroup(windowsListActions, "", "", "window_ptr", QVariant::fromValue(win), QVariant(),
+                                 shortcut);
+    act->setChecked(win == mdiArea->activeSubWindow());
+    updateWindowActionTitle(win, act);
+  }
+  windowMenu->addActions(windowsListActions->actions());
+}
+
+void MainWindow::updateWindowActionTitle(const QMdiSubWindow* win, QAction* act)
+{
+  MdiChild* child = qobject_cast<MdiChild*>(win->widget());
+  if (!child)
+    return;
+  if (!act) {
+    for (QAction* a : windowsListActions->actions()) {
+      if (a->property("window_ptr").canConvert<QMdiSubWindow*>() &&
+          a->property("window_ptr").value<QMdiSubWindow*>() == win) {
+        act = a;
+        break;
+      }
+    }
+  }
+  if (!act)
+    return;
+  QString title = child->userFriendlyCurrentFile();
+  if (child->isWindowModified())
+    title.prepend("* ");
+  act->setText(title);
+}
+
+void MainWindow::onSubwindowTitleChanged()
+{
+  if (QMdiSubWindow* win = qobject_cast<QMdiSubWindow*>(sender()->parent()))
+    updateWindowActionTitle(win);
+}
+
+void MainWindow::onSubwindowModified()
+{
+  onSubwindowTitleChanged();
+}
+
+void MainWindow::onChangeWindowAction(QAction* act)
+{
+  if (!act->isChecked())
+    return;
+  QMdiSubWindow* win = act->property("window_ptr").value<QMdiSubWindow*>();
+  if (win)
+    mdiArea->setActiveSubWindow(win);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (event->mimeData()->hasFormat("text/uri-list"))
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty())
+    return;
+  openFile(urls.first().toLocalFile(), false);
+}
+
+// ---------------------------------------------------------------------------
+// Tool windows and web pages
+
+void MainWindow::runDialog(QDialog* dialog)
+{
+  if (!dialog)
+    return;
+  dialog->exec();
+  dialog->deleteLater();
+}
+
+void MainWindow::appPrefs()
+{
+  const ShellLaunchers& launchers = ShellLaunchers::instance();
+  if (!launchers.appPreferences)
+    return;
+  QDialog* dialog = launchers.appPreferences(this);
+  if (!dialog)
+    return;
+  QMetaObject::invokeMethod(dialog, "setMainWinHasDirtyChild", Q_ARG(bool, anyChildrenDirty()));
+  connect(dialog, SIGNAL(firmwareProfileAboutToChange(bool)), this, SLOT(saveAll()));
+  connect(dialog, SIGNAL(firmwareProfileChanged(int)), this, SLOT(onFirmwareProfileChanged(int)));
+  runDialog(dialog);
+}
+
+void MainWindow::onFirmwareProfileChanged(int pid)
+{
+  if (pid >= 0)
+    loadProfileId(unsigned(pid));
+}
+
+void MainWindow::fwPrefs()
+{
+  if (ShellLaunchers::instance().firmwarePreferences)
+    runDialog(ShellLaunchers::instance().firmwarePreferences(this));
+}
+
+void MainWindow::contributors()
+{
+  if (ShellLaunchers::instance().credits)
+    runDialog(ShellLaunchers::instance().credits(this));
+}
+
+void MainWindow::customizeSplash()
+{
+  if (ShellLaunchers::instance().customizeSplash)
+    runDialog(ShellLaunchers::instance().customizeSplash(this));
+}
+
+void MainWindow::compare()
+{
+  if (!ShellLaunchers::instance().compare)
+    return;
+  if (QWidget* window = ShellLaunchers::instance().compare(this, getCurrentFirmware())) {
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    window->show();
+  }
+}
+
+void MainWindow::logFile()
+{
+  if (!ShellLaunchers::instance().logs)
+    return;
+  if (QWidget* window = ShellLaunchers::instance().logs(this)) {
+    window->setWindowFlags(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+  }
+}
+
+void MainWindow::openDocURL()
+{
+  QDesktopServices::openUrl(QUrl(DOCS_URL));
+}
+
+void MainWindow::changelog()
+{
+  QDesktopServices::openUrl(QUrl(HOME_PAGE_URL));
+}

@@ -1,0 +1,676 @@
+#include "mdichild.h"
+#include "ui_mdichild.h"
+
+#include "appdata.h"
+#include "firmware.h"
+#include "plindrakeicon.h"
+#include "shelllaunchers.h"
+#include "shellprompts.h"
+#include "treemodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDataStream>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
+
+void ItemViewProxyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                       const QWidget* widget) const
+{
+  if (element == QStyle::PE_IndicatorItemViewItemDrop && !option->rect.isNull()) {
+    painter->save();
+    QPen pen(painter->pen());
+    pen.setWidthF(2.5);
+    painter->setPen(pen);
+    QStyleOption opt(*option);
+    opt.rect.setLeft(0);
+    if (widget)
+      opt.rect.setRight(widget->width());
+    QProxyStyle::drawPrimitive(element, &opt, painter, widget);
+    painter->restore();
+    return;
+  }
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+MdiChild::MdiChild(QWidget* parent, QWidget* parentWin, Qt::WindowFlags f) :
+  QWidget(parent, f),
+  ui(new Ui_MdiChild),
+  modelsListModel(nullptr),
+  parentWindow(parentWin),
+  radioToolbar(nullptr),
+  categoriesToolbar(nullptr),
+  modelsToolbar(nullptr),
+  firmware(getCurrentFirmware()),
+  lastSelectedModel(-1),
+  isUntitled(true),
+  showCatToolbar(true),
+  forceCloseFlag(false),
+  saveFailed(false),
+  stateDataVersion(1)
+{
+  ui->setupUi(this);
+  setWindowIcon(PlindrakeIcon("open.png"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  if (parentWindow)
+    parentWindow->setWindowIcon(windowIcon());
+
+  setupNavigation();
+  initModelsList();
+
+  ui->modelsList->setContextMenuPolicy(Qt::CustomContextMenu);
+  ui->modelsList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ui->modelsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ui->modelsList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  ui->modelsList->setDragEnabled(true);
+  ui->modelsList->setAcceptDrops(true);
+  ui->modelsList->setDragDropOverwriteMode(false);
+  ui->modelsList->setDropIndicatorShown(true);
+  ui->modelsList->setDragDropMode(QAbstractItemView::DragDrop);
+  // Without a base style the proxy follows the application style and does not
+  // take ownership of it.
+  ItemViewProxyStyle* proxyStyle = new ItemViewProxyStyle();
+  proxyStyle->setParent(this);
+  ui->modelsList->setStyle(proxyStyle);
+  ui->modelsList->setStyleSheet("QTreeView::item {margin: 2px 0;}");
+
+  retranslateUi();
+
+  connect(this, &MdiChild::customContextMenuRequested, this, &MdiChild::showContextMenu);
+  connect(ui->modelsList, &QTreeView::activated, this, &MdiChild::onItemActivated);
+  connect(ui->modelsList, &QTreeView::customContextMenuRequested, this, &MdiChild::showModelsListContextMenu);
+  connect(ui->modelsList, &QTreeView::pressed, this, &MdiChild::onItemSelected);
+  connect(ui->modelsList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &MdiChild::onCurrentItemChanged);
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MdiChild::updateNavigation);
+
+  if (!(isMaximized() || isMinimized())) {
+    QByteArray geo = g.mdiWinGeo();
+    if (geo.isEmpty()) {
+      adjustSize();
+    }
+    else if (geo.size() <= 9 && geo == "maximized") {
+      if (!parentWindow)
+        setWindowState(windowState() ^ Qt::WindowMaximized);
+    }
+    else {
+      if (parentWindow)
+        parentWindow->restoreGeometry(geo);
+      else
+        restoreGeometry(geo);
+    }
+  }
+
+  if (!g.mdiWinState().isEmpty()) {
+    QByteArray state = g.mdiWinState();
+    QDataStream stream(&state, QIODevice::ReadOnly);
+    quint16 ver;
+    stream >> ver;
+    if (ver <= stateDataVersion) {
+      bool visMdl, visGen;
+      stream >> showCatToolbar >> visMdl >> visGen;
+      categoriesToolbar->setVisible(showCatToolbar);
+      modelsToolbar->setVisible(visMdl);
+      radioToolbar->setVisible(visGen);
+    }
+  }
+}
+
+MdiChild::~MdiChild()
+{
+  delete ui;
+}
+
+void MdiChild::closeEvent(QCloseEvent* event)
+{
+  // A forced close cannot be cancelled, but one whose save failed keeps the
+  // document open rather than losing the changes.
+  if (!maybeSave() && (!forceCloseFlag || saveFailed)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+
+  if (!isMinimized()) {
+    QByteArray geo;
+    if (isMaximized() || (parentWindow && parentWindow->isMaximized()))
+      geo.append("maximized");
+    else if (parentWindow)
+      geo = parentWindow->saveGeometry();
+    else
+      geo = saveGeometry();
+    g.mdiWinGeo(geo);
+  }
+
+  if (isVisible()) {
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream << stateDataVersion
+           << (firmware->getCapability(CAP_MODEL_CATEGORIES) ? categoriesToolbar->isVisible() : showCatToolbar)
+           << modelsToolbar->isVisible() << radioToolbar->isVisible();
+    g.mdiWinState(state);
+  }
+}
+
+void MdiChild::resizeEvent(QResizeEvent* event)
+{
+  QWidget::resizeEvent(event);
+  adjustToolbarLayout();
+}
+
+QSize MdiChild::sizeHint() const
+{
+  QWidget* outer = parentWindow ? parentWindow->parentWidget() : parentWidget();
+  if (!outer)
+    return QWidget::sizeHint();
+  const int top = ui->topToolbarLayout->sizeHint().width();
+  const int bottom = ui->botToolbarLayout->sizeHint().width();
+  return QSize(qMax(top, bottom) + 30, qMin(outer->height(), 1000));
+}
+
+void MdiChild::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange)
+    retranslateUi();
+}
+
+QAction* MdiChild::addAct(Actions actId, const QString& icon, const char* slot, const QKeySequence& shortcut,
+                          QObject* slotObj)
+{
+  QAction* newAction = new QAction(this);
+  newAction->setMenuRole(QAction::NoRole);
+  if (!icon.isEmpty())
+    newAction->setIcon(PlindrakeIcon(icon));
+  if (!shortcut.isEmpty())
+    newAction->setShortcut(shortcut);
+  if (slot)
+    connect(newAction, SIGNAL(triggered()), slotObj ? slotObj : this, slot);
+  action.replace(actId, newAction);
+  return newAction;
+}
+
+void MdiChild::setupNavigation()
+{
+  for (QAction* act : action) {
+    if (act)
+      act->deleteLater();
+  }
+  action.clear();
+  action.fill(nullptr, ACT_ENUM_END);
+
+  addAct(ACT_GEN_EDIT, "edit.png", SLOT(generalEdit()), tr("Alt+Shift+E"));
+  addAct(ACT_GEN_COPY, "copy.png", SLOT(copyGeneralSettings()), tr("Ctrl+Alt+C"));
+  addAct(ACT_GEN_PASTE, "paste.png", SLOT(pasteGeneralSettings()), tr("Ctrl+Alt+V"));
+  addAct(ACT_GEN_SIMULATE, "simulate.png", SLOT(radioSimulate()), tr("Alt+Shift+S"));
+  addAct(ACT_ITEM_EDIT, "edit.png", SLOT(edit()), Qt::Key_Enter);
+  addAct(ACT_ITEM_DELETE, "clear.png", SLOT(confirmDelete()), QKeySequence::Delete);
+  addAct(ACT_CAT_ADD, "add.png", SLOT(categoryAdd()), tr("Alt+C"));
+
+  QAction* sep = new QAction(this);
+  sep->setSeparator(true);
+  action.replace(ACT_CAT_SEP, sep);
+
+  addAct(ACT_MDL_ADD, "add.png", SLOT(modelAdd()), tr("Alt+A"));
+  addAct(ACT_MDL_RESTORE, "open.png", SLOT(loadBackup()), tr("Alt+R"));
+  addAct(ACT_MDL_WIZARD, "wizard.png", SLOT(wizardEdit()), tr("Alt+W"));
+  addAct(ACT_MDL_DEFAULT, "currentmodel.png", SLOT(setDefault()), tr("Alt+U"));
+  addAct(ACT_MDL_PRINT, "print.png", SLOT(print()), QKeySequence::Print);
+  addAct(ACT_MDL_SIMULATE, "simulate.png", SLOT(modelSimulate()), tr("Alt+S"));
+  addAct(ACT_MDL_DUPLICATE, "duplicate.png", SLOT(modelDuplicate()), QKeySequence::Underline);
+  addAct(ACT_MDL_CUT, "cut.png", SLOT(cut()), QKeySequence::Cut);
+  addAct(ACT_MDL_COPY, "copy.png", SLOT(copy()), QKeySequence::Copy);
+  addAct(ACT_MDL_PASTE, "paste.png", SLOT(paste()), QKeySequence::Paste);
+  addAct(ACT_MDL_INSERT, "list.png", SLOT(insert()), QKeySequence::Italic);
+  addAct(ACT_MDL_MOVE, "arrow-right.png");
+  action[ACT_MDL_MOVE]->setMenu(new QMenu(this));
+
+  auto makeToolbar = [this](QToolBar*& toolbar, const char* name) {
+    if (toolbar)
+      toolbar->deleteLater();
+    toolbar = new QToolBar(this);
+    toolbar->setObjectName(name);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setStyleSheet("QToolBar {border: 1px solid palette(midlight);}");
+  };
+
+  makeToolbar(categoriesToolbar, "TB_CATEGORIES");
+  categoriesToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  categoriesToolbar->addAction(getAction(ACT_CAT_ADD));
+  ui->topToolbarLayout->addWidget(categoriesToolbar);
+
+  makeToolbar(radioToolbar, "TB_GENERAL");
+  radioToolbar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  radioToolbar->addActions(getGeneralActions());
+  for (Actions id : {ACT_GEN_EDIT, ACT_GEN_SIMULATE}) {
+    if (QToolButton* button = qobject_cast<QToolButton*>(radioToolbar->widgetForAction(getAction(id))))
+      button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  }
+  QWidget* spacer = new QWidget(this);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  radioToolbar->insertWidget(radioToolbar->actions().value(0), spacer);
+  ui->topToolbarLayout->addWidget(radioToolbar);
+
+  makeToolbar(modelsToolbar, "TB_MODELS");
+  modelsToolbar->addActions(getEditActions(false));
+  modelsToolbar->addSeparator();
+  modelsToolbar->addActions(getModelActions());
+  if (QToolButton* button = qobject_cast<QToolButton*>(modelsToolbar->widgetForAction(getAction(ACT_MDL_ADD))))
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  if (QToolButton* button = qobject_cast<QToolButton*>(modelsToolbar->widgetForAction(getAction(ACT_MDL_MOVE))))
+    button->setPopupMode(QToolButton::InstantPopup);
+  ui->botToolbarLayout->addWidget(modelsToolbar);
+
+  for (QToolBar* toolbar : {categoriesToolbar, radioToolbar, modelsToolbar})
+    connect(toolbar, &QToolBar::visibilityChanged, this, &MdiChild::adjustToolbarLayout);
+}
+
+void MdiChild::updateNavigation()
+{
+  const int selModels = countSelectedModels();
+  const int selCats = countSelectedCats();
+  const bool singleModel = (selModels == 1);
+  const bool modelRow = (getCurrentModel() >= 0);
+  const bool hasCats = firmware->getCapability(CAP_MODEL_CATEGORIES);
+  const bool catCurrent = hasCats && modelsListModel->isCategoryType(getCurrentIndex());
+  const int clipModels = TreeModel::countModelsInMimeData(QApplication::clipboard()->mimeData());
+  //: Model actions of the selection, e.g. "Copy 2 Model(s)", "Cut 1 Model(s)", "Delete 3 Model(s)"
+  const QString modelsSel = tr("%n Model(s)", "As in \"Copy 3 Models\" or \"Cut 1 Model\" or \"Delete 3 Models\" action).", selModels);
+  const QString modelsClip = tr("%n Model(s)", "As in \"Paste 3 Models\" or \"Insert 1 Model.\"", clipModels);
+  const QString catsSel = tr("%n Category(ies)", "As in \"Delete 3 Categories\" or \"Delete 1 Category.\"", selCats);
+  static const QString nothingSelected = tr("Nothing selected");
+  const ShellLaunchers& launchers = ShellLaunchers::instance();
+
+  categoriesToolbar->setVisible(hasCats && showCatToolbar);
+
+  action[ACT_GEN_EDIT]->setEnabled(bool(launchers.generalEdit));
+  action[ACT_GEN_SIMULATE]->setEnabled(bool(launchers.simulate));
+  action[ACT_GEN_PASTE]->setEnabled(hasClipboardData(1));
+
+  action[ACT_ITEM_EDIT]->setEnabled((singleModel && launchers.modelEdit) || selCats == 1);
+  action[ACT_ITEM_EDIT]->setText(catCurrent ? tr("Rename Category") : selModels ? tr("Edit Model") : nothingSelected);
+
+  action[ACT_ITEM_DELETE]->setEnabled(selModels || selCats);
+  if (action[ACT_ITEM_DELETE]->isEnabled())
+    action[ACT_ITEM_DELETE]->setText(tr("Delete") + " " + (catCurrent ? catsSel : modelsSel));
+  else
+    action[ACT_ITEM_DELETE]->setText(nothingSelected);
+
+  action[ACT_CAT_ADD]->setVisible(hasCats);
+  action[ACT_CAT_SEP]->setVisible(hasCats);
+
+  action[ACT_MDL_CUT]->setEnabled(selModels);
+  action[ACT_MDL_CUT]->setText(tr("Cut") + (selModels ? " " + modelsSel : QString()));
+  action[ACT_MDL_COPY]->setEnabled(selModels);
+  action[ACT_MDL_COPY]->setText(tr("Copy") + (selModels ? " " + modelsSel : QString()));
+  action[ACT_MDL_PASTE]->setEnabled(clipModels);
+  action[ACT_MDL_PASTE]->setText(tr("Paste") + (clipModels ? " " + modelsClip : QString()));
+  action[ACT_MDL_INSERT]->setEnabled(clipModels && (modelRow || selCats));
+  action[ACT_MDL_INSERT]->setText(tr("Insert") + (action[ACT_MDL_INSERT]->isEnabled() ? " " + modelsClip : QString()));
+
+  QAction* moveAct = action[ACT_MDL_MOVE];
+  if (hasCats && moveAct->menu()) {
+    moveAct->setVisible(true);
+    moveAct->menu()->clear();
+    if (selModels && radioData.categories.size() > 1) {
+      moveAct->setEnabled(true);
+      const int current = getCurrentCategory();
+      for (int i = 0; i < radioData.categories.size(); ++i) {
+        const char* name = radioData.categories[i].name;
+        QAction* entry = moveAct->menu()->addAction(QString::fromUtf8(name, int(qstrnlen(name, sizeof(radioData.categories[i].name)))));
+        connect(entry, &QAction::triggered, this, &MdiChild::onModelMoveToCategory);
+        entry->setProperty("categoryId", i);
+        if (i < current)
+          entry->setIcon(PlindrakeIcon("moveup.png"));
+        else if (i > current)
+          entry->setIcon(PlindrakeIcon("movedown.png"));
+        else
+          entry->setEnabled(false);
+      }
+    }
+    else {
+      moveAct->setEnabled(false);
+    }
+  }
+  else {
+    moveAct->setVisible(false);
+  }
+
+  action[ACT_MDL_DUPLICATE]->setEnabled(singleModel);
+  // Restoring a model from a backup is not settled yet; its action stays off.
+  action[ACT_MDL_RESTORE]->setEnabled(false);
+  action[ACT_MDL_WIZARD]->setEnabled(singleModel && launchers.modelWizard);
+  action[ACT_MDL_DEFAULT]->setEnabled(singleModel &&
+                                      getCurrentModel() != int(radioData.generalSettings.currentModelIndex));
+  action[ACT_MDL_PRINT]->setEnabled(singleModel && launchers.printPreview);
+  action[ACT_MDL_SIMULATE]->setEnabled(singleModel && launchers.simulate);
+}
+
+void MdiChild::retranslateUi()
+{
+  action[ACT_GEN_EDIT]->setText(tr("Edit Radio Settings"));
+  action[ACT_GEN_COPY]->setText(tr("Copy Radio Settings"));
+  action[ACT_GEN_PASTE]->setText(tr("Paste Radio Settings"));
+  action[ACT_GEN_SIMULATE]->setText(tr("Simulate Radio"));
+  action[ACT_CAT_ADD]->setText(tr("Add Category"));
+  action[ACT_CAT_ADD]->setIconText(tr("Category"));
+  action[ACT_MDL_ADD]->setText(tr("Add Model"));
+  action[ACT_MDL_ADD]->setIconText(tr("Model"));
+  action[ACT_MDL_RESTORE]->setText(tr("Restore from Backup"));
+  action[ACT_MDL_WIZARD]->setText(tr("Model Wizard"));
+  action[ACT_MDL_DEFAULT]->setText(tr("Set as Default"));
+  action[ACT_MDL_PRINT]->setText(tr("Print Model"));
+  action[ACT_MDL_SIMULATE]->setText(tr("Simulate Model"));
+  action[ACT_MDL_DUPLICATE]->setText(tr("Duplicate Model"));
+  action[ACT_MDL_MOVE]->setText(tr("Move to Category"));
+
+  categoriesToolbar->setWindowTitle(tr("Show Category Actions Toolbar"));
+  radioToolbar->setWindowTitle(tr("Show Radio Actions Toolbar"));
+  modelsToolbar->setWindowTitle(tr("Show Model Actions Toolbar"));
+}
+
+QList<QAction*> MdiChild::getGeneralActions()
+{
+  QList<QAction*> actGrp;
+  actGrp.append(getAction(ACT_GEN_SIMULATE));
+  actGrp.append(getAction(ACT_GEN_EDIT));
+  actGrp.append(getAction(ACT_GEN_COPY));
+  actGrp.append(getAction(ACT_GEN_PASTE));
+  return actGrp;
+}
+
+QList<QAction*> MdiChild::getEditActions(bool incCatNew)
+{
+  QList<QAction*> actGrp;
+  if (incCatNew) {
+    actGrp.append(getAction(ACT_CAT_ADD));
+    actGrp.append(getAction(ACT_CAT_SEP));
+  }
+  actGrp.append(getAction(ACT_MDL_ADD));
+  QAction* sep = new QAction(this);
+  sep->setSeparator(true);
+  actGrp.append(sep);
+  actGrp.append(getAction(ACT_ITEM_EDIT));
+  actGrp.append(getAction(ACT_ITEM_DELETE));
+  actGrp.append(getAction(ACT_MDL_CUT));
+  actGrp.append(getAction(ACT_MDL_COPY));
+  actGrp.append(getAction(ACT_MDL_PASTE));
+  actGrp.append(getAction(ACT_MDL_INSERT));
+  actGrp.append(getAction(ACT_MDL_DUPLICATE));
+  actGrp.append(getAction(ACT_MDL_MOVE));
+  return actGrp;
+}
+
+QList<QAction*> MdiChild::getModelActions()
+{
+  QList<QAction*> actGrp;
+  actGrp.append(getAction(ACT_MDL_RESTORE));
+  actGrp.append(getAction(ACT_MDL_WIZARD));
+  actGrp.append(getAction(ACT_MDL_DEFAULT));
+  actGrp.append(getAction(ACT_MDL_PRINT));
+  actGrp.append(getAction(ACT_MDL_SIMULATE));
+  return actGrp;
+}
+
+QAction* MdiChild::getAction(const Actions type)
+{
+  if (type < 0 || type >= ACT_ENUM_END)
+    return nullptr;
+  return action.value(type);
+}
+
+void MdiChild::showModelsListContextMenu(const QPoint& pos)
+{
+  QModelIndex modelIndex = ui->modelsList->indexAt(pos);
+  QMenu contextMenu;
+  updateNavigation();
+
+  if (firmware->getCapability(CAP_MODEL_CATEGORIES)) {
+    contextMenu.addAction(action[ACT_CAT_ADD]);
+    if (modelsListModel->isCategoryType(modelIndex)) {
+      contextMenu.addAction(action[ACT_ITEM_EDIT]);
+      contextMenu.addAction(action[ACT_ITEM_DELETE]);
+    }
+    contextMenu.addSeparator();
+  }
+  if (modelsListModel->isModelType(modelIndex)) {
+    contextMenu.addActions(getEditActions(true));
+    if (countSelectedModels() == 1) {
+      contextMenu.addSeparator();
+      contextMenu.addActions(getModelActions());
+    }
+  }
+  else {
+    contextMenu.addAction(action[ACT_MDL_ADD]);
+    if (hasClipboardData(0))
+      contextMenu.addAction(action[ACT_MDL_PASTE]);
+  }
+  if (!contextMenu.isEmpty())
+    contextMenu.exec(ui->modelsList->mapToGlobal(pos));
+}
+
+void MdiChild::showContextMenu(const QPoint& pos)
+{
+  QMenu contextMenu;
+  if (firmware->getCapability(CAP_MODEL_CATEGORIES))
+    contextMenu.addAction(categoriesToolbar->toggleViewAction());
+  contextMenu.addAction(modelsToolbar->toggleViewAction());
+  contextMenu.addAction(radioToolbar->toggleViewAction());
+  if (!contextMenu.isEmpty())
+    contextMenu.exec(mapToGlobal(pos));
+}
+
+void MdiChild::adjustToolbarLayout()
+{
+  const int top = ui->topToolbarLayout->sizeHint().width();
+  const int bottom = ui->botToolbarLayout->sizeHint().width();
+  if (width() > top + bottom + 30) {
+    ui->botToolbarLayout->removeWidget(modelsToolbar);
+    ui->topToolbarLayout->insertWidget(1, modelsToolbar);
+  }
+  else {
+    ui->topToolbarLayout->removeWidget(modelsToolbar);
+    ui->botToolbarLayout->insertWidget(0, modelsToolbar);
+  }
+}
+
+void MdiChild::initModelsList()
+{
+  const Board::Type board = firmware->getBoard();
+  if (modelsListModel)
+    delete modelsListModel;
+  modelsListModel = new TreeModel(&radioData, this);
+  connect(modelsListModel, &TreeModel::modelsDropped, this, &MdiChild::pasteModelData);
+  connect(modelsListModel, &TreeModel::modelsRemoved, this, &MdiChild::deleteModels);
+  connect(modelsListModel, &TreeModel::refreshRequested, this, &MdiChild::refresh);
+  connect(modelsListModel, &QAbstractItemModel::dataChanged, this, &MdiChild::onDataChanged);
+
+  ui->modelsList->setModel(modelsListModel);
+  ui->modelsList->header()->setVisible(!firmware->getCapability(CAP_MODEL_CATEGORIES));
+  ui->modelsList->setIndentation(isHorusBoard(board) ? 20 : 0);
+  // A new model replaces the selection model: follow the current row again.
+  connect(ui->modelsList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &MdiChild::onCurrentItemChanged, Qt::UniqueConnection);
+  refresh();
+}
+
+void MdiChild::refresh()
+{
+  clearCutList();
+  modelsListModel->refresh();
+  ui->modelsList->expandAll();
+  if (lastSelectedModel > -1) {
+    setSelectedModel(lastSelectedModel);
+    lastSelectedModel = -1;
+  }
+  updateNavigation();
+  updateTitle();
+}
+
+void MdiChild::onItemActivated(const QModelIndex index)
+{
+  if (modelsListModel->isModelType(index)) {
+    const int mIdx = modelsListModel->getModelIndex(index);
+    if (mIdx < 0 || mIdx >= radioData.models.size())
+      return;
+    if (radioData.models[mIdx].isEmpty())
+      newModel(mIdx);
+    else
+      openModelEditWindow(mIdx);
+  }
+  else if (modelsListModel->isCategoryType(index)) {
+    ui->modelsList->edit(index);
+  }
+}
+
+void MdiChild::onItemSelected(const QModelIndex&)
+{
+  updateNavigation();
+}
+
+void MdiChild::onCurrentItemChanged(const QModelIndex&, const QModelIndex&)
+{
+  updateNavigation();
+}
+
+void MdiChild::onDataChanged(const QModelIndex& index)
+{
+  if (!modelsListModel->isCategoryType(index))
+    return;
+  const int categoryIndex = modelsListModel->getCategoryIndex(index);
+  if (categoryIndex < 0 || categoryIndex >= radioData.categories.size())
+    return;
+  QByteArray name = modelsListModel->data(index, Qt::DisplayRole).toString().left(15).toUtf8();
+  char* target = radioData.categories[categoryIndex].name;
+  const int size = int(sizeof(radioData.categories[categoryIndex].name));
+  // Cut to the field without splitting a UTF-8 sequence.
+  int length = qMin(name.size(), size - 1);
+  while (length > 0 && length < name.size() && (uchar(name.at(length)) & 0xC0) == 0x80)
+    --length;
+  memset(target, 0, size);
+  memcpy(target, name.constData(), length);
+  setWindowModified(true);
+  emit modified();
+}
+
+void MdiChild::updateTitle()
+{
+  QString title = "[*]" + userFriendlyCurrentFile();
+  const int availableEEpromSize = modelsListModel->getAvailableEEpromSize();
+  if (availableEEpromSize >= 0)
+    title += QString(" - %1 ").arg(availableEEpromSize) + tr("free bytes");
+  setWindowTitle(title);
+}
+
+void MdiChild::setModified()
+{
+  refresh();
+  setWindowModified(true);
+  emit modified();
+}
+
+void MdiChild::onFirmwareChanged()
+{
+  Firmware* previous = firmware;
+  firmware = getCurrentFirmware();
+  if (Boards::isBoardCompatible(previous->getBoard(), firmware->getBoard()))
+    return;
+  if (!convertStorage(previous->getBoard(), firmware->getBoard())) {
+    // The data still belongs to the previous board until it is converted.
+    firmware = previous;
+    closeFile(true);
+    return;
+  }
+  setModified();
+}
+
+QModelIndex MdiChild::getCurrentIndex() const
+{
+  return ui->modelsList->selectionModel()->currentIndex();
+}
+
+int MdiChild::getCurrentModel() const
+{
+  return modelsListModel->getModelIndex(getCurrentIndex());
+}
+
+int MdiChild::getCurrentCategory() const
+{
+  return modelsListModel->getCategoryIndex(getCurrentIndex());
+}
+
+QModelIndexList MdiChild::selectedRows() const
+{
+  return ui->modelsList->selectionModel()->selectedRows();
+}
+
+int MdiChild::countSelectedModels() const
+{
+  int count = 0;
+  for (const QModelIndex& index : selectedRows()) {
+    if (!modelsListModel->isModelType(index))
+      continue;
+    const int mIdx = modelsListModel->getModelIndex(index);
+    if (mIdx >= 0 && mIdx < radioData.models.size() && !radioData.models[mIdx].isEmpty())
+      ++count;
+  }
+  return count;
+}
+
+int MdiChild::countSelectedCats() const
+{
+  int count = 0;
+  for (const QModelIndex& index : selectedRows()) {
+    if (modelsListModel->isCategoryType(index))
+      ++count;
+  }
+  return count;
+}
+
+bool MdiChild::hasSelectedModel()
+{
+  return modelsListModel->isModelType(getCurrentIndex());
+}
+
+bool MdiChild::hasSelectedCat()
+{
+  return modelsListModel->isCategoryType(getCurrentIndex());
+}
+
+QVector<int> MdiChild::getSelectedModels() const
+{
+  QVector<int> models;
+  for (const QModelIndex& index : selectedRows()) {
+    if (modelsListModel->isModelType(index))
+      models << modelsListModel->getModelIndex(index);
+  }
+  return models;
+}
+
+QVector<int> MdiChild::getSelectedCategories() const
+{
+  QVector<int> categories;
+  for (const QModelIndex& index : selectedRows()) {
+    if (modelsListModel->isCategoryType(index))
+      categories << modelsListModel->getCategoryIndex(index);
+  }
+  return categories;
+}
+
+bool MdiChild::setSelectedModel(const int index)
+{
+  QModelIndex mdlIndex = modelsListModel->getIndexForModel(index);
+  if (!mdlIndex.isValid())
+    return false;
+  ui->modelsList->scrollTo(mdlIndex);
+  ui->modelsList->setCurrentIndex(mdlIndex);
+  return true;
+}

@@ -1,0 +1,313 @@
+// File operations of the document window: new, load, save, close, board
+// conversion and writing to the radio.
+#include "mdichild.h"
+
+#include "appdata.h"
+#include "exportabletableview.h"
+#include "firmware.h"
+#include "radiodataconversionstate.h"
+#include "shelllaunchers.h"
+#include "shellprompts.h"
+#include "storage.h"
+#include "tempfiles.h"
+#include "treemodel.h"
+
+#include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString radioFilesFilter()
+{
+  const QString files = QCoreApplication::translate("Plindrake", "files");
+  return QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
+         " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files + " (*.gorm);;" +
+         "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
+}
+
+}  // namespace
+
+QString MdiChild::currentFile() const
+{
+  return curFile;
+}
+
+QString MdiChild::userFriendlyCurrentFile() const
+{
+  return QFileInfo(curFile).fileName();
+}
+
+bool MdiChild::matchesCurrentBoard() const
+{
+  return Boards::isBoardCompatible(firmware->getBoard(), getCurrentBoard());
+}
+
+void MdiChild::showWarning(const QString& msg)
+{
+  if (!msg.isEmpty())
+    ShellPrompts::warning(this, ShellPrompts::appTitle(), msg);
+}
+
+int MdiChild::askQuestion(const QString& msg, QMessageBox::StandardButtons buttons,
+                          QMessageBox::StandardButton defaultButton)
+{
+  return ShellPrompts::question(this, ShellPrompts::appTitle(), msg, buttons, defaultButton);
+}
+
+void MdiChild::newFile(bool createDefaults)
+{
+  static int sequenceNumber = 1;
+  isUntitled = true;
+  curFile = QString("document%1.kvr").arg(sequenceNumber++);
+  updateTitle();
+  if (createDefaults && firmware->getCapability(CAP_MODEL_CATEGORIES))
+    categoryAdd();
+}
+
+bool MdiChild::loadFile(const QString& fileName, bool resetCurrentFile)
+{
+  Storage storage(fileName);
+  if (!storage.load(radioData)) {
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(), storage.error());
+    return false;
+  }
+  if (resetCurrentFile)
+    setCurrentFile(fileName);
+
+  if (!Boards::isBoardCompatible(storage.getBoard(), getCurrentBoard())) {
+    if (!convertStorage(storage.getBoard(), getCurrentBoard(), true))
+      return false;
+    setModified();
+    return true;
+  }
+  refresh();
+  return true;
+}
+
+bool MdiChild::save()
+{
+  if (isUntitled)
+    return saveAs(true);
+  return saveFile(curFile, true);
+}
+
+bool MdiChild::saveAs(bool isNew)
+{
+  Q_UNUSED(isNew)
+  forceNewFilename("", "kvr");
+  const QString fileName = ShellPrompts::getSaveFileName(
+    this, tr("Save As"), g.eepromDir() + "/" + userFriendlyCurrentFile(),
+    "Kelvra " + QCoreApplication::translate("Plindrake", "files") + " (*.kvr);;");
+  if (fileName.isEmpty())
+    return false;
+  g.eepromDir(QFileInfo(fileName).dir().absolutePath());
+  return saveFile(fileName, true);
+}
+
+bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
+{
+  if (!matchesCurrentBoard()) {
+    // The encoder of the current board would write this data wrongly.
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(),
+                           tr("Cannot save %1: its models and settings belong to another radio type (%2) and were "
+                              "not converted. Select a radio profile of that type to save them.")
+                             .arg(userFriendlyCurrentFile(), Boards::getBoardName(firmware->getBoard())));
+    return false;
+  }
+  radioData.fixModelFilenames();
+  Storage storage(fileName);
+  if (!storage.write(radioData)) {
+    QString error = storage.error();
+    if (error.isEmpty())
+      error = tr("Cannot write file %1.").arg(fileName);
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(), error);
+    return false;
+  }
+  if (setCurrent)
+    setCurrentFile(fileName);
+  return true;
+}
+
+void MdiChild::setCurrentFile(const QString& fileName)
+{
+  curFile = QFileInfo(fileName).canonicalFilePath();
+  isUntitled = false;
+  setWindowModified(false);
+  updateTitle();
+
+  QStringList files = g.recentFiles();
+  files.removeAll(curFile);
+  files.prepend(curFile);
+  while (files.size() > g.historySize())
+    files.removeLast();
+  g.recentFiles(files);
+}
+
+void MdiChild::forceNewFilename(const QString& suffix, const QString& type)
+{
+  QFileInfo info(curFile);
+  static const QRegularExpression radioSuffix("\\.(gorm|bin|hex|kvr)$");
+  QString name = info.fileName();
+  name.replace(radioSuffix, suffix + "." + type);
+  if (info.path() == "." && !curFile.startsWith("."))
+    curFile = name;
+  else
+    curFile = info.path() + "/" + name;
+}
+
+void MdiChild::closeFile(bool force)
+{
+  forceCloseFlag = force;
+  if (parentWindow)
+    parentWindow->close();
+  else
+    close();
+  forceCloseFlag = false;
+}
+
+bool MdiChild::maybeSave()
+{
+  saveFailed = false;
+  if (!isWindowModified())
+    return true;
+  QMessageBox::StandardButtons buttons = QMessageBox::Save | QMessageBox::Discard;
+  if (!forceCloseFlag)
+    buttons |= QMessageBox::Cancel;
+  const int ret = askQuestion(tr("%1 has been modified.\nDo you want to save your changes?").arg(userFriendlyCurrentFile()),
+                              buttons, forceCloseFlag ? QMessageBox::Save : QMessageBox::Cancel);
+  if (ret == QMessageBox::Save) {
+    if (save())
+      return true;
+    saveFailed = true;
+    return false;
+  }
+  return ret == QMessageBox::Discard;
+}
+
+bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
+{
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton;
+  QString msg = tr("<p><b>Currently selected radio type (%1) is not compatible with file %3 (from %2), models and "
+                   "settings need to be converted.</b></p>")
+                  .arg(Boards::getBoardName(to), Boards::getBoardName(from), userFriendlyCurrentFile());
+  if (newFile) {
+    msg.append(tr("Do you wish to continue with the conversion?"));
+    buttons = QMessageBox::Yes | QMessageBox::No;
+    defaultButton = QMessageBox::Yes;
+  }
+  else {
+    msg.append(tr("Choose <i>Apply</i> to convert the file, or <i>Close</i> to close it without conversion."));
+    buttons = QMessageBox::Apply | QMessageBox::Close;
+    defaultButton = QMessageBox::Apply;
+  }
+  if (askQuestion(msg, buttons, defaultButton) != defaultButton)
+    return false;
+
+  RadioDataConversionState cstate(from, to, &radioData);
+  if (!cstate.convert())
+    return false;
+  firmware = getCurrentFirmware();
+  forceNewFilename("_converted", "kvr");
+  initModelsList();
+  isUntitled = true;
+  if (cstate.hasLogEntries(RadioDataConversionState::EVT_NFO))
+    showConversionLog(cstate);
+  return true;
+}
+
+void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
+{
+  QDialog* msgBox = new QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowCloseButtonHint);
+  msgBox->setObjectName("conversionLogDialog");
+  QVBoxLayout* layout = new QVBoxLayout(msgBox);
+  QLabel* label = new QLabel(tr("<b>The conversion generated some important messages, please review them below.</b>"),
+                             msgBox);
+  layout->addWidget(label);
+  ExportableTableView* tv = new ExportableTableView(msgBox);
+  tv->setSortingEnabled(true);
+  tv->verticalHeader()->hide();
+  tv->setModel(cstate.getLogModel(RadioDataConversionState::EVT_NFO, tv));
+  tv->resizeColumnsToContents();
+  tv->resizeRowsToContents();
+  layout->addWidget(tv);
+  QDialogButtonBox* btnBox = new QDialogButtonBox(QDialogButtonBox::Ok, msgBox);
+  connect(btnBox, &QDialogButtonBox::accepted, msgBox, &QDialog::accept);
+  connect(btnBox, &QDialogButtonBox::rejected, msgBox, &QDialog::reject);
+  layout->addWidget(btnBox);
+  msgBox->setWindowTitle(tr("Plindrake :: Conversion Result for %1").arg(curFile));
+  msgBox->setAttribute(Qt::WA_DeleteOnClose);
+  msgBox->show();
+}
+
+void MdiChild::writeEeprom()
+{
+  const Board::Type board = getCurrentBoard();
+  const ShellLaunchers& launchers = ShellLaunchers::instance();
+  if (isHorusBoard(board)) {
+    QString radioPath;
+    if (launchers.findMassstoragePath)
+      radioPath = launchers.findMassstoragePath("RADIO", true);
+    qDebug() << "Searching for SD card, found" << radioPath;
+    if (radioPath.isEmpty()) {
+      qDebug() << "MdiChild::writeEeprom(): Horus radio not found";
+      ShellPrompts::critical(this, ShellPrompts::errorTitle(), tr("Unable to find Horus radio SD card!"));
+      return;
+    }
+    if (saveFile(radioPath, false))
+      emit newStatusMessage(tr("Models and Settings written"), 2000);
+    else
+      qDebug() << "MdiChild::writeEeprom(): saveFile error";
+    return;
+  }
+
+  const QString tempFile = generateProcessUniqueTempFileName("temp.bin");
+  if (!saveFile(tempFile, false) || !QFile::exists(tempFile)) {
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(), tr("Cannot write temporary file!"));
+    return;
+  }
+  if (!launchers.flashEeprom)
+    return;
+  QDialog* dialog = launchers.flashEeprom(this, tempFile);
+  if (dialog) {
+    dialog->exec();
+    delete dialog;
+  }
+}
+
+bool MdiChild::loadBackup()
+{
+  const QString fileName = ShellPrompts::getOpenFileName(this, tr("Open backup Models and Settings file"),
+                                                         g.eepromDir(), radioFilesFilter());
+  if (fileName.isEmpty())
+    return false;
+  QFile file(fileName);
+  if (!file.exists()) {
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(), tr("Unable to find file %1!").arg(fileName));
+    return false;
+  }
+  const qint64 size = file.size();
+  if (!file.open(QFile::ReadOnly)) {
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(),
+                           tr("Error opening file %1:\n%2.").arg(fileName).arg(file.errorString()));
+    return false;
+  }
+  const QByteArray content = file.read(size);
+  file.close();
+  if (content.size() != size) {
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(),
+                           tr("Error reading file %1:\n%2.").arg(fileName).arg(file.errorString()));
+    return false;
+  }
+  return false;
+}

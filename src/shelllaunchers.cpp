@@ -1,0 +1,7 @@
+#include "shelllaunchers.h"
+
+ShellLaunchers& ShellLaunchers::instance()
+{
+  static ShellLaunchers launchers;
+  return launchers;
+}

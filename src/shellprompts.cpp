@@ -1,0 +1,144 @@
+#include "shellprompts.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QFileDialog>
+
+ShellPrompts::MessageHandler& ShellPrompts::messageHandler()
+{
+  static MessageHandler handler;
+  return handler;
+}
+
+ShellPrompts::FileHandler& ShellPrompts::fileHandler()
+{
+  static FileHandler handler;
+  return handler;
+}
+
+void ShellPrompts::setMessageHandler(const MessageHandler& handler)
+{
+  messageHandler() = handler;
+}
+
+void ShellPrompts::setFileHandler(const FileHandler& handler)
+{
+  fileHandler() = handler;
+}
+
+QString ShellPrompts::appTitle()
+{
+  return QCoreApplication::translate("Plindrake", "Kelvra Plindrake");
+}
+
+QString ShellPrompts::errorTitle()
+{
+  return QCoreApplication::translate("Plindrake", "Error");
+}
+
+QMessageBox::StandardButton ShellPrompts::message(QWidget* parent, Kind kind, const QString& title,
+                                                  const QString& text, QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton defaultButton)
+{
+  if (messageHandler())
+    return messageHandler()(parent, Message{kind, title, text, buttons, defaultButton});
+  switch (kind) {
+    case KIND_QUESTION:
+      return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    case KIND_INFORMATION:
+      return QMessageBox::information(parent, title, text, buttons, defaultButton);
+    case KIND_WARNING:
+      return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+    case KIND_CRITICAL:
+      return QMessageBox::critical(parent, title, text, buttons, defaultButton);
+  }
+  return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButton ShellPrompts::question(QWidget* parent, const QString& title, const QString& text,
+                                                   QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton)
+{
+  return message(parent, KIND_QUESTION, title, text, buttons, defaultButton);
+}
+
+void ShellPrompts::information(QWidget* parent, const QString& title, const QString& text)
+{
+  message(parent, KIND_INFORMATION, title, text);
+}
+
+void ShellPrompts::warning(QWidget* parent, const QString& title, const QString& text)
+{
+  message(parent, KIND_WARNING, title, text);
+}
+
+void ShellPrompts::critical(QWidget* parent, const QString& title, const QString& text)
+{
+  message(parent, KIND_CRITICAL, title, text);
+}
+
+static QMessageBox::StandardButton roleButton(QMessageBox::ButtonRole role)
+{
+  switch (role) {
+    case QMessageBox::YesRole:
+    case QMessageBox::AcceptRole:
+      return QMessageBox::Yes;
+    case QMessageBox::NoRole:
+    case QMessageBox::RejectRole:
+      return QMessageBox::No;
+    case QMessageBox::ActionRole:
+      return QMessageBox::Help;
+    default:
+      return QMessageBox::NoButton;
+  }
+}
+
+int ShellPrompts::exec(QMessageBox& box, Kind kind)
+{
+  if (messageHandler()) {
+    QMessageBox::StandardButtons buttons = box.standardButtons();
+    for (QAbstractButton* button : box.buttons()) {
+      if (box.standardButton(button) == QMessageBox::NoButton)
+        buttons |= roleButton(box.buttonRole(button));
+    }
+    QString text = box.text();
+    if (!box.informativeText().isEmpty())
+      text += "\n" + box.informativeText();
+    QMessageBox::StandardButton def = QMessageBox::NoButton;
+    if (box.defaultButton())
+      def = box.standardButton(box.defaultButton());
+    return messageHandler()(box.parentWidget(), Message{kind, box.windowTitle(), text, buttons, def});
+  }
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (!clicked)
+    return QMessageBox::NoButton;
+  QMessageBox::StandardButton standard = box.standardButton(clicked);
+  if (standard != QMessageBox::NoButton)
+    return standard;
+  return roleButton(box.buttonRole(clicked));
+}
+
+QString ShellPrompts::getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                                      const QString& filter)
+{
+  if (fileHandler())
+    return fileHandler()(parent, FileRequest{DIALOG_OPEN_FILE, caption, start, filter});
+  return QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
+QString ShellPrompts::getSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                                      const QString& filter)
+{
+  if (fileHandler())
+    return fileHandler()(parent, FileRequest{DIALOG_SAVE_FILE, caption, start, filter});
+  return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+QString ShellPrompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& start)
+{
+  if (fileHandler())
+    return fileHandler()(parent, FileRequest{DIALOG_EXISTING_FOLDER, caption, start, QString()});
+  return QFileDialog::getExistingDirectory(parent, caption, start);
+}

@@ -1,0 +1,232 @@
+#include "categorizedstorageformat.h"
+
+#include "firmware.h"
+#include "kelvrainterface.h"
+#include "radiodata.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace {
+
+const char RADIO_FILE[] = "RADIO/radio.bin";
+const char LIST_FILE[] = "RADIO/models.txt";
+
+int firmwareCapability(Capability capability)
+{
+  Firmware* firmware = getCurrentFirmware();
+  return firmware ? firmware->getCapability(capability) : 0;
+}
+
+void copyName(char* dest, const QString& name, int capacity)
+{
+  const QByteArray bytes = name.toLocal8Bit().left(capacity);
+  memset(dest, 0, capacity + 1);
+  memcpy(dest, bytes.constData(), bytes.size());
+}
+
+}  // namespace
+
+bool CategorizedStorageFormat::isPlainFileName(const QString& name)
+{
+  if (name.isEmpty() || name == "." || name.contains("..") || name.contains('/') || name.contains('\\') ||
+      name.contains(QChar(0)) || name.contains(':'))
+    return false;
+  return true;
+}
+
+qint64 CategorizedStorageFormat::maxEntrySize(const QString& fileName)
+{
+  return fileName == LIST_FILE ? MAX_LIST_SIZE : MAX_RECORD_SIZE;
+}
+
+void CategorizedStorageFormat::addWarning(const QString& text)
+{
+  qWarning().noquote() << text;
+  setWarning(_warning.isEmpty() ? text : _warning + "\n" + text);
+}
+
+void CategorizedStorageFormat::setEntryProblem(const QString& fileName, const QString& reason)
+{
+  entryProblemFile = fileName;
+  entryProblem = reason;
+}
+
+QString CategorizedStorageFormat::extractError(const QString& fileName, const QString& shownName)
+{
+  QString text = tr("Can't extract %1").arg(shownName);
+  if (entryProblemFile == fileName && !entryProblem.isEmpty())
+    text += "\n" + entryProblem;
+  return text;
+}
+
+bool CategorizedStorageFormat::load(RadioData& radioData)
+{
+  QByteArray radioSettingsBuffer;
+  if (!loadFile(radioSettingsBuffer, RADIO_FILE)) {
+    setError(extractError(RADIO_FILE, RADIO_FILE));
+    return false;
+  }
+  KelvraEepromInterface* loadInterface = loadRadioSettingsFromByteArray(radioData.generalSettings,
+                                                                        radioSettingsBuffer);
+  if (!loadInterface) {
+    const QString reason = lastByteArrayError();
+    setError(reason.isEmpty() ? tr("No radio accepts the radio settings in %1").arg(RADIO_FILE)
+                              : tr("No radio accepts the radio settings in %1: %2").arg(RADIO_FILE, reason));
+    return false;
+  }
+  board = loadInterface->getBoard();
+
+  QByteArray modelsListBuffer;
+  if (!loadFile(modelsListBuffer, LIST_FILE)) {
+    setError(extractError(LIST_FILE, LIST_FILE));
+    return false;
+  }
+
+  const bool hasCategories = firmwareCapability(CAP_MODEL_CATEGORIES) != 0;
+  const int maxModels = firmwareCapability(CAP_MODELS);
+  int modelIndex = 0;
+  int categoryIndex = -1;
+  const QList<QByteArray> lines = modelsListBuffer.split('\n');
+  for (int lineNumber = 0; lineNumber < lines.size(); lineNumber++) {
+    const QString line = QString::fromUtf8(lines[lineNumber]).trimmed();
+    if (line.isEmpty())
+      continue;
+
+    if (line.startsWith('[') && line.endsWith(']')) {
+      if (hasCategories) {
+        const QString name = line.mid(1, line.size() - 2);
+        CategoryData category;
+        copyName(category.name, name, sizeof(category.name) - 1);
+        radioData.categories.push_back(category);
+        categoryIndex++;
+        qDebug() << "added category" << name;
+      }
+      continue;
+    }
+
+    QStringList parts = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    if (parts.size() == 2) {
+      const int number = parts[0].toInt();
+      if (number > 0 && number > modelIndex && number < maxModels) {
+        modelIndex = number;
+        qDebug() << "advanced model number to" << modelIndex;
+      }
+      else if (number != modelIndex) {
+        qDebug() << "Invalid model number" << parts[0];
+      }
+      parts.removeFirst();
+    }
+    if (parts.size() != 1) {
+      qDebug() << "Invalid line" << line;
+      continue;
+    }
+
+    const QString fileName = parts[0];
+    if (!isPlainFileName(fileName) || fileName.toLocal8Bit().size() > int(sizeof(ModelData::filename)) - 1) {
+      // Never used as a path: the model is left out.
+      addWarning(tr("Model list line %1 (\"%2\") does not name a model file; the model was skipped")
+                   .arg(lineNumber + 1).arg(line));
+      continue;
+    }
+
+    qDebug() << "Loading model from file" << fileName << "into slot" << modelIndex;
+    QByteArray modelBuffer;
+    const QString entryName = QString("MODELS/%1").arg(fileName);
+    if (!loadFile(modelBuffer, entryName)) {
+      setError(extractError(entryName, fileName));
+      return false;
+    }
+    if (modelIndex >= radioData.models.size())
+      radioData.models.resize(modelIndex + 1);
+    ModelData& model = radioData.models[modelIndex];
+    if (!loadModelFromByteArray(model, modelBuffer)) {
+      const QString reason = lastByteArrayError();
+      setError(reason.isEmpty() ? tr("Error loading models") : tr("Error loading models: %1").arg(reason));
+      return false;
+    }
+    copyName(model.filename, fileName, sizeof(model.filename) - 1);
+    if ((board == Board::BOARD_TYPE_X12S || board == Board::BOARD_TYPE_X10) &&
+        !strcmp(model.filename, radioData.generalSettings.currentModelFilename)) {
+      radioData.generalSettings.currentModelIndex = modelIndex;
+      qDebug() << "currModelIndex =" << modelIndex;
+    }
+    if (hasCategories)
+      model.category = categoryIndex;
+    model.used = true;
+    modelIndex++;
+  }
+  return true;
+}
+
+bool CategorizedStorageFormat::write(const RadioData& radioData)
+{
+  bool safeNames = true;
+  for (const ModelData& model : radioData.models) {
+    if (!model.isEmpty() && !isPlainFileName(QString::fromLocal8Bit(model.filename)))
+      safeNames = false;
+  }
+  if (safeNames)
+    return writeTree(radioData);
+
+  // A name that is not a plain file name is replaced before anything is written.
+  RadioData fixed = radioData;
+  fixed.fixModelFilenames();
+  for (int i = 0; i < fixed.models.size(); i++) {
+    ModelData& model = fixed.models[i];
+    if (!model.isEmpty() && !isPlainFileName(QString::fromLocal8Bit(model.filename)))
+      copyName(model.filename, QString("model%1.bin").arg(i + 1), sizeof(model.filename) - 1);
+  }
+  return writeTree(fixed);
+}
+
+bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
+{
+  QByteArray radioSettingsData;
+  if (!writeRadioSettingsToByteArray(radioData.generalSettings, radioSettingsData)) {
+    setError(tr("No radio-image interface for the current radio"));
+    return false;
+  }
+  if (!writeFile(radioSettingsData, RADIO_FILE))
+    return false;
+
+  const bool hasCategories = firmwareCapability(CAP_MODEL_CATEGORIES) != 0;
+  QString modelsList;
+  QVector<QStringList> categorizedModels(radioData.categories.size());
+  for (int i = 0; i < radioData.models.size(); i++) {
+    const ModelData& model = radioData.models[i];
+    if (model.isEmpty())
+      continue;
+    QByteArray modelData;
+    if (!writeModelToByteArray(model, modelData)) {
+      setError(tr("No radio-image interface for the current radio"));
+      return false;
+    }
+    const QString modelFilename = QString::fromLocal8Bit(model.filename);
+    if (!writeFile(modelData, QString("MODELS/%1").arg(modelFilename)))
+      return false;
+    if (hasCategories) {
+      if (model.category < 0 || model.category >= categorizedModels.size()) {
+        setError(tr("Model %1 belongs to no category").arg(model.name));
+        return false;
+      }
+      categorizedModels[model.category].append(modelFilename);
+    }
+    else {
+      modelsList += QString("%1 %2\n").arg(i).arg(modelFilename);
+    }
+  }
+
+  if (hasCategories) {
+    for (int c = 0; c < radioData.categories.size(); c++) {
+      const char* name = radioData.categories[c].name;
+      modelsList += QString("[%1]\n").arg(QString::fromLocal8Bit(name, int(strnlen(name, sizeof(CategoryData::name)))));
+      for (const QString& modelFilename : categorizedModels[c])
+        modelsList += modelFilename + "\n";
+    }
+  }
+
+  return writeFile(modelsList.toUtf8(), LIST_FILE);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "storage.h"
+
+#include <QByteArray>
+
+// Radio data as a tree of files: "RADIO/radio.bin", "RADIO/models.txt" and one
+// "MODELS/<file>" per model. Subclasses keep the tree in an archive or a folder.
+class CategorizedStorageFormat : public StorageFormat
+{
+    Q_DECLARE_TR_FUNCTIONS(CategorizedStorageFormat)
+
+  public:
+    explicit CategorizedStorageFormat(const QString& filename) : StorageFormat(filename) {}
+
+    bool load(RadioData& radioData) override;
+    bool write(const RadioData& radioData) override;
+
+    // A name that can only mean a file inside "MODELS": not empty, no folder
+    // separator, no "..", no drive and no NUL.
+    static bool isPlainFileName(const QString& name);
+
+    // Largest entry accepted: any record with its header is far smaller.
+    static const qint64 MAX_RECORD_SIZE = 65536 + 8;
+    static const qint64 MAX_LIST_SIZE = 1024 * 1024;
+
+  protected:
+    virtual bool loadFile(QByteArray& fileData, const QString& fileName) = 0;
+    virtual bool writeFile(const QByteArray& fileData, const QString& fileName) = 0;
+    // Size limit for an entry of the tree.
+    static qint64 maxEntrySize(const QString& fileName);
+
+    // Why an entry that exists could not be read (too large, damaged); shown with
+    // the load's own message.
+    void setEntryProblem(const QString& fileName, const QString& reason);
+
+  private:
+    QString extractError(const QString& fileName, const QString& shownName);
+    QString entryProblem;
+    QString entryProblemFile;
+    bool writeTree(const RadioData& radioData);
+    void addWarning(const QString& text);
+};

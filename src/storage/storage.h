@@ -1,0 +1,99 @@
+#pragma once
+
+#include "boards.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+class RadioData;
+
+enum StorageType {
+  STORAGE_TYPE_UNKNOWN = 0,
+  STORAGE_TYPE_BIN = 1,
+  STORAGE_TYPE_HEX = 2,
+  STORAGE_TYPE_GORM = 3,
+  STORAGE_TYPE_VELM = 4,
+  STORAGE_TYPE_XML = 5,
+  STORAGE_TYPE_KVR = 7
+};
+
+StorageType getStorageType(const QString& filename);
+
+// Abstract radio-data file format: one object serves one load or one write.
+class StorageFormat
+{
+  public:
+    explicit StorageFormat(const QString& filename, uint8_t version = 0);
+    virtual ~StorageFormat();
+
+    virtual bool load(RadioData& radioData) = 0;
+    virtual bool write(const RadioData& radioData) = 0;
+    virtual QString name() = 0;
+    virtual Board::Type getBoard() { return board; }
+
+    QString error() const { return _error; }
+    QString warning() const { return _warning; }
+
+  protected:
+    // Logs "[name] error: text" and keeps the text as the error.
+    void setError(const QString& error);
+    void setWarning(const QString& warning) { _warning = warning; }
+
+    QString filename;
+    uint8_t version;
+    QString _error;
+    QString _warning;
+    Board::Type board;
+};
+
+class StorageFactory
+{
+  public:
+    StorageFactory() = default;
+    virtual ~StorageFactory() = default;
+    virtual QString name() = 0;
+    virtual bool probe(const QString& filename) = 0;
+    // A new format object; the caller owns it.
+    virtual StorageFormat* instance(const QString& filename) = 0;
+};
+
+template <class T>
+class DefaultStorageFactory : public StorageFactory
+{
+  public:
+    explicit DefaultStorageFactory(const QString& name) : StorageFactory(), _name(name) {}
+
+    QString name() override { return _name; }
+    bool probe(const QString& filename) override { return filename.toLower().endsWith("." + _name); }
+    StorageFormat* instance(const QString& filename) override { return new T(filename); }
+
+  private:
+    QString _name;
+};
+
+// Facade over every registered format.
+class Storage : public StorageFormat
+{
+    Q_DECLARE_TR_FUNCTIONS(Storage)
+
+  public:
+    explicit Storage(const QString& filename) : StorageFormat(filename) {}
+    ~Storage() override;
+
+    void setError(const QString& error) { _error = error; }
+    void setWarning(const QString& warning) { _warning = warning; }
+
+    bool load(RadioData& radioData) override;
+    bool write(const RadioData& radioData) override;
+    QString name() override { return "storage"; }
+};
+
+// Owned by the registry.
+extern QList<StorageFactory*> registeredStorageFactories;
+
+void registerStorageFactory(StorageFactory* factory);
+void registerStorageFactories();
+void unregisterStorageFactories();

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "eeprominterface.h"
+#include "firmware.h"
+#include "kelvrafirmware.h"
+#include "kelvrainterface.h"
+#include "radiodata.h"
+#include "storage.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <cstring>
+
+// Process-wide set-up shared by the storage tests: every firmware and storage
+// format registered, codec messages collected instead of shown.
+namespace StorageTest {
+
+inline QList<EepromMessage>& messages()
+{
+  static QList<EepromMessage> list;
+  return list;
+}
+
+inline void initRegistries()
+{
+  static bool done = false;
+  if (done)
+    return;
+  done = true;
+  registerStorageFactories();
+  registerKelvraFirmwares();
+  setEepromMessageHook([](const EepromMessage& m) { messages().append(m); });
+}
+
+inline void cleanupRegistries()
+{
+  unregisterKelvraFirmwares();
+  unregisterStorageFactories();
+}
+
+inline Firmware* firmwareFor(Board::Type board)
+{
+  for (Firmware* firmware : Firmware::getRegisteredFirmwares()) {
+    if (firmware->getBoard() == board)
+      return firmware;
+  }
+  return nullptr;
+}
+
+inline void selectBoard(Board::Type board)
+{
+  Firmware::setCurrentVariant(firmwareFor(board));
+}
+
+inline KelvraEepromInterface* interfaceFor(Board::Type board)
+{
+  return static_cast<KelvraEepromInterface*>(firmwareFor(board)->getEEpromInterface());
+}
+
+inline const QList<Board::Type>& eepromBoards()
+{
+  static const QList<Board::Type> boards = {
+    Board::BOARD_TYPE_9X, Board::BOARD_TYPE_9X128, Board::BOARD_TYPE_MEGA2560, Board::BOARD_TYPE_TORVEK9X,
+    Board::BOARD_TYPE_SKY9X, Board::BOARD_TYPE_9XR_PRO, Board::BOARD_TYPE_AR9X, Board::BOARD_TYPE_X7,
+    Board::BOARD_TYPE_X9D, Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X9E, Board::BOARD_TYPE_X_LITE,
+  };
+  return boards;
+}
+
+inline void setText(char* dest, size_t capacity, const char* text)
+{
+  memset(dest, 0, capacity);
+  strncpy(dest, text, capacity - 1);
+}
+
+// A radio of the current board with `count` used models spread over the slotCount.
+inline RadioData populatedRadio(int count)
+{
+  RadioData radio;
+  radio.generalSettings.stickMode = 2;
+  radio.generalSettings.contrast = 25;
+  radio.generalSettings.vBatWarn = 90;
+  const int slotCount = getCurrentFirmware()->getCapability(CAP_MODELS);
+  const bool categories = getCurrentFirmware()->getCapability(CAP_MODEL_CATEGORIES) != 0;
+  if (categories) {
+    radio.categories.append(CategoryData("Planes"));
+    radio.categories.append(CategoryData("Gliders"));
+  }
+  for (int n = 0; n < count; n++) {
+    // Leave every third slot empty where the slotCount are fixed.
+    const int slot = slotCount ? qMin(slotCount - 1, n + n / 2) : n;
+    if (slot >= radio.models.size())
+      radio.models.resize(slot + 1);
+    ModelData& model = radio.models[slot];
+    model.setDefaultValues(slot, radio.generalSettings);
+    setText(model.name, sizeof(model.name), qPrintable(QString("M%1").arg(n)));
+    setText(model.filename, sizeof(model.filename), qPrintable(QString("model%1.bin").arg(slot + 1)));
+    model.outputs[0].min = -(50 + n);
+    model.outputs[1].max = 40 + n;
+    model.mixLines[0].weight = 10 + n;
+    model.thrTrim = n % 2;
+    model.category = categories ? n % 2 : 0;
+  }
+  return radio;
+}
+
+// The records as the current board's codec stores them: equal bytes mean equal radios.
+// File names are kept by the file formats only, not in an EEPROM image.
+inline QList<QByteArray> encodedRecords(const RadioData& radio, bool withFilenames = true)
+{
+  QList<QByteArray> records;
+  QByteArray data;
+  writeRadioSettingsToByteArray(radio.generalSettings, data);
+  records.append(data);
+  for (const ModelData& model : radio.models) {
+    if (model.isEmpty()) {
+      records.append(QByteArray());
+      continue;
+    }
+    writeModelToByteArray(model, data);
+    records.append(data + QByteArray(model.name) + "|" + (withFilenames ? QByteArray(model.filename) : QByteArray()));
+  }
+  while (!records.isEmpty() && records.last().isEmpty())
+    records.removeLast();
+  return records;
+}
+
+}  // namespace StorageTest

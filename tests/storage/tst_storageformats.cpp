@@ -1,0 +1,404 @@
+#include "storagetestutils.h"
+
+#include "bineepromformat.h"
+#include "gormformat.h"
+#include "hexeepromformat.h"
+#include "kvrformat.h"
+#include "sdcardformat.h"
+#include "hexinterface.h"
+#include "ziparchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace StorageTest;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+  QFile file(path);
+  file.open(QFile::ReadOnly);
+  return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& data)
+{
+  QFile file(path);
+  QVERIFY(file.open(QFile::WriteOnly));
+  QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+QByteArray hexText(const QByteArray& image)
+{
+  QString text;
+  QTextStream stream(&text);
+  HexInterface hex(stream);
+  hex.save(reinterpret_cast<const uint8_t*>(image.constData()), image.size());
+  return text.toLatin1();
+}
+
+QByteArray x9dImage()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QByteArray image(32768, '\0');
+  interfaceFor(Board::BOARD_TYPE_X9D)->save(reinterpret_cast<uint8_t*>(image.data()), populatedRadio(3), 0, 0);
+  return image;
+}
+
+template <class Format>
+QString loadError(const QString& path, bool* result = nullptr)
+{
+  Format format(path);
+  RadioData radio;
+  const bool ok = format.load(radio);
+  if (result)
+    *result = ok;
+  return format.error();
+}
+
+}  // namespace
+
+class TestStorageFormats : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { initRegistries(); }
+    void cleanupTestCase() { cleanupRegistries(); }
+    void init() { selectBoard(Board::BOARD_TYPE_X9D); }
+    void storageType_data();
+    void storageType();
+    void factories();
+    void writeChoosesFormat();
+    void loadErrors();
+    void binImage();
+    void hexImage();
+    void gormImage();
+    void sizeLimits();
+    void failedWritesKeepOldFile();
+    void archiveErrors_data();
+    void archiveErrors();
+    void archiveLayout();
+};
+
+void TestStorageFormats::storageType_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("type");
+  QTest::newRow("mixed case") << "a.Bin" << int(STORAGE_TYPE_BIN);
+  QTest::newRow("two dots") << "x.y.kvr" << int(STORAGE_TYPE_KVR);
+  QTest::newRow("no dot") << "noext" << int(STORAGE_TYPE_UNKNOWN);
+  QTest::newRow("bin.txt") << "a.bin.txt" << int(STORAGE_TYPE_UNKNOWN);
+  QTest::newRow("velm") << "/tmp/m.velm" << int(STORAGE_TYPE_VELM);
+  QTest::newRow("hex") << "FW.HEX" << int(STORAGE_TYPE_HEX);
+  QTest::newRow("gorm") << "a.gorm" << int(STORAGE_TYPE_GORM);
+  QTest::newRow("xml") << "a.xml" << int(STORAGE_TYPE_XML);
+  QTest::newRow("trailing dot") << "a." << int(STORAGE_TYPE_UNKNOWN);
+}
+
+void TestStorageFormats::storageType()
+{
+  QFETCH(QString, name);
+  QFETCH(int, type);
+  QCOMPARE(int(getStorageType(name)), type);
+}
+
+void TestStorageFormats::factories()
+{
+  QStringList names;
+  for (StorageFactory* factory : registeredStorageFactories)
+    names << factory->name();
+  QCOMPARE(names, QStringList({ "bin", "gorm", "hex", "kvr", "sdcard" }));
+  QTemporaryDir dir;
+  StorageFactory* sdcard = registeredStorageFactories.last();
+  QVERIFY(sdcard->probe(dir.path()));
+  QVERIFY(!sdcard->probe(dir.filePath("missing")));
+  writeAll(dir.filePath("file"), "x");
+  QVERIFY(!sdcard->probe(dir.filePath("file")));
+  QVERIFY(registeredStorageFactories[0]->probe("A.BIN"));
+  QVERIFY(!registeredStorageFactories[0]->probe("a.bin.txt"));
+  std::unique_ptr<StorageFormat> format(registeredStorageFactories[3]->instance("x.kvr"));
+  QCOMPARE(format->name(), QString("kvr"));
+  Storage fresh("whatever");
+  QCOMPARE(int(fresh.getBoard()), -1);
+  QVERIFY(fresh.error().isEmpty() && fresh.warning().isEmpty());
+}
+
+void TestStorageFormats::writeChoosesFormat()
+{
+  QTemporaryDir dir;
+  const RadioData radio = populatedRadio(2);
+
+  QVERIFY(Storage(dir.filePath("R.BIN")).write(radio));
+  QCOMPARE(readAll(dir.filePath("R.BIN")).size(), 32768);
+
+  QVERIFY(!Storage(dir.filePath("r.xml")).write(radio));
+  QVERIFY(!QFile::exists(dir.filePath("r.xml")));
+
+  QVERIFY(QDir(dir.path()).mkdir("card"));
+  QVERIFY(Storage(dir.filePath("card")).write(radio));
+  QVERIFY(QFile::exists(dir.filePath("card/RADIO/radio.bin")));
+  QVERIFY(QFile::exists(dir.filePath("card/RADIO/models.txt")));
+
+  // A folder named like an image goes to the image format, which cannot write it.
+  QVERIFY(QDir(dir.path()).mkdir("folder.bin"));
+  Storage folder(dir.filePath("folder.bin"));
+  QVERIFY(!folder.write(radio));
+  QVERIFY(folder.error().startsWith(QString("Cannot open file %1:\n").arg(dir.filePath("folder.bin"))));
+  QVERIFY(QFileInfo(dir.filePath("folder.bin")).isDir());
+
+  // Writing as .gorm gives plain HEX text that the HEX format reads.
+  QVERIFY(Storage(dir.filePath("r.gorm")).write(radio));
+  const QByteArray gorm = readAll(dir.filePath("r.gorm"));
+  QVERIFY(gorm.startsWith(":20000000"));
+  QCOMPARE(gorm, hexText(readAll(dir.filePath("R.BIN"))));
+  RadioData loaded;
+  QVERIFY(!GormFormat(dir.filePath("r.gorm")).load(loaded));
+  HexEepromFormat hex(dir.filePath("r.gorm"));
+  QVERIFY(hex.load(loaded));
+}
+
+void TestStorageFormats::loadErrors()
+{
+  QTemporaryDir dir;
+  RadioData radio;
+  Storage missing(dir.filePath("nothing.bin"));
+  QVERIFY(!missing.load(radio));
+  QCOMPARE(missing.error(), QString("Unable to find file %1!").arg(dir.filePath("nothing.bin")));
+
+  // Every format refuses: the text is the folder format's, the last one tried.
+  writeAll(dir.filePath("junk.bin"), "junk");
+  Storage junk(dir.filePath("junk.bin"));
+  QVERIFY(!junk.load(radio));
+  QCOMPARE(junk.error(), QString("Can't extract RADIO/radio.bin"));
+
+  // A valid archive loads after the image formats failed on it.
+  selectBoard(Board::BOARD_TYPE_X12S);
+  QVERIFY(Storage(dir.filePath("h.kvr")).write(populatedRadio(2)));
+  Storage archive(dir.filePath("h.kvr"));
+  QVERIFY(archive.load(radio));
+  QCOMPARE(archive.getBoard(), Board::BOARD_TYPE_X12S);
+  QVERIFY(archive.warning().isEmpty());
+}
+
+void TestStorageFormats::binImage()
+{
+  QTemporaryDir dir;
+  const QByteArray image = x9dImage();
+  const QString path = dir.filePath("a.bin");
+  writeAll(path, image);
+  BinEepromFormat format(path);
+  RadioData radio;
+  QVERIFY(format.load(radio));
+  QCOMPARE(format.getBoard(), Board::BOARD_TYPE_X9D);
+  QCOMPARE(QByteArray(radio.models[0].name), QByteArray("M0"));
+
+  for (const QByteArray& wrong : { image + "x", image.left(image.size() - 1) }) {
+    writeAll(path, wrong);
+    QCOMPARE(loadError<BinEepromFormat>(path), QString("Invalid binary EEPROM file %1").arg(path));
+  }
+  QCOMPARE(loadError<BinEepromFormat>(dir.path()), QString("%1 is a folder, not a file").arg(dir.path()));
+}
+
+void TestStorageFormats::hexImage()
+{
+  QTemporaryDir dir;
+  const QByteArray image = x9dImage();
+  const QString path = dir.filePath("a.hex");
+  writeAll(path, "; comment\n" + hexText(image) + "trailing text\n");
+  bool ok = false;
+  QVERIFY(loadError<HexEepromFormat>(path, &ok).isEmpty());
+  QVERIFY(ok);
+
+  writeAll(path, hexText(image.left(32000)));
+  QCOMPARE(loadError<HexEepromFormat>(path), QString("Invalid binary EEPROM file %1").arg(path));
+
+  QByteArray broken = hexText(image);
+  broken[broken.indexOf('\n') - 1] = broken[broken.indexOf('\n') - 1] == '0' ? '1' : '0';
+  writeAll(path, broken);
+  QCOMPARE(loadError<HexEepromFormat>(path), QString("Invalid EEPROM File %1").arg(path));
+
+  writeAll(path, ":020000040008F2\n:0100000042BD\n");
+  QCOMPARE(loadError<HexEepromFormat>(path), QString("Invalid EEPROM File %1").arg(path));
+}
+
+void TestStorageFormats::gormImage()
+{
+  QTemporaryDir dir;
+  const QByteArray image = x9dImage();
+  const QString path = dir.filePath("a.gorm");
+  writeAll(path, "GORM EEPROM FILE\n" + hexText(image));
+  GormFormat gorm(path);
+  RadioData radio;
+  QTest::ignoreMessage(QtDebugMsg, "[gorm] GORM header found");
+  QVERIFY(gorm.load(radio));
+  QCOMPARE(gorm.getBoard(), Board::BOARD_TYPE_X9D);
+  // The HEX format reads it too, skipping the header line.
+  QVERIFY(HexEepromFormat(path).load(radio));
+
+  writeAll(path, hexText(image));
+  QTest::ignoreMessage(QtDebugMsg, "[gorm] No GORM header");
+  bool ok = true;
+  QVERIFY(loadError<GormFormat>(path, &ok).isEmpty());
+  QVERIFY(!ok);
+
+  writeAll(path, "GORM EEPROM FILE\nnothing\n");
+  QCOMPARE(loadError<GormFormat>(path), QString("Invalid EEPROM file %1").arg(path));
+
+  const QString missing = dir.filePath("missing.gorm");
+  QVERIFY(loadError<GormFormat>(missing).startsWith(QString("Unable to open %1: ").arg(missing)));
+}
+
+void TestStorageFormats::sizeLimits()
+{
+  QTemporaryDir dir;
+  const QString big = dir.filePath("big.bin");
+  {
+    QFile file(big);
+    QVERIFY(file.open(QFile::WriteOnly));
+    QVERIFY(file.resize(524288 + 1));
+  }
+  QVERIFY(loadError<BinEepromFormat>(big).startsWith(QString("File %1 is too large").arg(big)));
+  {
+    QFile file(big);
+    QVERIFY(file.open(QFile::ReadWrite));
+    QVERIFY(file.resize(HexEepromFormat::maxTextSize() + 1));
+  }
+  QVERIFY(loadError<HexEepromFormat>(big).startsWith(QString("File %1 is too large").arg(big)));
+  QVERIFY(loadError<GormFormat>(big).startsWith(QString("File %1 is too large").arg(big)));
+  {
+    QFile file(big);
+    QVERIFY(file.open(QFile::ReadWrite));
+    QVERIFY(file.resize(KvrFormat::MAX_ARCHIVE_SIZE + 1));
+  }
+  QVERIFY(loadError<KvrFormat>(big).startsWith(QString("File %1 is too large").arg(big)));
+
+  // A folder entry larger than any record is not read.
+  QVERIFY(Storage(dir.filePath("card")).write(populatedRadio(1)) || QDir(dir.path()).mkdir("card"));
+  QVERIFY(SdcardFormat(dir.filePath("card")).write(populatedRadio(1)));
+  {
+    QFile file(dir.filePath("card/MODELS/model1.bin"));
+    QVERIFY(file.open(QFile::ReadWrite));
+    QVERIFY(file.resize(CategorizedStorageFormat::MAX_RECORD_SIZE + 1));
+  }
+  const QString error = loadError<SdcardFormat>(dir.filePath("card"));
+  QVERIFY2(error.startsWith("Can't extract model1.bin\nFile ") && error.contains("is too large"), qPrintable(error));
+}
+
+void TestStorageFormats::failedWritesKeepOldFile()
+{
+  QTemporaryDir dir;
+  const RadioData radio = populatedRadio(2);
+  // No folder to write into.
+  for (const char* name : { "none/a.bin", "none/a.hex" }) {
+    Storage storage(dir.filePath(name));
+    QVERIFY(!storage.write(radio));
+    QVERIFY2(storage.error().startsWith(QString("Cannot open file %1:\n").arg(dir.filePath(name))),
+             qPrintable(storage.error()));
+  }
+  Storage kvr(dir.filePath("none/a.kvr"));
+  QVERIFY(!kvr.write(radio));
+  QVERIFY(kvr.error().startsWith(QString("Error creating KVR file %1:\n").arg(dir.filePath("none/a.kvr"))));
+
+  // A save that cannot encode leaves the file it would replace as it was.
+  const QString path = dir.filePath("keep.bin");
+  writeAll(path, "old contents");
+  selectBoard(Board::BOARD_TYPE_X12S);
+  Storage horus(path);
+  QVERIFY(!horus.write(populatedRadio(1)));
+  QCOMPARE(readAll(path), QByteArray("old contents"));
+
+  // The folder writer reports a file it cannot create.
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QVERIFY(QDir(dir.path()).mkpath("card"));
+  writeAll(dir.filePath("card/RADIO"), "a file where the folder should be");
+  Storage card(dir.filePath("card"));
+  QVERIFY(!card.write(radio));
+  QVERIFY2(card.error().startsWith(QString("Error opening file %1 in write mode:\n").arg(dir.filePath("card/RADIO/radio.bin"))),
+           qPrintable(card.error()));
+}
+
+void TestStorageFormats::archiveErrors_data()
+{
+  QTest::addColumn<QStringList>("names");
+  QTest::addColumn<QList<QByteArray>>("contents");
+  QTest::addColumn<QString>("error");
+  selectBoard(Board::BOARD_TYPE_X12S);
+  const RadioData radio = populatedRadio(1);
+  QByteArray settings, model;
+  writeRadioSettingsToByteArray(radio.generalSettings, settings);
+  writeModelToByteArray(radio.models[0], model);
+  QTest::newRow("no settings") << QStringList({ "RADIO/models.txt" }) << QList<QByteArray>({ "a.bin\n" })
+                               << "Can't extract RADIO/radio.bin";
+  QTest::newRow("no list") << QStringList({ "RADIO/radio.bin" }) << QList<QByteArray>({ settings })
+                           << "Can't extract RADIO/models.txt";
+  QTest::newRow("missing model") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt" })
+                                 << QList<QByteArray>({ settings, "a.bin\n" }) << "Can't extract a.bin";
+  QTest::newRow("bad model") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt", "MODELS/a.bin" })
+                             << QList<QByteArray>({ settings, "a.bin\n", "kvr4" })
+                             << "Error loading models: Entry too short (4 bytes)";
+  QTest::newRow("foreign settings") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt" })
+                                    << QList<QByteArray>({ "kvr8\xDAMxxxxxx", "" })
+                                    << "No radio accepts the radio settings in RADIO/radio.bin: Entry made for another radio";
+  QTest::newRow("oversized entry") << QStringList({ "RADIO/radio.bin" })
+                                   << QList<QByteArray>({ settings + QByteArray(70000, '\0') })
+                                   << "Can't extract RADIO/radio.bin\nentry RADIO/radio.bin declares";
+}
+
+void TestStorageFormats::archiveErrors()
+{
+  QFETCH(QStringList, names);
+  QFETCH(QList<QByteArray>, contents);
+  QFETCH(QString, error);
+  selectBoard(Board::BOARD_TYPE_X12S);
+  ZipArchive zip;
+  QVERIFY(zip.startWriting());
+  for (int i = 0; i < names.size(); i++)
+    QVERIFY(zip.add(names[i], contents[i]));
+  QByteArray bytes;
+  QVERIFY(zip.finish(bytes));
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.kvr");
+  writeAll(path, bytes);
+  bool ok = true;
+  const QString text = loadError<KvrFormat>(path, &ok);
+  QVERIFY(!ok);
+  QVERIFY2(text.startsWith(error), qPrintable(text));
+
+  writeAll(path, "PK not really");
+  QCOMPARE(loadError<KvrFormat>(path), QString("Error opening KVR archive %1").arg(path));
+}
+
+void TestStorageFormats::archiveLayout()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  RadioData radio;
+  for (int slot : { 0, 3 }) {
+    radio.models[slot].setDefaultValues(slot, radio.generalSettings);
+    setText(radio.models[slot].filename, sizeof(radio.models[slot].filename),
+            qPrintable(QString("m%1.bin").arg(slot)));
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.kvr");
+  QVERIFY(Storage(path).write(radio));
+  ZipArchive zip;
+  QVERIFY(zip.openForReading(readAll(path)));
+  QCOMPARE(zip.entryNames(), QStringList({ "RADIO/radio.bin", "MODELS/m0.bin", "MODELS/m3.bin", "RADIO/models.txt" }));
+  QByteArray list;
+  QVERIFY(zip.extract("radio/MODELS.TXT", list, 1000));
+  QCOMPARE(list, QByteArray("0 m0.bin\n3 m3.bin\n"));
+
+  RadioData loaded;
+  QVERIFY(Storage(path).load(loaded));
+  QVERIFY(loaded.models[0].used && loaded.models[3].used);
+  QVERIFY(!loaded.models[1].used && !loaded.models[2].used);
+  QCOMPARE(QByteArray(loaded.models[3].filename), QByteArray("m3.bin"));
+}
+
+QTEST_GUILESS_MAIN(TestStorageFormats)
+#include "tst_storageformats.moc"

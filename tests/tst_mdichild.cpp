@@ -1,0 +1,657 @@
+#include "shelltestsupport.h"
+
+#include "mdichild.h"
+#include "radiodata.h"
+#include "treemodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include <cstring>
+
+class TestMdiChild : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newDocumentNames();
+    void saveAndReload();
+    void failedSaveSaysSo();
+    void conversionOnLoad();
+    void declinedConversionOnLoad();
+    void declinedFirmwareChangeNeverOverwrites();
+    void addDeleteAndDefault_data();
+    void addDeleteAndDefault();
+    void fullRadio();
+    void duplicateAndInsert();
+    void copyPasteBetweenDocuments();
+    void cutPasteMovesWithinDocument();
+    void dropOntoOwnRow();
+    void radioSettingsClipboard();
+    void navigationTexts();
+    void categoriesOnX12S();
+
+  private:
+    MdiChild* makeDocument();
+    void select(MdiChild* child, const QVector<int>& models);
+    QString modelName(MdiChild* child, int slot) { return QString(child->getRadioData().models[slot].name); }
+    void addModel(MdiChild* child, int slot, const char* name);
+    QString savedFile(const QString& name, const char* firmware);
+
+    PromptScript prompts;
+    QScopedPointer<QTemporaryDir> dir;
+    QList<QPointer<MdiChild>> documents;
+};
+
+void TestMdiChild::initTestCase()
+{
+  initShellRegistries();
+  g.newModelAction(0);
+}
+
+void TestMdiChild::init()
+{
+  dir.reset(new QTemporaryDir());
+  prompts.clear();
+  prompts.install();
+  g.removeModelSlots(true);
+  g.recentFiles(QStringList());
+  useFirmware("kelvra-9x");
+}
+
+void TestMdiChild::cleanup()
+{
+  for (QPointer<MdiChild>& child : documents) {
+    if (child) {
+      child->setWindowModified(false);
+      delete child.data();
+    }
+  }
+  documents.clear();
+  prompts.uninstall();
+  QApplication::clipboard()->clear();
+}
+
+MdiChild* TestMdiChild::makeDocument()
+{
+  MdiChild* child = new MdiChild();
+  documents << child;
+  return child;
+}
+
+void TestMdiChild::select(MdiChild* child, const QVector<int>& models)
+{
+  QTreeView* view = child->findChild<QTreeView*>("modelsList");
+  TreeModel* model = child->getModelsListModel();
+  view->selectionModel()->clear();
+  for (int m : models) {
+    const QModelIndex index = model->getIndexForModel(m);
+    view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  if (!models.isEmpty())
+    view->selectionModel()->setCurrentIndex(model->getIndexForModel(models.first()), QItemSelectionModel::NoUpdate);
+  child->updateNavigation();
+}
+
+void TestMdiChild::addModel(MdiChild* child, int slot, const char* name)
+{
+  QCOMPARE(child->newModel(slot), slot);
+  std::strcpy(child->getRadioData().models[slot].name, name);
+  child->refresh();
+}
+
+QString TestMdiChild::savedFile(const QString& name, const char* firmware)
+{
+  useFirmware(firmware);
+  MdiChild* child = makeDocument();
+  child->newFile(false);
+  addModel(child, 0, "ALPHA");
+  addModel(child, 1, "BRAVO");
+  const QString path = dir->filePath(name);
+  if (!child->saveFile(path))
+    return QString();
+  delete child;
+  return path;
+}
+
+void TestMdiChild::newDocumentNames()
+{
+  MdiChild* first = makeDocument();
+  first->newFile(true);
+  MdiChild* second = makeDocument();
+  second->newFile(true);
+  const int a = first->currentFile().mid(8).section('.', 0, 0).toInt();
+  QVERIFY(first->currentFile().startsWith("document"));
+  QCOMPARE(second->currentFile(), QString("document%1.kvr").arg(a + 1));
+  QVERIFY(first->isUntitledDocument());
+  // No categories on this radio: a new document is not modified.
+  QVERIFY(!first->isWindowModified());
+}
+
+void TestMdiChild::saveAndReload()
+{
+  MdiChild* child = makeDocument();
+  child->newFile(true);
+  addModel(child, 0, "ALPHA");
+  addModel(child, 3, "DELTA");
+  QVERIFY(child->isWindowModified());
+
+  // Save goes to Save As for an untitled document.
+  const QString path = dir->filePath("radio.bin");
+  prompts.files << path;
+  QVERIFY(child->save());
+  QCOMPARE(prompts.fileRequests.size(), 1);
+  QVERIFY(prompts.fileRequests.first().start.endsWith(".kvr"));
+  QVERIFY(!child->isWindowModified());
+  QVERIFY(!child->isUntitledDocument());
+  QCOMPARE(child->currentFile(), QFileInfo(path).canonicalFilePath());
+  QCOMPARE(g.recentFiles(), QStringList{child->currentFile()});
+  QCOMPARE(g.eepromDir(), dir->path());
+  QVERIFY(child->windowTitle().startsWith("[*]radio.bin - "));
+  QVERIFY(child->windowTitle().endsWith(" free bytes"));
+
+  QFile first(path);
+  QVERIFY(first.open(QIODevice::ReadOnly));
+  const QByteArray written = first.readAll();
+  first.close();
+
+  MdiChild* reloaded = makeDocument();
+  QVERIFY(reloaded->loadFile(path));
+  QVERIFY(!reloaded->isWindowModified());
+  QCOMPARE(modelName(reloaded, 0), QString("ALPHA"));
+  QCOMPARE(modelName(reloaded, 3), QString("DELTA"));
+  QVERIFY(reloaded->getRadioData().models[1].isEmpty());
+
+  // Modify, save to the same file, reload.
+  std::strcpy(reloaded->getRadioData().models[3].name, "ECHO");
+  reloaded->setModified();
+  QVERIFY(reloaded->save());
+  QVERIFY(!reloaded->isWindowModified());
+  MdiChild* third = makeDocument();
+  QVERIFY(third->loadFile(path));
+  QCOMPARE(modelName(third, 3), QString("ECHO"));
+
+  // Load then save gives the same bytes.
+  const QString copyPath = dir->filePath("copy.bin");
+  QVERIFY(third->saveFile(copyPath, false));
+  QFile original(path), copy(copyPath);
+  QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+  QCOMPARE(copy.readAll(), original.readAll());
+  QVERIFY(written.size() > 0);
+  QCOMPARE(g.recentFiles().size(), 1);
+}
+
+void TestMdiChild::failedSaveSaysSo()
+{
+  MdiChild* child = makeDocument();
+  child->newFile(true);
+  addModel(child, 0, "ALPHA");
+  const QString badPath = dir->filePath("missing/folder/radio.bin");
+  prompts.files << badPath;
+  QVERIFY(!child->save());
+  QVERIFY(child->isWindowModified());
+  QVERIFY(child->isUntitledDocument());
+  QCOMPARE(prompts.messages.size(), 1);
+  QCOMPARE(prompts.messages.first().kind, ShellPrompts::KIND_CRITICAL);
+  QCOMPARE(prompts.messages.first().title, QString("Error"));
+  QVERIFY(!prompts.messages.first().text.isEmpty());
+
+  // A forced close that chose Save and failed keeps the document.
+  prompts.clear();
+  prompts.answers << QMessageBox::Save;
+  prompts.files << badPath;
+  QPointer<MdiChild> guard(child);
+  child->show();
+  child->closeFile(true);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(guard);
+  QVERIFY(child->isVisible());
+  QVERIFY(prompts.messages.first().buttons == (QMessageBox::Save | QMessageBox::Discard));
+  QCOMPARE(prompts.messages.first().defaultButton, QMessageBox::Save);
+
+  // Discard closes.
+  prompts.clear();
+  prompts.answers << QMessageBox::Discard;
+  child->closeFile(true);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!guard);
+}
+
+void TestMdiChild::conversionOnLoad()
+{
+  // An X9E model mixing its ninth switch: the X9D has no such switch.
+  useFirmware("kelvra-x9e");
+  MdiChild* source = makeDocument();
+  source->newFile(false);
+  addModel(source, 0, "ALPHA");
+  addModel(source, 1, "BRAVO");
+  MixData& mix = source->getRadioData().models[1].mixLines[0];
+  mix.destCh = 1;
+  mix.srcRaw = RawSource(SRC_SWITCH, 10);
+  mix.weight = 100;
+  const QString path = dir->filePath("models.bin");
+  QVERIFY(source->saveFile(path));
+  useFirmware("kelvra-x9d");
+  MdiChild* child = makeDocument();
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes;
+  QVERIFY(child->loadFile(path));
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.messages.first().text.contains("models need") || prompts.messages.first().text.contains("converted"));
+  QCOMPARE(prompts.messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
+  QVERIFY(child->isWindowModified());
+  QVERIFY(child->isUntitledDocument());
+  QCOMPARE(child->userFriendlyCurrentFile(), QString("models_converted.kvr"));
+  QCOMPARE(g.recentFiles().first(), QFileInfo(path).canonicalFilePath());
+  QCOMPARE(modelName(child, 1), QString("BRAVO"));
+
+  bool logShown = false;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "conversionLogDialog" && widget->isVisible()) {
+      logShown = true;
+      QVERIFY(widget->windowTitle().startsWith("Plindrake :: Conversion Result for "));
+      QVERIFY(widget->windowTitle().endsWith("models_converted.kvr"));
+      widget->close();
+    }
+  }
+  QVERIFY(logShown);
+
+  // The next save asks for a new name, proposing the converted one.
+  prompts.clear();
+  QVERIFY(!child->save());
+  QCOMPARE(prompts.fileRequests.size(), 1);
+  QVERIFY(prompts.fileRequests.first().start.endsWith("/models_converted.kvr"));
+}
+
+void TestMdiChild::declinedConversionOnLoad()
+{
+  const QString path = savedFile("models.bin", "kelvra-x9d");
+  useFirmware("kelvra-x7");
+  MdiChild* child = makeDocument();
+  prompts.clear();
+  prompts.answers << QMessageBox::No;
+  QVERIFY(!child->loadFile(path));
+}
+
+void TestMdiChild::declinedFirmwareChangeNeverOverwrites()
+{
+  const QString path = savedFile("models.bin", "kelvra-x9d");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray original = file.readAll();
+  file.close();
+
+  MdiChild* child = makeDocument();
+  QVERIFY(child->loadFile(path));
+  std::strcpy(child->getRadioData().models[0].name, "CHANGED");
+  child->setModified();
+  child->show();
+  QPointer<MdiChild> guard(child);
+
+  useFirmware("kelvra-x7");
+  prompts.clear();
+  prompts.answers << QMessageBox::Close << QMessageBox::Save;
+  child->onFirmwareChanged();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(prompts.messages.size() >= 3);
+  QVERIFY(prompts.messages.at(0).buttons == (QMessageBox::Apply | QMessageBox::Close));
+  QCOMPARE(prompts.messages.at(2).kind, ShellPrompts::KIND_CRITICAL);
+  // The save was refused, so the window stays with its changes.
+  QVERIFY(guard);
+  QVERIFY(child->isWindowModified());
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), original);
+  file.close();
+
+  // Back on a compatible radio the document saves normally.
+  useFirmware("kelvra-x9d");
+  child->onFirmwareChanged();
+  QVERIFY(child->save());
+  MdiChild* reloaded = makeDocument();
+  QVERIFY(reloaded->loadFile(path));
+  QCOMPARE(modelName(reloaded, 0), QString("CHANGED"));
+}
+
+void TestMdiChild::addDeleteAndDefault_data()
+{
+  QTest::addColumn<bool>("removeSlots");
+  QTest::newRow("remove slots") << true;
+  QTest::newRow("keep slots") << false;
+}
+
+void TestMdiChild::addDeleteAndDefault()
+{
+  QFETCH(bool, removeSlots);
+  g.removeModelSlots(removeSlots);
+  MdiChild* child = makeDocument();
+  child->newFile();
+  RadioData& radio = child->getRadioData();
+
+  // The first model becomes the current one.
+  QCOMPARE(child->newModel(2), 2);
+  QCOMPARE(radio.generalSettings.currentModelIndex, 2u);
+  addModel(child, 3, "THREE");
+  addModel(child, 5, "FIVE");
+  QCOMPARE(child->countUsedModels(), 3u);
+
+  select(child, {5});
+  QVERIFY(child->getAction(MdiChild::ACT_MDL_DEFAULT)->isEnabled());
+  child->setDefault();
+  QCOMPARE(radio.generalSettings.currentModelIndex, 5u);
+  QVERIFY(!child->getAction(MdiChild::ACT_MDL_DEFAULT)->isEnabled());
+
+  select(child, {3});
+  prompts.answers << QMessageBox::Yes;
+  child->confirmDelete();
+  QCOMPARE(prompts.messages.last().text, QString("Delete 1 selected model(s)?"));
+  QCOMPARE(radio.models.size(), 16);
+  if (removeSlots) {
+    QCOMPARE(modelName(child, 4), QString("FIVE"));
+    QVERIFY(radio.models[15].isEmpty());
+    // The current model keeps its model, one slot lower.
+    QCOMPARE(radio.generalSettings.currentModelIndex, 4u);
+  }
+  else {
+    QVERIFY(radio.models[3].isEmpty());
+    QCOMPARE(modelName(child, 5), QString("FIVE"));
+  }
+
+  // Declined question: nothing changes.
+  select(child, {2});
+  prompts.answers << QMessageBox::No;
+  child->confirmDelete();
+  QVERIFY(!radio.models[2].isEmpty());
+
+  // modelAdd on an empty current slot uses it.
+  select(child, {7});
+  child->modelAdd();
+  QVERIFY(!radio.models[7].isEmpty());
+  QCOMPARE(QString(radio.models[7].name), QString("MODEL08"));
+}
+
+void TestMdiChild::fullRadio()
+{
+  MdiChild* child = makeDocument();
+  child->newFile();
+  RadioData& radio = child->getRadioData();
+  for (int i = 0; i < 16; ++i)
+    radio.models[i].setDefaultValues(i, radio.generalSettings);
+  child->refresh();
+  prompts.clear();
+  QCOMPARE(child->newModel(), -1);
+  QCOMPARE(prompts.texts(), QStringList{"Cannot add model, could not find an available model slot."});
+
+  // A paste with nowhere to go warns once and offers no slot to overwrite.
+  MdiChild* source = makeDocument();
+  source->newFile();
+  addModel(source, 0, "SRC0");
+  addModel(source, 1, "SRC1");
+  select(source, {0, 1});
+  source->copy();
+  QCOMPARE(TreeModel::countModelsInMimeData(QApplication::clipboard()->mimeData()), 2);
+  prompts.clear();
+  child->findChild<QTreeView*>("modelsList")->selectionModel()->clear();
+  child->paste();
+  QCOMPARE(prompts.texts(), QStringList{"Cannot paste model, out of available model slots."});
+  QCOMPARE(modelName(child, 0), QString("MODEL01"));
+
+  // Insert would push out a used last slot.
+  select(child, {4});
+  prompts.clear();
+  child->insert();
+  QVERIFY(prompts.saw("Cannot insert model, last model in list would be deleted."));
+  QCOMPARE(modelName(child, 4), QString("MODEL05"));
+}
+
+void TestMdiChild::duplicateAndInsert()
+{
+  MdiChild* child = makeDocument();
+  child->newFile();
+  RadioData& radio = child->getRadioData();
+  addModel(child, 0, "ALPHA");
+  addModel(child, 1, "BRAVO");
+  select(child, {1});
+  child->modelDuplicate();
+  QCOMPARE(modelName(child, 2), QString("BRAVO"));
+
+  // Insert at a used slot: later slots move on, the empty last slot goes.
+  select(child, {0});
+  child->copy();
+  select(child, {1});
+  child->insert();
+  QCOMPARE(radio.models.size(), 16);
+  QCOMPARE(modelName(child, 0), QString("ALPHA"));
+  QCOMPARE(modelName(child, 1), QString("ALPHA"));
+  QCOMPARE(modelName(child, 2), QString("BRAVO"));
+  QCOMPARE(modelName(child, 3), QString("BRAVO"));
+  QVERIFY(std::strcmp(radio.models[0].filename, radio.models[1].filename) != 0);
+}
+
+void TestMdiChild::copyPasteBetweenDocuments()
+{
+  MdiChild* first = makeDocument();
+  first->newFile();
+  addModel(first, 2, "CHARLIE");
+  addModel(first, 4, "ECHO");
+  MdiChild* second = makeDocument();
+  second->newFile();
+  addModel(second, 0, "OWN");
+
+  select(first, {2, 4});
+  QCOMPARE(first->getAction(MdiChild::ACT_MDL_COPY)->text(), QString("Copy 2 Model(s)"));
+  first->cut();
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  QVERIFY(clip->hasFormat("application/x-plindrake-modeldata"));
+  QVERIFY(clip->hasFormat("application/x-plindrake-radiodata-header"));
+  QVERIFY(!second->getModelsListModel()->hasOwnMimeData(clip));
+
+  // Paste onto the used slot 0: the question comes first.
+  select(second, {0});
+  prompts.clear();
+  prompts.answers << QMessageBox::No;
+  second->paste();
+  QCOMPARE(prompts.texts(), QStringList{"You are replacing an existing model, are you sure?"});
+  QCOMPARE(modelName(second, 0), QString("OWN"));
+  QCOMPARE(modelName(second, 1), QString("ECHO"));
+
+  // Paste onto an empty slot: no question; the source keeps its models.
+  select(second, {5});
+  prompts.clear();
+  second->paste();
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(modelName(second, 5), QString("CHARLIE"));
+  QCOMPARE(modelName(second, 6), QString("ECHO"));
+  QVERIFY(second->isWindowModified());
+  QCOMPARE(modelName(first, 2), QString("CHARLIE"));
+  QCOMPARE(modelName(first, 4), QString("ECHO"));
+}
+
+void TestMdiChild::cutPasteMovesWithinDocument()
+{
+  MdiChild* child = makeDocument();
+  child->newFile();
+  addModel(child, 5, "FOXTROT");
+  addModel(child, 6, "GOLF");
+  select(child, {5, 6});
+  child->cut();
+  select(child, {0});
+  child->paste();
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(modelName(child, 0), QString("FOXTROT"));
+  QCOMPARE(modelName(child, 1), QString("GOLF"));
+  QCOMPARE(child->countUsedModels(), 2u);
+  for (int i = 2; i < 16; ++i)
+    QVERIFY(child->getRadioData().models[i].isEmpty());
+}
+
+void TestMdiChild::dropOntoOwnRow()
+{
+  MdiChild* child = makeDocument();
+  child->newFile();
+  addModel(child, 2, "KILO");
+  TreeModel* model = child->getModelsListModel();
+  QScopedPointer<QMimeData> data(model->mimeData({model->getIndexForModel(2)}));
+  prompts.answers << QMessageBox::Yes;
+  QVERIFY(model->dropMimeData(data.data(), Qt::MoveAction, -1, 0, model->getIndexForModel(2)));
+  QCOMPARE(prompts.texts(), QStringList{"You are replacing an existing model, are you sure?"});
+  QCOMPARE(modelName(child, 2), QString("KILO"));
+  QCOMPARE(child->countUsedModels(), 1u);
+
+  // A move between rows places the copy, then deletes the source.
+  QScopedPointer<QMimeData> again(model->mimeData({model->getIndexForModel(2)}));
+  QVERIFY(model->dropMimeData(again.data(), Qt::MoveAction, 0, 0, QModelIndex()));
+  QCOMPARE(modelName(child, 0), QString("KILO"));
+  QCOMPARE(child->countUsedModels(), 1u);
+}
+
+void TestMdiChild::radioSettingsClipboard()
+{
+  MdiChild* first = makeDocument();
+  first->newFile();
+  first->getRadioData().generalSettings.contrast = 31;
+  MdiChild* second = makeDocument();
+  second->newFile();
+  second->getRadioData().generalSettings.contrast = 12;
+  first->copyGeneralSettings();
+  QVERIFY(second->hasClipboardData(1));
+  QVERIFY(!second->hasClipboardData(0));
+
+  prompts.answers << QMessageBox::No;
+  second->pasteGeneralSettings();
+  QCOMPARE(second->getRadioData().generalSettings.contrast, 12u);
+  QVERIFY(!second->isWindowModified());
+  prompts.answers << QMessageBox::Yes;
+  second->pasteGeneralSettings();
+  QCOMPARE(prompts.messages.last().text, QString("Do you want to overwrite radio general settings?"));
+  QCOMPARE(second->getRadioData().generalSettings.contrast, 31u);
+  QVERIFY(second->isWindowModified());
+
+  // A pasted current model beyond this document's slots is not kept.
+  GeneralSettings foreign;
+  foreign.currentModelIndex = 4000;
+  QByteArray raw(1, 'G');
+  raw.append(reinterpret_cast<const char*>(&foreign), sizeof(GeneralSettings));
+  QMimeData mime;
+  mime.setData(TreeModel::generalMimeType(), raw);
+  prompts.answers << QMessageBox::Yes;
+  second->pasteGeneralData(&mime);
+  QCOMPARE(second->getRadioData().generalSettings.currentModelIndex, 0u);
+}
+
+void TestMdiChild::navigationTexts()
+{
+  MdiChild* child = makeDocument();
+  child->newFile();
+  select(child, {});
+  QCOMPARE(child->getAction(MdiChild::ACT_ITEM_DELETE)->text(), QString("Nothing selected"));
+  QVERIFY(!child->getAction(MdiChild::ACT_ITEM_DELETE)->isEnabled());
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_CUT)->text(), QString("Cut"));
+  QVERIFY(!child->getAction(MdiChild::ACT_MDL_CUT)->isEnabled());
+  // Empty slots count no model.
+  select(child, {1, 2});
+  QVERIFY(!child->getAction(MdiChild::ACT_MDL_COPY)->isEnabled());
+  QVERIFY(!child->getAction(MdiChild::ACT_MDL_DUPLICATE)->isEnabled());
+  addModel(child, 1, "A");
+  addModel(child, 2, "B");
+  select(child, {1, 2});
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_CUT)->text(), QString("Cut 2 Model(s)"));
+  QCOMPARE(child->getAction(MdiChild::ACT_ITEM_DELETE)->text(), QString("Delete 2 Model(s)"));
+  QVERIFY(child->getAction(MdiChild::ACT_ITEM_DELETE)->isEnabled());
+  QCOMPARE(child->getAction(MdiChild::ACT_ITEM_EDIT)->text(), QString("Edit Model"));
+  QVERIFY(!child->getAction(MdiChild::ACT_ITEM_EDIT)->isEnabled());
+  QVERIFY(!child->getAction(MdiChild::ACT_MDL_MOVE)->isVisible());
+  QVERIFY(child->getAction(MdiChild::ACT_ENUM_END) == nullptr);
+  QCOMPARE(child->getGeneralActions().size(), 4);
+  QCOMPARE(child->getEditActions(true).size(), 12);
+  QCOMPARE(child->getModelActions().size(), 5);
+}
+
+void TestMdiChild::categoriesOnX12S()
+{
+  useFirmware("kelvra-x12s");
+  MdiChild* child = makeDocument();
+  child->newFile(true);
+  RadioData& radio = child->getRadioData();
+  QCOMPARE(radio.categories.size(), 1);
+  QCOMPARE(QString(radio.categories[0].name), QString("New category"));
+  QVERIFY(child->isWindowModified());
+  QVERIFY(radio.models.isEmpty());
+
+  child->categoryAdd();
+  child->categoryAdd();
+  QCOMPARE(radio.categories.size(), 3);
+  TreeModel* model = child->getModelsListModel();
+
+  // Rename in place: cut to the field.
+  QVERIFY(model->setData(model->getIndexForCategory(1), "A very long category name"));
+  QCOMPARE(QString(radio.categories[1].name), QString("A very long cat"));
+
+  // New models land in the current row's category, as "New model".
+  QTreeView* view = child->findChild<QTreeView*>("modelsList");
+  view->setCurrentIndex(model->getIndexForCategory(2));
+  const int slot = child->newModel();
+  QCOMPARE(slot, 0);
+  QCOMPARE(radio.models.size(), 1);
+  QCOMPARE(radio.models[0].category, 2);
+  QCOMPARE(QString(radio.models[0].name), QString("New model"));
+  QCOMPARE(QString(radio.models[0].filename), QString("model1.bin"));
+  view->setCurrentIndex(model->getIndexForCategory(1));
+  QCOMPARE(child->newModel(), 1);
+  QCOMPARE(QString(radio.models[1].filename), QString("model2.bin"));
+
+  // Move to Category lists every category; the own one is disabled.
+  select(child, {0});
+  QAction* move = child->getAction(MdiChild::ACT_MDL_MOVE);
+  QVERIFY(move->isVisible() && move->isEnabled());
+  QCOMPARE(move->menu()->actions().size(), 3);
+  QVERIFY(!move->menu()->actions().at(2)->isEnabled());
+  move->menu()->actions().at(1)->trigger();
+  QCOMPARE(radio.models[0].category, 1);
+
+  // Deleting: a category with models, the range, and an empty one.
+  QString error;
+  QVERIFY(!child->deleteCategory(1, &error));
+  QCOMPARE(error, QString("This category is not empty!"));
+  QVERIFY(!child->deleteCategory(9, &error));
+  QCOMPARE(error, QString("Category index out of range."));
+  radio.models[0].category = 2;
+  radio.models[1].category = 2;
+  child->refresh();
+  QVERIFY(child->deleteCategory(0, &error));
+  QCOMPARE(radio.categories.size(), 2);
+  QCOMPARE(radio.models[0].category, 1);
+  QVERIFY(child->deleteCategory(0, &error));
+  QVERIFY(!child->deleteCategory(0, &error));
+  QCOMPARE(error, QString("Cannot delete the last category."));
+
+  // Deleting a model removes its slot on a radio without fixed slots.
+  select(child, {0});
+  prompts.answers << QMessageBox::Yes;
+  child->confirmDelete();
+  QCOMPARE(radio.models.size(), 1);
+
+  // A file-based document saves and loads back with its categories.
+  const QString path = dir->filePath("horus.kvr");
+  QVERIFY(child->saveFile(path));
+  MdiChild* reloaded = makeDocument();
+  QVERIFY(reloaded->loadFile(path));
+  QCOMPARE(reloaded->getRadioData().categories.size(), 1);
+  QCOMPARE(reloaded->getRadioData().models.size(), 1);
+  QCOMPARE(QString(reloaded->getRadioData().models[0].name), QString("New model"));
+}
+
+QTEST_MAIN(TestMdiChild)
+#include "tst_mdichild.moc"
