@@ -109,7 +109,10 @@ MainWindow::MainWindow() :
 
 MainWindow::~MainWindow()
 {
+  // Sub-windows destroyed with the window must not rebuild its menus.
+  disconnect(mdiArea, nullptr, this, nullptr);
   delete windowsListActions;
+  windowsListActions = nullptr;
 }
 
 void MainWindow::handleCommandLine()
@@ -744,7 +747,8 @@ MdiChild* MainWindow::createMdiChild()
   connect(child, &MdiChild::modified, this, &MainWindow::onSubwindowModified);
   connect(child, &MdiChild::newStatusMessage, statusBar(), &QStatusBar::showMessage);
   connect(child, &QObject::destroyed, win, &QMdiSubWindow::close);
-  connect(win, &QObject::destroyed, this, &MainWindow::updateWindowActions);
+  // Tied to the window list, which goes first when the main window is destroyed.
+  connect(win, &QObject::destroyed, windowsListActions, [this]() { updateWindowActions(); });
 
   updateWindowActions();
   return child;

@@ -32,7 +32,6 @@ list(APPEND PLINDRAKE_SERVICES_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/gpsfilters.h
   ${CMAKE_CURRENT_SOURCE_DIR}/gpsfilters.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/divroundclosest.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/makepixmap.h
 )
 
 # Translations of the program's own texts: lrelease in the build, lupdate on demand only.

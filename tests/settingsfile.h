@@ -20,10 +20,10 @@ namespace SettingsFile {
 
   // Every key of the file by its full path ("Profiles/profile0/Name"; top-level keys bare),
   // mapped to its raw value text.
-  inline QMap<QString, QString> read(const QString & application = QStringLiteral("Plindrake 2.2"))
+  inline QMap<QString, QString> readPath(const QString & filePath)
   {
     QMap<QString, QString> keys;
-    QFile file(path(application));
+    QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
       return keys;
     QString section;
@@ -44,6 +44,11 @@ namespace SettingsFile {
       keys.insert(key, line.mid(eq + 1));
     }
     return keys;
+  }
+
+  inline QMap<QString, QString> read(const QString & application = QStringLiteral("Plindrake 2.2"))
+  {
+    return readPath(path(application));
   }
 
   inline QStringList keysUnder(const QMap<QString, QString> & keys, const QString & prefix)

@@ -8,6 +8,7 @@ class TestAppData : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
 
     void firstStartWritesDefaults_data();
@@ -35,7 +36,22 @@ class TestAppData : public QObject
     void findPreviousVersion();
     void importCopiesEverythingButCompilationServer();
     void importRejectsUnknownVersion();
+
+  private:
+    QString firstStartPath() const { return m_firstStart.filePath(QStringLiteral("firststart.conf")); }
+    QTemporaryDir m_firstStart;
 };
+
+// The store of a first start, kept as a file of its own: the table of defaults checks it
+// key by key without running a first start for every row.
+void TestAppData::initTestCase()
+{
+  QVERIFY(m_firstStart.isValid());
+  SettingsFile::wipe();
+  AppData data;
+  data.init();
+  QVERIFY(QFile::copy(SettingsFile::path(), firstStartPath()));
+}
 
 void TestAppData::init()
 {
@@ -88,12 +104,9 @@ void TestAppData::firstStartWritesDefaults()
   QFETCH(QString, key);
   QFETCH(QVariant, expected);
 
-  AppData data;
-  data.init();
-
-  const QMap<QString, QString> file = SettingsFile::read();
+  const QMap<QString, QString> file = SettingsFile::readPath(firstStartPath());
   QVERIFY2(file.contains(key), qPrintable(key));
-  QSettings settings(QStringLiteral("Kelvra"), QStringLiteral("Plindrake 2.2"));
+  QSettings settings(firstStartPath(), QSettings::IniFormat);
   QVariant stored = settings.value(key);
   QVERIFY(stored.convert(expected.userType()));
   QCOMPARE(stored, expected);

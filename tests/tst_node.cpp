@@ -3,6 +3,9 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +31,7 @@ class TestNode : public QObject
     void edgeStopsAtBallRim();
     void edgeFollowsNodes();
     void edgeOfCloseNodesHasNoLength();
+    void painting();
 
   private:
     QGraphicsScene * scene = nullptr;
@@ -280,6 +284,42 @@ void TestNode::edgeOfCloseNodesHasNoLength()
 
   Edge loose(nullptr, nullptr);
   QCOMPARE(loose.boundingRect(), QRectF());
+}
+
+void TestNode::painting()
+{
+  auto render = [](QGraphicsItem * item, bool sunken) {
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(100, 100);
+    QStyleOptionGraphicsItem option;
+    if (sunken)
+      option.state |= QStyle::State_Sunken;
+    item->paint(&painter, &option, nullptr);
+    return image;
+  };
+  QImage blank(200, 200, QImage::Format_ARGB32);
+  blank.fill(Qt::white);
+
+  node->setColor(Qt::red);
+  node->setBallSize(40);
+  const QImage up = render(node, false);
+  const QImage down = render(node, true);
+  QVERIFY(up != blank);
+  QVERIFY(up != down);  // pressed balls are drawn lighter
+  QVERIFY(QColor(up.pixel(100, 100)).red() > 150);
+
+  // A line between distant nodes is drawn; between close nodes nothing is.
+  node->setPos(0, 0);
+  Node * other = new Node();
+  scene->addItem(other);
+  other->setPos(80, 0);
+  Edge * edge = new Edge(node, other);
+  scene->addItem(edge);
+  QVERIFY(render(edge, false) != blank);
+  other->setPos(10, 0);
+  QCOMPARE(render(edge, false), blank);
 }
 
 QTEST_MAIN(TestNode)

@@ -60,7 +60,7 @@ class CustomFunctionData
     Q_DECLARE_TR_FUNCTIONS(CustomFunctionData)
 
   public:
-    CustomFunctionData(AssignFunc func = FN_OVERRIDE_CH1)
+    explicit CustomFunctionData(AssignFunc func = FN_OVERRIDE_CH1)
     {
       clear();
       function = func;

@@ -154,7 +154,7 @@ GeneralSettings::GeneralSettings()
   else if (board == Board::BOARD_TYPE_X9E || board == Board::BOARD_TYPE_X7 || board == Board::BOARD_TYPE_X_LITE)
     strcpy(bluetoothName, "Taranis");
 
-  const Profile & profile = g.profile[g.sessionId()];
+  const Profile & profile = g.profile[qBound(0, g.sessionId(), Profile::count - 1)];
   templateSetup = profile.channelOrder();
   stickMode = profile.defaultMode();
 

@@ -53,7 +53,7 @@ class LogicalSwitchData
     Q_DECLARE_TR_FUNCTIONS(LogicalSwitchData)
 
   public:
-    LogicalSwitchData(unsigned func = LSW_FUNC_NONE)
+    explicit LogicalSwitchData(unsigned func = LSW_FUNC_NONE)
     {
       clear();
       this->func = func;

@@ -40,14 +40,25 @@ void ModuleData::clear()
 
 void ModuleData::convert(RadioDataConversionState & cstate)
 {
-  if (protocol == PROTO_R9M &&
-      (cstate.fromType == Board::BOARD_TYPE_X_LITE || cstate.toType == Board::BOARD_TYPE_X_LITE)) {
-    cstate.setComponent(tr("RFM"), 9);
-    cstate.setSubComp(indexToString(cstate.componentIdx, nullptr));
-    cstate.setLogField(RadioDataConversionState::LOGF_OLD, {protocol, protocolToString(protocol)});
+  const bool r9mLost = protocol == PROTO_R9M &&
+                       (cstate.fromType == Board::BOARD_TYPE_X_LITE || cstate.toType == Board::BOARD_TYPE_X_LITE);
+  Firmware * firmware = getCurrentFirmware();
+  const int modules = firmware ? firmware->getCapability(CAP_NUM_MODULES) : PL_MAX_MODULES;
+  const bool slotLost = protocol != PROTO_OFF && cstate.componentIdx >= modules;
+  if (!r9mLost && !slotLost)
+    return;
+
+  cstate.setComponent(tr("RFM"), 9);
+  cstate.setSubComp(indexToString(cstate.componentIdx, firmware));
+  cstate.setLogField(RadioDataConversionState::LOGF_OLD, {protocol, protocolToString(protocol)});
+  if (r9mLost) {
     cstate.setLogField(RadioDataConversionState::LOGF_NEW, {PROTO_OFF, protocolToString(PROTO_OFF)}, false);
     cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available, module turned off"));
     clear();
+  }
+  else {
+    // Kept in the record, but the target radio has no such module to store it in.
+    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("has no module slot on the target radio"));
   }
 }
 

@@ -93,6 +93,8 @@ void RadioData::setCurrentModel(unsigned int index)
 
 void RadioData::fixModelFilename(unsigned int index)
 {
+  if (index >= (unsigned)models.size())
+    return;
   ModelData & model = models[index];
   const QString filename = modelFilename(model);
 
@@ -122,7 +124,7 @@ void RadioData::fixModelFilenames()
   setCurrentModel(generalSettings.currentModelIndex);
 }
 
-QString RadioData::getNextModelFilename()
+QString RadioData::getNextModelFilename() const
 {
   for (int n = 1;; n++) {
     const QString candidate = QString("model%1.bin").arg(n);

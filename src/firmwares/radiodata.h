@@ -32,8 +32,9 @@ class RadioData
     void convert(RadioDataConversionState & cstate);
 
     void setCurrentModel(unsigned int index);
+    void fixModelFilename(unsigned int index);
     void fixModelFilenames();
-    QString getNextModelFilename();
+    QString getNextModelFilename() const;
 
     static QString getElementName(const QString & prefix, unsigned int number, const char * name = nullptr,
                                   bool padding = false);
@@ -41,9 +42,6 @@ class RadioData
     GeneralSettings generalSettings;
     QVector<CategoryData> categories;
     QVector<ModelData> models;
-
-  protected:
-    void fixModelFilename(unsigned int index);
 
   private:
     void copyLists(const RadioData & other);

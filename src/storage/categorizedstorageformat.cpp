@@ -91,7 +91,8 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
   int categoryIndex = -1;
   const QList<QByteArray> lines = modelsListBuffer.split('\n');
   for (int lineNumber = 0; lineNumber < lines.size(); lineNumber++) {
-    const QString line = QString::fromUtf8(lines[lineNumber]).trimmed();
+    // Sized conversion: a NUL stays in the text and makes the name unusable.
+    const QString line = QString::fromUtf8(lines[lineNumber].constData(), lines[lineNumber].size()).trimmed();
     if (line.isEmpty())
       continue;
 

@@ -10,6 +10,14 @@
 
 namespace {
 
+  QStringList capturedMessages;
+
+  void captureMessage(QtMsgType, const QMessageLogContext & context, const QString & text)
+  {
+    if (QByteArray(context.category) == "eeprom.import")
+      capturedMessages << text;
+  }
+
   QByteArray exportBytes(DataField & field)
   {
     QByteArray bytes;
@@ -54,6 +62,36 @@ class TestDataFields : public QObject
     void initTestCase()
     {
       QLoggingCategory::setFilterRules("eeprom.import=false");
+    }
+
+    void importTraces()
+    {
+      QLoggingCategory::setFilterRules("eeprom.import=true");
+      capturedMessages.clear();
+      QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+      unsigned value = 0;
+      UnsignedField<8> field(nullptr, value);
+      field.Import(QByteArray("\x2A", 1));
+      char text[4] = {};
+      ZCharField<3> name(nullptr, text);
+      name.Import(QByteArray("\x01\x02\x00", 3));
+      TestTable table({{10, 1}});
+      int member = 0;
+      ConversionField<UnsignedField<4>> hit(nullptr, member, &table, "Function");
+      hit.Import(QByteArray("\x01", 1));
+      const int afterHit = capturedMessages.size();
+      hit.Import(QByteArray("\x09", 1));
+      qInstallMessageHandler(previous);
+      QLoggingCategory::setFilterRules("eeprom.import=false");
+
+      QCOMPARE(capturedMessages.value(0), QString("\timported Unsigned<8>: 0x2a(42)"));
+      QCOMPARE(capturedMessages.value(1), QString("\timported ZChar<3>: 'AB'"));
+      // a table hit logs the wrapper and the inner field, a miss the conversion too
+      QCOMPARE(afterHit, 4);
+      QCOMPARE(capturedMessages.size(), 7);
+      QCOMPARE(capturedMessages.value(2), QString("\timporting TransformedField Function:"));
+      QVERIFY(capturedMessages.last().startsWith("\timported ConversionField<Function>:"));
+      QVERIFY(capturedMessages.last().contains("before: 9, after: 0"));
     }
 
     void packsLeastSignificantBitFirst()

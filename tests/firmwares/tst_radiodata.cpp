@@ -421,6 +421,69 @@ class TestRadioData : public QObject
       QCOMPARE(radioData.models.size(), 2);  // models kept as files: the list is not resized
     }
 
+    void convertControlNames_data()
+    {
+      QTest::addColumn<QString>("from");
+      QTest::addColumn<int>("fromType");
+      QTest::addColumn<QString>("to");
+      QTest::addColumn<int>("toType");
+      QTest::addColumn<QStringList>("potsBefore");
+      QTest::addColumn<QStringList>("slidersBefore");
+      QTest::addColumn<QStringList>("potsAfter");
+      QTest::addColumn<QStringList>("slidersAfter");
+      QTest::newRow("X9D to X12S") << "kelvra-x9d" << (int)Board::BOARD_TYPE_X9D << "kelvra-x12s" << (int)Board::BOARD_TYPE_X12S
+                                   << QStringList{"S1", "S2", "", ""} << QStringList{"LS", "RS", "", ""}
+                                   << QStringList{"S1", "", "S2", ""} << QStringList{"", "", "LS", "RS"};
+      QTest::newRow("X12S to X9D") << "kelvra-x12s" << (int)Board::BOARD_TYPE_X12S << "kelvra-x9d" << (int)Board::BOARD_TYPE_X9D
+                                   << QStringList{"S1", "6P", "S2", ""} << QStringList{"L1", "L2", "LS", "RS"}
+                                   << QStringList{"S1", "S2", "S2", ""} << QStringList{"LS", "RS", "", ""};
+      QTest::newRow("X9D to X9D+ keeps names") << "kelvra-x9d" << (int)Board::BOARD_TYPE_X9D << "kelvra-x9d+"
+                                               << (int)Board::BOARD_TYPE_X9D_PLUS << QStringList{"S1", "S2", "S3", ""}
+                                               << QStringList{"LS", "RS", "", ""} << QStringList{"S1", "S2", "S3", ""}
+                                               << QStringList{"LS", "RS", "", ""};
+    }
+
+    void convertControlNames()
+    {
+      QFETCH(QString, from);
+      QFETCH(int, fromType);
+      QFETCH(QString, to);
+      QFETCH(int, toType);
+      QFETCH(QStringList, potsBefore);
+      QFETCH(QStringList, slidersBefore);
+      QFETCH(QStringList, potsAfter);
+      QFETCH(QStringList, slidersAfter);
+      useFirmware(from);
+      RadioData radioData;
+      GeneralSettings & settings = radioData.generalSettings;
+      for (int i = 0; i < 4; i++) {
+        strcpy(settings.potName[i], potsBefore[i].toLatin1().constData());
+        strcpy(settings.sliderName[i], slidersBefore[i].toLatin1().constData());
+      }
+      useFirmware(to);
+      State state((Board::Type)fromType, (Board::Type)toType, &radioData);
+      QVERIFY(state.convert());
+      for (int i = 0; i < 4; i++) {
+        QCOMPARE(QString(settings.potName[i]), potsAfter[i]);
+        QCOMPARE(QString(settings.sliderName[i]), slidersAfter[i]);
+      }
+    }
+
+    void convertNamesUnnamedModelBySlot()
+    {
+      RadioData radioData;
+      radioData.models[2].used = true;
+      radioData.models[2].mixLines[0].destCh = 1;
+      radioData.models[2].mixLines[0].swtch = RawSwitch(SW_PHYSICAL, 15);
+      useFirmware("kelvra-x7");
+      State state(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X7, &radioData);
+      QVERIFY(state.convert());
+      const State::LogRecord * record = findRecord(state, "MIX", 0, State::EVT_CVT);
+      QVERIFY(record);
+      QCOMPARE(record->fields[State::LOGF_ORIGIN].text, QString("Model: 3"));
+      QCOMPARE(record->fields[State::LOGF_ORIGIN].id, 2);
+    }
+
     void convertHorusKeepsContrast()
     {
       RadioData radioData;
@@ -476,6 +539,30 @@ class TestRadioData : public QObject
         QCOMPARE(record->fields[State::LOGF_NEW].text, QString("OFF"));
         QCOMPARE(record->fields[State::LOGF_SUBCOMP].text, QString("External Radio Module"));
       }
+    }
+
+    void convertModuleWithoutSlot()
+    {
+      RadioData radioData;
+      ModelData & model = radioData.models[0];
+      model.setDefaultValues(0, radioData.generalSettings);
+      model.modules[1].protocol = PROTO_PPM;
+      radioData.models[1].used = true;  // external module off: nothing to say
+      useFirmware("kelvra-9x");
+      State state(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_9X, &radioData);
+      QVERIFY(state.convert());
+      QCOMPARE(radioData.models[0].modules[1].protocol, (int)PROTO_PPM);
+      int rows = 0;
+      for (const State::LogRecord & record : state.log) {
+        if (record.fields[State::LOGF_COMP].id != 9)
+          continue;
+        rows++;
+        QCOMPARE(record.fields[State::LOGF_ORIGIN].id, 0);
+        QCOMPARE(record.fields[State::LOGF_EVENT].id, (int)State::EVT_WRN);
+        QCOMPARE(record.fields[State::LOGF_OLD].text, QString("PPM"));
+        QCOMPARE(record.fields[State::LOGF_ACTION].text, QString("has no module slot on the target radio"));
+      }
+      QCOMPARE(rows, 1);
     }
 
     void convertGlobalFunctionsNamedGF()

@@ -479,6 +479,20 @@ void TestRawSource::ranges()
   QCOMPARE(RawSource(SRC_TELEMETRY, 19).getRange(nullptr, settings).unit, QString("ft"));
   settings.imperial = 0;
 
+  // Analog telemetry takes the whole range of the model's channel (A2 and A2-).
+  model->telemetry.channels[1].ratio = 132;
+  model->telemetry.channels[1].offset = -10;
+  const RawSourceRange channelRange = model->telemetry.channels[1].getRange();
+  for (int index : {9, 34}) {
+    const RawSourceRange range = RawSource(SRC_TELEMETRY, index).getRange(model.get(), settings);
+    QCOMPARE(range.step, channelRange.step);
+    QCOMPARE(range.min, channelRange.min);
+    QCOMPARE(range.max, channelRange.max);
+    QCOMPARE(range.offset, channelRange.offset);
+    QCOMPARE(range.decimals, channelRange.decimals);
+  }
+  QVERIFY(RawSource(SRC_TELEMETRY, 8).getRange(model.get(), settings).max != channelRange.max);
+
   useFirmware("kelvra-x9d+");
   RawSourceRange range = RawSource(SRC_TRIM, 0).getRange(model.get(), settings);
   QCOMPARE(range.max, 125.0);

@@ -100,7 +100,8 @@ inline RadioData populatedRadio(int count)
     model.outputs[1].max = 40 + n;
     model.mixLines[0].weight = 10 + n;
     model.thrTrim = n % 2;
-    model.category = categories ? n % 2 : 0;
+    // The list groups models by category: keep them in category order.
+    model.category = categories ? (2 * n) / count : 0;
   }
   return radio;
 }

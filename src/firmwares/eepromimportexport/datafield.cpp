@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -24,10 +23,11 @@ namespace {
       QString name;
     };
     static const QString empty;
-    thread_local Entry entries[1024];
+    thread_local Entry entries[4096];
     if (!name || !*name)
       return empty;
-    Entry & entry = entries[(quintptr(name) >> 3) & 1023];
+    quintptr address = quintptr(name);
+    Entry & entry = entries[((address >> 3) ^ (address >> 15)) & 4095];
     if (entry.address != name || qstrcmp(entry.text.constData(), name) != 0) {
       entry.address = name;
       entry.text = QByteArray(name);
@@ -37,8 +37,9 @@ namespace {
   }
 
   // Free lists of field objects by size: a record tree holds thousands of small
-  // fields that are all created and deleted together. Blocks are kept for
-  // reuse; the pool itself lives as long as the process.
+  // fields that are all created and deleted together. One pool per thread,
+  // never destroyed (a field may be deleted late, or by another thread: its
+  // block then joins that thread's pool).
   class FieldPool
   {
     public:
@@ -50,15 +51,11 @@ namespace {
         size_t index = (size + granularity - 1) / granularity;
         if (index == 0 || index > classes)
           return ::operator new(size);
-        {
-          std::lock_guard<std::mutex> lock(mutex);
-          Block * block = heads[index - 1];
-          if (block) {
-            heads[index - 1] = block->next;
-            return block;
-          }
-        }
-        return ::operator new(index * granularity);
+        Block * block = heads[index - 1];
+        if (!block)
+          return ::operator new(index * granularity);
+        heads[index - 1] = block->next;
+        return block;
       }
 
       void release(void * pointer, size_t size)
@@ -69,7 +66,6 @@ namespace {
           return;
         }
         Block * block = static_cast<Block *>(pointer);
-        std::lock_guard<std::mutex> lock(mutex);
         block->next = heads[index - 1];
         heads[index - 1] = block;
       }
@@ -79,18 +75,29 @@ namespace {
       {
         Block * next;
       };
-      std::mutex mutex;
       Block * heads[classes] = {};
   };
 
-  FieldPool & fieldPool()
+  [[maybe_unused]] FieldPool & fieldPool()
   {
-    static FieldPool * pool = new FieldPool;  // never destroyed: fields may outlive static destruction
+    thread_local FieldPool * pool = new FieldPool;
     return *pool;
   }
 
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Address-sanitizer builds use the plain heap so that a use after delete is caught.
+void * DataField::operator new(size_t size)
+{
+  return ::operator new(size);
+}
+
+void DataField::operator delete(void * pointer, size_t)
+{
+  ::operator delete(pointer);
+}
+#else
 void * DataField::operator new(size_t size)
 {
   return fieldPool().allocate(size);
@@ -101,6 +108,7 @@ void DataField::operator delete(void * pointer, size_t size)
   if (pointer)
     fieldPool().release(pointer, size);
 }
+#endif
 
 DataField::DataField(DataField * parent, const char * name):
   parent(parent),
@@ -134,6 +142,15 @@ void DataField::setError(const QString & text)
 QString DataField::tr(const char * text, const char * disambiguation, int n)
 {
   return QCoreApplication::translate("DataField", text, disambiguation, n);
+}
+
+const char * DataField::trName(const char * text)
+{
+  thread_local QHash<const char *, QByteArray> names;
+  auto it = names.constFind(text);
+  if (it == names.constEnd())
+    it = names.insert(text, tr(text).toUtf8());
+  return it.value().constData();
 }
 
 BitArray DataField::exportBits()

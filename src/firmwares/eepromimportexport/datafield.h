@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QVarLengthArray>
 #include <QLoggingCategory>
 
 #include "customdebug.h"
@@ -57,6 +58,9 @@ class DataField
     DataField * getParent() const { return parent; }
 
     static QString tr(const char * text, const char * disambiguation = nullptr, int n = -1);
+    // The UTF-8 translation of a field name, kept for the process: field names
+    // only show in traces and error texts.
+    static const char * trName(const char * text);
 
   protected:
     DataField * parent;
@@ -78,10 +82,10 @@ class StructField : public DataField
 
     void Append(DataField * field);
     int count() const { return fields.size(); }
-    DataField * child(int index) const { return fields.value(index); }
+    DataField * child(int index) const { return index >= 0 && index < fields.size() ? fields[index] : nullptr; }
 
   protected:
-    QList<DataField *> fields;
+    QVarLengthArray<DataField *, 16> fields;
 };
 
 // Wraps one field (usually a member of the subclass) and adjusts values before

@@ -14,7 +14,7 @@ class SourceField : public ConversionField<UnsignedField<N>>
     SourceField(DataField * parent, RawSource & source, Board::Type board, unsigned int version, unsigned int variant,
                 unsigned long flags = 0):
       Base(parent, sourceValue, SourcesConversionTable::getInstance(board, version, variant, flags),
-           DataField::tr("Source").toUtf8().constData()),
+           DataField::trName(QT_TRANSLATE_NOOP("DataField", "Source"))),
       rawSource(source),
       sourceValue(0)
     {

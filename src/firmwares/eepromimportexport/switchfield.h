@@ -14,7 +14,7 @@ class SwitchField : public ConversionField<SignedField<N>>
   public:
     SwitchField(DataField * parent, RawSwitch & sw, Board::Type board, unsigned int version, unsigned long flags = 0):
       Base(parent, switchValue, SwitchesConversionTable::getInstance(board, version, flags),
-           DataField::tr("Switch").toUtf8().constData()),
+           DataField::trName(QT_TRANSLATE_NOOP("DataField", "Switch"))),
       rawSwitch(sw),
       switchValue(0),
       board(board)

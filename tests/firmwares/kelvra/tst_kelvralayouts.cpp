@@ -1158,6 +1158,8 @@ void TestKelvraLayouts::modelCapacities()
   RSSIAlarmData r;
   FrskyField avrTelemetry(nullptr, t, r, Board::BOARD_TYPE_9X, 216, 0x02);
   QCOMPARE(frsky.size() - plain.size(), avrTelemetry.size());
+  KelvraModelData mavlink(empty, Board::BOARD_TYPE_9X, 216, 0x08);
+  QCOMPARE(mavlink.size() - plain.size(), 32);
   KelvraModelData gvars(empty, Board::BOARD_TYPE_9X, 216, 0x01);
   QCOMPARE(gvars.size() - plain.size(), 5 * 16);
   KelvraModelData nineX128(empty, Board::BOARD_TYPE_9X128, 214, 0);

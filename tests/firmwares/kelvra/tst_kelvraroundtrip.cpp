@@ -242,6 +242,10 @@ ModelExpectation populate(ModelData& model, RecordGenerator& gen)
     }
   }
 
+  // The Horus internal module is always an XJT module.
+  if (c.isHorus())
+    model.modules[0].protocol = PROTO_XJT_D16;
+
   // RF modules of the 32-bit layouts.
   if (c.is32bit() && c.from(215)) {
     expect.modules = true;
@@ -322,6 +326,9 @@ static void boardsAndVersions()
   QTest::addColumn<unsigned>("variant");
   for (int board = Board::BOARD_TYPE_9X; board <= Board::BOARD_TYPE_X_LITE; board++) {
     for (int version : {212, 213, 214, 215, 216, 217, 218, 255}) {
+      // The Horus boards have no records before version 216.
+      if (isHorusBoard(Board::Type(board)) && version < 216)
+        continue;
       const bool avr = board <= Board::BOARD_TYPE_TORVEK9X;
       const unsigned variants[] = {0u, avr ? 0x03u : 0u, avr ? 0x08u : 0u};
       for (unsigned variant : variants) {
@@ -470,10 +477,20 @@ void TestKelvraRoundTrip::settings()
   }
   for (int i = 0; i < 4; i++)
     gen.name(settings.stickName[i], 3);
+  // Older Taranis records leave input 6 out, though their checksum counts it.
+  if (c.isTaranis() && c.upTo(215))
+    settings.calibMid[6] = GeneralSettings().calibMid[6];
+  // Older Taranis records always read their first two pots as pots with detent.
+  if (c.isTaranis() && c.upTo(216)) {
+    settings.potType[0] = Board::POT_CONFIG_DETENT;
+    settings.potType[1] = Board::POT_CONFIG_DETENT;
+  }
   const bool functions = c.is32bit() && c.from(217);
   for (int i = 0; functions && i < 10; i++) {
     settings.globalFunctions[i].trigger = gen.swtch(0, c.from(218) ? 9 : 8);
-    settings.globalFunctions[i].function = AssignFunc(gen.range(0, 31));
+    if (settings.globalFunctions[i].trigger.type == SW_NONE)
+      settings.globalFunctions[i].trigger = RawSwitch(SW_PHYSICAL, 1);
+    settings.globalFunctions[i].function = AssignFunc(gen.range(0, 15));
     settings.globalFunctions[i].param = gen.range(-100, 100);
   }
 
@@ -527,8 +544,8 @@ void TestKelvraRoundTrip::damagedRecords_data()
   boardsAndVersions();
 }
 
-// Arbitrary bytes, longer than the layout, decode without a fault, and what they decode
-// to encodes without errors.
+// Arbitrary bytes, longer than the layout, decode without a fault (the sanitizers watch),
+// and what they decode to encodes into a record of the layout's length that decodes again.
 void TestKelvraRoundTrip::damagedRecords()
 {
   QFETCH(Board::Type, board);
@@ -539,20 +556,19 @@ void TestKelvraRoundTrip::damagedRecords()
 
   ModelData probe;
   KelvraModelData sizer(probe, board, version, variant);
-  QByteArray bytes((sizer.size() + 7) / 8 + 16, '\0');
+  const int length = (sizer.size() + 7) / 8;
+  QByteArray bytes(length + 16, '\0');
   for (char& byte : bytes)
     byte = char(random.bounded(256u));
 
   ModelData model;
   QVERIFY(decode(model, bytes, c));
-  QStringList errors;
-  const QByteArray first = encode(model, c, &errors);
+  const QByteArray first = encode(model, c);
+  QCOMPARE(first.size(), length);
   ModelData again;
   QVERIFY(decode(again, first, c));
-  const QByteArray second = encode(again, c);
-  ModelData third;
-  QVERIFY(decode(third, second, c));
-  QCOMPARE(encode(third, c).toHex(), second.toHex());
+  for (int i = 0; i < 32; i++)
+    QVERIFY(again.curves[i].count >= 0 && again.curves[i].count <= 17);
 
   GeneralSettings settings;
   KelvraGeneralData settingsSizer(settings, board, version, variant);

@@ -1,0 +1,146 @@
+// Encode and decode times of a full model and of the radio settings at each board's newest layout.
+#include "datafield.h"
+#include "generalsettings.h"
+#include "kelvraeeprom.h"
+#include "modeldata.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr unsigned newestVersion = 218;
+
+// Every list of the model in use, with sources and switches that every board has.
+ModelData fullModel()
+{
+  ModelData model;
+  model.clear();
+  model.used = true;
+  qstrcpy(model.name, "BENCHMARK");
+  for (int i = 0; i < 3; i++) {
+    model.timers[i].mode = RawSwitch(SW_PHYSICAL, 1 + i);
+    model.timers[i].val = 300 + unsigned(i);
+    qstrcpy(model.timers[i].name, "TMR");
+  }
+  for (int i = 0; i < 64; i++) {
+    MixData& mix = model.mixLines[i];
+    mix.destCh = unsigned(1 + i / 4);
+    mix.srcRaw = RawSource(SRC_ANALOG, i % 4);
+    mix.weight = 100 - i;
+    mix.swtch = RawSwitch(SW_PHYSICAL, 1 + i % 3);
+    mix.curve = CurveReference(CurveReference::CURVE_REFTYPE_CURVE, 1 + i % 8);
+    qstrcpy(mix.name, "MIX");
+    ExpoData& expo = model.inputLines[i];
+    expo.mode = 3;
+    expo.chn = unsigned(i / 2);
+    expo.srcRaw = RawSource(SRC_ANALOG, i % 4);
+    expo.weight = 50 + i % 50;
+    qstrcpy(expo.name, "IN");
+    LogicalSwitchData& lsw = model.logicalSwitches[i];
+    lsw.func = LSW_FUNC_A_GT_X;
+    lsw.val1 = RawSource(SRC_ANALOG, i % 4).toValue();
+    lsw.val2 = i;
+    CustomFunctionData& fn = model.specialFunctions[i];
+    fn.trigger = RawSwitch(SW_PHYSICAL, 1 + i % 3);
+    fn.function = AssignFunc(i % 16);
+    fn.param = i;
+  }
+  for (int i = 0; i < 32; i++) {
+    model.outputs[i].offset = i;
+    model.curves[i].clear(5);
+    model.curves[i].points[2].y = qint8(i);
+    model.sensors[i].id = unsigned(i);
+    qstrcpy(model.sensors[i].label, "SNS");
+  }
+  for (int i = 0; i < 9; i++) {
+    qstrcpy(model.flightModes[i].name, "FM");
+    if (i)
+      model.flightModes[i].swtch = RawSwitch(SW_PHYSICAL, i % 3 + 1);
+  }
+  model.modules[1].protocol = PROTO_PPM;
+  return model;
+}
+
+void encodeModel(benchmark::State& state, Board::Type board, unsigned version)
+{
+  const ModelData model = fullModel();
+  for (auto _ : state) {
+    ModelData copy = model;
+    KelvraModelData codec(copy, board, version, 0);
+    QByteArray bytes;
+    codec.Export(bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
+void decodeModel(benchmark::State& state, Board::Type board, unsigned version)
+{
+  ModelData source = fullModel();
+  QByteArray bytes;
+  {
+    KelvraModelData codec(source, board, version, 0);
+    codec.Export(bytes);
+  }
+  ModelData model;
+  for (auto _ : state) {
+    KelvraModelData codec(model, board, version, 0);
+    benchmark::DoNotOptimize(codec.Import(bytes));
+  }
+}
+
+void encodeSettings(benchmark::State& state, Board::Type board, unsigned version)
+{
+  const GeneralSettings settings;
+  for (auto _ : state) {
+    GeneralSettings copy = settings;
+    KelvraGeneralData codec(copy, board, version, 0);
+    QByteArray bytes;
+    codec.Export(bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
+void decodeSettings(benchmark::State& state, Board::Type board, unsigned version)
+{
+  GeneralSettings source;
+  QByteArray bytes;
+  {
+    KelvraGeneralData codec(source, board, version, 0);
+    codec.Export(bytes);
+  }
+  GeneralSettings settings;
+  for (auto _ : state) {
+    KelvraGeneralData codec(settings, board, version, 0);
+    benchmark::DoNotOptimize(codec.Import(bytes));
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(encodeModel, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeModel, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encodeModel, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeModel, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encodeModel, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeModel, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encodeSettings, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeSettings, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encodeSettings, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeSettings, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encodeSettings, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeSettings, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  QLoggingCategory::setFilterRules("eeprom.import.debug=false");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  KelvraEepromCleanup();
+  return 0;
+}

@@ -1,0 +1,237 @@
+#include "storagetestutils.h"
+
+#include "sdcardformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace StorageTest;
+
+namespace {
+
+void writeAll(const QString& path, const QByteArray& data)
+{
+  QFile file(path);
+  QVERIFY(file.open(QFile::WriteOnly));
+  QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+QByteArray readAll(const QString& path)
+{
+  QFile file(path);
+  file.open(QFile::ReadOnly);
+  return file.readAll();
+}
+
+// An SD-card folder for the current board holding the given model files and list.
+struct Card {
+  QTemporaryDir dir;
+  explicit Card(const QStringList& modelFiles, const QByteArray& list)
+  {
+    QDir(dir.path()).mkpath("RADIO");
+    QDir(dir.path()).mkpath("MODELS");
+    RadioData radio = populatedRadio(1);
+    QByteArray data;
+    writeRadioSettingsToByteArray(radio.generalSettings, data);
+    writeAll(dir.filePath("RADIO/radio.bin"), data);
+    for (int i = 0; i < modelFiles.size(); i++) {
+      ModelData model = radio.models[0];
+      setText(model.name, sizeof(model.name), qPrintable(modelFiles[i].section('.', 0, 0)));
+      writeModelToByteArray(model, data);
+      writeAll(dir.filePath("MODELS/" + modelFiles[i]), data);
+    }
+    writeAll(dir.filePath("RADIO/models.txt"), list);
+  }
+  QString path() const { return dir.path(); }
+};
+
+QStringList modelNames(const RadioData& radio)
+{
+  QStringList names;
+  for (const ModelData& model : radio.models)
+    names << (model.used ? QString("%1:%2").arg(model.name).arg(model.category) : QString("-"));
+  while (!names.isEmpty() && names.last() == "-")
+    names.removeLast();
+  return names;
+}
+
+}  // namespace
+
+class TestCategorizedStorage : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { initRegistries(); }
+    void cleanupTestCase() { cleanupRegistries(); }
+    void listWithoutCategories();
+    void numbersOnFileBoards();
+    void readList_data();
+    void readList();
+    void writtenListWithCategories();
+    void unsafeNamesAreSkipped_data();
+    void unsafeNamesAreSkipped();
+    void unsafeNamesAreReplacedOnSave();
+    void writeCreatesFolders();
+};
+
+void TestCategorizedStorage::listWithoutCategories()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QTemporaryDir dir;
+  RadioData radio;
+  for (int slot : { 0, 3 }) {
+    radio.models[slot].setDefaultValues(slot, radio.generalSettings);
+    setText(radio.models[slot].filename, sizeof(radio.models[slot].filename),
+            qPrintable(QString("model%1.bin").arg(slot + 1)));
+  }
+  QVERIFY(SdcardFormat(dir.path()).write(radio));
+  QCOMPARE(readAll(dir.filePath("RADIO/models.txt")), QByteArray("0 model1.bin\n3 model4.bin\n"));
+  RadioData loaded;
+  SdcardFormat format(dir.path());
+  QVERIFY(format.load(loaded));
+  QCOMPARE(format.getBoard(), Board::BOARD_TYPE_X9D);
+  QCOMPARE(modelNames(loaded).mid(0, 4), QStringList({ "MODEL01:0", "-", "-", "MODEL04:0" }));
+}
+
+void TestCategorizedStorage::numbersOnFileBoards()
+{
+  // On a board whose models are files the numbers never move the slot.
+  selectBoard(Board::BOARD_TYPE_X12S);
+  Card card({ "a.bin", "b.bin" }, "0 a.bin\n3 b.bin\n");
+  RadioData loaded;
+  QTest::ignoreMessage(QtDebugMsg, "Invalid model number \"3\"");
+  QVERIFY(SdcardFormat(card.path()).load(loaded));
+  QCOMPARE(modelNames(loaded), QStringList({ "a:-1", "b:-1" }));
+}
+
+void TestCategorizedStorage::readList_data()
+{
+  QTest::addColumn<int>("board");
+  QTest::addColumn<QByteArray>("list");
+  QTest::addColumn<QStringList>("models");
+  QTest::addColumn<QStringList>("categories");
+  const int horus = Board::BOARD_TYPE_X12S;
+  const int taranis = Board::BOARD_TYPE_X9D;
+  QTest::newRow("categories") << horus << QByteArray("[Glider]\na.bin\n[Power]\nb.bin\nc.bin\n")
+                              << QStringList({ "a:0", "b:1", "c:1" }) << QStringList({ "Glider", "Power" });
+  QTest::newRow("model before category") << horus << QByteArray("a.bin\n[Glider]\nb.bin\n")
+                                         << QStringList({ "a:-1", "b:0" }) << QStringList({ "Glider" });
+  QTest::newRow("empty category") << horus << QByteArray("[Empty]\n[Full]\na.bin\n") << QStringList({ "a:1" })
+                                  << QStringList({ "Empty", "Full" });
+  QTest::newRow("blank and invalid lines") << horus << QByteArray("\n   \n a.bin \nx y z\n\t\nb.bin")
+                                           << QStringList({ "a:-1", "b:-1" }) << QStringList();
+  QTest::newRow("categories ignored") << taranis << QByteArray("[Glider]\n0 a.bin\n2 b.bin\n")
+                                      << QStringList({ "a:0", "-", "b:0" }) << QStringList();
+  QTest::newRow("number going back") << taranis << QByteArray("2 a.bin\n1 b.bin\n")
+                                     << QStringList({ "-", "-", "a:0", "b:0" }) << QStringList();
+  QTest::newRow("number beyond the slots") << taranis << QByteArray("60 a.bin\n") << QStringList({ "a:0" })
+                                           << QStringList();
+  QTest::newRow("not a number") << taranis << QByteArray("x a.bin\n") << QStringList({ "a:0" }) << QStringList();
+}
+
+void TestCategorizedStorage::readList()
+{
+  QFETCH(int, board);
+  QFETCH(QByteArray, list);
+  QFETCH(QStringList, models);
+  QFETCH(QStringList, categories);
+  selectBoard(Board::Type(board));
+  Card card({ "a.bin", "b.bin", "c.bin" }, list);
+  RadioData loaded;
+  if (list.contains("x y z"))
+    QTest::ignoreMessage(QtDebugMsg, "Invalid line \"x y z\"");
+  QVERIFY(SdcardFormat(card.path()).load(loaded));
+  QCOMPARE(modelNames(loaded), models);
+  QStringList names;
+  for (const CategoryData& category : loaded.categories)
+    names << category.name;
+  QCOMPARE(names, categories);
+}
+
+void TestCategorizedStorage::writtenListWithCategories()
+{
+  selectBoard(Board::BOARD_TYPE_X10);
+  RadioData radio;
+  radio.categories = { CategoryData("Glider"), CategoryData("Power"), CategoryData("Empty") };
+  radio.models.resize(3);
+  const int categoryOf[] = { 1, 0, 1 };
+  for (int i = 0; i < 3; i++) {
+    radio.models[i].setDefaultValues(i, radio.generalSettings);
+    radio.models[i].category = categoryOf[i];
+    setText(radio.models[i].filename, sizeof(radio.models[i].filename), qPrintable(QString("m%1.bin").arg(i)));
+  }
+  QTemporaryDir dir;
+  QVERIFY(SdcardFormat(dir.path()).write(radio));
+  QCOMPARE(readAll(dir.filePath("RADIO/models.txt")), QByteArray("[Glider]\nm1.bin\n[Power]\nm0.bin\nm2.bin\n[Empty]\n"));
+
+  radio.models[2].category = 5;
+  SdcardFormat bad(dir.path());
+  QVERIFY(!bad.write(radio));
+  QVERIFY(bad.error().contains("belongs to no category"));
+}
+
+void TestCategorizedStorage::unsafeNamesAreSkipped_data()
+{
+  QTest::addColumn<QByteArray>("line");
+  QTest::newRow("parent") << QByteArray("../outside.bin");
+  QTest::newRow("subfolder") << QByteArray("sub/a.bin");
+  QTest::newRow("backslash") << QByteArray("..\\outside.bin");
+  QTest::newRow("drive") << QByteArray("C:outside.bin");
+  QTest::newRow("absolute") << QByteArray("/etc/passwd");
+  QTest::newRow("nul") << QByteArray("a.bin\0x", 7);
+  QTest::newRow("too long") << QByteArray("abcdefghijklmnopq.bin");
+}
+
+void TestCategorizedStorage::unsafeNamesAreSkipped()
+{
+  QFETCH(QByteArray, line);
+  selectBoard(Board::BOARD_TYPE_X12S);
+  Card card({ "a.bin", "b.bin" }, "a.bin\n" + line + "\nb.bin\n");
+  // A model that a path outside the folder would reach.
+  QDir(card.path()).mkpath("sub");
+  QFile::copy(card.dir.filePath("MODELS/a.bin"), card.dir.filePath("outside.bin"));
+  QFile::copy(card.dir.filePath("MODELS/a.bin"), card.dir.filePath("MODELS/sub/a.bin"));
+  RadioData loaded;
+  SdcardFormat format(card.path());
+  QVERIFY(format.load(loaded));
+  QCOMPARE(modelNames(loaded), QStringList({ "a:-1", "b:-1" }));
+  QVERIFY2(format.warning().startsWith("Model list line 2 (\""), qPrintable(format.warning()));
+  QVERIFY(format.warning().endsWith("does not name a model file; the model was skipped"));
+}
+
+void TestCategorizedStorage::unsafeNamesAreReplacedOnSave()
+{
+  selectBoard(Board::BOARD_TYPE_X12S);
+  RadioData radio = populatedRadio(2);
+  setText(radio.models[1].filename, sizeof(radio.models[1].filename), "../evil.bin");
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir("card"));
+  QVERIFY(SdcardFormat(dir.filePath("card")).write(radio));
+  QVERIFY(!QFile::exists(dir.filePath("card/evil.bin")));
+  QVERIFY(!QFile::exists(dir.filePath("evil.bin")));
+  const QByteArray list = readAll(dir.filePath("card/RADIO/models.txt"));
+  QVERIFY2(!list.contains("evil"), list.constData());
+  RadioData loaded;
+  QVERIFY(SdcardFormat(dir.filePath("card")).load(loaded));
+  QCOMPARE(modelNames(loaded).size(), 2);
+}
+
+void TestCategorizedStorage::writeCreatesFolders()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QTemporaryDir dir;
+  QVERIFY(!QDir(dir.filePath("RADIO")).exists());
+  QVERIFY(SdcardFormat(dir.path()).write(populatedRadio(1)));
+  QVERIFY(QDir(dir.filePath("RADIO")).exists());
+  QVERIFY(QDir(dir.filePath("MODELS")).exists());
+  // Model files no longer listed stay on the card.
+  writeAll(dir.filePath("MODELS/old.bin"), "x");
+  QVERIFY(SdcardFormat(dir.path()).write(populatedRadio(1)));
+  QVERIFY(QFile::exists(dir.filePath("MODELS/old.bin")));
+}
+
+QTEST_GUILESS_MAIN(TestCategorizedStorage)
+#include "tst_categorizedstorage.moc"

@@ -1,0 +1,399 @@
+#include "shelltestsupport.h"
+
+#include "mainwindow.h"
+#include "mdichild.h"
+#include "radiodata.h"
+#include "treemodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeView>
+#include <QtTest>
+
+#include <cstring>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menusWithoutDocument();
+    void openKvrAndBinShowAndSave();
+    void sameFileTwoSpellings();
+    void recentFilesAndTheirLimit();
+    void borrowedRadioActions();
+    void windowList();
+    void profileSwitchingWithDocuments();
+    void profileSlots();
+    void closeRefusedKeepsApplication();
+
+  private:
+    QString makeRadioFile(const QString& name, const char* firmware, const char* modelName);
+    QAction* fileMenuAction(MainWindow& window, const QString& text);
+    int documentCount(MainWindow& window) { return window.documentArea()->subWindowList().size(); }
+    void closeAll(MainWindow& window);
+
+    PromptScript prompts;
+    QScopedPointer<QTemporaryDir> dir;
+};
+
+void TestMainWindow::initTestCase()
+{
+  initShellRegistries();
+  g.autoCheckApp(false);
+  g.autoCheckFw(false);
+  g.newModelAction(0);
+  g.showSplash(false);
+}
+
+void TestMainWindow::init()
+{
+  dir.reset(new QTemporaryDir());
+  prompts.clear();
+  prompts.install();
+  g.recentFiles(QStringList());
+  g.mdiWinGeo(QByteArray());
+  g.id(0);
+  g.profile[0].fwType("kelvra-x9d");
+  useFirmware("kelvra-x9d");
+}
+
+void TestMainWindow::cleanup()
+{
+  prompts.uninstall();
+}
+
+void TestMainWindow::closeAll(MainWindow& window)
+{
+  for (QMdiSubWindow* win : window.documentArea()->subWindowList()) {
+    if (MdiChild* child = qobject_cast<MdiChild*>(win->widget()))
+      child->setWindowModified(false);
+  }
+  window.documentArea()->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString TestMainWindow::makeRadioFile(const QString& name, const char* firmware, const char* modelName)
+{
+  Firmware* previous = getCurrentFirmware();
+  useFirmware(firmware);
+  MdiChild child;
+  child.newFile(false);
+  child.newModel(0);
+  std::strcpy(child.getRadioData().models[0].name, modelName);
+  const QString path = dir->filePath(name);
+  const bool saved = child.saveFile(path);
+  child.setWindowModified(false);
+  Firmware::setCurrentVariant(previous);
+  g.profile[g.id()].fwType(previous->getId());
+  return saved ? path : QString();
+}
+
+QAction* TestMainWindow::fileMenuAction(MainWindow& window, const QString& text)
+{
+  for (QAction* act : window.menuBar()->actions()) {
+    if (act->text() == "File") {
+      for (QAction* entry : act->menu()->actions()) {
+        if (entry->text() == text)
+          return entry;
+      }
+    }
+  }
+  return nullptr;
+}
+
+void TestMainWindow::menusWithoutDocument()
+{
+  MainWindow window;
+  QVERIFY(window.windowTitle().startsWith("Kelvra Plindrake 2.2.4 - Radio: "));
+  QCOMPARE(fileMenuAction(window, "Save")->isEnabled(), false);
+  QCOMPARE(fileMenuAction(window, "Save As...")->isEnabled(), false);
+  QCOMPARE(fileMenuAction(window, "Close")->isEnabled(), false);
+  QCOMPARE(fileMenuAction(window, "New")->isEnabled(), true);
+  QCOMPARE(fileMenuAction(window, "Open...")->isEnabled(), true);
+  QStringList menus;
+  for (QAction* act : window.menuBar()->actions())
+    menus << act->text();
+  QCOMPARE(menus, QStringList({"File", "Edit", "Settings", "Read/Write", "Window", "Help"}));
+  QVERIFY(!window.menuBar()->actions().at(1)->menu()->isEnabled());
+  // An ARM radio at start: no fuses entries.
+  QStringList burn;
+  for (QAction* act : window.menuBar()->actions().at(3)->menu()->actions())
+    burn << act->text();
+  QVERIFY(!burn.contains("Fuses..."));
+  QVERIFY(burn.contains("Read Models and Settings From Radio"));
+}
+
+void TestMainWindow::openKvrAndBinShowAndSave()
+{
+  const QString kvr = makeRadioFile("radio.kvr", "kelvra-x9d", "KVRMODEL");
+  const QString bin = makeRadioFile("radio.bin", "kelvra-x9d", "BINMODEL");
+  QVERIFY(!kvr.isEmpty() && !bin.isEmpty());
+
+  MainWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  for (const QString& file : {kvr, bin}) {
+    window.openFile(file);
+    QCOMPARE(window.statusBar()->currentMessage(), QString("File loaded"));
+    MdiChild* child = window.activeMdiChild();
+    QVERIFY(child);
+    QCOMPARE(child->currentFile(), QFileInfo(file).canonicalFilePath());
+    QTreeView* list = child->findChild<QTreeView*>("modelsList");
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 60);
+    QCOMPARE(list->model()->index(0, 1).data().toString(),
+             QFileInfo(file).suffix() == "kvr" ? QString("KVRMODEL") : QString("BINMODEL"));
+    QVERIFY(fileMenuAction(window, "Save")->isEnabled());
+
+    std::strcpy(child->getRadioData().models[0].name, "SAVED");
+    child->setModified();
+    window.save();
+    QCOMPARE(window.statusBar()->currentMessage(), QString("File saved"));
+    QVERIFY(!child->isWindowModified());
+  }
+  QCOMPARE(documentCount(window), 2);
+  closeAll(window);
+
+  for (const QString& file : {kvr, bin}) {
+    MdiChild check;
+    QVERIFY(check.loadFile(file));
+    QCOMPARE(QString(check.getRadioData().models[0].name), QString("SAVED"));
+  }
+}
+
+void TestMainWindow::sameFileTwoSpellings()
+{
+  const QString bin = makeRadioFile("radio.bin", "kelvra-x9d", "ONE");
+  QVERIFY(QDir(dir->path()).mkdir("sub"));
+  const QString other = dir->path() + "/sub/../radio.bin";
+  QVERIFY(QFile::link(bin, dir->filePath("link.bin")));
+
+  MainWindow window;
+  window.openFile(bin);
+  QCOMPARE(documentCount(window), 1);
+  QMdiSubWindow* first = window.findMdiChild(bin);
+  QVERIFY(first);
+  QCOMPARE(window.findMdiChild(other), first);
+  QCOMPARE(window.findMdiChild(dir->filePath("link.bin")), first);
+  QVERIFY(!window.findMdiChild(dir->filePath("missing.bin")));
+  window.openFile(other);
+  window.openFile(dir->filePath("link.bin"));
+  QCOMPARE(documentCount(window), 1);
+  QCOMPARE(window.documentArea()->activeSubWindow(), first);
+  closeAll(window);
+}
+
+void TestMainWindow::recentFilesAndTheirLimit()
+{
+  g.historySize(3);
+  QStringList files;
+  for (int i = 0; i < 5; ++i)
+    files << makeRadioFile(QString("r%1.bin").arg(i), "kelvra-x9d", "M");
+  MainWindow window;
+  QMenu* recent = nullptr;
+  for (QAction* act : window.menuBar()->actions().at(0)->menu()->actions()) {
+    if (act->text() == "Recent Files")
+      recent = act->menu();
+  }
+  QVERIFY(recent);
+  QCOMPARE(recent->actions().size(), 3);
+
+  for (const QString& file : files)
+    window.openFile(file);
+  window.openFile(files[2]);  // already open: only activated
+  QStringList expected;
+  for (int i = 4; i >= 2; --i)
+    expected << QFileInfo(files[i]).canonicalFilePath();
+  QCOMPARE(g.recentFiles(), expected);
+
+  // Saving an open file under its name moves it to the front, once.
+  QMdiSubWindow* win = window.findMdiChild(files[3]);
+  window.documentArea()->setActiveSubWindow(win);
+  QVERIFY(qobject_cast<MdiChild*>(win->widget())->save());
+  QCOMPARE(g.recentFiles().first(), QFileInfo(files[3]).canonicalFilePath());
+  QCOMPARE(g.recentFiles().size(), 3);
+  QCOMPARE(g.recentFiles().removeDuplicates(), 0);
+
+  window.updateMenus();
+  QCOMPARE(recent->actions().at(0)->text(), QString("r3.bin"));
+  QCOMPARE(recent->actions().at(0)->data().toString(), QFileInfo(files[3]).canonicalFilePath());
+  QVERIFY(recent->actions().at(2)->isVisible());
+  closeAll(window);
+
+  // A shorter list hides the surplus entries.
+  g.recentFiles(QStringList{expected.first()});
+  window.updateMenus();
+  QVERIFY(recent->actions().at(0)->isVisible());
+  QVERIFY(!recent->actions().at(1)->isVisible());
+  g.historySize(10);
+}
+
+void TestMainWindow::borrowedRadioActions()
+{
+  MainWindow window;
+  window.newFile();
+  window.newFile();
+  QList<QMdiSubWindow*> wins = window.documentArea()->subWindowList();
+  QCOMPARE(wins.size(), 2);
+  for (QMdiSubWindow* win : wins) {
+    window.documentArea()->setActiveSubWindow(win);
+    window.updateMenus();
+    QMenu* fileMenu = window.menuBar()->actions().at(0)->menu();
+    QList<QAction*> actions = fileMenu->actions();
+    const int logs = actions.indexOf(fileMenuAction(window, "View Log File..."));
+    MdiChild* child = qobject_cast<MdiChild*>(win->widget());
+    QCOMPARE(actions.mid(logs - 5, 4), child->getGeneralActions());
+    QVERIFY(actions.at(logs - 1)->isSeparator());
+    QVERIFY(actions.at(logs - 6)->isSeparator());
+    QCOMPARE(actions.at(logs - 7), fileMenuAction(window, "Recent Files"));
+    QCOMPARE(actions.size(), 18);
+    QVERIFY(window.menuBar()->actions().at(1)->menu()->isEnabled());
+  }
+  closeAll(window);
+}
+
+void TestMainWindow::windowList()
+{
+  MainWindow window;
+  window.show();
+  window.newFile();
+  MdiChild* child = window.activeMdiChild();
+  QVERIFY(child);
+  QMenu* windowMenu = window.menuBar()->actions().at(4)->menu();
+  QAction* entry = windowMenu->actions().last();
+  QCOMPARE(entry->text(), child->userFriendlyCurrentFile());
+  QCOMPARE(entry->shortcut(), QKeySequence("Alt+1"));
+  child->newModel(0);
+  QCOMPARE(entry->text(), "* " + child->userFriendlyCurrentFile());
+  closeAll(window);
+  QVERIFY(!windowMenu->actions().last()->isCheckable() || windowMenu->actions().size() == 5);
+}
+
+void TestMainWindow::profileSwitchingWithDocuments()
+{
+  g.profile[1].init(1);
+  g.profile[1].name("Seven");
+  g.profile[1].fwType("kelvra-x7");
+  g.profile[2].init(2);
+  g.profile[2].name("Plus");
+  g.profile[2].fwType("kelvra-x9d+");
+
+  const QString bin = makeRadioFile("x9d.bin", "kelvra-x9d", "MINE");
+  MainWindow window;
+  window.show();
+  window.openFile(bin);
+  MdiChild* child = window.activeMdiChild();
+  QVERIFY(child);
+  child->newModel(3);
+  QVERIFY(window.anyChildrenDirty());
+
+  // Same board signature: no question, the document stays as it is.
+  prompts.clear();
+  QVERIFY(window.loadProfileId(2));
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(g.id(), 2);
+  QCOMPARE(getCurrentFirmware()->getId(), QString("kelvra-x9d+"));
+  QCOMPARE(window.activeMdiChild(), child);
+  QVERIFY(window.windowTitle().endsWith("Profile: Plus"));
+
+  // Another radio type with unsaved changes: declined.
+  prompts.answers << QMessageBox::No;
+  QVERIFY(!window.loadProfileId(1));
+  QCOMPARE(g.id(), 2);
+  QVERIFY(prompts.texts().first().startsWith("There are unsaved file changes"));
+
+  // Accepted: the document converts itself.
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes << QMessageBox::Apply;
+  QVERIFY(window.loadProfileId(1));
+  QCOMPARE(getCurrentFirmware()->getBoard(), Board::BOARD_TYPE_X7);
+  QCOMPARE(prompts.messages.size(), 2);
+  QCOMPARE(window.activeMdiChild(), child);
+  QCOMPARE(child->userFriendlyCurrentFile(), QString("x9d_converted.kvr"));
+  QVERIFY(child->isUntitledDocument());
+  QCOMPARE(QString(child->getRadioData().models[0].name), QString("MINE"));
+
+  // Back to the X9D, closing instead of converting: an unmodified document closes.
+  child->setWindowModified(false);
+  prompts.clear();
+  prompts.answers << QMessageBox::Close;
+  QVERIFY(window.loadProfileId(0));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(documentCount(window), 0);
+  QVERIFY(!window.loadProfileId(15));
+  g.profile[1].remove();
+  g.profile[2].remove();
+}
+
+void TestMainWindow::profileSlots()
+{
+  MainWindow window;
+  g.profile[1].init(1);
+  g.profile[1].name("One");
+  g.profile[3].init(3);
+  g.profile[3].name("Three");
+  QCOMPARE(window.newProfile(false), 2);
+  QCOMPARE(g.profile[2].name(), QString("New Radio"));
+
+  window.updateMenus();
+  QMenu* profiles = nullptr;
+  for (QAction* act : window.menuBar()->actions().at(2)->menu()->actions()) {
+    if (act->text() == "Radio Profiles")
+      profiles = act->menu();
+  }
+  QVERIFY(profiles);
+  QVERIFY(profiles->actions().at(3)->isVisible());
+  QCOMPARE(profiles->actions().at(3)->text(), QString("Three"));
+  QVERIFY(!profiles->actions().at(4)->isVisible());
+
+  // Deleting the current profile 3 returns to profile 0.
+  QVERIFY(window.loadProfileId(3));
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes;
+  window.deleteCurrentProfile();
+  QCOMPARE(g.id(), 0);
+  QVERIFY(!g.profile[3].existsOnDisk());
+  QVERIFY(!profiles->actions().at(3)->isVisible());
+  QCOMPARE(window.newProfile(false), 3);
+
+  prompts.clear();
+  window.deleteProfile(0);
+  QCOMPARE(prompts.texts(), QStringList{"The default profile can not be removed."});
+  for (int i = 1; i < 4; ++i)
+    g.profile[i].remove();
+}
+
+void TestMainWindow::closeRefusedKeepsApplication()
+{
+  MainWindow window;
+  window.show();
+  window.newFile();
+  MdiChild* child = window.activeMdiChild();
+  QVERIFY(child);
+  child->newModel(0);
+  prompts.clear();
+  prompts.answers << QMessageBox::Cancel;
+  QVERIFY(!window.close());
+  QCOMPARE(documentCount(window), 1);
+  QCOMPARE(prompts.messages.first().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  QCOMPARE(prompts.messages.first().defaultButton, QMessageBox::Cancel);
+  prompts.answers << QMessageBox::Discard;
+  QVERIFY(window.close());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
