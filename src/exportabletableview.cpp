@@ -163,7 +163,10 @@ QString ExportableTableView::toHtml(const QModelIndexList & cells) const
     const QVariant fontData = cell.data(Qt::FontRole);
     if (fontData.isValid()) {
       const QFont f = fontData.value<QFont>();
-      font = QString("font: \"%1\" %2pt;").arg(f.family().toHtmlEscaped()).arg(f.pointSize());
+      // The style attribute is quoted with apostrophes: the family must not end it.
+      QString family = f.family().toHtmlEscaped();
+      family.replace('\'', "&#39;");
+      font = QString("font: \"%1\" %2pt;").arg(family).arg(f.pointSize());
     }
 
     if (firstRow)

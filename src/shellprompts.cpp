@@ -1,6 +1,7 @@
 #include "shellprompts.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -108,7 +109,16 @@ int ShellPrompts::exec(QMessageBox& box, Kind kind)
     QMessageBox::StandardButton def = QMessageBox::NoButton;
     if (box.defaultButton())
       def = box.standardButton(box.defaultButton());
-    return messageHandler()(box.parentWidget(), Message{kind, box.windowTitle(), text, buttons, def});
+    Message message{kind, box.windowTitle(), text, buttons, def};
+    bool checked = box.checkBox() && box.checkBox()->isChecked();
+    if (box.checkBox()) {
+      message.checkBoxText = box.checkBox()->text();
+      message.checkBoxChecked = &checked;
+    }
+    const int answer = messageHandler()(box.parentWidget(), message);
+    if (box.checkBox())
+      box.checkBox()->setChecked(checked);
+    return answer;
   }
   box.exec();
   QAbstractButton* clicked = box.clickedButton();

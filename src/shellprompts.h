@@ -26,6 +26,9 @@ class ShellPrompts
       QString text;
       QMessageBox::StandardButtons buttons;
       QMessageBox::StandardButton defaultButton;
+      // The box's check box, when it has one: its text and a state the handler may change.
+      QString checkBoxText;
+      bool* checkBoxChecked = nullptr;
     };
 
     enum FileDialog {

@@ -14,3 +14,12 @@ pl_add_test(tst_translations SOURCES tst_translations.cpp settingsfile.h LIBS pl
 add_dependencies(tst_translations tst_translations_catalogue)
 target_compile_definitions(tst_translations PRIVATE TEST_QM_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 pl_add_test(tst_plindrakeicon SOURCES tst_plindrakeicon.cpp LIBS plindrake_services)
+# The one-argument makePixMap reads the current firmware of the data model.
+pl_add_test(tst_makepixmap SOURCES tst_makepixmap.cpp LIBS plindrake_core)
+
+# The settings tests save the store once per key, and every save is synced to disk; a
+# memory-backed temporary folder (for the private config folder) keeps them off the disk queue.
+execute_process(COMMAND test -d /dev/shm -a -w /dev/shm RESULT_VARIABLE PL_NO_SHM)
+if(PL_NO_SHM EQUAL 0)
+  set_tests_properties(tst_appdata tst_profile tst_simulatoroptions PROPERTIES ENVIRONMENT "TMPDIR=/dev/shm")
+endif()

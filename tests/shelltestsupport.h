@@ -20,11 +20,14 @@ struct PromptScript
   QList<QMessageBox::StandardButton> answers;  // taken in order; default button when empty
   QStringList files;                            // answers of file dialogs; empty text when none left
   QList<ShellPrompts::FileRequest> fileRequests;
+  QList<bool> ticks;                            // states for the check boxes of boxes that have one
 
   void install()
   {
     ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
       messages.append(message);
+      if (message.checkBoxChecked && !ticks.isEmpty())
+        *message.checkBoxChecked = ticks.takeFirst();
       if (!answers.isEmpty())
         return answers.takeFirst();
       if (message.defaultButton != QMessageBox::NoButton)
@@ -49,6 +52,7 @@ struct PromptScript
     answers.clear();
     files.clear();
     fileRequests.clear();
+    ticks.clear();
   }
 
   QStringList texts() const

@@ -151,6 +151,10 @@ void TestExportableTableView::htmlKeepsRolesAndEscapes()
   QVERIFY(html.contains("align='center' valign='bottom' >b1</td>"));
   QCOMPARE(html.count("<tr>"), 3);  // header row and two body rows
   QCOMPARE(html.count("<th "), 2);
+
+  // A font family holding an apostrophe stays inside the style attribute.
+  model->item(1, 0)->setFont(QFont("Bob's Font"));
+  QVERIFY2(view->toHtml(cells({{1, 0}})).contains("font: \"Bob&#39;s Font\" "), qPrintable(html));
 }
 
 void TestExportableTableView::htmlTemplate()

@@ -13,6 +13,8 @@
 #include "generalsettings.h"
 #include "kelvrafirmware.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -31,7 +34,11 @@ class TestPanel : public GenericPanel
 {
   public:
     explicit TestPanel(GeneralSettings & settings) : GenericPanel(nullptr, nullptr, settings, getCurrentFirmware()) {}
+    using GenericPanel::addDoubleSpring;
+    using GenericPanel::addEmptyLabel;
+    using GenericPanel::addHSpring;
     using GenericPanel::addLabel;
+    using GenericPanel::addVSpring;
     using GenericPanel::disableMouseScrolling;
     using GenericPanel::eventFilter;
     using GenericPanel::lock;
@@ -82,6 +89,10 @@ class TestGenericPanel : public QObject
     void wheelGuardPassesEventOn();
     void scrollAreaWidth();
     void tableLayout();
+    void springs_data();
+    void springs();
+    void emptyLabel();
+    void wheelGuardReachesEveryKind();
 
   private:
     GeneralSettings * settings = nullptr;
@@ -481,6 +492,68 @@ void TestGenericPanel::tableLayout()
   QSpacerItem * spacer = grid->itemAtPosition(4, 0)->spacerItem();
   QVERIFY(spacer);
   QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+}
+
+void TestGenericPanel::springs_data()
+{
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<int>("horizontal");
+  QTest::addColumn<int>("vertical");
+  QTest::newRow("horizontal") << 0 << int(QSizePolicy::Expanding) << int(QSizePolicy::Minimum);
+  QTest::newRow("vertical") << 1 << int(QSizePolicy::Minimum) << int(QSizePolicy::Expanding);
+  QTest::newRow("double") << 2 << int(QSizePolicy::Expanding) << int(QSizePolicy::Expanding);
+}
+
+void TestGenericPanel::springs()
+{
+  QFETCH(int, kind);
+  QFETCH(int, horizontal);
+  QFETCH(int, vertical);
+
+  QGridLayout * grid = new QGridLayout(panel);
+  // Column first, then row: the spring lands at (row 3, column 1).
+  if (kind == 0)
+    panel->addHSpring(grid, 1, 3);
+  else if (kind == 1)
+    panel->addVSpring(grid, 1, 3);
+  else
+    panel->addDoubleSpring(grid, 1, 3);
+  QLayoutItem * item = grid->itemAtPosition(3, 1);
+  QVERIFY(item);
+  QSpacerItem * spacer = item->spacerItem();
+  QVERIFY(spacer);
+  QCOMPARE(int(spacer->sizePolicy().horizontalPolicy()), horizontal);
+  QCOMPARE(int(spacer->sizePolicy().verticalPolicy()), vertical);
+  QCOMPARE(spacer->sizeHint(), QSize(0, 0));
+}
+
+void TestGenericPanel::emptyLabel()
+{
+  QGridLayout * grid = new QGridLayout(panel);
+  panel->addEmptyLabel(grid, 2);
+  QLabel * label = qobject_cast<QLabel *>(grid->itemAtPosition(0, 2)->widget());
+  QVERIFY(label);
+  QVERIFY(label->text().isEmpty());
+  QCOMPARE(label->parent(), static_cast<QObject *>(panel));
+}
+
+void TestGenericPanel::wheelGuardReachesEveryKind()
+{
+  // Spin boxes of every kind, time editors and widgets nested below other children.
+  QWidget * box = new QWidget(panel);
+  QWidget * inner = new QWidget(box);
+  QDoubleSpinBox * doubleSpin = new QDoubleSpinBox(inner);
+  QTimeEdit * time = new QTimeEdit(inner);
+  QComboBox * combo = new QComboBox(inner);
+  for (QWidget * w : QList<QWidget *>{doubleSpin, time, combo})
+    w->setFocusPolicy(Qt::NoFocus);
+  panel->disableMouseScrolling();
+  for (QWidget * w : QList<QWidget *>{doubleSpin, time, combo})
+    QCOMPARE(w->focusPolicy(), Qt::StrongFocus);
+
+  const double before = doubleSpin->value();
+  sendWheel(doubleSpin, 120);
+  QCOMPARE(doubleSpin->value(), before);
 }
 
 QTEST_MAIN(TestGenericPanel)

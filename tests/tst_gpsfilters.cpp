@@ -47,9 +47,9 @@ void TestGpsFilters::extract_data()
   QTest::newRow("latitude first north east") << "4807.038N 01131.000E" << 48.1173 << 11.516667;
   QTest::newRow("decimal") << "46.5 6.25" << 46.5 << 6.25;
   QTest::newRow("decimal negative") << "-33.9 18.4" << -33.9 << 18.4;
-  QTest::newRow("three pieces") << "1 2 3" << 0.0 << 0.0;
+  QTest::newRow("three parts") << "1 2 3" << 0.0 << 0.0;
   QTest::newRow("double blank") << "46.5  6.25" << 0.0 << 0.0;
-  QTest::newRow("one piece") << "46.5" << 0.0 << 0.0;
+  QTest::newRow("one part") << "46.5" << 0.0 << 0.0;
   QTest::newRow("leading blank") << " 00007.5000W" << 0.0 << 0.0;
   QTest::newRow("unreadable") << "x y" << 0.0 << 0.0;
 }

@@ -3,11 +3,17 @@
 #include "mainwindow.h"
 #include "mdichild.h"
 #include "radiodata.h"
+#include "shelllaunchers.h"
 #include "treemodel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,6 +44,12 @@ class TestMainWindow : public QObject
     void profileSwitchingWithDocuments();
     void profileSlots();
     void closeRefusedKeepsApplication();
+    void startupNotices();
+    void droppedFiles();
+    void iconSizeThemeAndLanguage();
+    void eightBitRadioMenus();
+    void readModelsFromRadio();
+    void sdSyncOptionsValidation();
 
   private:
     QString makeRadioFile(const QString& name, const char* firmware, const char* modelName);
@@ -393,6 +405,165 @@ void TestMainWindow::closeRefusedKeepsApplication()
   QCOMPARE(prompts.messages.first().defaultButton, QMessageBox::Cancel);
   prompts.answers << QMessageBox::Discard;
   QVERIFY(window.close());
+}
+
+void TestMainWindow::startupNotices()
+{
+  MainWindow window;
+  g.warningId(3);
+  prompts.clear();
+  prompts.ticks << false << true;
+  window.displayWarnings();
+  QCOMPARE(prompts.messages.size(), 2);
+  QVERIFY(prompts.messages[0].text.contains("Welcome to Kelvra v2.2.4."));
+  QVERIFY(prompts.messages[1].text.contains("Thank you for upgrading to Kelvra v2.2.4."));
+  QCOMPARE(prompts.messages[0].checkBoxText, QString("Show this message again at next startup?"));
+  // Unticked clears only the welcome bit; the ticked upgrade notice stays pending.
+  QCOMPARE(g.warningId(), 2);
+  prompts.clear();
+  window.displayWarnings();
+  QVERIFY(prompts.messages.isEmpty());
+  g.warningId(0);
+}
+
+void TestMainWindow::droppedFiles()
+{
+  const QString first = makeRadioFile("drop1.bin", "kelvra-x9d", "D1");
+  const QString second = makeRadioFile("drop2.bin", "kelvra-x9d", "D2");
+  MainWindow window;
+  window.show();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  QCOMPARE(documentCount(window), 1);
+  QVERIFY(window.findMdiChild(first));
+
+  QMimeData text;
+  text.setText("radio.bin");
+  QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  refused.setAccepted(false);
+  QApplication::sendEvent(&window, &refused);
+  QVERIFY(!refused.isAccepted());
+  QMimeData empty;
+  empty.setUrls({});
+  QDropEvent nothing(QPointF(5, 5), Qt::CopyAction, &empty, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &nothing);
+  QCOMPARE(documentCount(window), 1);
+  closeAll(window);
+}
+
+void TestMainWindow::iconSizeThemeAndLanguage()
+{
+  g.iconSize(7);
+  g.theme(9);
+  g.locale("xx");
+  {
+    MainWindow window;
+    QCOMPARE(window.iconSize(), QSize(24, 24));
+    QMenu* settings = window.menuBar()->actions().at(2)->menu();
+    QMenu* language = settings->actions().at(0)->menu();
+    QMenu* theme = settings->actions().at(1)->menu();
+    QCOMPARE(language->title(), QString("Set Menu Language"));
+    QCOMPARE(language->actions().first()->text(), QString("System language"));
+    QVERIFY(language->actions().first()->isChecked());
+    for (QAction* act : theme->actions())
+      QVERIFY(!act->isChecked());
+    QStringList themes;
+    for (QAction* act : theme->actions())
+      themes << act->property("themeId").toString();
+    QCOMPARE(themes, QStringList({"0", "1", "3", "4", "2"}));
+
+    QMenu* sizes = settings->actions().at(2)->menu();
+    sizes->actions().at(3)->trigger();
+    QCOMPARE(window.iconSize(), QSize(48, 48));
+    QCOMPARE(g.iconSize(), 3);
+    prompts.clear();
+    theme->actions().at(2)->trigger();
+    QCOMPARE(g.theme(), 3);
+    QCOMPARE(prompts.texts(), QStringList{"The new theme will be loaded the next time you start Plindrake."});
+  }
+  g.iconSize(2);
+  g.theme(1);
+  g.locale("");
+}
+
+void TestMainWindow::eightBitRadioMenus()
+{
+  useFirmware("kelvra-9x");
+  MainWindow window;
+  QStringList burn;
+  for (QAction* act : window.menuBar()->actions().at(3)->menu()->actions())
+    burn << act->text();
+  QCOMPARE(burn.mid(burn.size() - 2), QStringList({"Fuses...", "List programmers..."}));
+  useFirmware("kelvra-x9d");
+}
+
+void TestMainWindow::readModelsFromRadio()
+{
+  const QString image = makeRadioFile("radio-image.bin", "kelvra-x9d", "FROMRADIO");
+  QString readInto;
+  ShellLaunchers::instance().readEepromFromRadio = [&readInto, image](QWidget*, const QString& file) {
+    readInto = file;
+    return QFile::copy(image, file);
+  };
+  {
+    MainWindow window;
+    window.show();
+    window.updateMenus();
+    QVERIFY(fileMenuAction(window, "New")->isEnabled());
+    window.readEeprom();
+    QVERIFY(readInto.endsWith("-temp.bin"));
+    QVERIFY(!QFile::exists(readInto));
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Models and Settings read"));
+    MdiChild* child = window.activeMdiChild();
+    QVERIFY(child);
+    QVERIFY(child->isUntitledDocument());
+    QVERIFY(!child->isWindowModified());
+    QVERIFY(child->currentFile().startsWith("document"));
+    QCOMPARE(QString(child->getRadioData().models[0].name), QString("FROMRADIO"));
+    closeAll(window);
+  }
+  ShellLaunchers::instance().readEepromFromRadio = nullptr;
+}
+
+void TestMainWindow::sdSyncOptionsValidation()
+{
+  MainWindow window;
+  g.profile[0].sdPath("");
+  int runs = 0;
+  QStringList notes;
+  std::function<void()> answer = [&]() {
+    QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
+    ++runs;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->styleSheet().contains("red"))
+        notes << label->text();
+    }
+    if (runs == 1) {
+      dialog->accept();
+      QTimer::singleShot(10, answer);
+    }
+    else {
+      dialog->reject();
+    }
+  };
+  QTimer::singleShot(10, answer);
+  prompts.clear();
+  window.sdsync();
+  QCOMPARE(runs, 2);
+  QCOMPARE(notes.first(), QString("No local SD structure path configured!\nNo Radio or SD card detected!"));
+  QCOMPARE(prompts.messages.size(), 1);
+  QCOMPARE(prompts.messages.first().title, QString("Synchronize SD :: Error"));
+  QCOMPARE(prompts.messages.first().text, QString("Source and destination folders are the same!\n"
+                                                  "Source folder not found: \nDestination folder not found: "));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -62,6 +62,9 @@ void TestTempFiles::exclusiveCreation()
   const QString path = generateProcessUniqueTempFileName(QStringLiteral("new.bin"));
   QFile file;
   QVERIFY(createTempFileExclusive(file, path));
+  QCOMPARE(file.fileName(), path);
+  // Private from the start, not only after the write.
+  QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
   QCOMPARE(file.write("data"), qint64(4));
   file.close();
   QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup),

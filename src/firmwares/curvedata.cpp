@@ -22,5 +22,5 @@ bool CurveData::isEmpty() const
 
 QString CurveData::nameToString(const int idx) const
 {
-  return RadioData::getElementName(tr("CV"), idx + 1, name);
+  return RadioData::getFieldElementName(tr("CV"), idx + 1, name);
 }

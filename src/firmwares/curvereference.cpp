@@ -7,13 +7,19 @@
 
 namespace {
 
+// Magnitude of a stored value; any int, INT_MIN included.
+qint64 magnitude(int value)
+{
+  return value < 0 ? -qint64(value) : qint64(value);
+}
+
 // Text of a differential or expo amount: a percentage or a global variable.
 QString adjustmentText(int value, const ModelData * model)
 {
   if (value >= -GVAR_CODE_BASE && value <= GVAR_CODE_BASE)
     return QString("%1%").arg(value);
-  const int gvar = std::abs(value) - GVAR_CODE_BASE - 1;
-  const QString name = gvar < PL_MAX_GVARS ? RawSource(SRC_GVAR, gvar).toString(model) : QString("???");
+  const qint64 gvar = magnitude(value) - GVAR_CODE_BASE - 1;
+  const QString name = gvar < PL_MAX_GVARS ? RawSource(SRC_GVAR, int(gvar)).toString(model) : QString("???");
   return value < 0 ? "-" + name : name;
 }
 
@@ -35,14 +41,14 @@ QString CurveReference::toString(const ModelData * model, bool verbose) const
       return verbose ? tr("Function(%1)").arg(name) : name;
     }
     default: {
-      const int curve = std::abs(value) - 1;
+      const qint64 curve = magnitude(value) - 1;
       QString name;
       if (curve >= PL_MAX_CURVES)
         name = "???";
       else if (model)
-        name = model->curves[curve].nameToString(curve);
+        name = model->curves[curve].nameToString(int(curve));
       else
-        name = CurveData().nameToString(curve);
+        name = CurveData().nameToString(int(curve));
       QString result = verbose ? tr("Curve(%1)").arg(name) : name;
       if (value < 0)
         result.prepend(QCoreApplication::translate("RawSwitch", "!"));

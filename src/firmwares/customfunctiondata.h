@@ -47,11 +47,16 @@ enum AssignFunc : int {
   FN_COUNT
 };
 
-enum GVarAdjustModes {
+enum GVarAdjustModes : int {
   ADJUST_MODE_VALUE,
   ADJUST_MODE_SOURCE,
   ADJUST_MODE_GVAR,
-  ADJUST_MODE_INCREMENT
+  ADJUST_MODE_INCREMENT,
+  // The same values under their other names.
+  GVAR_ADJUST_VALUE = ADJUST_MODE_VALUE,
+  GVAR_ADJUST_SOURCE = ADJUST_MODE_SOURCE,
+  GVAR_ADJUST_GVAR = ADJUST_MODE_GVAR,
+  GVAR_ADJUST_INCREMENT = ADJUST_MODE_INCREMENT
 };
 
 // One special function of a model or one global function of the radio.

@@ -19,7 +19,7 @@ void FlightModeData::clear(const int phase)
 
 QString FlightModeData::nameToString(int index) const
 {
-  return RadioData::getElementName(tr("FM"), index, name);
+  return RadioData::getFieldElementName(tr("FM"), index, name);
 }
 
 void FlightModeData::convert(RadioDataConversionState & cstate)

@@ -6,21 +6,26 @@
 #include <QCoreApplication>
 #include <QString>
 
-enum AlarmLevel {
+enum AlarmLevel : int {
   ALARM_LEVEL_OFF,
   ALARM_LEVEL_YELLOW,
   ALARM_LEVEL_ORANGE,
   ALARM_LEVEL_RED
 };
 
-enum TelemetryScreenType {
+enum TelemetryScreenType : int {
   SCREEN_TYPE_NONE,
   SCREEN_TYPE_NUMBERS,
   SCREEN_TYPE_BARS,
-  SCREEN_TYPE_SCRIPT
+  SCREEN_TYPE_SCRIPT,
+  // The same values under their other names.
+  TELEMETRY_SCREEN_NONE = SCREEN_TYPE_NONE,
+  TELEMETRY_SCREEN_NUMBERS = SCREEN_TYPE_NUMBERS,
+  TELEMETRY_SCREEN_BARS = SCREEN_TYPE_BARS,
+  TELEMETRY_SCREEN_SCRIPT = SCREEN_TYPE_SCRIPT
 };
 
-enum TelemetryProtocol {
+enum TelemetryProtocol : int {
   TELEMETRY_PROTOCOL_FRSKY_SPORT,
   TELEMETRY_PROTOCOL_FRSKY_D,
   TELEMETRY_PROTOCOL_FRSKY_D_CABLE

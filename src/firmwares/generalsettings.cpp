@@ -290,8 +290,9 @@ bool GeneralSettings::switchPositionAllowedTaranis(int index) const
 {
   if (index == 0)
     return true;
-  const int switchIndex = (std::abs(index) - 1) / 3;
-  const int position = (std::abs(index) - 1) % 3;
+  const qint64 value = index < 0 ? -qint64(index) : qint64(index);
+  const qint64 switchIndex = (value - 1) / 3;
+  const int position = int((value - 1) % 3);
   if (switchIndex >= PL_MAX_SWITCHES)
     return false;
   const Board::SwitchType type = switchType[switchIndex];

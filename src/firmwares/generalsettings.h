@@ -10,7 +10,7 @@
 
 class RadioDataConversionState;
 
-enum SerialPortMode {
+enum SerialPortMode : int {
   SERIAL_PORT_OFF,
   SERIAL_PORT_SPORT_MIRROR,
   SERIAL_PORT_TELEMETRY,

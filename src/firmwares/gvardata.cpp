@@ -35,7 +35,7 @@ QString GVarData::precToString() const
 
 QString GVarData::nameToString(int index) const
 {
-  return RadioData::getElementName(tr("GV"), index + 1, name);
+  return RadioData::getFieldElementName(tr("GV"), index + 1, name);
 }
 
 int GVarData::multiplierSet() const

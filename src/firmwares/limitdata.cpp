@@ -33,5 +33,5 @@ QString LimitData::revertToString() const
 
 QString LimitData::nameToString(int index) const
 {
-  return RadioData::getElementName(tr("CH"), index + 1, name);
+  return RadioData::getFieldElementName(tr("CH"), index + 1, name);
 }

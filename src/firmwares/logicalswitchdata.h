@@ -5,7 +5,7 @@
 
 class RadioDataConversionState;
 
-enum CSFunction {
+enum CSFunction : int {
   LSW_FUNC_NONE,
   LSW_FUNC_A_GT_X,
   LSW_FUNC_A_LT_X,
@@ -30,7 +30,7 @@ enum CSFunction {
   LSW_FUNC_MAXVALUE  // number of codes
 };
 
-enum CSFunctionFamily {
+enum CSFunctionFamily : int {
   LSW_FAMILY_VALUE,
   LSW_FAMILY_SWITCH,
   LSW_FAMILY_COMPARISON,
@@ -39,7 +39,7 @@ enum CSFunctionFamily {
   LSW_FAMILY_EDGE,
 };
 
-enum CSFunctionRange {
+enum CSFunctionRange : int {
   LSW_RANGE_DELTA = 0x01,
   LSW_RANGE_ABSOLUTE = 0x02
 };

@@ -8,7 +8,7 @@
 
 class RadioDataConversionState;
 
-enum MltpxValue {
+enum MltpxValue : int {
   MLTPX_ADD,
   MLTPX_MUL,
   MLTPX_REP

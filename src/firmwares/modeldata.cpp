@@ -38,6 +38,12 @@ bool validGVar(int gvar)
   return gvar >= 0 && gvar < PL_MAX_GVARS;
 }
 
+// Magnitude of a stored value; any int, INT_MIN included.
+qint64 magnitude(int value)
+{
+  return value < 0 ? -qint64(value) : qint64(value);
+}
+
 }  // namespace
 
 ModelData::ModelData()
@@ -303,8 +309,8 @@ float ModelData::getGVarFieldValuePrec(int phaseIdx, int gvarIdx)
 
 int ModelData::gvarIndexOf(int value)
 {
-  const int n = std::abs(value) - GVAR_CODE_BASE;
-  return (n >= 1 && n <= PL_MAX_GVARS) ? n - 1 : -1;
+  const qint64 n = magnitude(value) - GVAR_CODE_BASE;
+  return (n >= 1 && n <= PL_MAX_GVARS) ? int(n) - 1 : -1;
 }
 
 void ModelData::removeGlobalVar(int & var)
@@ -340,7 +346,7 @@ int ModelData::getChannelsMax(bool forceExtendedLimits) const
 
 bool ModelData::isAvailable(const RawSwitch & swtch) const
 {
-  const int n = std::abs(swtch.index) - 1;
+  const qint64 n = magnitude(swtch.index) - 1;
   switch (swtch.type) {
     case SW_LOGICAL:
       return n >= 0 && n < PL_MAX_LOGICAL_SWITCHES && logicalSwitches[n].func != LSW_FUNC_NONE;

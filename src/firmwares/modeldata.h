@@ -24,7 +24,7 @@
 class GeneralSettings;
 class RadioDataConversionState;
 
-enum TrimIncrement {
+enum TrimIncrement : int {
   TRIM_INC_EXPONENTIAL = -2,
   TRIM_INC_EXTRA_FINE,
   TRIM_INC_FINE,
@@ -32,19 +32,19 @@ enum TrimIncrement {
   TRIM_INC_COARSE
 };
 
-enum TrimsDisplayMode {
+enum TrimsDisplayMode : int {
   TRIMS_DISPLAY_NEVER,
   TRIMS_DISPLAY_ON_CHANGE,
   TRIMS_DISPLAY_ALWAYS
 };
 
-enum PotsWarningMode {
+enum PotsWarningMode : int {
   POTS_WARNING_OFF,
   POTS_WARNING_MANUAL,
   POTS_WARNING_AUTO
 };
 
-enum ThrottleSource {
+enum ThrottleSource : int {
   THROTTLE_SOURCE_THR
 };
 

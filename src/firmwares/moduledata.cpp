@@ -1,6 +1,7 @@
 #include "moduledata.h"
 
 #include "firmware.h"
+#include "modeldata.h"
 #include "multiprotocols.h"
 #include "radiodataconversionstate.h"
 
@@ -44,21 +45,37 @@ void ModuleData::convert(RadioDataConversionState & cstate)
                        (cstate.fromType == Board::BOARD_TYPE_X_LITE || cstate.toType == Board::BOARD_TYPE_X_LITE);
   Firmware * firmware = getCurrentFirmware();
   const int modules = firmware ? firmware->getCapability(CAP_NUM_MODULES) : PL_MAX_MODULES;
-  const bool slotLost = protocol != PROTO_OFF && cstate.componentIdx >= modules;
-  if (!r9mLost && !slotLost)
+  const bool slotLost = !r9mLost && protocol != PROTO_OFF && cstate.componentIdx >= modules;
+  const bool protocolLost = !r9mLost && !slotLost && protocol != PROTO_OFF && firmware &&
+                            !firmware->isAvailable(PulsesProtocol(protocol), cstate.componentIdx);
+  if (!r9mLost && !slotLost && !protocolLost)
     return;
 
-  cstate.setComponent(tr("RFM"), 9);
-  cstate.setSubComp(indexToString(cstate.componentIdx, firmware));
-  cstate.setLogField(RadioDataConversionState::LOGF_OLD, {protocol, protocolToString(protocol)});
+  // An unused model slot holds nothing worth a log line.
+  const ModelData * model = cstate.toModel();
+  const bool quiet = model && model->isEmpty();
+  if (!quiet) {
+    cstate.setComponent(tr("RFM"), 9);
+    cstate.setSubComp(indexToString(cstate.componentIdx, firmware));
+    cstate.setLogField(RadioDataConversionState::LOGF_OLD, {protocol, protocolToString(protocol)});
+  }
   if (r9mLost) {
-    cstate.setLogField(RadioDataConversionState::LOGF_NEW, {PROTO_OFF, protocolToString(PROTO_OFF)}, false);
-    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available, module turned off"));
+    if (!quiet) {
+      cstate.setLogField(RadioDataConversionState::LOGF_NEW, {PROTO_OFF, protocolToString(PROTO_OFF)}, false);
+      cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available, module turned off"));
+    }
     clear();
   }
-  else {
+  else if (quiet) {
+    return;
+  }
+  else if (slotLost) {
     // Kept in the record, but the target radio has no such module to store it in.
     cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("has no module slot on the target radio"));
+  }
+  else {
+    // Kept in the record, but the target radio cannot run or store this protocol.
+    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available on the target radio"));
   }
 }
 

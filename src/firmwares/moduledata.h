@@ -9,7 +9,7 @@
 class Firmware;
 class RadioDataConversionState;
 
-enum PulsesProtocol {
+enum PulsesProtocol : int {
   PROTO_OFF,
   PROTO_PPM,
   PROTO_SILVERLIT_A,
@@ -32,14 +32,14 @@ enum PulsesProtocol {
   PROTO_LAST
 };
 
-enum R9MSubTypes {
+enum R9MSubTypes : int {
   R9M_SUBTYPE_FCC,
   R9M_SUBTYPE_EU,
   R9M_SUBTYPE_868MHZ,
   R9M_SUBTYPE_915MHZ
 };
 
-enum FailsafeMode {
+enum FailsafeMode : int {
   FAILSAFE_MODE_NOT_SET,
   FAILSAFE_MODE_HOLD,
   FAILSAFE_MODE_CUSTOM,
@@ -47,12 +47,12 @@ enum FailsafeMode {
   FAILSAFE_MODE_RECEIVER
 };
 
-enum FailsafeValue {
+enum FailsafeValue : int {
   FAILSAFE_VALUE_HOLD = 2000,
   FAILSAFE_VALUE_NO_PULSE = 2001
 };
 
-enum TrainerMode {
+enum TrainerMode : int {
   TRAINER_MODE_MASTER_JACK,
   TRAINER_MODE_SLAVE_JACK,
   TRAINER_MODE_MASTER_SBUS_MODULE,

@@ -24,15 +24,17 @@ struct AccentFold {
   char plain;
 };
 
+// Small letters replaced by their plain letter; capitals and everything else stay.
 const AccentFold accentFolds[] = {
-  {u"\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5", 'a'},
+  {u"\u00e1\u00e2\u00e3\u00e0\u00e4", 'a'},
+  {u"\u00e9\u00e8\u00ea\u011b", 'e'},
+  {u"\u00ed", 'i'},
+  {u"\u00f3\u00f4\u00f5\u00f6", 'o'},
+  {u"\u00fa\u00fc", 'u'},
   {u"\u00e7", 'c'},
-  {u"\u00e8\u00e9\u00ea\u00eb", 'e'},
-  {u"\u00ec\u00ed\u00ee\u00ef", 'i'},
-  {u"\u00f1", 'n'},
-  {u"\u00f2\u00f3\u00f4\u00f5\u00f6", 'o'},
-  {u"\u00f9\u00fa\u00fb\u00fc", 'u'},
-  {u"\u00fd\u00ff", 'y'},
+  {u"\u00fd", 'y'},
+  {u"\u0161", 's'},
+  {u"\u0159", 'r'},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <cstddef>
+
 class RadioDataConversionState;
 
 // One model category (boards that sort models into categories).
@@ -38,6 +40,17 @@ class RadioData
 
     static QString getElementName(const QString & prefix, unsigned int number, const char * name = nullptr,
                                   bool padding = false);
+    // The same for a fixed-size name field of a record: read within the field, so
+    // a name that fills it without its NUL is not read past.
+    template <size_t N>
+    static QString getFieldElementName(const QString & prefix, unsigned int number, const char (&name)[N],
+                                       bool padding = false)
+    {
+      char text[N + 1] = {};
+      for (size_t i = 0; i < N && name[i]; i++)
+        text[i] = name[i];
+      return getElementName(prefix, number, text, padding);
+    }
 
     GeneralSettings generalSettings;
     QVector<CategoryData> categories;

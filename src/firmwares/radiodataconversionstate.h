@@ -19,7 +19,7 @@ class RadioDataConversionState
     Q_DECLARE_TR_FUNCTIONS(RadioDataConversionState)
 
   public:
-    enum EventType {
+    enum EventType : int {
       EVT_NONE,
       EVT_DBG,
       EVT_NFO,
@@ -29,7 +29,7 @@ class RadioDataConversionState
       EVT_INV,
     };
 
-    enum LogFieldType {
+    enum LogFieldType : int {
       LOGF_EVENT,
       LOGF_ORIGIN,
       LOGF_COMP,

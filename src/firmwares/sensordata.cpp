@@ -65,7 +65,5 @@ QString SensorData::unitString() const
 
 QString SensorData::nameToString(int index) const
 {
-  char text[sizeof(label) + 1] = {};
-  memcpy(text, label, sizeof(label));
-  return RadioData::getElementName(tr("TELE"), index + 1, text);
+  return RadioData::getFieldElementName(tr("TELE"), index + 1, label);
 }

@@ -2,7 +2,7 @@
 
 #include "rawsource.h"
 
-enum SwashType {
+enum SwashType : int {
   SWASH_TYPE_OFF,
   SWASH_TYPE_120,
   SWASH_TYPE_120X,

@@ -6,14 +6,14 @@
 
 class RadioDataConversionState;
 
-enum CountdownBeep {
+enum CountdownBeep : int {
   COUNTDOWN_SILENT,
   COUNTDOWN_BEEPS,
   COUNTDOWN_VOICE,
   COUNTDOWN_HAPTIC
 };
 
-enum TimerPersistence {
+enum TimerPersistence : int {
   TIMER_NOT_PERSISTENT,
   TIMER_PERSISTENT_FLIGHT,
   TIMER_PERSISTENT_MANUAL_RESET

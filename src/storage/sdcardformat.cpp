@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 bool SdcardStorageFactory::probe(const QString& path)
 {
@@ -49,18 +53,25 @@ bool SdcardFormat::loadFile(QByteArray& fileData, const QString& fileName)
 
 bool SdcardFormat::writeFile(const QByteArray& fileData, const QString& fileName)
 {
+  // Written beside the target and renamed over it: a failed write leaves the old
+  // file as it was. No sync to disk per file (a card holds dozens of them).
   const QString path = filename + "/" + fileName;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  QTemporaryFile file(path + ".XXXXXX");
+  if (!file.open()) {
     setError(tr("Error opening file %1 in write mode:\n%2.").arg(path, file.errorString()));
     return false;
   }
-  if (file.write(fileData) != fileData.size() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    setError(tr("Error writing file %1:\n%2.").arg(path, reason));
+  if (file.write(fileData) != fileData.size() || !file.flush()) {
+    setError(tr("Error writing file %1:\n%2.").arg(path, file.errorString()));
     return false;
   }
+  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  file.close();
+  if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    setError(tr("Error writing file %1:\n%2.").arg(path, QString::fromLocal8Bit(strerror(errno))));
+    return false;
+  }
+  file.setAutoRemove(false);
   qDebug() << "File" << path << "written, size:" << fileData.size();
   return true;
 }

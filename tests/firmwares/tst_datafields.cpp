@@ -521,6 +521,31 @@ class TestDataFields : public QObject
       QCOMPARE(word, (unsigned long)warning);
     }
 
+    // a load then a save at an older version gives back the stored bits
+    void switchesWarningOlderLayoutsRoundTrip()
+    {
+      struct Case
+      {
+        Board::Type board;
+        unsigned version;
+        int stored;
+      };
+      const Case cases[] = {
+        {Board::BOARD_TYPE_9X, 212, 0xFE}, {Board::BOARD_TYPE_9X, 213, 0xCE}, {Board::BOARD_TYPE_X9D, 213, 0xCE},
+        {Board::BOARD_TYPE_X9D, 215, 0x06}, {Board::BOARD_TYPE_9X, 214, 0xAA}, {Board::BOARD_TYPE_X9D, 216, 0x07},
+      };
+      for (const Case & c : cases) {
+        unsigned long word = 0;
+        SwitchesWarningField<8> field(nullptr, word, c.board, c.version);
+        const QByteArray stored(1, char(c.stored));
+        field.Import(stored);
+        QCOMPARE(exportBytes(field), stored);
+      }
+      unsigned long word = 0x3;
+      SwitchesWarningField<16> x9d(nullptr, word, Board::BOARD_TYPE_X9D, 215);
+      QCOMPARE(exportBytes(x9d), QByteArray("\x06\x00", 2));
+    }
+
     void switchesWarningStoresLowBitsOnly()
     {
       unsigned long word = 0x1A5;

@@ -3,11 +3,18 @@
 #include <QBitArray>
 #include <QCoreApplication>
 #include <QDebug>
-
 #include <QHash>
 
 #include <cstdio>
 #include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define FIELD_POOL_DISABLED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FIELD_POOL_DISABLED 1
+#endif
+#endif
 
 namespace {
 
@@ -86,7 +93,7 @@ namespace {
 
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef FIELD_POOL_DISABLED
 // Address-sanitizer builds use the plain heap so that a use after delete is caught.
 void * DataField::operator new(size_t size)
 {

@@ -26,15 +26,22 @@ class SwitchesWarningField : public TransformedField
     {
     }
 
+    // Older records keep the word in another layout: export writes the layout
+    // that import reads, so that a load and a save at such a version keep the
+    // switch positions (stored bit 0, which the model does not hold, is written 0).
     void beforeExport() override
     {
-      imageValue = target;
+      if (!currentLayout())
+        imageValue = ((target & 0x3) << 4) | ((target & 0x1C) >> 1) | ((target & 0x60) << 1);
+      else if (version <= 215)
+        imageValue = target << 1;
+      else
+        imageValue = target;
     }
 
     void afterImport() override
     {
-      bool currentLayout = version >= 214 || (version == 213 && !isArmBoard(board));
-      if (currentLayout)
+      if (currentLayout())
         target = version <= 215 ? imageValue >> 1 : imageValue;
       else
         target = ((imageValue >> 4) & 0x3) | ((imageValue << 1) & 0x1C) | ((imageValue >> 1) & 0x60);
@@ -43,6 +50,11 @@ class SwitchesWarningField : public TransformedField
     }
 
   protected:
+    bool currentLayout() const
+    {
+      return version >= 214 || (version == 213 && !isArmBoard(board));
+    }
+
     BaseUnsignedField<unsigned long, N> internalField;
     unsigned long & target;
     unsigned long imageValue;

@@ -55,6 +55,28 @@ bool inRange(int f, int low, int high)
   return f >= low && f <= high;
 }
 
+// Member `offset` of the function group starting at `first`; an offset that a damaged
+// record carries beyond the group keeps the group's first member.
+AssignFunc groupMember(int first, int offset, int last)
+{
+  const int f = first + offset;
+  return AssignFunc(offset >= 0 && f <= last ? f : first);
+}
+
+// Last member of the group that starts at `first`.
+int groupEnd(int first)
+{
+  if (inRange(first, FN_OVERRIDE_CH1, FN_OVERRIDE_CH32))
+    return FN_OVERRIDE_CH32;
+  if (inRange(first, FN_TRAINER, FN_TRAINER_AIL))
+    return FN_TRAINER_AIL;
+  if (inRange(first, FN_SET_TIMER1, FN_SET_TIMER3))
+    return FN_SET_TIMER3;
+  if (inRange(first, FN_ADJUST_GV1, FN_ADJUST_GV9))
+    return FN_ADJUST_GV9;
+  return first;
+}
+
 bool isFileFunction(int f)
 {
   return f == FN_PLAY_TRACK || f == FN_BACKGROUND_MUSIC || f == FN_PLAY_SCRIPT;
@@ -273,11 +295,11 @@ void ArmCustomFunctionField::afterImport()
 
   const int f = int(_func);
   if (inRange(f, FN_OVERRIDE_CH1, FN_OVERRIDE_CH32)) {
-    fn.function = AssignFunc(f + i);
+    fn.function = groupMember(f, i, groupEnd(f));
     fn.param = int16_t(w);
   }
   else if (inRange(f, FN_SET_TIMER1, FN_SET_TIMER3) || inRange(f, FN_TRAINER, FN_TRAINER_AIL)) {
-    fn.function = AssignFunc(f + i);
+    fn.function = groupMember(f, i, groupEnd(f));
     fn.param = w;
   }
   else if (isFileFunction(f)) {
@@ -288,7 +310,7 @@ void ArmCustomFunctionField::afterImport()
   }
   else if (inRange(f, FN_ADJUST_GV1, FN_ADJUST_GV9)) {
     if (newer) {
-      fn.function = AssignFunc(f + i);
+      fn.function = groupMember(f, i, groupEnd(f));
       fn.adjustMode = m;
     }
     else if (version >= 214) {
@@ -408,21 +430,21 @@ void AvrCustomFunctionField::afterImport()
   const int f = int(_func);
   if (inRange(f, FN_OVERRIDE_CH1, FN_OVERRIDE_CH32)) {
     if (version >= 216)
-      fn.function = AssignFunc(f + int(_union));
+      fn.function = groupMember(f, int(_union), groupEnd(f));
     else if (version >= 213)
       fn.function = AssignFunc((f & ~3) | int((_active >> 1) & 3));
     fn.param = int8_t(_param);
   }
   else if (inRange(f, FN_TRAINER, FN_TRAINER_AIL)) {
     if (version >= 216)
-      fn.function = AssignFunc(f + int(_union));
+      fn.function = groupMember(f, int(_union), groupEnd(f));
   }
   else if (inRange(f, FN_ADJUST_GV1, FN_ADJUST_GV9)) {
     if (block1) {
-      fn.function = AssignFunc(f + int(_union));
+      fn.function = groupMember(f, int(_union), groupEnd(f));
     }
     else if (version >= 216) {
-      fn.function = AssignFunc(f + int(_union >> 2));
+      fn.function = groupMember(f, int(_union >> 2), groupEnd(f));
       fn.adjustMode = _union & 3;
     }
     else if (version >= 213) {

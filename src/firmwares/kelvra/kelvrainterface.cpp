@@ -16,8 +16,9 @@ namespace {
 
 // Scratch image large enough for every board.
 const int SCRATCH_IMAGE_SIZE = 524288;
-// Decode buffers: larger than any record of the kind.
-const unsigned int DECODE_BUFFER_SIZE = 16384;
+// Decode buffer: larger than any record kept in an EEPROM file (12-bit lengths,
+// at most 4095 stored bytes, expand to at most 63 times as much).
+const unsigned int DECODE_BUFFER_SIZE = 65536;
 
 struct BoardName {
   Board::Type board;
@@ -179,6 +180,24 @@ bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data, u
   return manager.Import(data) == 0;
 }
 
+namespace {
+
+// A record read from the file system: shorter files decode as if zero-filled up
+// to the layout's size. Only the layout's bytes are unpacked.
+template <class T, class M>
+bool importPadded(T& dest, QByteArray data, Board::Type board, uint8_t version, uint32_t variant)
+{
+  M manager(dest, board, version, variant);
+  const int needed = (manager.size() + 7) / 8;
+  if (data.size() < needed)
+    data.append(needed - data.size(), '\0');
+  else
+    data.truncate(needed);
+  return manager.Import(data) == 0;
+}
+
+}  // namespace
+
 template <class T, class M>
 bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data)
 {
@@ -250,27 +269,28 @@ template bool KelvraEepromInterface::saveToByteArray<GeneralSettings, KelvraGene
 bool KelvraEepromInterface::loadRadioSettingsFromRLE(GeneralSettings& settings, RleFile* rleFile,
                                                      unsigned int version)
 {
-  QByteArray data(int(qMax<size_t>(DECODE_BUFFER_SIZE, sizeof(GeneralSettings))), '\0');
+  QByteArray data(int(DECODE_BUFFER_SIZE), '\0');
   rleFile->openRd(0);
   const unsigned int size = rleFile->readRlc2(reinterpret_cast<uint8_t*>(data.data()), data.size());
   if (size == 0) {
     qWarning() << " error when loading general settings";
     return false;
   }
-  loadFromByteArray<GeneralSettings, KelvraGeneralData>(settings, data, uint8_t(version), 0);
+  data.truncate(int(size));
+  importPadded<GeneralSettings, KelvraGeneralData>(settings, data, board, uint8_t(version), 0);
   return checkVariant(settings.version, settings.variant);
 }
 
 bool KelvraEepromInterface::loadModelFromRLE(ModelData& model, RleFile* rleFile, unsigned int index,
                                              unsigned int version, unsigned int variant)
 {
-  QByteArray data(int(qMax<size_t>(DECODE_BUFFER_SIZE, sizeof(ModelData))), '\0');
+  QByteArray data(int(DECODE_BUFFER_SIZE), '\0');
   rleFile->openRd(index + 1);
   const unsigned int size = rleFile->readRlc2(reinterpret_cast<uint8_t*>(data.data()), data.size());
   if (size == 0) {
     model.clear();
   }
-  else if (loadFromByteArray<ModelData, KelvraModelData>(model, data, uint8_t(version), variant)) {
+  else if (importPadded<ModelData, KelvraModelData>(model, data.left(int(size)), board, uint8_t(version), variant)) {
     model.used = true;
   }
   return true;

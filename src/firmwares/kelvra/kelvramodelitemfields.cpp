@@ -458,8 +458,14 @@ void CurveReferenceField::beforeExport()
 
 void CurveReferenceField::afterImport()
 {
-  curve.type = CurveReference::CurveRefType(type);
-  curve.value = smallGvarExport(value);
+  if (type > CurveReference::CURVE_REFTYPE_CURVE) {
+    // Not a curve reference: a damaged record.
+    curve.clear();
+  }
+  else {
+    curve.type = CurveReference::CurveRefType(type);
+    curve.value = smallGvarExport(value);
+  }
   if (eepromImport().isDebugEnabled())
     qCDebug(eepromImport).noquote() << QString("imported CurveReference(%1)").arg(curve.toString(nullptr, true));
 }

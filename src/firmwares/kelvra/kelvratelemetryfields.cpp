@@ -156,7 +156,16 @@ FrskyField::FrskyField(DataField* parent, FrSkyData& frsky, RSSIAlarmData& rssiA
   telemetryVoltsSourceConversionTable(std::make_unique<TelemetryVoltsSourceConversionTable>(board, version)),
   telemetryCurrentSourceConversionTable(std::make_unique<TelemetryCurrentSourceConversionTable>(board, version))
 {
-  LayoutBuilder builder(this, *this, LayoutContext{board, version, variant});
+  const LayoutContext ctx{board, version, variant};
+  if (ctx.is8bit()) {
+    // The 8-bit screens are numbers or bars, and every other type is laid out as bars:
+    // store it as bars rather than refuse a model whose screens are unset.
+    int barsCode = 0;
+    screenTypesConversionTable->exportValue(SCREEN_BARS, barsCode);
+    screenTypesConversionTable->addExportConversion(SCREEN_NONE, barsCode);
+    screenTypesConversionTable->addExportConversion(SCREEN_SCRIPT, barsCode);
+  }
+  LayoutBuilder builder(this, *this, ctx);
   builder.build(*this, TelemetryLayouts::frskyRows);
 }
 

@@ -193,6 +193,17 @@ void TestKelvraLayouts::settingsValues()
   QCOMPARE(readHorus.currentModelIndex, 3u);
   QCOMPARE(readHorus.contrast, 4u);
 
+  // A global function that the board does not have is an error of the settings record.
+  GeneralSettings withScript;
+  withScript.globalFunctions[3].trigger = RawSwitch(SW_PHYSICAL, 1);
+  withScript.globalFunctions[3].function = FN_PLAY_SCRIPT;
+  KelvraGeneralData sky(withScript, Board::BOARD_TYPE_SKY9X, 218, 0);
+  exportBytes(sky);
+  QCOMPARE(sky.errors(), QStringList({"Kelvra on this board doesn't accept this function"}));
+  KelvraGeneralData taranis(withScript, Board::BOARD_TYPE_X9D, 218, 0);
+  exportBytes(taranis);
+  QVERIFY(taranis.errors().isEmpty());
+
   // X9E at 217 stores the Bluetooth mode twice; the second wins.
   GeneralSettings x9e;
   x9e.bluetoothMode = 1;
@@ -1023,6 +1034,22 @@ void TestKelvraLayouts::screens()
   QCOMPARE(quint8(bytes[5]) >> 2, 0);
   QCOMPARE(quint8(bytes[6]) >> 2, 0);
 
+  // On the 8-bit boards an unset screen (type 0) is stored as bars, the layout it is written with,
+  // instead of failing the export.
+  for (unsigned type : {0u, 2u, 3u}) {
+    ModelData model;
+    model.telemetry.screens[0].type = type;
+    model.telemetry.screens[1].type = 1;
+    KelvraModelData codec(model, Board::BOARD_TYPE_MEGA2560, 216, 0);
+    QByteArray bytes = exportBytes(codec);
+    QVERIFY(codec.errors().isEmpty());
+    ModelData read;
+    KelvraModelData reader(read, Board::BOARD_TYPE_MEGA2560, 216, 0);
+    QCOMPARE(reader.Import(bytes), 0);
+    QCOMPARE(read.telemetry.screens[0].type, 2u);
+    QCOMPARE(read.telemetry.screens[1].type, 1u);
+  }
+
   // A numbers screen on the X7 at 218: 4 x 2 sources of 16 bits and 64 spare bits.
   FrSkyScreenData screen;
   screen.type = 1;
@@ -1142,6 +1169,34 @@ void TestKelvraLayouts::modelCapacities()
   QCOMPARE(quint8(bytes[14]), quint8(15));
   QCOMPARE(bytes.right(1), QByteArray(1, '\0'));
   QCOMPARE(bytes.at(bytes.size() - 1 - 216 - 1), 'z');
+
+  // 9X at 216: header 168 bits, 32 mixes of 72, 16 outputs of 40, 14 inputs of 32, 8 curve ends and 104
+  // points, 12 logical switches and 16 functions of 24, heli 24, 5 flight modes of 104, then frame length,
+  // throttle source, switch warnings and their enable bits: 713 bytes, no global variables, no telemetry.
+  ModelData nineX;
+  nineX.modules[0].protocol = PROTO_PPM;
+  KelvraModelData nineXCodec(nineX, Board::BOARD_TYPE_9X, 216, 0);
+  QCOMPARE(nineXCodec.size(), 168 + 32 * 72 + 16 * 40 + 14 * 32 + 8 * 8 + 104 * 8 + 12 * 24 + 16 * 24 + 24 +
+                                5 * 104 + 4 * 8);
+  QCOMPARE(exportBytes(nineXCodec).size(), 713);
+  QVERIFY(nineXCodec.errors().isEmpty());
+
+  // The 8-bit boards have no code for a module that is off.
+  nineX.modules[0].protocol = PROTO_OFF;
+  KelvraModelData off(nineX, Board::BOARD_TYPE_9X, 216, 0);
+  exportBytes(off);
+  QCOMPARE(off.errors(), QStringList({"Kelvra doesn't accept this radio protocol"}));
+
+  // X10 at 217: 8 pot-warning bits, 3 pots and 4 sliders used, the eighth spare.
+  ModelData x10;
+  x10.potsWarningEnabled[6] = true;
+  x10.potsWarningEnabled[7] = true;
+  KelvraModelData x10Codec(x10, Board::BOARD_TYPE_X10, 217, 0);
+  ModelData x10Read;
+  KelvraModelData x10Reader(x10Read, Board::BOARD_TYPE_X10, 217, 0);
+  QCOMPARE(x10Reader.Import(exportBytes(x10Codec)), 0);
+  QVERIFY(x10Read.potsWarningEnabled[6]);
+  QVERIFY(!x10Read.potsWarningEnabled[7]);
 
   // 255 is the newest layout.
   ModelData same;

@@ -267,6 +267,8 @@ ModelExpectation populate(ModelData& model, RecordGenerator& gen)
     screen.type = unsigned(gen.range(1, 2));
     for (int j = 0; j < 4; j++) {
       screen.body.bars[j].source = telemetrySource();
+      screen.body.bars[j].barMin = gen.range(0, 100);
+      screen.body.bars[j].barMax = gen.range(100, 255);
       for (int k = 0; k < 3; k++)
         screen.body.lines[j].sources[k] = telemetrySource();
     }
@@ -325,10 +327,7 @@ static void boardsAndVersions()
   QTest::addColumn<int>("version");
   QTest::addColumn<unsigned>("variant");
   for (int board = Board::BOARD_TYPE_9X; board <= Board::BOARD_TYPE_X_LITE; board++) {
-    for (int version : {212, 213, 214, 215, 216, 217, 218, 255}) {
-      // The Horus boards have no records before version 216.
-      if (isHorusBoard(Board::Type(board)) && version < 216)
-        continue;
+    for (int version : {211, 212, 213, 214, 215, 216, 217, 218, 255}) {
       const bool avr = board <= Board::BOARD_TYPE_TORVEK9X;
       const unsigned variants[] = {0u, avr ? 0x03u : 0u, avr ? 0x08u : 0u};
       for (unsigned variant : variants) {
@@ -440,8 +439,29 @@ void TestKelvraRoundTrip::model()
       for (int j = 0; j < 32; j++)
         QCOMPARE(read.modules[1].failsafeChannels[j], model.modules[1].failsafeChannels[j]);
     }
-    if (!c.nineXRule() || (c.variant & 0x02))
+    if (!c.nineXRule() || (c.variant & 0x02)) {
       QCOMPARE(read.telemetry.varioMin, model.telemetry.varioMin);
+      // Telemetry screens: 2 on the 8-bit boards, 3 on the older 32-bit layouts, 4 from 217, none on Horus.
+      const int screens = c.isHorus() ? 0 : (c.is8bit() ? 2 : (c.from(217) ? 4 : 3));
+      const int columns = c.isX9OrHorus() ? 3 : 2;
+      for (int i = 0; i < screens; i++) {
+        const FrSkyScreenData& a = model.telemetry.screens[i];
+        const FrSkyScreenData& b = read.telemetry.screens[i];
+        const unsigned type = (c.is32bit() && c.upTo(216)) ? (a.type & 1) : a.type;
+        QCOMPARE(b.type, type);
+        for (int j = 0; j < 4; j++) {
+          if (a.type == 1) {
+            for (int k = 0; k < columns; k++)
+              QCOMPARE(b.body.lines[j].sources[k].toValue(), a.body.lines[j].sources[k].toValue());
+          }
+          else {
+            QCOMPARE(b.body.bars[j].source.toValue(), a.body.bars[j].source.toValue());
+            QCOMPARE(b.body.bars[j].barMin, a.body.bars[j].barMin);
+            QCOMPARE(b.body.bars[j].barMax, a.body.bars[j].barMax);
+          }
+        }
+      }
+    }
   }
 }
 

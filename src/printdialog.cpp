@@ -1,0 +1,228 @@
+#include "printdialog.h"
+#include "ui_printdialog.h"
+
+#include "comparedialog.h"
+#include "htmlhelpers.h"
+#include "modeldata.h"
+#include "plindrakeicon.h"
+#include "shelllaunchers.h"
+#include "shellprompts.h"
+#include "styleeditdialog.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTimer>
+
+// ---------------------------------------------------------------- ReportWriter
+
+ReportWriter::Format ReportWriter::formatForFile(QString& fileName)
+{
+  const QString lower = fileName.toLower();
+  if (lower.endsWith(".odt"))
+    return FORMAT_ODT;
+  if (lower.endsWith(".htm") || lower.endsWith(".html"))
+    return FORMAT_HTML;
+  if (!lower.endsWith(".pdf"))
+    fileName += ".pdf";
+  return FORMAT_PDF;
+}
+
+// The resolution a printer in screen-resolution mode would use.
+static int screenResolution()
+{
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 0;
+  return dpi > 0 ? dpi : 96;
+}
+
+bool ReportWriter::write(QTextDocument* document, const QString& fileName, Format format,
+                         QPageLayout::Orientation orientation, QString* error)
+{
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  bool rendered = true;
+  if (format == FORMAT_PDF) {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(screenResolution());
+    pdf.setPageOrientation(orientation);
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    pdf.setCreator(QGuiApplication::applicationName());
+    document->print(&pdf);
+  }
+  else {
+    QTextDocumentWriter writer(&buffer, format == FORMAT_ODT ? "odf" : "html");
+    rendered = writer.write(document);
+  }
+  buffer.close();
+  if (!rendered || buffer.data().isEmpty()) {
+    if (error)
+      *error = tr("Cannot write the report to %1: the document could not be rendered.")
+                 .arg(QDir::toNativeSeparators(fileName));
+    return false;
+  }
+
+  // The file is replaced only when every byte reached the disk.
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
+    if (error)
+      *error = tr("Cannot write the report to %1:\n%2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+    file.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+bool ReportWriter::print(QTextDocument* document, QPrinter* printer, QString* error)
+{
+  document->print(printer);
+  if (printer->printerState() == QPrinter::Error) {
+    if (error)
+      *error = tr("The printer reported an error; the report may not have been printed.");
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- PrintDialog
+
+PrintDialog::PrintDialog(QWidget* parent, Firmware* firmware, GeneralSettings& generalSettings, ModelData& model,
+                         const QString& filename) :
+  QDialog(parent),
+  firmware(firmware),
+  generalSettings(generalSettings),
+  model(model),
+  filename(filename),
+  ui(new Ui_PrintDialog),
+  multiModelPrinter(firmware)
+{
+  initPrintingResources();
+  ui->setupUi(this);
+  setWindowIcon(PlindrakeIcon("print.png"));
+  setWindowTitle(QString::fromLatin1(model.name));
+  multiModelPrinter.setModel(0, &model, &generalSettings);
+  render();
+
+  if (!filename.isEmpty()) {
+    if (!printToFile())
+      ShellPrompts::critical(this, tr("Print to file"), error);
+    QTimer::singleShot(0, this, &PrintDialog::autoClose);
+  }
+}
+
+PrintDialog::~PrintDialog()
+{
+  delete ui;
+}
+
+QTextDocument* PrintDialog::reportDocument() const
+{
+  return ui->textEdit->document();
+}
+
+void PrintDialog::render()
+{
+  html = multiModelPrinter.print(ui->textEdit->document());
+  ui->textEdit->setHtml(html);
+}
+
+void PrintDialog::closeEvent(QCloseEvent* event)
+{
+  QDialog::closeEvent(event);
+}
+
+void PrintDialog::autoClose()
+{
+  close();
+}
+
+bool PrintDialog::writeReport(QString fileName)
+{
+  const ReportWriter::Format format = ReportWriter::formatForFile(fileName);
+  error.clear();
+  return ReportWriter::write(ui->textEdit->document(), fileName, format, QPageLayout::Portrait, &error);
+}
+
+bool PrintDialog::printToFile()
+{
+  if (filename.isEmpty())
+    return false;
+  ReportWriter::formatForFile(filename);
+  return writeReport(filename);
+}
+
+void PrintDialog::on_printButton_clicked()
+{
+  QPrinter printer(QPrinter::ScreenResolution);
+  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(tr("Print Document"));
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  if (!ReportWriter::print(ui->textEdit->document(), &printer, &error))
+    ShellPrompts::critical(this, tr("Print Document"), error);
+}
+
+void PrintDialog::on_printFileButton_clicked()
+{
+  const QString fileName = ShellPrompts::getSaveFileName(
+    this, tr("Select PDF output file"), QString(),
+    tr("ODF files (*.odt);;PDF Files(*.pdf);;HTML-Files (*.htm *.html);;All Files (*)"));
+  if (fileName.isEmpty())
+    return;
+  if (!writeReport(fileName))
+    ShellPrompts::critical(this, tr("Print to file"), error);
+}
+
+void PrintDialog::on_styleButton_clicked()
+{
+  StyleEditDialog dialog(this, "modelprt.css");
+  if (dialog.exec() == QDialog::Accepted)
+    render();
+}
+
+bool PrintDialog::printModelToFile(Firmware* firmware, const GeneralSettings& generalSettings, const ModelData& model,
+                                   const QString& fileName, QString* error)
+{
+  initPrintingResources();
+  if (fileName.isEmpty()) {
+    if (error)
+      *error = tr("No file name to print to.");
+    return false;
+  }
+  MultiModelPrinter printer(firmware);
+  printer.setModel(0, &model, &generalSettings);
+  QTextDocument document;
+  document.setHtml(printer.print(&document));
+  QString name = fileName;
+  const ReportWriter::Format format = ReportWriter::formatForFile(name);
+  return ReportWriter::write(&document, name, format, QPageLayout::Portrait, error);
+}
+
+// ---------------------------------------------------------------- launchers
+
+void installPrintingLaunchers()
+{
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  launchers.printPreview = [](QWidget* parent, Firmware* firmware, GeneralSettings& settings, ModelData& model) {
+    PrintDialog* dialog = new PrintDialog(parent, firmware, settings, model);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+  };
+  launchers.printToFile = [](QWidget*, Firmware* firmware, GeneralSettings& settings, ModelData& model,
+                             const QString& fileName, QString* error) {
+    return PrintDialog::printModelToFile(firmware, settings, model, fileName, error);
+  };
+  launchers.compare = [](QWidget* parent, Firmware* firmware) -> QWidget* {
+    CompareDialog* dialog = new CompareDialog(parent, firmware);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+  };
+}

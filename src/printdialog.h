@@ -1,0 +1,84 @@
+#pragma once
+
+#include "multimodelprinter.h"
+
+#include <QDialog>
+#include <QPageLayout>
+#include <QString>
+
+class Firmware;
+class GeneralSettings;
+class ModelData;
+class QTextDocument;
+class Ui_PrintDialog;
+
+// Writes a report document to a file. Every failure (a folder that cannot be
+// written, a full disk) comes back as false with a text for the user.
+class ReportWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportWriter)
+
+  public:
+    enum Format {
+      FORMAT_PDF,
+      FORMAT_ODT,
+      FORMAT_HTML,
+    };
+
+    // The format of a file name by its suffix; a name without one of ".odt", ".pdf",
+    // ".htm" or ".html" (any case) gets ".pdf" appended.
+    static Format formatForFile(QString& fileName);
+    static bool write(QTextDocument* document, const QString& fileName, Format format,
+                      QPageLayout::Orientation orientation, QString* error);
+    // Prints to a printer; false with a reason when the printer reports an error.
+    static bool print(QTextDocument* document, class QPrinter* printer, QString* error);
+};
+
+// Shows the report of one model; prints and exports it. With a file name it
+// writes the file at once and closes itself.
+class PrintDialog : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    PrintDialog(QWidget* parent, Firmware* firmware, GeneralSettings& generalSettings, ModelData& model,
+                const QString& filename = QString());
+    ~PrintDialog() override;
+
+    // The report of one model written straight to a file, without a window (the
+    // command-line print). The format follows the suffix; false with a reason.
+    static bool printModelToFile(Firmware* firmware, const GeneralSettings& generalSettings, const ModelData& model,
+                                 const QString& fileName, QString* error);
+
+    QString reportHtml() const { return html; }
+    QTextDocument* reportDocument() const;
+    QString lastError() const { return error; }
+
+  public slots:
+    bool printToFile();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private slots:
+    void on_printButton_clicked();
+    void on_printFileButton_clicked();
+    void on_styleButton_clicked();
+    void autoClose();
+
+  private:
+    void render();
+    bool writeReport(QString fileName);
+
+    Firmware* firmware;
+    GeneralSettings& generalSettings;
+    ModelData& model;
+    QString filename;
+    Ui_PrintDialog* ui;
+    MultiModelPrinter multiModelPrinter;
+    QString html;
+    QString error;
+};
+
+// Installs the print window, print-to-file and compare window launchers of the shell.
+void installPrintingLaunchers();

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# expect_status.sh STATUS PATTERN COMMAND...: passes when COMMAND exits with STATUS and its
+# standard error matches the extended regular expression PATTERN.
+set -u
+want=$1
+pattern=$2
+shift 2
+err=$("$@" 2>&1 >/dev/null)
+got=$?
+printf '%s\n' "$err" | grep -v -E 'QDEBUG|eeprom.import' | tail -5
+if [ "$got" -ne "$want" ]; then
+  echo "exit status $got, expected $want"
+  exit 1
+fi
+if ! printf '%s\n' "$err" | grep -q -E -- "$pattern"; then
+  echo "standard error does not match: $pattern"
+  exit 1
+fi
+exit 0
