@@ -4,6 +4,7 @@
 # leak or sanitizer report. The committed seed corpus is copied, never changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$(pwd)"
 seconds="${FUZZ_SECONDS:-30}"
 build=build-fuzz
 launcher=()
@@ -26,7 +27,7 @@ for target in "${targets[@]}"; do
     cp tests/fuzz/corpus/"$target"/* "$work/$target/corpus/" 2>/dev/null || true
   fi
   ( cd "$work/$target" &&
-    TZ=UTC QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+    TZ=UTC QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp" \
       "../../tests/fuzz/$target" -max_total_time="$seconds" -max_len=70000 -timeout=20 -rss_limit_mb=4096 \
       -artifact_prefix=artifacts/ corpus >log.txt 2>&1 ) &
   pids+=($!)

@@ -126,6 +126,7 @@ void MainWindow::handleCommandLine()
       QTextStream(stderr) << message.title << ": " << message.text << "\n";
       return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
     });
+    ShellPrompts::setFileHandler([](QWidget*, const ShellPrompts::FileRequest&) { return QString(); });
   }
   QString printError;
   bool printed = false;
@@ -659,11 +660,14 @@ void MainWindow::updateMenus()
   readFlashAct->setEnabled(bool(launchers.readFirmwareFromRadio));
   sdsyncAct->setEnabled(launchers.syncProcess && launchers.progressDialog);
 
-  for (QAction* act : radioSettingsActions) {
+  // Actions of a closed document are already gone (null here).
+  for (const QPointer<QAction>& act : radioSettingsActions) {
+    if (!act)
+      continue;
     fileMenu->removeAction(act);
     fileToolBar->removeAction(act);
     if (act->isSeparator() && act->parent() == this)
-      delete act;
+      delete act.data();
   }
   radioSettingsActions.clear();
 
@@ -682,12 +686,14 @@ void MainWindow::updateMenus()
         button->setPopupMode(QToolButton::InstantPopup);
     }
 
-    radioSettingsActions = child->getGeneralActions();
+    QList<QAction*> borrowed = child->getGeneralActions();
     QAction* sep = new QAction(this);
     sep->setSeparator(true);
-    radioSettingsActions.append(sep);
-    fileMenu->insertActions(logsAct, radioSettingsActions);
-    fileToolBar->insertActions(logsAct, radioSettingsActions);
+    borrowed.append(sep);
+    fileMenu->insertActions(logsAct, borrowed);
+    fileToolBar->insertActions(logsAct, borrowed);
+    for (QAction* act : borrowed)
+      radioSettingsActions.append(act);
   }
   else {
     editMenu->setEnabled(false);

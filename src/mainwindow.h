@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -205,7 +206,7 @@ class MainWindow : public QMainWindow
 
     QVector<QAction*> recentFileActions;
     QVector<QAction*> profileActions;
-    QList<QAction*> radioSettingsActions;
+    QList<QPointer<QAction>> radioSettingsActions;
 
     unsigned updateSteps;
     QDialog* updatesWaitWindow;

@@ -87,8 +87,7 @@ MdiChild::MdiChild(QWidget* parent, QWidget* parentWin, Qt::WindowFlags f) :
   connect(ui->modelsList, &QTreeView::activated, this, &MdiChild::onItemActivated);
   connect(ui->modelsList, &QTreeView::customContextMenuRequested, this, &MdiChild::showModelsListContextMenu);
   connect(ui->modelsList, &QTreeView::pressed, this, &MdiChild::onItemSelected);
-  connect(ui->modelsList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &MdiChild::onCurrentItemChanged);
+  // The selection model's currentRowChanged is connected by initModelsList().
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MdiChild::updateNavigation);
 
   if (!(isMaximized() || isMinimized())) {
@@ -498,7 +497,7 @@ void MdiChild::initModelsList()
   ui->modelsList->setIndentation(isHorusBoard(board) ? 20 : 0);
   // A new model replaces the selection model: follow the current row again.
   connect(ui->modelsList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &MdiChild::onCurrentItemChanged, Qt::UniqueConnection);
+          &MdiChild::onCurrentItemChanged);
   refresh();
 }
 

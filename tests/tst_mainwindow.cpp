@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QFile>
@@ -26,6 +28,61 @@
 #include <QtTest>
 
 #include <cstring>
+
+// Stand-ins of the synchronisation job and its progress window, recording what reaches them.
+class FakeSyncJob : public QObject
+{
+    Q_OBJECT
+
+  public:
+    static QAtomicInt runs;
+    QThread* ranIn = nullptr;
+
+  public slots:
+    void run()
+    {
+      ranIn = QThread::currentThread();
+      ++runs;
+      emit started();
+      emit fileCountChanged(3);
+      emit progressStep(2);
+      emit progressMessage("copied", 1);
+      emit statusMessage("done");
+      emit finished();
+    }
+    void stop() {}
+
+  signals:
+    void started();
+    void finished();
+    void fileCountChanged(int);
+    void progressStep(int);
+    void progressMessage(const QString&, const int&);
+    void statusMessage(const QString&);
+};
+QAtomicInt FakeSyncJob::runs;
+
+class FakeProgress : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    using QDialog::QDialog;
+    int maximum = 0;
+    int value = 0;
+    QStringList messages;
+    QString info;
+    bool startedSeen = false;
+    bool stoppedSeen = false;
+
+  public slots:
+    void setMaximum(int v) { maximum = v; }
+    void setValue(int v) { value = v; }
+    void addMessage(const QString& text, const int& type) { messages << QString("%1:%2").arg(type).arg(text); }
+    void setInfo(const QString& text) { info = text; }
+    void setProcessStarted() { startedSeen = true; }
+    void setProcessStopped() { stoppedSeen = true; }
+};
 
 class TestMainWindow : public QObject
 {
@@ -50,6 +107,7 @@ class TestMainWindow : public QObject
     void eightBitRadioMenus();
     void readModelsFromRadio();
     void sdSyncOptionsValidation();
+    void sdSyncRunsOneJobInAThread();
 
   private:
     QString makeRadioFile(const QString& name, const char* firmware, const char* modelName);
@@ -564,6 +622,53 @@ void TestMainWindow::sdSyncOptionsValidation()
   QCOMPARE(prompts.messages.first().title, QString("Synchronize SD :: Error"));
   QCOMPARE(prompts.messages.first().text, QString("Source and destination folders are the same!\n"
                                                   "Source folder not found: \nDestination folder not found: "));
+}
+
+void TestMainWindow::sdSyncRunsOneJobInAThread()
+{
+  QTemporaryDir local, radio;
+  g.profile[0].sdPath(local.path());
+  QPointer<FakeProgress> progress;
+  QPointer<FakeSyncJob> job;
+  QStringList options;
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  launchers.findMassstoragePath = [&radio](const QString& name, bool) { return radio.path() + "/" + name; };
+  launchers.progressDialog = [&progress](QWidget* parent, const QString& title, const QIcon&, QObject** widget) {
+    progress = new FakeProgress(parent);
+    progress->setWindowTitle(title);
+    *widget = progress;
+    return progress.data();
+  };
+  launchers.syncProcess = [&job, &options](const QString& a, const QString& b, int dir, int cmp, qint64 size, bool dry) {
+    options << a << b << QString::number(dir) << QString::number(cmp) << QString::number(size) << QString::number(dry);
+    job = new FakeSyncJob();
+    return job.data();
+  };
+  MainWindow window;
+  window.updateMenus();
+  QTimer::singleShot(10, [&]() {
+    if (QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      dialog->accept();
+  });
+  FakeSyncJob::runs = 0;
+  window.sdsync();
+  QVERIFY(progress);
+  QCOMPARE(progress->windowTitle(), QString("Synchronize SD :: Progress"));
+  QCOMPARE(options, QStringList({local.path(), radio.path(), "0", "0", "2097152", "0"}));
+  QTRY_VERIFY(progress->stoppedSeen);
+  QVERIFY(progress->startedSeen);
+  QCOMPARE(progress->maximum, 3);
+  QCOMPARE(progress->value, 2);
+  QCOMPARE(progress->messages, QStringList{"1:copied"});
+  QCOMPARE(progress->info, QString("done"));
+  QTRY_VERIFY(!job);  // the thread's end deletes the job
+  QCOMPARE(int(FakeSyncJob::runs), 1);
+  QVERIFY(prompts.messages.isEmpty());
+  delete progress.data();
+  launchers.findMassstoragePath = nullptr;
+  launchers.progressDialog = nullptr;
+  launchers.syncProcess = nullptr;
+  g.profile[0].sdPath("");
 }
 
 QTEST_MAIN(TestMainWindow)

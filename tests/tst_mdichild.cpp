@@ -2,6 +2,7 @@
 
 #include "mdichild.h"
 #include "radiodata.h"
+#include "shelllaunchers.h"
 #include "treemodel.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTreeView>
 #include <QtTest>
 
@@ -43,6 +45,9 @@ class TestMdiChild : public QObject
     void radioSettingsClipboard();
     void navigationTexts();
     void categoriesOnX12S();
+    void deleteSelectedCategories();
+    void writeToRadioSdCard();
+    void windowStateBlobs();
 
   private:
     MdiChild* makeDocument();
@@ -651,6 +656,100 @@ void TestMdiChild::categoriesOnX12S()
   QCOMPARE(reloaded->getRadioData().categories.size(), 1);
   QCOMPARE(reloaded->getRadioData().models.size(), 1);
   QCOMPARE(QString(reloaded->getRadioData().models[0].name), QString("New model"));
+}
+
+void TestMdiChild::deleteSelectedCategories()
+{
+  useFirmware("kelvra-x10");
+  MdiChild* child = makeDocument();
+  child->newFile(true);
+  child->categoryAdd();
+  child->categoryAdd();
+  RadioData& radio = child->getRadioData();
+  QTreeView* view = child->findChild<QTreeView*>("modelsList");
+  TreeModel* model = child->getModelsListModel();
+  view->setCurrentIndex(model->getIndexForCategory(1));
+  QCOMPARE(child->newModel(), 0);
+
+  view->selectionModel()->clear();
+  for (int c : {0, 1, 2})
+    view->selectionModel()->select(model->getIndexForCategory(c), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  view->selectionModel()->setCurrentIndex(model->getIndexForCategory(0), QItemSelectionModel::NoUpdate);
+  child->updateNavigation();
+  QCOMPARE(child->getAction(MdiChild::ACT_ITEM_DELETE)->text(), QString("Delete 3 Category(ies)"));
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes;
+  child->confirmDelete();
+  QCOMPARE(prompts.messages.first().text, QString("Delete 3 selected category(ies)?"));
+  // Category 1 holds a model and stays; 2 and 0 go; the model follows its category down.
+  QCOMPARE(prompts.texts().mid(1), QStringList{"This category is not empty!"});
+  QCOMPARE(radio.categories.size(), 1);
+  QCOMPARE(radio.models[0].category, 0);
+}
+
+void TestMdiChild::writeToRadioSdCard()
+{
+  useFirmware("kelvra-x10");
+  MdiChild* child = makeDocument();
+  child->newFile(true);
+  QCOMPARE(child->newModel(), 0);
+  QString radioRoot;
+  ShellLaunchers::instance().findMassstoragePath = [&radioRoot](const QString& name, bool root) {
+    return radioRoot.isEmpty() || !root ? QString() : radioRoot;
+  };
+  prompts.clear();
+  child->writeEeprom();
+  QCOMPARE(prompts.texts(), QStringList{"Unable to find Horus radio SD card!"});
+
+  QVERIFY(QDir(dir->path()).mkdir("sd"));
+  radioRoot = dir->filePath("sd");
+  QSignalSpy status(child, &MdiChild::newStatusMessage);
+  prompts.clear();
+  child->writeEeprom();
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(status.count(), 1);
+  QCOMPARE(status.first().at(0).toString(), QString("Models and Settings written"));
+  QVERIFY(QFile::exists(radioRoot + "/RADIO/models.txt"));
+  // Writing to the radio changes neither the file nor the modified state of the document.
+  QVERIFY(child->isUntitledDocument());
+  QVERIFY(child->isWindowModified());
+  ShellLaunchers::instance().findMassstoragePath = nullptr;
+}
+
+void TestMdiChild::windowStateBlobs()
+{
+  g.mdiWinGeo(QByteArray());
+  g.mdiWinState(QByteArray());
+  MdiChild* child = makeDocument();
+  child->newFile();
+  child->show();
+  QVERIFY(QTest::qWaitForWindowExposed(child));
+  QPointer<MdiChild> guard(child);
+  child->showMaximized();
+  QTRY_VERIFY(child->isMaximized());
+  child->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!guard);
+  QCOMPARE(g.mdiWinGeo(), QByteArray("maximized"));
+  QCOMPARE(g.mdiWinState(), QByteArray("\x00\x01\x01\x01\x01", 5));
+
+  // A newer blob version is ignored: every tool bar stays visible.
+  g.mdiWinState(QByteArray("\x00\x02\x00\x00\x00", 5));
+  MdiChild* second = makeDocument();
+  second->show();
+  const QList<QToolBar*> bars = second->findChildren<QToolBar*>();
+  QCOMPARE(bars.size(), 3);
+  for (QToolBar* bar : bars) {
+    if (bar->objectName() != "TB_CATEGORIES")
+      QVERIFY(bar->isVisible());
+  }
+  g.mdiWinState(QByteArray("\x00\x01\x00\x01\x00", 5));
+  MdiChild* third = makeDocument();
+  third->show();
+  QVERIFY(!third->findChild<QToolBar*>("TB_GENERAL")->isVisible());
+  QVERIFY(third->findChild<QToolBar*>("TB_MODELS")->isVisible());
+  g.mdiWinGeo(QByteArray());
+  g.mdiWinState(QByteArray());
 }
 
 QTEST_MAIN(TestMdiChild)

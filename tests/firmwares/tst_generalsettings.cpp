@@ -1,5 +1,7 @@
 #include "recordfixture.h"
 
+#include <climits>
+
 #include "generalsettings.h"
 
 namespace {
@@ -288,6 +290,8 @@ class TestGeneralSettings : public QObject
       QTest::newRow("unfitted switch") << 7 << false;
       QTest::newRow("past the last switch") << 97 << false;
       QTest::newRow("far past") << -3000 << false;
+      QTest::newRow("most negative int") << INT_MIN << false;
+      QTest::newRow("largest int") << INT_MAX << false;
     }
 
     void switchPositions()

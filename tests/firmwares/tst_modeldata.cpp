@@ -1,5 +1,7 @@
 #include "recordfixture.h"
 
+#include <climits>
+
 #include "generalsettings.h"
 #include "modeldata.h"
 
@@ -324,6 +326,8 @@ class TestModelData : public QObject
       QTest::newRow("-GV9") << -10009 << -99;
       QTest::newRow("past GV9") << 10010 << 10010;
       QTest::newRow("old coding is a plain number") << 126 << 126;
+      QTest::newRow("most negative int") << INT_MIN << INT_MIN;
+      QTest::newRow("largest int") << INT_MAX << INT_MAX;
     }
 
     void removeGlobalVar()
@@ -401,6 +405,8 @@ class TestModelData : public QObject
       QTest::newRow("undefined sensor") << (int)SW_SENSOR << 1 << false;
       QTest::newRow("sensor out of range") << (int)SW_SENSOR << 33 << false;
       QTest::newRow("physical") << (int)SW_PHYSICAL << 5 << true;
+      QTest::newRow("logical switch most negative int") << (int)SW_LOGICAL << INT_MIN << false;
+      QTest::newRow("sensor most negative int") << (int)SW_SENSOR << INT_MIN << false;
     }
 
     void switchAvailability()

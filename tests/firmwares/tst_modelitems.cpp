@@ -9,6 +9,9 @@
 #include "modeldata.h"
 #include "radiodata.h"
 
+#include <climits>
+#include <cstring>
+
 class TestModelItems : public QObject
 {
     Q_OBJECT
@@ -108,6 +111,11 @@ class TestModelItems : public QObject
       QTest::newRow("curve out of range") << (int)CurveReference::CURVE_REFTYPE_CURVE << 33 << false << "???";
       QTest::newRow("curve far out of range") << (int)CurveReference::CURVE_REFTYPE_CURVE << -5000 << true << "!Curve(\?\?\?)";
       QTest::newRow("diff gvar out of range") << (int)CurveReference::CURVE_REFTYPE_DIFF << 10050 << false << "Diff(\?\?\?)";
+      QTest::newRow("diff most negative int") << (int)CurveReference::CURVE_REFTYPE_DIFF << INT_MIN << false
+                                              << "Diff(-\?\?\?)";
+      QTest::newRow("expo largest int") << (int)CurveReference::CURVE_REFTYPE_EXPO << INT_MAX << false << "Expo(\?\?\?)";
+      QTest::newRow("curve most negative int") << (int)CurveReference::CURVE_REFTYPE_CURVE << INT_MIN << false << "!???";
+      QTest::newRow("unknown type is a curve") << 7 << 2 << true << "Curve(CV2)";
     }
 
     void curveReference()
@@ -295,6 +303,23 @@ class TestModelItems : public QObject
       QCOMPARE(ls.getRangeFlags(), range);
       QCOMPARE(ls.funcToString(), text);
       QCOMPARE(ls.isEmpty(), func == LSW_FUNC_NONE);
+    }
+
+    // A name that fills its field without a NUL (as a file may hold it) is read within the field.
+    void nameFieldsWithoutTerminator()
+    {
+      LimitData output;
+      memset(output.name, 'o', sizeof(output.name));
+      QCOMPARE(output.nameToString(0), QString("CH1:ooooooo"));
+      CurveData curve;
+      memset(curve.name, 'c', sizeof(curve.name));
+      QCOMPARE(curve.nameToString(1), QString("CV2:ccccccc"));
+      FlightModeData mode;
+      memset(mode.name, 'f', sizeof(mode.name));
+      QCOMPARE(mode.nameToString(3), QString("FM3:fffffffffff"));
+      GVarData gvar;
+      memset(gvar.name, 'g', sizeof(gvar.name));
+      QCOMPARE(gvar.nameToString(8), QString("GV9:gggg"));
     }
 
     void logicalSwitchName()

@@ -154,8 +154,15 @@ class TestRadioData : public QObject
       QTest::addColumn<QString>("text");
       QTest::addColumn<QString>("expected");
       QTest::newRow("plain") << "Thr" << "Thr";
-      QTest::newRow("small letters") << QString::fromUtf8("\u00e9l\u00e8ve \u00e7a \u00fc\u00f1") << "eleve ca un";
-      QTest::newRow("capitals kept") << QString::fromUtf8("\u00c9") << QString::fromUtf8("\u00c9");
+      QTest::newRow("every folded letter")
+        << QString::fromUtf8("\u00e1\u00e2\u00e3\u00e0\u00e4 \u00e9\u00e8\u00ea\u011b \u00ed \u00f3\u00f4\u00f5\u00f6 "
+                             "\u00fa\u00fc \u00e7 \u00fd \u0161 \u0159")
+        << "aaaaa eeee i oooo uu c y s r";
+      QTest::newRow("in words") << QString::fromUtf8("\u00e9l\u00e8ve \u00e7a Mot\u00f6r") << "eleve ca Motor";
+      QTest::newRow("other accented letters kept")
+        << QString::fromUtf8("\u00f1\u00e5\u00eb\u00ec\u00ee\u00ef\u00f2\u00f9\u00fb\u00ff")
+        << QString::fromUtf8("\u00f1\u00e5\u00eb\u00ec\u00ee\u00ef\u00f2\u00f9\u00fb\u00ff");
+      QTest::newRow("capitals kept") << QString::fromUtf8("\u00c9\u00c0\u0160") << QString::fromUtf8("\u00c9\u00c0\u0160");
     }
 
     void removeAccents()
@@ -541,28 +548,73 @@ class TestRadioData : public QObject
       }
     }
 
-    void convertModuleWithoutSlot()
+    void convertModules_data()
     {
+      QTest::addColumn<QString>("target");
+      QTest::addColumn<int>("toType");
+      QTest::addColumn<int>("internal");
+      QTest::addColumn<int>("external");
+      QTest::addColumn<QStringList>("rows");  // sub-component | old | action
+      QTest::newRow("to 9X: no XJT, no second slot")
+        << "kelvra-9x" << (int)Board::BOARD_TYPE_9X << (int)PROTO_XJT_D16 << (int)PROTO_PPM
+        << QStringList{"Radio System|FrSky XJT (D16)|is not available on the target radio",
+                       "Radio System|PPM|has no module slot on the target radio"};
+      QTest::newRow("to 9X: PPM only") << "kelvra-9x" << (int)Board::BOARD_TYPE_9X << (int)PROTO_PPM
+                                       << (int)PROTO_OFF << QStringList();
+      QTest::newRow("to Sky9x: external PPM only")
+        << "kelvra-sky9x" << (int)Board::BOARD_TYPE_SKY9X << (int)PROTO_XJT_D16 << (int)PROTO_CROSSFIRE
+        << QStringList{"Extra Radio System|Crossfire|is not available on the target radio"};
+      QTest::newRow("to X7 without multimodule")
+        << "kelvra-x7" << (int)Board::BOARD_TYPE_X7 << (int)PROTO_XJT_D16 << (int)PROTO_MULTIMODULE
+        << QStringList{"External Radio Module|DIY Multiprotocol Module|is not available on the target radio"};
+      QTest::newRow("to X7 with multimodule") << "kelvra-x7-multimodule" << (int)Board::BOARD_TYPE_X7
+                                              << (int)PROTO_XJT_D16 << (int)PROTO_MULTIMODULE << QStringList();
+    }
+
+    // A module the target radio cannot hold stays in the record and is reported.
+    void convertModules()
+    {
+      QFETCH(QString, target);
+      QFETCH(int, toType);
+      QFETCH(int, internal);
+      QFETCH(int, external);
+      QFETCH(QStringList, rows);
       RadioData radioData;
       ModelData & model = radioData.models[0];
       model.setDefaultValues(0, radioData.generalSettings);
-      model.modules[1].protocol = PROTO_PPM;
-      radioData.models[1].used = true;  // external module off: nothing to say
-      useFirmware("kelvra-9x");
-      State state(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_9X, &radioData);
+      model.modules[0].protocol = internal;
+      model.modules[1].protocol = external;
+      useFirmware(target);
+      State state(Board::BOARD_TYPE_X9D_PLUS, (Board::Type)toType, &radioData);
       QVERIFY(state.convert());
-      QCOMPARE(radioData.models[0].modules[1].protocol, (int)PROTO_PPM);
-      int rows = 0;
+
+      QCOMPARE(radioData.models[0].modules[0].protocol, internal);
+      QCOMPARE(radioData.models[0].modules[1].protocol, external);
+      QStringList logged;
       for (const State::LogRecord & record : state.log) {
         if (record.fields[State::LOGF_COMP].id != 9)
           continue;
-        rows++;
+        QCOMPARE(record.fields[State::LOGF_COMP].text, QString("RFM"));
         QCOMPARE(record.fields[State::LOGF_ORIGIN].id, 0);
         QCOMPARE(record.fields[State::LOGF_EVENT].id, (int)State::EVT_WRN);
-        QCOMPARE(record.fields[State::LOGF_OLD].text, QString("PPM"));
-        QCOMPARE(record.fields[State::LOGF_ACTION].text, QString("has no module slot on the target radio"));
+        logged << record.fields[State::LOGF_SUBCOMP].text + "|" + record.fields[State::LOGF_OLD].text + "|" +
+                    record.fields[State::LOGF_ACTION].text;
       }
-      QCOMPARE(rows, 1);
+      QCOMPARE(logged, rows);
+    }
+
+    // Unused model slots carry board defaults, not data: nothing to report for them.
+    void convertModulesOfEmptySlotsQuietly()
+    {
+      useFirmware("kelvra-sky9x");
+      RadioData radioData;  // 60 empty slots, both modules PPM
+      useFirmware("kelvra-9x");
+      State state(Board::BOARD_TYPE_SKY9X, Board::BOARD_TYPE_9X, &radioData);
+      QVERIFY(state.convert());
+      for (const State::LogRecord & record : state.log)
+        QVERIFY(record.fields[State::LOGF_COMP].id != 9);
+      QCOMPARE(radioData.models.size(), 16);
+      QCOMPARE(radioData.models[0].modules[1].protocol, (int)PROTO_PPM);
     }
 
     void convertGlobalFunctionsNamedGF()

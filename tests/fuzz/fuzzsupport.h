@@ -20,12 +20,6 @@ inline void quietMessages(QtMsgType, const QMessageLogContext&, const QString&)
 {
 }
 
-inline void cleanup()
-{
-  unregisterKelvraFirmwares();
-  unregisterStorageFactories();
-}
-
 inline void initialize()
 {
   qInstallMessageHandler(quietMessages);
@@ -33,9 +27,8 @@ inline void initialize()
   QLoggingCategory::setFilterRules("eeprom.import.debug=false");
   setEepromMessageHook(EepromMessageHook());
   registerStorageFactories();
+  // Live for the whole run; lsan.supp keeps them out of the leak report at exit.
   registerKelvraFirmwares();
-  // The registries are freed at exit, so that the leak check sees only real leaks.
-  atexit(cleanup);
 }
 
 inline QTemporaryDir& scratch()

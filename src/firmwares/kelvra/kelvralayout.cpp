@@ -245,11 +245,11 @@ void LayoutBuilder::charField(int chars, char* member, bool stopAtEnd, const cha
 
 void LayoutBuilder::spare(int bits)
 {
-  // Reserved bits are all zero, so a wide run is laid out in 32-bit pieces.
+  // Reserved bits are all zero, so a wide run is laid out in 32-bit chunks.
   while (bits > 0) {
-    int piece = bits > 32 ? 32 : bits;
-    append(maker(spareMakers, piece)(parent));
-    bits -= piece;
+    int chunk = bits > 32 ? 32 : bits;
+    append(maker(spareMakers, chunk)(parent));
+    bits -= chunk;
   }
 }
 

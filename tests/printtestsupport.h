@@ -1,0 +1,61 @@
+#pragma once
+
+// Shared set-up of the printing tests: the registries and the current firmware.
+
+#include "appdata.h"
+#include "customdebug.h"
+#include "firmware.h"
+#include "kelvrafirmware.h"
+#include "storage.h"
+
+#include <QMap>
+#include <QString>
+
+inline void initPrintRegistries()
+{
+  static bool done = false;
+  if (done)
+    return;
+  done = true;
+  CustomDebug::setFilterRules();
+  g.init();
+  registerStorageFactories();
+  registerKelvraFirmwares();
+}
+
+// Makes the firmware with this id current for the whole process.
+inline Firmware* usePrintFirmware(const QString& id)
+{
+  initPrintRegistries();
+  Firmware* firmware = Firmware::getFirmwareForId(id);
+  Firmware::setCurrentVariant(firmware);
+  g.profile[g.id()].fwType(id);
+  return firmware;
+}
+
+// A firmware that answers like another one except for the capabilities it overrides.
+class OverrideFirmware : public Firmware
+{
+  public:
+    OverrideFirmware(Firmware* base, const QMap<int, int>& overrides) :
+      Firmware(base->getId(), base->getName(), base->getBoard()),
+      real(base),
+      overrides(overrides)
+    {
+    }
+
+    QString getStampUrl() override { return real->getStampUrl(); }
+    QString getReleaseNotesUrl() override { return real->getReleaseNotesUrl(); }
+    QString getFirmwareUrl() override { return real->getFirmwareUrl(); }
+    int getCapability(Capability capability) override
+    {
+      return overrides.contains(capability) ? overrides.value(capability) : real->getCapability(capability);
+    }
+    QString getAnalogInputName(unsigned int index) override { return real->getAnalogInputName(index); }
+    QTime getMaxTimerStart() override { return real->getMaxTimerStart(); }
+    bool isAvailable(PulsesProtocol proto, int port = 0) override { return real->isAvailable(proto, port); }
+
+  private:
+    Firmware* real;
+    QMap<int, int> overrides;
+};
