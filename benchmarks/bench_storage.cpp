@@ -42,7 +42,7 @@ RadioData fullRadio(Board::Type board, int count)
     ModelData& model = radio.models[i];
     model.setDefaultValues(i, radio.generalSettings);
     model.category = 0;
-    snprintf(model.filename, sizeof(model.filename), "model%d.bin", i + 1);
+    qstrncpy(model.filename, qPrintable(QString("model%1.bin").arg(i + 1)), sizeof(model.filename));
     for (int ch = 0; ch < 8; ch++) {
       model.outputs[ch].min = -100 + ch;
       model.outputs[ch].max = 100 - ch;

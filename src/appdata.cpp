@@ -44,6 +44,14 @@ QString defaultAppLogsDir()
 APPDATA_FIELDS(APPDATA_SETTER)
 #undef APPDATA_SETTER
 
+#define APPDATA_STORED_ONLY_INIT(type, accessor, key, def) \
+  void AppData::accessor##_init()                          \
+  {                                                        \
+    getset(m_##accessor, QStringLiteral(key), def);        \
+  }
+APPDATA_STORED_ONLY_FIELDS(APPDATA_STORED_ONLY_INIT)
+#undef APPDATA_STORED_ONLY_INIT
+
 void AppData::KelvraBranch(unsigned value)
 {
   store(value, m_KelvraBranch, QStringLiteral("KelvraBranch"));
@@ -105,7 +113,9 @@ void AppData::init()
   APPDATA_TEXT_FIELDS(APPDATA_INIT_CALL)
   KelvraBranch_init();
   APPDATA_LOGS_FIELDS(APPDATA_INIT_CALL)
-  APPDATA_FLAG_FIELDS(APPDATA_INIT_CALL)
+  APPDATA_FLAG_FIELDS_A(APPDATA_INIT_CALL)
+  APPDATA_STORED_ONLY_FIELDS(APPDATA_INIT_CALL)
+  APPDATA_FLAG_FIELDS_B(APPDATA_INIT_CALL)
   APPDATA_NUMBER_FIELDS_A(APPDATA_INIT_CALL)
   id_init();
   APPDATA_NUMBER_FIELDS_B(APPDATA_INIT_CALL)

@@ -59,13 +59,18 @@ QString defaultAppLogsDir();
 #define APPDATA_LOGS_FIELDS(X)                                          \
   X(QString, appLogsDir, "appLogsDir", defaultAppLogsDir())
 
-#define APPDATA_FLAG_FIELDS(X)                                          \
+#define APPDATA_FLAG_FIELDS_A(X)                                        \
   X(bool, enableBackup, "enableBackup", false)                          \
   X(bool, backupOnFlash, "backupOnFlash", true)                         \
   X(bool, outputDisplayDetails, "outputDisplayDetails", false)          \
   X(bool, checkHardwareCompatibility, "checkHardwareCompatibility", true) \
-  X(bool, removeModelSlots, "removeModelSlots", true)                   \
-  X(bool, maximized, "maximized", false)                                \
+  X(bool, removeModelSlots, "removeModelSlots", true)
+
+// Kept in the store only: cached and loaded, but without accessors.
+#define APPDATA_STORED_ONLY_FIELDS(X)                                   \
+  X(bool, maximized, "maximized", false)
+
+#define APPDATA_FLAG_FIELDS_B(X)                                        \
   X(bool, simuSW, "simuSW", false)                                      \
   X(bool, tabbedMdi, "tabbedMdi", false)                                \
   X(bool, appDebugLog, "appDebugLog", false)                            \
@@ -97,7 +102,8 @@ QString defaultAppLogsDir();
   APPDATA_BYTEARRAY_FIELDS(X)    \
   APPDATA_TEXT_FIELDS(X)         \
   APPDATA_LOGS_FIELDS(X)         \
-  APPDATA_FLAG_FIELDS(X)         \
+  APPDATA_FLAG_FIELDS_A(X)       \
+  APPDATA_FLAG_FIELDS_B(X)       \
   APPDATA_NUMBER_FIELDS_A(X)     \
   APPDATA_NUMBER_FIELDS_B(X)
 
@@ -144,12 +150,14 @@ class AppData : public PlinStoreObj
   private:
 #define APPDATA_INIT_DECL(type, accessor, key, def) void accessor##_init();
     APPDATA_FIELDS(APPDATA_INIT_DECL)
+    APPDATA_STORED_ONLY_FIELDS(APPDATA_INIT_DECL)
 #undef APPDATA_INIT_DECL
     void id_init();
     void KelvraBranch_init();
 
 #define APPDATA_MEMBER(type, accessor, key, def) type m_##accessor {};
     APPDATA_FIELDS(APPDATA_MEMBER)
+    APPDATA_STORED_ONLY_FIELDS(APPDATA_MEMBER)
 #undef APPDATA_MEMBER
     unsigned m_KelvraBranch = 0;
     int m_id = 0;

@@ -329,6 +329,9 @@ void MainWindow::closeUpdatesWaitDialog()
 
 void MainWindow::startFirmwareDownload()
 {
+  // Without a download window there is nothing to ask a file name for.
+  if (!ShellLaunchers::instance().download)
+    return;
   Firmware* variant = Firmware::getCurrentVariant();
   const QString url = DownloadServer::rebase(variant->getFirmwareUrl());
   qDebug() << "Downloading firmware" << url;
@@ -345,8 +348,6 @@ void MainWindow::startFirmwareDownload()
   profile.fwName(fileName);
   g.flashDir(QFileInfo(fileName).dir().absolutePath());
 
-  if (!ShellLaunchers::instance().download)
-    return;
   QDialog* dialog = ShellLaunchers::instance().download(this, url, fileName);
   if (!dialog)
     return;

@@ -271,8 +271,9 @@ void MdiChild::writeEeprom()
     return;
   }
 
-  const QString tempFile = generateProcessUniqueTempFileName("temp.bin");
-  if (!saveFile(tempFile, false) || !QFile::exists(tempFile)) {
+  // Claimed as our own empty file first, so nothing planted under the name redirects the write.
+  const QString tempFile = claimProcessUniqueTempFile("temp.bin");
+  if (tempFile.isEmpty() || !saveFile(tempFile, false) || !QFile::exists(tempFile)) {
     ShellPrompts::critical(this, ShellPrompts::errorTitle(), tr("Cannot write temporary file!"));
     return;
   }

@@ -43,7 +43,7 @@ QMessageBox::StandardButton ShellPrompts::message(QWidget* parent, Kind kind, co
                                                   QMessageBox::StandardButton defaultButton)
 {
   if (messageHandler())
-    return messageHandler()(parent, Message{kind, title, text, buttons, defaultButton});
+    return messageHandler()(parent, Message{kind, title, text, buttons, defaultButton, QString(), nullptr});
   switch (kind) {
     case KIND_QUESTION:
       return QMessageBox::question(parent, title, text, buttons, defaultButton);
@@ -109,7 +109,7 @@ int ShellPrompts::exec(QMessageBox& box, Kind kind)
     QMessageBox::StandardButton def = QMessageBox::NoButton;
     if (box.defaultButton())
       def = box.standardButton(box.defaultButton());
-    Message message{kind, box.windowTitle(), text, buttons, def};
+    Message message{kind, box.windowTitle(), text, buttons, def, QString(), nullptr};
     bool checked = box.checkBox() && box.checkBox()->isChecked();
     if (box.checkBox()) {
       message.checkBoxText = box.checkBox()->text();

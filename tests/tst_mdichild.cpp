@@ -714,6 +714,24 @@ void TestMdiChild::writeToRadioSdCard()
   QVERIFY(child->isUntitledDocument());
   QVERIFY(child->isWindowModified());
   ShellLaunchers::instance().findMassstoragePath = nullptr;
+
+  // Other radios: a temporary image goes to the radio writing window.
+  useFirmware("kelvra-9x");
+  MdiChild* avr = makeDocument();
+  avr->newFile();
+  addModel(avr, 0, "AVR");
+  QString handed;
+  qint64 handedSize = 0;
+  ShellLaunchers::instance().flashEeprom = [&](QWidget*, const QString& file) -> QDialog* {
+    handed = file;
+    handedSize = QFileInfo(file).size();
+    return nullptr;
+  };
+  avr->writeEeprom();
+  QVERIFY(handed.endsWith("-temp.bin"));
+  QVERIFY(handedSize > 0);
+  QVERIFY(avr->isUntitledDocument());
+  ShellLaunchers::instance().flashEeprom = nullptr;
 }
 
 void TestMdiChild::windowStateBlobs()

@@ -1,10 +1,14 @@
 #include "appdata.h"
 #include "appdebugmessagehandler.h"
 #include "customdebug.h"
+#include "debuglogfile.h"
+#include "eeprominterface.h"
 #include "firmware.h"
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
 #include "plindrakeicon.h"
+#include "shellprompts.h"
+#include "printdialog.h"
 #include "storage.h"
 #include "translations.h"
 #include "version.h"
@@ -69,13 +73,34 @@ int main(int argc, char* argv[])
   QFile logFile;
   if (AppDebugMessageHandler::instance() && g.appDebugLog() && !g.appLogsDir().isEmpty() &&
       QDir().mkpath(g.appLogsDir())) {
-    logFile.setFileName(g.appLogsDir() + "/PlindrakeDebug_" +
-                        QDateTime::currentDateTime().toString("yy-MM-dd_HH-mm-ss") + ".log");
+    logFile.setFileName(debugLogFilePath(g.appLogsDir(), PLINDRAKE_DEBUG_LOG_PREFIX));
     if (logFile.open(QIODevice::WriteOnly | QIODevice::Text))
       AppDebugMessageHandler::instance()->addOutputDevice(&logFile);
   }
 
   Translations::installTranslators();
+
+  // Messages of the radio-image codec reach the user like every other box of the shell.
+  setEepromMessageHook([](const EepromMessage& message) {
+    QMessageBox box(message.parent);
+    box.setWindowTitle(message.title);
+    box.setText(message.text);
+    box.setInformativeText(message.informativeText);
+    box.setStandardButtons(QMessageBox::Ok);
+    ShellPrompts::Kind kind = ShellPrompts::KIND_WARNING;
+    if (message.icon == EepromMessage::Critical) {
+      box.setIcon(QMessageBox::Critical);
+      kind = ShellPrompts::KIND_CRITICAL;
+    }
+    else if (message.icon == EepromMessage::Information) {
+      box.setIcon(QMessageBox::Information);
+      kind = ShellPrompts::KIND_INFORMATION;
+    }
+    else {
+      box.setIcon(QMessageBox::Warning);
+    }
+    ShellPrompts::exec(box, kind);
+  });
 
   if (SDL_Init(SDL_INIT_JOYSTICK) < 0)
     fprintf(stderr, "ERROR: couldn't initialize SDL: %s\n", SDL_GetError());
@@ -85,6 +110,7 @@ int main(int argc, char* argv[])
 #ifdef PLINDRAKE_HAS_SIMULATOR_LOADER
   SimulatorLoader::registerSimulators();
 #endif
+  installPrintingLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

@@ -21,8 +21,8 @@ class CategorizedStorageFormat : public StorageFormat
     static bool isPlainFileName(const QString& name);
 
     // Largest entry accepted: any record with its header is far smaller.
-    static const qint64 MAX_RECORD_SIZE = 65536 + 8;
-    static const qint64 MAX_LIST_SIZE = 1024 * 1024;
+    static constexpr qint64 MAX_RECORD_SIZE = 65536 + 8;
+    static constexpr qint64 MAX_LIST_SIZE = 1024 * 1024;
 
   protected:
     virtual bool loadFile(QByteArray& fileData, const QString& fileName) = 0;

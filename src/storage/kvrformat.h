@@ -15,7 +15,7 @@ class KvrFormat : public CategorizedStorageFormat
     bool write(const RadioData& radioData) override;
     QString name() override { return "kvr"; }
 
-    static const qint64 MAX_ARCHIVE_SIZE = 16 * 1024 * 1024;
+    static constexpr qint64 MAX_ARCHIVE_SIZE = 16 * 1024 * 1024;
 
   protected:
     bool loadFile(QByteArray& fileData, const QString& fileName) override;

@@ -35,7 +35,7 @@ class ZipArchive
     QString errorString() const { return m_error; }
 
     // Time stamp of every written entry: 2000-01-01 12:00 UTC.
-    static const long FIXED_MTIME = 946728000;
+    static constexpr long FIXED_MTIME = 946728000;
 
   private:
     zip* archive;

@@ -1,8 +1,8 @@
 #include "recordfixture.h"
 
-#include <climits>
-
 #include "generalsettings.h"
+
+#include <climits>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "recordfixture.h"
 
-#include <climits>
-
 #include "generalsettings.h"
 #include "modeldata.h"
+
+#include <climits>
 
 class TestModelData : public QObject
 {

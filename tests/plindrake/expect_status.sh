@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # expect_status.sh STATUS PATTERN COMMAND...: passes when COMMAND exits with STATUS and its
-# standard error matches the extended regular expression PATTERN.
+# standard error matches the extended regular expression PATTERN (and, with EXPECT_FILE set,
+# that file exists and is not empty).
 set -u
 want=$1
 pattern=$2
@@ -14,6 +15,10 @@ if [ "$got" -ne "$want" ]; then
 fi
 if ! printf '%s\n' "$err" | grep -q -E -- "$pattern"; then
   echo "standard error does not match: $pattern"
+  exit 1
+fi
+if [ -n "${EXPECT_FILE:-}" ] && [ ! -s "$EXPECT_FILE" ]; then
+  echo "no report written to $EXPECT_FILE"
   exit 1
 fi
 exit 0

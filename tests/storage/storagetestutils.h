@@ -106,6 +106,34 @@ inline RadioData populatedRadio(int count)
   return radio;
 }
 
+// Sixteen models (the 9X slots) that compress badly: a 2048-byte image cannot hold them.
+inline RadioData overfullRadio()
+{
+  RadioData radio = populatedRadio(16);
+  // Incompressible models: a 2048-byte image cannot hold sixteen of them.
+  for (int m = 0; m < radio.models.size(); m++) {
+    ModelData& model = radio.models[m];
+    model.used = true;
+    setText(model.name, sizeof(model.name), qPrintable(QString("M%1").arg(m)));
+    for (int i = 0; i < PL_MAX_MIXERS; i++) {
+      model.mixLines[i].destCh = 1 + (i * 7 + m) % 8;
+      model.mixLines[i].weight = 1 + (i * 37 + m * 11) % 99;
+      model.mixLines[i].sOffset = (i * 13 + m) % 50;
+    }
+    for (int i = 0; i < PL_MAX_CHANNELS; i++) {
+      model.outputs[i].offset = 1 + (i * 29 + m) % 90;
+      model.outputs[i].min = -1 - (i * 17 + m) % 90;
+      model.outputs[i].max = 1 + (i * 23 + m) % 90;
+      model.outputs[i].ppmCenter = 1 + (i * 5 + m) % 90;
+    }
+    for (int f = 0; f < PL_MAX_FLIGHT_MODES; f++) {
+      for (int t = 0; t < PL_MAX_TRIMS; t++)
+        model.flightModes[f].trim[t] = 1 + (f * 31 + t * 7 + m) % 100;
+    }
+  }
+  return radio;
+}
+
 // The records as the current board's codec stores them: equal bytes mean equal radios.
 // File names are kept by the file formats only, not in an EEPROM image.
 inline QList<QByteArray> encodedRecords(const RadioData& radio, bool withFilenames = true)

@@ -247,9 +247,9 @@ void TestKelvraInterface::emptySlotIsNotWritten()
   QByteArray image = saveImage(Board::BOARD_TYPE_X9D, radio);
   for (int slot : { 1, 2, 3, 4, 6 }) {
     for (int b = 0; b < 4; b++)
-      QCOMPARE(int(image[8 + 4 * (slot + 1) + b]), 0);
+      QCOMPARE(int(image.at(8 + 4 * (slot + 1) + b)), 0);
   }
-  QVERIFY(image[8 + 4 * 6] != 0 || image[9 + 4 * 6] != 0);
+  QVERIFY(image.at(8 + 4 * 6) != '\0' || image.at(9 + 4 * 6) != '\0');
   RadioData loaded;
   QCOMPARE(loadImage(Board::BOARD_TYPE_X9D, image, &loaded), bit(EEPROM_LOAD_OK));
   QVERIFY(loaded.models[0].used);
@@ -260,28 +260,7 @@ void TestKelvraInterface::emptySlotIsNotWritten()
 void TestKelvraInterface::fullImageFailsSave()
 {
   selectBoard(Board::BOARD_TYPE_9X);
-  RadioData radio = populatedRadio(16);
-  // Incompressible models: a 2048-byte image cannot hold sixteen of them.
-  for (int m = 0; m < radio.models.size(); m++) {
-    ModelData& model = radio.models[m];
-    model.used = true;
-    setText(model.name, sizeof(model.name), qPrintable(QString("M%1").arg(m)));
-    for (int i = 0; i < PL_MAX_MIXERS; i++) {
-      model.mixLines[i].destCh = 1 + (i * 7 + m) % 8;
-      model.mixLines[i].weight = 1 + (i * 37 + m * 11) % 99;
-      model.mixLines[i].sOffset = (i * 13 + m) % 50;
-    }
-    for (int i = 0; i < PL_MAX_CHANNELS; i++) {
-      model.outputs[i].offset = 1 + (i * 29 + m) % 90;
-      model.outputs[i].min = -1 - (i * 17 + m) % 90;
-      model.outputs[i].max = 1 + (i * 23 + m) % 90;
-      model.outputs[i].ppmCenter = 1 + (i * 5 + m) % 90;
-    }
-    for (int f = 0; f < PL_MAX_FLIGHT_MODES; f++) {
-      for (int t = 0; t < PL_MAX_TRIMS; t++)
-        model.flightModes[f].trim[t] = 1 + (f * 31 + t * 7 + m) % 100;
-    }
-  }
+  RadioData radio = overfullRadio();
   QVERIFY(interfaceFor(Board::BOARD_TYPE_9X)->getSize(radio.models[0]) * radio.models.size() > 1860);
   QByteArray image(2048, '\0');
   QCOMPARE(interfaceFor(Board::BOARD_TYPE_9X)->save(reinterpret_cast<uint8_t*>(image.data()), radio, 0, 0), 0);

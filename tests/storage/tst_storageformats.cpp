@@ -292,6 +292,7 @@ void TestStorageFormats::sizeLimits()
 
 void TestStorageFormats::failedWritesKeepOldFile()
 {
+  messages().clear();
   QTemporaryDir dir;
   const RadioData radio = populatedRadio(2);
   // No folder to write into.
@@ -304,6 +305,16 @@ void TestStorageFormats::failedWritesKeepOldFile()
   Storage kvr(dir.filePath("none/a.kvr"));
   QVERIFY(!kvr.write(radio));
   QVERIFY(kvr.error().startsWith(QString("Error creating KVR file %1:\n").arg(dir.filePath("none/a.kvr"))));
+
+  // An image that cannot be encoded: nothing is written.
+  selectBoard(Board::BOARD_TYPE_9X);
+  writeAll(dir.filePath("full.bin"), "old contents");
+  Storage full(dir.filePath("full.bin"));
+  QVERIFY(!full.write(overfullRadio()));
+  QCOMPARE(full.error(), QString("Cannot save EEPROM"));
+  QCOMPARE(readAll(dir.filePath("full.bin")), QByteArray("old contents"));
+  QCOMPARE(messages().size(), 1);
+  QVERIFY(messages()[0].text.startsWith("Cannot write model"));
 
   // A save that cannot encode leaves the file it would replace as it was.
   const QString path = dir.filePath("keep.bin");

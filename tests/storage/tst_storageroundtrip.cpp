@@ -20,7 +20,7 @@ QByteArray folderBytes(const QString& path)
 {
   QByteArray all;
   QDir dir(path);
-  for (const QString& sub : { "RADIO", "MODELS" }) {
+  for (const char* sub : { "RADIO", "MODELS" }) {
     QDir d(dir.filePath(sub));
     for (const QString& name : d.entryList(QDir::Files, QDir::Name))
       all += name.toUtf8() + ":" + fileBytes(d.filePath(name)) + "\n";

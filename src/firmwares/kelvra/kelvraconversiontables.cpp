@@ -445,6 +445,10 @@ TelemetrySourcesConversionTable::TelemetrySourcesConversionTable(Board::Type boa
   if (isFormB(board, version))
     fill.add(0);
   fill.add(1);
+  // The older layouts have no code for "no item": an empty cell is written as
+  // the first code, as the radio shows it, instead of failing the whole model.
+  if (!isFormB(board, version))
+    addExportConversion(0, 0);
   if (arm216) {
     fill.add(2);
     placeholders(5);

@@ -267,8 +267,13 @@ class TestKelvraConversionTables : public QObject
       QCOMPARE(exported(x9d217, 52), exported(x9d217, 51) + 1);
 
       TelemetrySourcesConversionTable nineX212(Board::BOARD_TYPE_9X, 212);
-      QCOMPARE(exported(nineX212, 0), none);
+      // no code for "no item" in the older layouts: an empty cell is written as the first code
+      QCOMPARE(exported(nineX212, 0), 0);
       QCOMPARE(exported(nineX212, 1), 0);
+      QCOMPARE(imported(nineX212, 0), 1);
+      TelemetrySourcesConversionTable x9d213(Board::BOARD_TYPE_X9D, 213);
+      QCOMPARE(exported(x9d213, 0), 0);
+      QCOMPARE(imported(x9d213, 0), 1);
       QCOMPARE(exported(nineX212, 32), none);
     }
 

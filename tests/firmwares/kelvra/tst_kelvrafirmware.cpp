@@ -683,6 +683,8 @@ void TestKelvraFirmware::protocols_data()
   QTest::newRow("sky9x multi") << "kelvra-ar9x" << PROTO_MULTIMODULE << 0 << false;
   QTest::newRow("sky9x multimodule") << "kelvra-ar9x-multimodule" << PROTO_MULTIMODULE << 0 << true;
   QTest::newRow("protocol past the last") << "kelvra-x9d+" << PulsesProtocol(19) << 1 << false;
+  QTest::newRow("negative protocol") << "kelvra-x9d+" << PulsesProtocol(-1) << 1 << false;
+  QTest::newRow("protocol far past the last") << "kelvra-9x" << PulsesProtocol(1000) << 0 << false;
 }
 
 void TestKelvraFirmware::protocols()

@@ -319,6 +319,8 @@ class TestKelvraRoundTrip : public QObject
     void settings();
     void damagedRecords_data();
     void damagedRecords();
+    void defaultRecords_data();
+    void defaultRecords();
 };
 
 static void boardsAndVersions()
@@ -601,6 +603,44 @@ void TestKelvraRoundTrip::damagedRecords()
   QByteArray written;
   writer.Export(written);
   QCOMPARE(written.size(), (settingsSizer.size() + 7) / 8);
+}
+
+void TestKelvraRoundTrip::defaultRecords_data()
+{
+  boardsAndVersions();
+}
+
+// A freshly made model and fresh radio settings can be written at every layout
+// (empty telemetry cells included) and load back to the same bytes.
+void TestKelvraRoundTrip::defaultRecords()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, version);
+  QFETCH(unsigned, variant);
+  const LayoutContext c{board, unsigned(version), variant};
+
+  GeneralSettings settings;
+  ModelData model;
+  model.setDefaultValues(0, settings);
+  QStringList errors;
+  const QByteArray first = encode(model, c, &errors);
+  QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+  ModelData read;
+  QVERIFY(decode(read, first, c));
+  QCOMPARE(firstDifference(encode(read, c), first), -1);
+
+  GeneralSettings copy = settings;
+  KelvraGeneralData writer(copy, board, unsigned(version), variant);
+  QByteArray written;
+  writer.Export(written);
+  QVERIFY2(writer.errors().isEmpty(), qPrintable(writer.errors().join("; ")));
+  GeneralSettings loaded;
+  KelvraGeneralData reader(loaded, board, unsigned(version), variant);
+  QCOMPARE(reader.Import(written), 0);
+  KelvraGeneralData rewriter(loaded, board, unsigned(version), variant);
+  QByteArray again;
+  rewriter.Export(again);
+  QCOMPARE(again, written);
 }
 
 QTEST_GUILESS_MAIN(TestKelvraRoundTrip)

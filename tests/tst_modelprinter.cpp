@@ -1,0 +1,633 @@
+#include "printtestsupport.h"
+
+#include "generalsettings.h"
+#include "modeldata.h"
+#include "modelprinter.h"
+
+#include <QTest>
+#include <QTextDocument>
+
+// Item texts of the model printer, each against the text it must give.
+class TestModelPrinter : public QObject
+{
+    Q_OBJECT
+
+  private:
+    Firmware* x9d = nullptr;
+    Firmware* avr = nullptr;
+
+    static RawSwitch sw(int index) { return RawSwitch(SW_PHYSICAL, index); }
+    static QString swName(int index) { return sw(index).toString(Board::BOARD_TYPE_UNKNOWN, nullptr, nullptr); }
+
+  private slots:
+    void initTestCase()
+    {
+      avr = usePrintFirmware("kelvra-9x");
+      x9d = usePrintFirmware("kelvra-x9d+");
+      QVERIFY(x9d && avr);
+    }
+
+    void texts_data()
+    {
+      QTest::addColumn<QString>("actual");
+      QTest::addColumn<QString>("expected");
+
+      // Static helpers
+      QTest::newRow("time -3725 with hours") << ModelPrinter::printTimeValue(-3725, 3) << "-01:02:05";
+      QTest::newRow("time 59 forced hours") << ModelPrinter::printTimeValue(59, 3) << " 00:00:59";
+      QTest::newRow("time 59 with hours") << ModelPrinter::printTimeValue(59, 1) << " 00:59";
+      QTest::newRow("time 3725 plain") << ModelPrinter::printTimeValue(3725, 0) << "62:05";
+      QTest::newRow("time 3725 with hours") << ModelPrinter::printTimeValue(3725, 1) << " 01:02:05";
+      QTest::newRow("failsafe 1024") << ModelPrinter::printFailsafeValue(1024) << "100%";
+      QTest::newRow("failsafe 512") << ModelPrinter::printFailsafeValue(512) << "50%";
+      QTest::newRow("failsafe 100") << ModelPrinter::printFailsafeValue(100) << "9.8%";
+      QTest::newRow("failsafe -1") << ModelPrinter::printFailsafeValue(-1) << "-0.1%";
+      QTest::newRow("failsafe hold") << ModelPrinter::printFailsafeValue(2000) << "Hold";
+      QTest::newRow("failsafe no pulse") << ModelPrinter::printFailsafeValue(2001) << "No Pulse";
+      QTest::newRow("failsafe mode custom") << ModelPrinter::printFailsafeMode(2) << "Custom";
+      QTest::newRow("failsafe mode unknown") << ModelPrinter::printFailsafeMode(5) << "???";
+      QTest::newRow("frame length 0") << ModelPrinter::printPPMFrameLength(0) << "22.5";
+      QTest::newRow("frame length -20") << ModelPrinter::printPPMFrameLength(-20) << "12.5";
+      QTest::newRow("frame length 35") << ModelPrinter::printPPMFrameLength(35) << "40";
+      QTest::newRow("label value") << ModelPrinter::printLabelValue("Mode", "OFF") << "<b>Mode:</b> OFF ";
+      QTest::newRow("label value separator") << ModelPrinter::printLabelValue("Mode", "OFF", true) << "<b>Mode:</b> OFF; ";
+      QTest::newRow("label one value") << ModelPrinter::printLabelValues("S", {"A1"}) << "<b>S:</b> A1 ";
+      QTest::newRow("label two values") << ModelPrinter::printLabelValues("S", {"A1", "A2"}) << "<b>S:</b> (A1, A2) ";
+      QTest::newRow("boolean Y") << ModelPrinter::printBoolean(true, 4) << "Y";
+      QTest::newRow("boolean disable") << ModelPrinter::printBoolean(false, 1) << "Disable";
+      QTest::newRow("boolean ON") << ModelPrinter::printBoolean(true, 5) << "ON";
+      QTest::newRow("boolean unknown style") << ModelPrinter::printBoolean(true, 9) << "???";
+      QTest::newRow("pxx power") << ModelPrinter::printPxxPower(3) << "3W";
+      QTest::newRow("pxx power unknown") << ModelPrinter::printPxxPower(4) << "???";
+      QTest::newRow("telemetry protocol") << ModelPrinter::printTelemetryProtocol(2) << "FrSky D (cable)";
+      QTest::newRow("rssi alarms on") << ModelPrinter::printRssiAlarmsDisabled(false) << "Enable";
+      QTest::newRow("sensor cells 3") << ModelPrinter::printSensorCells(3) << "Cell 3";
+      QTest::newRow("sensor cells 9") << ModelPrinter::printSensorCells(9) << "";
+      QTest::newRow("screen type bars") << ModelPrinter::printTelemetryScreenType(2) << "Bars";
+      QTest::newRow("current source") << ModelPrinter::printCurrentSource(5) << "FAS";
+      QTest::newRow("volts source unknown") << ModelPrinter::printVoltsSource(6) << "???";
+    }
+
+    void texts()
+    {
+      QFETCH(QString, actual);
+      QFETCH(QString, expected);
+      QCOMPARE(actual, expected);
+    }
+
+    void modelTexts_data()
+    {
+      QTest::addColumn<QString>("actual");
+      QTest::addColumn<QString>("expected");
+      usePrintFirmware("kelvra-x9d+");
+
+      static GeneralSettings settings;
+      static ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+
+      // Setup
+      m.trimInc = 7;
+      QTest::newRow("trim increment unknown") << p.printTrimIncrementMode() << "Unknown";
+      m.trimInc = -2;
+      m.trimsDisplay = 1;
+      m.extendedTrims = true;
+      QTest::newRow("trims") << p.printSettingsTrim()
+                             << "<b>Step:</b> Exponential  <b>Display:</b> On Change  <b>Extended:</b> Yes ";
+      m.beepANACenter = 0;
+      QTest::newRow("center beep none") << p.printCenterBeep() << "None";
+      m.beepANACenter = 0x01 | 0x04 | 0x10 | 0x100;
+      QTest::newRow("center beep taranis") << p.printCenterBeep() << "Rudder Throttle S1 RS";
+      m.switchWarningEnable = 0xFFFFFFFF;
+      QTest::newRow("no switch warnings") << p.printSwitchWarnings() << "None";
+      m.potsWarningMode = 0;
+      QTest::newRow("pot warnings off") << p.printPotWarnings() << "<b>Mode:</b> OFF ";
+      m.thrTraceSrc = 0;
+      QTest::newRow("throttle source THR") << p.printThrottleSource(0) << "THR";
+      QTest::newRow("throttle source pot") << p.printThrottleSource(1) << x9d->getAnalogInputName(4);
+
+      // Timers
+      strcpy(m.timers[1].name, "Flight");
+      m.timers[1].val = 125;
+      m.timers[1].mode = RawSwitch(SW_TIMER_MODE, TIMER_MODE_ON);
+      m.timers[1].countdownBeep = COUNTDOWN_BEEPS;
+      m.timers[1].minuteBeep = true;
+      m.timers[1].persistent = TIMER_PERSISTENT_FLIGHT;
+      QTest::newRow("timer name") << p.printTimerName(0) << "Tmr1";
+      QTest::newRow("timer name named") << p.printTimerName(1) << "Tmr2:Flight";
+      QTest::newRow("timer line") << p.printTimer(1)
+                                  << "Name(Flight),  00:02:05, ON, Countdown(Beeps), Minute call, Persistent(Flight)";
+      QTest::newRow("timer countdown unknown") << p.printTimerCountdownBeep(4) << "???";
+      QTest::newRow("timer persistent") << p.printTimerPersistent(2) << "Manual reset";
+
+      // Modules
+      m.modules[0].protocol = PROTO_OFF;
+      QTest::newRow("module off") << p.printModule(0) << "<b>Protocol:</b> OFF ";
+      m.modules[1].protocol = PROTO_PPM;
+      m.modules[1].channelsStart = 8;
+      m.modules[1].channelsCount = 8;
+      m.modules[1].ppmFrameLength = 0;
+      m.modules[1].ppmDelay = 300;
+      m.modules[1].ppmPulsePolarity = false;
+      QTest::newRow("module ppm") << p.printModule(1)
+                                  << "<b>Protocol:</b> PPM  <b>Channels:</b> 9-16  <b>Frame length:</b> 22.5ms  "
+                                     "<b>Polarity:</b> Negative  <b>Delay:</b> 300us ";
+      m.modules[0].protocol = PROTO_XJT_D16;
+      m.modules[0].channelsStart = 8;
+      m.modules[0].channelsCount = 2;
+      m.modules[0].receiverNumber = 3;
+      m.modules[0].failsafeMode = FAILSAFE_MODE_CUSTOM;
+      m.modules[0].failsafeChannels[8] = 1024;
+      m.modules[0].failsafeChannels[9] = 2000;
+      QTest::newRow("module xjt with failsafes")
+        << p.printModule(0)
+        << "<b>Protocol:</b> " + ModuleData::protocolToString(PROTO_XJT_D16) +
+             "  <b>Channels:</b> 9-10  <b>Receiver:</b> 3 <br/><b>Failsafe Mode:</b> Custom  <b>CH9:</b> 100%  "
+             "<b>CH10:</b> Hold ";
+      m.modules[0].failsafeMode = FAILSAFE_MODE_HOLD;
+      QTest::newRow("failsafe hold") << p.printFailsafe(0) << "<b>Failsafe Mode:</b> Hold ";
+      m.trainerMode = TRAINER_MODE_MASTER_JACK;
+      QTest::newRow("trainer master") << p.printModule(-1) << "<b>Mode:</b> Master/Jack ";
+      m.trainerMode = TRAINER_MODE_SLAVE_JACK;
+      m.modules[2].channelsStart = 0;
+      m.modules[2].channelsCount = 8;
+      m.modules[2].ppmFrameLength = 35;
+      m.modules[2].ppmDelay = 300;
+      m.modules[2].ppmPulsePolarity = true;
+      QTest::newRow("trainer slave") << p.printModule(-1)
+                                     << "<b>Mode:</b> Slave/Jack  <b>Channels:</b> 1-8  <b>Frame length:</b> 40ms  "
+                                        "<b>PPM delay:</b> 300us  <b>Polarity:</b> Positive ";
+      QTest::newRow("module type trainer") << p.printModuleType(-1) << "Trainer Port";
+
+      // Trims and flight-mode values
+      m.flightModes[1].trimMode[0] = -1;
+      m.flightModes[1].trimMode[1] = 0;
+      m.flightModes[1].trimRef[1] = 1;
+      m.flightModes[1].trim[1] = 25;
+      m.flightModes[2].trimMode[0] = 0;
+      m.flightModes[2].trimRef[0] = 0;
+      m.flightModes[3].trimMode[0] = 1;
+      m.flightModes[3].trimRef[0] = 1;
+      m.flightModes[3].trim[0] = -20;
+      m.flightModes[3].trimMode[1] = 1;
+      m.flightModes[3].trimRef[1] = 1;
+      m.flightModes[3].trim[1] = 20;
+      QTest::newRow("trim off") << p.printTrim(1, 0) << "OFF";
+      QTest::newRow("trim own") << p.printTrim(1, 1) << "25";
+      QTest::newRow("trim other mode") << p.printTrim(2, 0) << "FM0";
+      QTest::newRow("trim offset negative") << p.printTrim(3, 0) << "FM1-20";
+      QTest::newRow("trim offset positive") << p.printTrim(3, 1) << "FM1+20";
+      m.flightModes[3].gvars[0] = 1025;
+      m.flightModes[0].gvars[0] = 1025;
+      QTest::newRow("gvar link from mode 3") << p.printGlobalVar(3, 0) << "FM0";
+      QTest::newRow("gvar link from mode 0") << p.printGlobalVar(0, 0) << "FM1";
+      m.gvars[1].prec = 1;
+      m.flightModes[0].gvars[1] = 15;
+      QTest::newRow("gvar one decimal") << p.printGlobalVar(0, 1) << "1.5";
+      m.flightModes[0].rotaryEncoders[0] = -7;
+      QTest::newRow("rotary encoder") << p.printRotaryEncoder(0, 0) << "-7";
+      m.gvars[2].popup = true;
+      QTest::newRow("gvar popup") << p.printGlobalVarPopup(2) << "Y";
+      QTest::newRow("gvar min") << p.printGlobalVarMin(1) << QString::number(m.gvars[1].getMinPrec(), 'g', 6);
+      m.swashRing.type = 2;
+      QTest::newRow("swash type") << p.printHeliSwashType() << "120X";
+      m.swashRing.type = 9;
+      QTest::newRow("swash unknown") << p.printHeliSwashType() << "???";
+
+      // Flight-mode lists
+      QTest::newRow("flight modes none") << p.printFlightModes(0) << "";
+      QTest::newRow("flight modes all off") << p.printFlightModes(0x1FF) << "Disabled in all flight modes";
+      QTest::newRow("flight modes two") << p.printFlightModes(0x1FA) << "Flight modes(FM0, FM2)";
+      QTest::newRow("flight modes one") << p.printFlightModes(0x1FD) << "Flight mode(FM1)";
+      QTest::newRow("input flight modes all") << p.printInputFlightModes(0) << "All";
+      QTest::newRow("input flight modes none") << p.printInputFlightModes(0x1FF) << "None";
+      QTest::newRow("input flight modes") << p.printInputFlightModes(0x1FA) << "FM0 FM2";
+
+      // Outputs
+      QTest::newRow("output +100") << p.printOutputValueGVar(1000) << "+100.0%";
+      QTest::newRow("output -25.5") << p.printOutputValueGVar(-255) << "-25.5%";
+      QTest::newRow("output 0") << p.printOutputValueGVar(0) << "+0.0%";
+      QTest::newRow("output gvar") << p.printOutputValueGVar(10001) << "GV1";
+      QTest::newRow("output negated gvar") << p.printOutputValueGVar(-10001) << "-GV1";
+      m.outputs[2].ppmCenter = -20;
+      m.outputs[2].revert = true;
+      m.outputs[2].symetrical = true;
+      m.outputs[2].curve = CurveReference(CurveReference::CURVE_REFTYPE_CURVE, -2);
+      QTest::newRow("output ppm center") << p.printOutputPpmCenter(2) << "1480";
+      QTest::newRow("output revert") << p.printOutputRevert(2) << "INV";
+      QTest::newRow("output linear") << p.printOutputSymetrical(2) << "Y";
+      QTest::newRow("output curve") << p.printOutputCurve(2) << "!CV2";
+      QTest::newRow("output no curve") << p.printOutputCurve(3) << "----";
+      QTest::newRow("channel name padded") << p.printChannelName(0) << "CH1         ";
+
+      // Curves
+      m.curves[0].clear(5);
+      for (int i = 0; i < 5; i++)
+        m.curves[0].points[i].y = -100 + 50 * i;
+      QTest::newRow("standard curve") << p.printCurve(0) << "Standard, [-100, -50, 0, 50, 100]";
+      m.curves[1].clear(3);
+      m.curves[1].type = CurveData::CURVE_TYPE_CUSTOM;
+      const int points[3][2] = {{-100, -100}, {0, 20}, {100, 100}};
+      for (int i = 0; i < 3; i++) {
+        m.curves[1].points[i].x = points[i][0];
+        m.curves[1].points[i].y = points[i][1];
+      }
+      QTest::newRow("custom curve") << p.printCurve(1) << "Custom, [(-100, -100), (0, 20), (100, 100)]";
+      m.curves[2].clear(0);
+      QTest::newRow("empty curve") << p.printCurve(2) << "Standard, []";
+      QTest::newRow("curve name") << p.printCurveName(0) << "CV1";
+    }
+
+    void modelTexts()
+    {
+      QFETCH(QString, actual);
+      QFETCH(QString, expected);
+      QCOMPARE(actual, expected);
+    }
+
+    void lineTexts_data()
+    {
+      QTest::addColumn<QString>("actual");
+      QTest::addColumn<QString>("expected");
+      usePrintFirmware("kelvra-x9d+");
+      static GeneralSettings settings;
+      static ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      const QString rud = RawSource(SRC_ANALOG, 0).toString(&m, &settings);
+
+      // Input lines
+      ExpoData in;
+      in.clear();
+      in.mode = 3;
+      in.srcRaw = RawSource(SRC_ANALOG, 0);
+      in.weight = 100;
+      QTest::newRow("input both sides") << p.printInputLine(in) << "&nbsp;&nbsp;&nbsp;&nbsp;" + rud + " Weight(+100%)";
+      in.mode = 1;
+      QTest::newRow("input negative side") << p.printInputLine(in) << "&nbsp;&lt;-&nbsp;" + rud + " Weight(+100%)";
+      in.mode = 2;
+      in.curve = CurveReference(CurveReference::CURVE_REFTYPE_EXPO, 30);
+      in.flightModes = 0x1FA;
+      in.swtch = sw(1);
+      in.carryTrim = 1;
+      in.offset = 5;
+      strcpy(in.name, "a<b");
+      QTest::newRow("input all pieces") << p.printInputLine(in)
+                                        << "&nbsp;-&gt;&nbsp;" + rud + " Weight(+100%) Expo(30%) Flight modes(FM0, FM2) "
+                                             "Switch(" + swName(1) + ") NoTrim Offset(5%) [a&lt;b]";
+      in.clear();
+      in.mode = 3;
+      in.srcRaw = RawSource(SRC_ANALOG, 0);
+      in.weight = 10001;
+      in.carryTrim = -2;
+      QTest::newRow("input gvar weight and trim") << p.printInputLine(in)
+                                                  << "&nbsp;&nbsp;&nbsp;&nbsp;" + rud + " Weight(+GV1) " +
+                                                       RawSource(SRC_TRIM, 1).toString(&m, &settings);
+
+      // Mix lines
+      MixData mix;
+      mix.clear();
+      mix.destCh = 1;
+      mix.srcRaw = RawSource(SRC_CHANNEL, 4);
+      mix.weight = 100;
+      QTest::newRow("mix channel highlighted") << p.printMixerLine(mix, false, 5)
+                                               << "&nbsp;&nbsp;&nbsp;&nbsp;<b>CH5</b> Weight(+100%)";
+      QTest::newRow("mix channel plain") << p.printMixerLine(mix, false, 0) << "&nbsp;&nbsp;&nbsp;&nbsp;CH5 Weight(+100%)";
+      QTest::newRow("mix other channel highlighted") << p.printMixerLine(mix, false, 4)
+                                                     << "&nbsp;&nbsp;&nbsp;&nbsp;CH5 Weight(+100%)";
+      mix.srcRaw = RawSource(SRC_ANALOG, 0);
+      mix.mltpx = MLTPX_MUL;
+      QTest::newRow("mix multiply first") << p.printMixerLine(mix, false) << "&nbsp;&nbsp;&nbsp;&nbsp;" + rud + " MULT!";
+      QTest::newRow("mix multiply later") << p.printMixerLine(mix, true) << "&nbsp;*=&nbsp;" + rud + " Weight(+100%)";
+      mix.mltpx = MLTPX_REP;
+      QTest::newRow("mix replace later") << p.printMixerLine(mix, true) << "&nbsp;:=&nbsp;" + rud + " Weight(+100%)";
+      mix.mltpx = MLTPX_ADD;
+      mix.delayUp = 15;
+      mix.speedDown = 5;
+      mix.mixWarn = 2;
+      mix.sOffset = -10;
+      mix.swtch = sw(-1);
+      mix.curve = CurveReference(CurveReference::CURVE_REFTYPE_CURVE, 1);
+      strcpy(mix.name, "Flap&1");
+      QTest::newRow("mix all pieces") << p.printMixerLine(mix, true)
+                                      << "&nbsp;+=&nbsp;" + rud + " Weight(+100%) Switch(" +
+                                           sw(-1).toString(Board::BOARD_TYPE_UNKNOWN, nullptr, nullptr).toHtmlEscaped() +
+                                           ") Offset(-10%) Curve(CV1) Delay(u1.5:d0) Slow(u0:d0.5) Warn(2) [Flap&amp;1]";
+    }
+
+    void lineTexts()
+    {
+      QFETCH(QString, actual);
+      QFETCH(QString, expected);
+      QCOMPARE(actual, expected);
+    }
+
+    void avrLines()
+    {
+      usePrintFirmware("kelvra-9x");
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(avr, settings, m);
+      ExpoData in;
+      in.clear();
+      in.mode = 3;
+      in.srcRaw = RawSource(SRC_ANALOG, 0);
+      in.weight = 100;
+      in.carryTrim = 1;
+      // No inputs: no source name and no trim piece.
+      QCOMPARE(p.printInputLine(in), QString("&nbsp;&nbsp;&nbsp;&nbsp; Weight(+100%)"));
+      MixData mix;
+      mix.clear();
+      mix.destCh = 1;
+      mix.srcRaw = RawSource(SRC_ANALOG, 0);
+      mix.weight = 100;
+      mix.noExpo = true;
+      QCOMPARE(p.printMixerLine(mix, false),
+               "&nbsp;&nbsp;&nbsp;&nbsp;" + RawSource(SRC_ANALOG, 0).toString(&m, &settings) + " Weight(+100%) No DR/Expo");
+      QCOMPARE(p.printChannelName(0), QString("CH1 "));
+      // The trainer port prints only its mode off Taranis and Horus boards.
+      m.trainerMode = TRAINER_MODE_SLAVE_JACK;
+      QCOMPARE(p.printModule(-1), QString("<b>Mode:</b> Slave/Jack "));
+      usePrintFirmware("kelvra-x9d+");
+    }
+
+    void avrSwitchWarnings()
+    {
+      usePrintFirmware("kelvra-9x");
+      GeneralSettings settings;
+      settings.switchType[2] = Board::SWITCH_CONFIG_2POS;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(avr, settings, m);
+      // Only switch 2 is checked; with switch 1 off, switch 2 still reads its own bit 3.
+      m.switchWarningEnable = ~(1u << 2);
+      m.switchWarningStates = 1u << 3;
+      QCOMPARE(p.printSwitchWarnings(), RawSwitch(SW_PHYSICAL, 3 * 2 + 1 + 1).toString(Board::BOARD_TYPE_9X, &settings, &m));
+      m.switchWarningStates = 1u << 2;
+      QCOMPARE(p.printSwitchWarnings(), RawSwitch(SW_PHYSICAL, 3 * 2 + 0 + 1).toString(Board::BOARD_TYPE_9X, &settings, &m));
+      m.beepANACenter = 0x02 | 0x40;
+      QCOMPARE(p.printCenterBeep(), QString("Elevator P3"));
+      usePrintFirmware("kelvra-x9d+");
+    }
+
+    void logicalSwitches()
+    {
+      usePrintFirmware("kelvra-x9d+");
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      const QString rud = RawSource(SRC_ANALOG, 0).toString(&m, &settings);
+      const RawSourceRange range = RawSource(SRC_ANALOG, 0).getRange(&m, settings, 0);
+
+      QCOMPARE(p.printLogicalSwitchLine(0), QString());
+
+      LogicalSwitchData& ls = m.logicalSwitches[0];
+      ls.func = LSW_FUNC_D_GE_X;
+      ls.val1 = RawSource(SRC_ANALOG, 0).toValue();
+      ls.val2 = 10;
+      const QString dValue = QString::number(10 * range.step + range.offset, 'g', 6);
+      QCOMPARE(p.printLogicalSwitchLine(0), "d(" + rud + ") &gt; " + dValue);
+      QCOMPARE(p.printLogicalSwitchLine(0).count(rud), 1);
+      ls.func = LSW_FUNC_ABS_A_LT_X;
+      QCOMPARE(p.printLogicalSwitchLine(0), "|" + rud + "| &lt; " + dValue);
+      ls.val1 = 0;
+      ls.func = LSW_FUNC_A_EQ_X;
+      QVERIFY(p.printLogicalSwitchLine(0).startsWith("0 = "));
+
+      ls.func = LSW_FUNC_AND;
+      ls.val1 = sw(1).toValue();
+      ls.val2 = sw(-4).toValue();
+      QCOMPARE(p.printLogicalSwitchLine(0), swName(1) + " AND " + sw(-4).toString().toHtmlEscaped());
+
+      ls.func = LSW_FUNC_A_GE_B;
+      ls.val1 = RawSource(SRC_ANALOG, 0).toValue();
+      ls.val2 = 0;
+      QCOMPARE(p.printLogicalSwitchLine(0), rud + " &gt;= 0");
+
+      ls.func = LSW_FUNC_TIMER;
+      ls.val1 = 0;
+      ls.val2 = 0;
+      QCOMPARE(p.printLogicalSwitchLine(0), QString("Timer(56.5, 56.5)"));
+
+      ls.func = LSW_FUNC_STICKY;
+      ls.val1 = sw(1).toValue();
+      ls.val2 = sw(2).toValue();
+      QCOMPARE(p.printLogicalSwitchLine(0), "Sticky(" + swName(1) + ", " + swName(2) + ")");
+
+      ls.func = LSW_FUNC_EDGE;
+      ls.val2 = 0;
+      ls.val3 = -1;
+      QCOMPARE(p.printLogicalSwitchLine(0), "Edge(" + swName(1) + ", [56.5:instant])");
+      ls.val3 = 10;
+      ls.andsw = sw(4).toValue();
+      ls.duration = 15;
+      ls.delay = 5;
+      QCOMPARE(p.printLogicalSwitchLine(0), "( Edge(" + swName(1) + ", [56.5:" +
+                                              QString::number(ValToTim(10), 'g', 6) + "]) ) AND " + swName(4) +
+                                              " Duration(1.5s) Delay(0.5s)");
+    }
+
+    void specialFunctions()
+    {
+      usePrintFirmware("kelvra-x9d+");
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      QCOMPARE(p.printCustomFunctionLine(0), QString());
+      CustomFunctionData& cf = m.specialFunctions[0];
+      cf.trigger = sw(1);
+      cf.function = FN_PLAY_TRACK;
+      strcpy(cf.fileName, "a<b&c");
+      const QString text = p.printCustomFunctionLine(0);
+      QVERIFY2(text.startsWith(swName(1) + " - " + cf.funcToString(&m) + " ("), qPrintable(text));
+      QVERIFY2(text.contains("(" + cf.paramToString(&m).toHtmlEscaped() + ")"), qPrintable(text));
+      QVERIFY2(!text.contains("a<b"), qPrintable(text));
+      if (!cf.repeatToString().isEmpty())
+        QVERIFY(text.contains(" " + cf.repeatToString()));
+    }
+
+    void sensors()
+    {
+      usePrintFirmware("kelvra-x9d+");
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      QCOMPARE(p.printSensorParams(0), QString());
+      QCOMPARE(p.printSensorTypeCond(0), QString());
+      QCOMPARE(p.printTelemetrySource(0), QString("None"));
+      QCOMPARE(p.printTelemetrySource(33), QString(""));
+      QCOMPARE(p.printTelemetrySource(-33), QString("-"));
+
+      SensorData& s = m.sensors[0];
+      s.type = SensorData::SENSOR_TYPE_CUSTOM;
+      strcpy(s.label, "VFAS");
+      s.id = 0x0210;
+      s.instance = 1;
+      s.unit = SensorData::SENSOR_UNIT_VOLTS;
+      s.precision = 2;
+      s.ratio = 0;
+      s.offset = 0;
+      s.logs = true;
+      QCOMPARE(p.printSensorParams(0),
+               QString("<b>Id:</b> 210 <b>Inst:</b> 1 <b>Unit:</b> V <b>Prec:</b> 2 <b>Ratio:</b> 0 <b>Offset:</b> 0 "
+                       "<b>A/Offset:</b> N <b>Filter:</b> N <b>Positive:</b> N <b>Log:</b> Y "));
+      QCOMPARE(p.printSensorTypeCond(0), QString("Custom"));
+      QCOMPARE(p.printTelemetrySource(-1), QString("-VFAS"));
+      s.ratio = 1234;
+      s.precision = 1;
+      QVERIFY(p.printSensorParams(0).contains("<b>Ratio:</b> 123.4 "));
+      s.unit = SensorData::SENSOR_UNIT_RPM;
+      s.ratio = 2;
+      s.offset = 3;
+      QString rpm = p.printSensorParams(0);
+      QVERIFY2(rpm.contains("<b>Blades:</b> 2 <b>Multi:</b> 3 "), qPrintable(rpm));
+      QVERIFY(!rpm.contains("Ratio") && !rpm.contains("A/Offset"));
+      s.unit = 99;
+      QVERIFY(p.printSensorParams(0).contains("<b>Unit:</b> - "));
+
+      SensorData& c = m.sensors[1];
+      c.type = SensorData::SENSOR_TYPE_CALCULATED;
+      strcpy(c.label, "Cel<");
+      c.formula = SensorData::SENSOR_FORMULA_CELL;
+      c.cellSource = 1;
+      c.cellIndex = 7;
+      QVERIFY2(p.printSensorParams(1).startsWith("<b>F:</b> Cell <b>Sensor:</b> VFAS Highest "),
+               qPrintable(p.printSensorParams(1)));
+      c.formula = SensorData::SENSOR_FORMULA_MULTIPLY;
+      c.sources[0] = 1;
+      c.sources[1] = -2;
+      QVERIFY2(p.printSensorParams(1).contains("<b>Sources:</b> (VFAS, -Cel&lt;) "), qPrintable(p.printSensorParams(1)));
+      c.formula = SensorData::SENSOR_FORMULA_ADD;
+      QVERIFY(p.printSensorParams(1).contains("<b>Sources:</b> (VFAS, -Cel&lt;, None, None) "));
+      QVERIFY(p.printSensorParams(1).contains("<b>Persist:</b> N "));
+      QCOMPARE(p.printSensorName(1), QString("TELE2:Cel&lt;"));
+    }
+
+    void screens()
+    {
+      usePrintFirmware("kelvra-x9d+");
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      FrSkyScreenData& bars = m.telemetry.screens[0];
+      bars.type = SCREEN_TYPE_BARS;
+      bars.body.bars[0].source = RawSource(SRC_ANALOG, 0);
+      bars.body.bars[0].barMin = 0;
+      bars.body.bars[0].barMax = 0;
+      const QString header = "<tr><td width='20%' align='left'><b></b></td><td width='20%' align='left'><b>Source</b>"
+                             "</td><td width='20%' align='left'><b>Min</b></td><td width='20%' align='left'><b>Max</b>"
+                             "</td></tr>";
+      const QString line0 = p.printTelemetryScreen(0, 0, 80);
+      QVERIFY2(line0.startsWith(header), qPrintable(line0));
+      QVERIFY(line0.mid(header.size()).startsWith("<tr><td width='20%'></td><td width='20%'>" +
+                                                  RawSource(SRC_ANALOG, 0).toString(&m, &settings) + "</td>"));
+      QVERIFY(p.printTelemetryScreen(0, 1, 80).startsWith("<tr><td width='20%'></td>"));
+      QVERIFY(!p.printTelemetryScreen(0, 1, 80).contains("<b>"));
+
+      FrSkyScreenData& script = m.telemetry.screens[1];
+      script.type = SCREEN_TYPE_SCRIPT;
+      strcpy(script.body.scriptName, "a&b");
+      QCOMPARE(p.printTelemetryScreen(1, 0, 80),
+               QString("<tr><td width='40%' align='left'><b></b></td><td width='40%' align='left'><b>Filename</b></td>"
+                       "</tr><tr><td width='40%'></td><td width='40%'>a&amp;b.lua</td></tr>"));
+      QCOMPARE(p.printTelemetryScreen(1, 2, 80), QString("<tr><td width='80%'></td></tr>"));
+      QCOMPARE(p.printTelemetryScreen(2, 0, 80), QString("<tr><td width='80%'></td></tr>"));
+
+      FrSkyScreenData& numbers = m.telemetry.screens[2];
+      numbers.type = SCREEN_TYPE_NUMBERS;
+      const QString n0 = p.printTelemetryScreen(2, 0, 80);
+      QCOMPARE(n0.count("<b>Source</b>"), 3);
+    }
+
+    void escapesDataNames()
+    {
+      usePrintFirmware("kelvra-x9d+");
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      strcpy(m.flightModes[1].name, "<i>");
+      strcpy(m.timers[0].name, "T&\"");
+      strcpy(m.gvars[0].name, "<a");
+      strcpy(m.outputs[0].name, "<b>");
+      QCOMPARE(p.printFlightModeName(1), QString("FM1:&lt;i&gt;"));
+      QCOMPARE(p.printTimerName(0), QString("Tmr1:T&amp;&quot;"));
+      QCOMPARE(p.printGlobalVarName(0), QString("&lt;a"));
+      QVERIFY(p.printChannelName(0).startsWith("CH1:&lt;b&gt;"));
+      QCOMPARE(p.printFlightModes(0x1FD), QString("Flight mode(FM1:<i>)"));
+      MixData mix;
+      mix.clear();
+      mix.destCh = 2;
+      mix.srcRaw = RawSource(SRC_CHANNEL, 0);
+      mix.weight = 100;
+      mix.flightModes = 0x1FD;
+      const QString line = p.printMixerLine(mix, false);
+      QVERIFY2(line.contains("CH1:&lt;b&gt;") && line.contains("Flight mode(FM1:&lt;i&gt;)"), qPrintable(line));
+      QVERIFY(!line.contains("<i>") && !line.contains("<b>&"));
+    }
+
+    void curveImage()
+    {
+      CurveImage canvas;
+      const QImage& image = canvas.get();
+      QCOMPARE(image.size(), QSize(201, 201));
+      const QRgb black = qRgb(0, 0, 0);
+      const QRgb white = qRgb(255, 255, 255);
+      QCOMPARE(image.pixel(0, 50), black);
+      QCOMPARE(image.pixel(200, 50), black);
+      QCOMPARE(image.pixel(50, 0), black);
+      QCOMPARE(image.pixel(50, 200), black);
+      QCOMPARE(image.pixel(37, 100), black);
+      QCOMPARE(image.pixel(100, 37), black);
+      QCOMPARE(image.pixel(37, 37), white);
+      // Ticks every 10 pixels, 11 pixels long.
+      QCOMPARE(image.pixel(95, 10), black);
+      QCOMPARE(image.pixel(105, 10), black);
+      QCOMPARE(image.pixel(94, 10), white);
+      QCOMPARE(image.pixel(106, 10), white);
+      QCOMPARE(image.pixel(95, 15), white);
+
+      CurveData diagonal;
+      diagonal.clear(2);
+      diagonal.points[0].y = -100;
+      diagonal.points[1].y = 100;
+      canvas.drawCurve(diagonal, Qt::red);
+      QCOMPARE(canvas.get().pixel(50, 150), qRgb(255, 0, 0));
+      QCOMPARE(canvas.get().pixel(150, 50), qRgb(255, 0, 0));
+
+      CurveImage custom;
+      CurveData point;
+      point.clear(2);
+      point.type = CurveData::CURVE_TYPE_CUSTOM;
+      point.points[0] = {-100, 100};
+      point.points[1] = {33, -33};
+      custom.drawCurve(point, Qt::blue);
+      QCOMPARE(custom.get().pixel(133, 133), qRgb(0, 0, 255));
+      QCOMPARE(custom.get().pixel(1, 1), qRgb(0, 0, 255));
+    }
+
+    void curveImageNames()
+    {
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter a(x9d, settings, m);
+      ModelPrinter b(x9d, settings, m);
+      QVERIFY(a.createCurveImage(3, nullptr) != b.createCurveImage(3, nullptr));
+      QCOMPARE(a.createCurveImage(3, nullptr), a.createCurveImage(3, nullptr));
+      QVERIFY(a.createCurveImage(3, nullptr).startsWith("mydata://curve-"));
+      QVERIFY(a.createCurveImage(3, nullptr).endsWith("-3.png"));
+      QTextDocument document;
+      const QString name = a.createCurveImage(3, &document);
+      const QVariant image = document.resource(QTextDocument::ImageResource, QUrl(name, QUrl::TolerantMode));
+      QCOMPARE(image.value<QImage>().size(), QSize(201, 201));
+    }
+};
+
+QTEST_MAIN(TestModelPrinter)
+#include "tst_modelprinter.moc"

@@ -1,0 +1,317 @@
+#include "printtestsupport.h"
+
+#include "generalsettings.h"
+#include "modeldata.h"
+#include "modelprinter.h"
+#include "multimodelprinter.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+
+// The multi-model report: its frame, its sections and the highlighting of differences.
+class TestMultiModelPrinter : public QObject
+{
+    Q_OBJECT
+
+  private:
+    Firmware* firmware = nullptr;
+    GeneralSettings* settings = nullptr;
+
+    static ModelData makeModel(const char* name)
+    {
+      ModelData model;
+      model.clear();
+      model.used = true;
+      strcpy(model.name, name);
+      return model;
+    }
+
+    static void addMix(ModelData& model, unsigned channel, int weight)
+    {
+      for (MixData& mix : model.mixLines) {
+        if (mix.destCh == 0) {
+          mix.clear();
+          mix.destCh = channel;
+          mix.srcRaw = RawSource(SRC_ANALOG, 0);
+          mix.weight = weight;
+          return;
+        }
+      }
+    }
+
+    QString report(const QVector<ModelData*>& models, QTextDocument* document = nullptr, Firmware* fw = nullptr)
+    {
+      MultiModelPrinter printer(fw ? fw : firmware);
+      for (int i = 0; i < models.size(); i++)
+        printer.setModel(i, models[i], settings);
+      return printer.print(document);
+    }
+
+    // The part of the report from one section title to the next title row.
+    static QString section(const QString& html, const QString& title)
+    {
+      const QRegularExpression titleRow("<tr><td class=mpc-section-title colspan='\\d+'>" + QRegularExpression::escape(title) +
+                                        "</td></tr>");
+      const QRegularExpressionMatch match = titleRow.match(html);
+      if (!match.hasMatch())
+        return QString();
+      const int from = match.capturedEnd();
+      const int next = html.indexOf("<tr><td class=mpc-section-title", from);
+      return html.mid(from, next < 0 ? -1 : next - from);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+      firmware = usePrintFirmware("kelvra-x9d+");
+      settings = new GeneralSettings();
+    }
+
+    void cleanupTestCase()
+    {
+      delete settings;
+    }
+
+    void frameOfOneModel()
+    {
+      ModelData a = makeModel("Alpha");
+      addMix(a, 1, 100);
+      QTextDocument document;
+      const QString html = report({&a}, &document);
+      QVERIFY(html.startsWith("<table cellspacing='0' cellpadding='3' width='100%'>"));
+      QVERIFY(html.endsWith("</table>"));
+      QVERIFY(html.contains("<tr><td class=mpc-section-title colspan='1'>General</td></tr><tr><td width='100%'>"
+                            "<table cellspacing='0' cellpadding='1' width='100%' border='0' "
+                            "style='border-collapse:collapse'><tr><td width='20%' align='left'><b>Name</b></td>"
+                            "<td width='80%'>Alpha</td></tr>"));
+      QVERIFY(!html.contains("<span class="));
+      QVERIFY(html.contains("<tr><td width='20%'><b>Timers</b></td>") == false);
+      QVERIFY(html.contains("<tr><td align='left'><b>Timers</b></td><td align='left'><b>Time</b></td>"));
+      QVERIFY(document.defaultStyleSheet().contains(".mpc-diff1"));
+      // Sections of unused items are left out, titles included.
+      for (const char* title : {"Curves", "Logical Switches", "Special Functions", "Telemetry Sensors",
+                                "Telemetry Screens", "Helicopter"})
+        QVERIFY2(!html.contains(QString("'>%1</td></tr>").arg(title)), title);
+      for (const char* title : {"General", "Modules", "Flight modes", "Inputs", "Mixers", "Outputs", "Telemetry"})
+        QVERIFY2(html.contains(QString("colspan='1'>%1</td></tr>").arg(title)), title);
+    }
+
+    void noModels()
+    {
+      const QString html = report({});
+      QVERIFY(html.contains("<tr><td class=mpc-section-title colspan='0'>General</td></tr><tr></tr>"));
+      QVERIFY(!html.contains("Helicopter"));
+    }
+
+    void twoModelsDifferingInOneMix()
+    {
+      ModelData a = makeModel("Same");
+      ModelData b = makeModel("Same");
+      addMix(a, 1, 100);
+      addMix(b, 1, 50);
+      ModelPrinter pa(firmware, *settings, a);
+      ModelPrinter pb(firmware, *settings, b);
+      const QString html = report({&a, &b});
+      const QString mixers = section(html, "Mixers");
+      QVERIFY(!mixers.isEmpty());
+      QVERIFY(mixers.contains("<td width='50%'>"));
+      QCOMPARE(mixers.count("<span class='mpc-diff1'>"), 1);
+      QCOMPARE(mixers.count("<span class='mpc-diff2'>"), 1);
+      QVERIFY(mixers.contains("<span class='mpc-diff1'>" + pa.printMixerLine(a.mixLines[0], false, 0) + "</span>"));
+      QVERIFY(mixers.contains("<span class='mpc-diff2'>" + pb.printMixerLine(b.mixLines[0], false, 0) + "</span>"));
+      // Everything else reads alike.
+      QVERIFY(!section(html, "Outputs").contains("mpc-diff"));
+      QVERIFY(!section(html, "General").contains("Name</b></td><td width='80%'><span"));
+    }
+
+    void threeModels()
+    {
+      ModelData a = makeModel("A");
+      ModelData b = makeModel("A");
+      ModelData c = makeModel("A");
+      addMix(a, 1, 100);
+      addMix(b, 1, 100);
+      addMix(c, 1, 50);
+      QString mixers = section(report({&a, &b, &c}), "Mixers");
+      QCOMPARE(mixers.count("mpc-diff1"), 0);
+      QCOMPARE(mixers.count("mpc-diff2"), 1);
+      QVERIFY(mixers.contains("<td width='33.3333%'>"));
+
+      a.mixLines[0].weight = 50;
+      c.mixLines[0].weight = 50;
+      mixers = section(report({&a, &b, &c}), "Mixers");
+      QCOMPARE(mixers.count("mpc-diff1"), 1);
+      QCOMPARE(mixers.count("mpc-diff2"), 1);
+    }
+
+    void missingLinesAreHighlighted()
+    {
+      ModelData a = makeModel("A");
+      ModelData b = makeModel("B");
+      addMix(a, 1, 100);
+      addMix(a, 1, 90);
+      addMix(a, 1, 80);
+      addMix(b, 1, 100);
+      const QString mixers = section(report({&a, &b}), "Mixers");
+      QCOMPARE(mixers.count("<span class='mpc-diff1'>"), 2);
+      QCOMPARE(mixers.count("<span class='mpc-diff2'>&nbsp;</span>"), 2);
+
+      a.inputLines[0].clear();
+      a.inputLines[0].mode = 3;
+      a.inputLines[0].chn = 0;
+      a.inputLines[0].weight = 100;
+      a.inputLines[1] = a.inputLines[0];
+      b.inputLines[0] = a.inputLines[0];
+      const QString inputs = section(report({&a, &b}), "Inputs");
+      QVERIFY(inputs.contains("<span class='mpc-diff2'></span>"));
+      const QString swapped = section(report({&b, &a}), "Inputs");
+      QVERIFY(swapped.contains("<span class='mpc-diff1'></span>"));
+    }
+
+    void outputsOnlyForMixedChannels()
+    {
+      ModelData a = makeModel("A");
+      addMix(a, 1, 100);
+      a.outputs[4].min = -500;
+      const QString outputs = section(report({&a}), "Outputs");
+      QVERIFY(outputs.contains("<b>Channel</b>"));
+      QVERIFY(outputs.contains("<b>Curve</b>") && outputs.contains("<b>PPM</b>") && outputs.contains("<b>Linear</b>"));
+      QVERIFY(outputs.contains("<td width='20%'><b>CH1"));
+      QVERIFY(!outputs.contains("CH5"));
+      QVERIFY(outputs.contains("<td width='11%'>+0.0%</td>"));
+    }
+
+    void logicalSwitchUsedByOneModel()
+    {
+      ModelData a = makeModel("A");
+      ModelData b = makeModel("B");
+      a.logicalSwitches[2].func = LSW_FUNC_TIMER;
+      const QString html = report({&a, &b});
+      const QString switches = section(html, "Logical Switches");
+      QCOMPARE(switches.count("<b>L3</b>"), 2);
+      QCOMPARE(switches.count("<b>L1</b>"), 0);
+      QVERIFY(switches.contains("<span class='mpc-diff1'>Timer(56.5, 56.5)</span>"));
+      QVERIFY(switches.contains("<span class='mpc-diff2'></span>"));
+    }
+
+    void curvesWithPictures()
+    {
+      ModelData a = makeModel("A");
+      ModelData b = makeModel("B");
+      a.curves[0].clear(3);
+      a.curves[0].points[2].y = 100;
+      b.curves[0].clear(3);
+      b.curves[0].points[2].y = 50;
+      QTextDocument document;
+      const QString html = report({&a, &b}, &document);
+      const QString curves = section(html, "Curves");
+      QCOMPARE(curves.count("<img src='mydata://curve-"), 2);
+      QCOMPARE(curves.count("<span class='mpc-diff1'>"), 1);
+      QCOMPARE(curves.count("<span class='mpc-diff2'>"), 1);
+      QVERIFY(!curves.contains("<span class='mpc-diff1'><br/><img"));
+      const QRegularExpression image("<img src='([^']+)'");
+      const QString name = image.match(curves).captured(1);
+      QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl(name, QUrl::TolerantMode)).isNull());
+    }
+
+    void telemetryScreenHighlightKeepsRowsValid()
+    {
+      ModelData a = makeModel("A");
+      ModelData b = makeModel("B");
+      a.telemetry.screens[0].type = SCREEN_TYPE_BARS;
+      b.telemetry.screens[0].type = SCREEN_TYPE_BARS;
+      a.telemetry.screens[0].body.bars[0].source = RawSource(SRC_ANALOG, 0);
+      b.telemetry.screens[0].body.bars[0].source = RawSource(SRC_ANALOG, 1);
+      const QString screens = section(report({&a, &b}), "Telemetry Screens");
+      QVERIFY(!screens.isEmpty());
+      QVERIFY(screens.contains("<span class='mpc-diff2'>"));
+      QVERIFY2(!screens.contains(QRegularExpression("<span[^>]*>\\s*<tr")), qPrintable(screens));
+      QVERIFY(!screens.contains(QRegularExpression("</tr>\\s*</span>")));
+      QVERIFY(screens.contains("<td width='20%'><span class='mpc-diff1'>" + RawSource(SRC_ANALOG, 0).toString() +
+                               "</span></td>"));
+    }
+
+    void varioLimitsAtZero()
+    {
+      ModelData a = makeModel("A");
+      a.telemetry.varioMin = 0;
+      a.telemetry.varioCenterMin = 0;
+      a.telemetry.varioCenterMax = 0;
+      a.telemetry.varioMax = 0;
+      const QString telemetry = section(report({&a}), "Telemetry");
+      QVERIFY(telemetry.contains("<b>Climb min:</b>&nbsp;0.5"));
+      QVERIFY(telemetry.contains("<b>Climb max:</b>&nbsp;10"));
+      if (firmware->getCapability(CAP_VARIO_CENTER_LIMITS)) {
+        QVERIFY(telemetry.contains("<b>Sink max:</b>&nbsp;-10"));
+        QVERIFY(telemetry.contains("<b>Sink min:</b>&nbsp;-0.5"));
+      }
+      QVERIFY(telemetry.contains("<b>Telemetry audio:</b>&nbsp;"));
+    }
+
+    void encodersWithoutGlobalVariables()
+    {
+      // Per-mode global variables announced but none there: no division by a zero count.
+      OverrideFirmware fake(firmware, {{CAP_GVARS, 0}, {CAP_GVARS_PER_FLIGHT_MODE, 1}, {CAP_ROTARY_ENCODERS, 2}});
+      ModelData a = makeModel("A");
+      const QString modes = section(report({&a}, nullptr, &fake), "Flight modes");
+      QVERIFY(modes.contains("<b>Global vars</b></td><td align='left'><b>RE1</b></td><td align='left'><b>RE2</b>"));
+      QVERIFY(!modes.contains("GV1"));
+      QVERIFY(!modes.contains("<b>Name</b>"));
+    }
+
+    void perModeGlobalVariables()
+    {
+      ModelData a = makeModel("A");
+      strcpy(a.gvars[0].name, "<x");
+      const QString modes = section(report({&a}), "Flight modes");
+      QVERIFY(modes.contains("<b>GV9</b>"));
+      QVERIFY(modes.contains("<td width='8%'>&lt;x</td>"));
+      QVERIFY(!modes.contains("<x"));
+    }
+
+    void namesAreEscaped()
+    {
+      ModelData a = makeModel("<b>&\"x");
+      strcpy(a.bitmap, "<img>");
+      const QString html = report({&a});
+      QVERIFY(html.contains("<td width='80%'>&lt;b&gt;&amp;&quot;x</td>"));
+      QVERIFY(!html.contains("<b>&\"x"));
+      QVERIFY(!html.contains("<img>"));
+    }
+
+    void replacingAColumn()
+    {
+      ModelData a = makeModel("First");
+      ModelData b = makeModel("Second");
+      MultiModelPrinter printer(firmware);
+      printer.clearModels();
+      printer.setModel(0, &a, settings);
+      printer.setModel(0, &b, settings);
+      QCOMPARE(printer.columnCount(), 1);
+      QVERIFY(printer.print(nullptr).contains(">Second</td>"));
+      printer.clearModels();
+      QCOMPARE(printer.columnCount(), 0);
+    }
+
+    void avrFirmwareTelemetry()
+    {
+      Firmware* avr = usePrintFirmware("kelvra-9x");
+      ModelData a = makeModel("A");
+      a.telemetry.channels[0].type = 0;
+      a.telemetry.channels[0].ratio = 132;
+      a.telemetry.channels[0].offset = 0;
+      a.telemetry.channels[1].type = 1;
+      a.telemetry.channels[1].ratio = 255;
+      a.telemetry.channels[1].offset = 10;
+      OverrideFirmware withTelemetry(avr, {{CAP_TELEMETRY, 1}});
+      const QString html = report({&a}, nullptr, &withTelemetry);
+      usePrintFirmware("kelvra-x9d+");
+      const QString telemetry = section(html, "Telemetry");
+      QVERIFY(telemetry.contains("<td width='20%'>13.2</td><td width='40%'>0.0</td>"));
+      QVERIFY(telemetry.contains("<td width='20%'>255</td><td width='40%'>10</td>"));
+    }
+};
+
+QTEST_MAIN(TestMultiModelPrinter)
+#include "tst_multimodelprinter.moc"

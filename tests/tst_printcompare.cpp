@@ -1,0 +1,234 @@
+#include "printtestsupport.h"
+
+#include "comparedialog.h"
+#include "generalsettings.h"
+#include "modeldata.h"
+#include "radiodata.h"
+#include "shellprompts.h"
+#include "treemodel.h"
+
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+// The compare window: models dropped in, removed again, exported.
+class TestPrintCompare : public QObject
+{
+    Q_OBJECT
+
+  private:
+    Firmware* firmware = nullptr;
+    QTemporaryDir dir;
+
+    static QMimeData* modelsPayload(const QStringList& names, bool withSettings = false)
+    {
+      RadioData radio;
+      radio.models.resize(names.size());
+      QVector<int> indexes;
+      for (int i = 0; i < names.size(); i++) {
+        radio.models[i].clear();
+        radio.models[i].used = true;
+        strncpy(radio.models[i].name, names[i].toLatin1().constData(), sizeof(radio.models[i].name) - 1);
+        radio.models[i].mixLines[0].destCh = 1;
+        radio.models[i].mixLines[0].srcRaw = RawSource(SRC_ANALOG, 0);
+        radio.models[i].mixLines[0].weight = 10 * (i + 1);
+        indexes << i;
+      }
+      QByteArray data;
+      TreeModel::encodeModelsData(radio, indexes, &data);
+      QMimeData* mime = new QMimeData();
+      mime->setData(TreeModel::modelsMimeType(), data);
+      if (withSettings) {
+        QByteArray general(1, 'G');
+        general.append(reinterpret_cast<const char*>(&radio.generalSettings), sizeof(GeneralSettings));
+        mime->setData(TreeModel::generalMimeType(), general);
+      }
+      return mime;
+    }
+
+    // The header cells that the header row holds now.
+    static QList<QWidget*> headerCells(CompareDialog& dialog)
+    {
+      QList<QWidget*> cells;
+      QHBoxLayout* layout = dialog.findChild<QHBoxLayout*>("layout_modelNames");
+      for (int i = 0; layout && i < layout->count(); i++) {
+        if (QWidget* cell = layout->itemAt(i)->widget())
+          cells << cell;
+      }
+      return cells;
+    }
+
+    static QStringList headerNames(CompareDialog& dialog)
+    {
+      QStringList names;
+      for (QWidget* cell : headerCells(dialog))
+        names << cell->findChild<QLabel*>()->text();
+      return names;
+    }
+
+    static QList<QToolButton*> removeButtons(CompareDialog& dialog)
+    {
+      QList<QToolButton*> buttons;
+      for (QWidget* cell : headerCells(dialog))
+        buttons << cell->findChild<QToolButton*>();
+      return buttons;
+    }
+
+  private slots:
+    void initTestCase()
+    {
+      firmware = usePrintFirmware("kelvra-x9d+");
+      QVERIFY(dir.isValid());
+    }
+
+    void dropsAddColumns()
+    {
+      CompareDialog dialog(nullptr, firmware);
+      dialog.show();
+      QScopedPointer<QMimeData> first(modelsPayload({"One", ""}, true));
+      QVERIFY(dialog.handleMimeData(first.data()));
+      QCOMPARE(dialog.modelCount(), 2);
+      QScopedPointer<QMimeData> second(modelsPayload({"Three"}));
+      QVERIFY(dialog.handleMimeData(second.data()));
+      dialog.compare();
+      QCOMPARE(dialog.modelCount(), 3);
+      QCOMPARE(headerNames(dialog), QStringList({"One", "Unnamed Model 2", "Three"}));
+      const QString html = dialog.reportHtml();
+      QVERIFY(html.contains("colspan='3'>General</td>"));
+      QVERIFY(html.contains("<span class='mpc-diff2'>"));
+      QVERIFY(html.contains("<span class='mpc-diff1'>"));
+
+      QMimeData text;
+      text.setText("not a model");
+      QVERIFY(!dialog.handleMimeData(&text));
+      QCOMPARE(dialog.modelCount(), 3);
+    }
+
+    void refusesOtherDrags()
+    {
+      CompareDialog dialog(nullptr, firmware);
+      QMimeData text;
+      text.setText("x");
+      QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&dialog, &refused);
+      QVERIFY(!refused.isAccepted());
+      QScopedPointer<QMimeData> models(modelsPayload({"A"}));
+      QDragEnterEvent accepted(QPoint(5, 5), Qt::CopyAction, models.data(), Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&dialog, &accepted);
+      QVERIFY(accepted.isAccepted());
+      QDropEvent drop(QPointF(5, 5), Qt::CopyAction, models.data(), Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&dialog, &drop);
+      QCOMPARE(dialog.modelCount(), 1);
+      QVERIFY(dialog.reportHtml().contains("colspan='1'>General</td>"));
+    }
+
+    void removeButtonRemovesItsModel()
+    {
+      CompareDialog dialog(nullptr, firmware);
+      dialog.show();
+      QScopedPointer<QMimeData> payload(modelsPayload({"One", "Two", "Three"}));
+      QVERIFY(dialog.handleMimeData(payload.data()));
+      dialog.compare();
+      QList<QToolButton*> buttons = removeButtons(dialog);
+      QCOMPARE(buttons.size(), 3);
+      QPointer<QToolButton> middle = buttons.at(1);
+      QCOMPARE(middle->property("index").toInt(), 1);
+      QCOMPARE(middle->toolTip(), QString("Click to remove this model."));
+      // The click rebuilds the header later; the button outlives its own click.
+      QTest::mouseClick(middle, Qt::LeftButton);
+      QCOMPARE(dialog.modelCount(), 3);
+      QVERIFY(!middle.isNull());
+      QTRY_COMPARE(dialog.modelCount(), 2);
+      QTRY_VERIFY(middle.isNull());
+      QCOMPARE(headerNames(dialog), QStringList({"One", "Three"}));
+      buttons = removeButtons(dialog);
+      QCOMPARE(buttons.size(), 2);
+      QCOMPARE(buttons.at(1)->property("index").toInt(), 1);
+
+      dialog.removeModel(5);
+      QCOMPARE(dialog.modelCount(), 2);
+      dialog.removeModel(0);
+      dialog.removeModel(0);
+      QCOMPARE(dialog.modelCount(), 0);
+      QCOMPARE(headerNames(dialog), QStringList());
+      QVERIFY(dialog.reportHtml().isEmpty());
+      QVERIFY(dialog.reportDocument()->isEmpty());
+    }
+
+    void headerShowsNamesAsTyped()
+    {
+      CompareDialog dialog(nullptr, firmware);
+      dialog.show();
+      QScopedPointer<QMimeData> payload(modelsPayload({"<b>x&y"}));
+      QVERIFY(dialog.handleMimeData(payload.data()));
+      dialog.compare();
+      QLabel* name = nullptr;
+      for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == "<b>x&y")
+          name = label;
+      }
+      QVERIFY(name);
+      QCOMPARE(name->textFormat(), Qt::PlainText);
+      QVERIFY(dialog.reportHtml().contains("&lt;b&gt;x&amp;y"));
+    }
+
+    void exportsLandscapePdf()
+    {
+      CompareDialog dialog(nullptr, firmware);
+      QScopedPointer<QMimeData> payload(modelsPayload({"One", "Two"}));
+      QVERIFY(dialog.handleMimeData(payload.data()));
+      dialog.compare();
+      QList<ShellPrompts::Message> messages;
+      ShellPrompts::setMessageHandler([&](QWidget*, const ShellPrompts::Message& message) {
+        messages.append(message);
+        return QMessageBox::Ok;
+      });
+      QString chosen = dir.filePath("compare");
+      ShellPrompts::setFileHandler([&](QWidget*, const ShellPrompts::FileRequest& request) {
+        return request.filter == "Pdf File(*.pdf)" ? chosen : QString();
+      });
+      dialog.findChild<QPushButton*>("printFileButton")->click();
+      QVERIFY(QFile::exists(dir.filePath("compare.pdf")));
+      QProcess info;
+      info.start("pdfinfo", {dir.filePath("compare.pdf")});
+      QVERIFY(info.waitForFinished(30000));
+      const QString text = QString::fromUtf8(info.readAllStandardOutput());
+      const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+)").match(text);
+      QVERIFY2(size.hasMatch(), qPrintable(text));
+      QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+
+      chosen = dir.filePath("kept.txt");
+      dialog.findChild<QPushButton*>("printFileButton")->click();
+      QVERIFY(QFile::exists(chosen));
+      QVERIFY(messages.isEmpty());
+      chosen = dir.filePath("missing/compare.pdf");
+      dialog.findChild<QPushButton*>("printFileButton")->click();
+      QCOMPARE(messages.size(), 1);
+      ShellPrompts::setFileHandler(nullptr);
+      ShellPrompts::setMessageHandler(nullptr);
+    }
+
+    void closeStoresGeometry()
+    {
+      g.compareWinGeo(QByteArray());
+      QPointer<CompareDialog> dialog = new CompareDialog(nullptr, firmware);
+      dialog->setAttribute(Qt::WA_DeleteOnClose);
+      dialog->show();
+      dialog->close();
+      QVERIFY(!g.compareWinGeo().isEmpty());
+      QTRY_VERIFY(dialog.isNull());
+    }
+};
+
+QTEST_MAIN(TestPrintCompare)
+#include "tst_printcompare.moc"

@@ -1,0 +1,284 @@
+#include "printtestsupport.h"
+
+#include "generalsettings.h"
+#include "modeldata.h"
+#include "printdialog.h"
+#include "shelllaunchers.h"
+#include "shellprompts.h"
+#include "styleeditdialog.h"
+#include "stylesheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The print window, the print-to-file path and the style sheet editor.
+class TestPrintDialog : public QObject
+{
+    Q_OBJECT
+
+  private:
+    Firmware* firmware = nullptr;
+    GeneralSettings* settings = nullptr;
+    ModelData model;
+    QTemporaryDir dir;
+    QList<ShellPrompts::Message> messages;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QString customPath() { return Stylesheet("modelprt.css").customPath(); }
+
+    static QByteArray readFile(const QString& fileName)
+    {
+      QFile file(fileName);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void writeCustom(const QByteArray& text)
+    {
+      QDir().mkpath(QFileInfo(customPath()).path());
+      QFile file(customPath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(text);
+    }
+
+    static QPushButton* button(QWidget* dialog, const char* name)
+    {
+      return dialog->findChild<QPushButton*>(name);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+      QCoreApplication::setOrganizationName("Kelvra");
+      QCoreApplication::setApplicationName("Kelvra Plindrake");
+      firmware = usePrintFirmware("kelvra-x9d+");
+      settings = new GeneralSettings();
+      model.clear();
+      model.used = true;
+      strcpy(model.name, "Glider");
+      model.mixLines[0].destCh = 1;
+      model.mixLines[0].srcRaw = RawSource(SRC_ANALOG, 0);
+      model.mixLines[0].weight = 100;
+      model.mixLines[1].destCh = 2;
+      model.mixLines[1].srcRaw = RawSource(SRC_ANALOG, 1);
+      model.mixLines[1].weight = -50;
+      model.curves[0].clear(3);
+      model.curves[0].points[2].y = 100;
+      QVERIFY(dir.isValid());
+      ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+        messages.append(message);
+        return QMessageBox::Ok;
+      });
+    }
+
+    void cleanupTestCase()
+    {
+      ShellPrompts::setMessageHandler(nullptr);
+      ShellPrompts::setFileHandler(nullptr);
+      delete settings;
+    }
+
+    void init()
+    {
+      messages.clear();
+      QFile::remove(customPath());
+    }
+
+    void pdfHoldsNameAndMixes()
+    {
+      const QString fileName = path("glider.pdf");
+      QString error;
+      QVERIFY2(PrintDialog::printModelToFile(firmware, *settings, model, fileName, &error), qPrintable(error));
+      QVERIFY(readFile(fileName).startsWith("%PDF"));
+      QProcess pdftotext;
+      pdftotext.start("pdftotext", {"-layout", fileName, "-"});
+      QVERIFY2(pdftotext.waitForFinished(30000), "pdftotext (poppler-utils) must be installed");
+      const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+      QVERIFY2(text.contains("Glider"), qPrintable(text));
+      QVERIFY2(text.contains("Mixers"), qPrintable(text));
+      QVERIFY2(text.contains("Weight(+100%)"), qPrintable(text));
+      QVERIFY2(text.contains("Weight(-50%)"), qPrintable(text));
+      QVERIFY2(text.contains("Standard, [0, 0, 100]"), qPrintable(text));
+    }
+
+    void formatBySuffix()
+    {
+      QString error;
+      QVERIFY(PrintDialog::printModelToFile(firmware, *settings, model, path("plain"), &error));
+      QVERIFY(readFile(path("plain.pdf")).startsWith("%PDF"));
+      QVERIFY(PrintDialog::printModelToFile(firmware, *settings, model, path("notes.txt"), &error));
+      QVERIFY(readFile(path("notes.txt.pdf")).startsWith("%PDF"));
+      QVERIFY(!QFile::exists(path("notes.txt")));
+      QVERIFY(PrintDialog::printModelToFile(firmware, *settings, model, path("report.HTML"), &error));
+      const QByteArray html = readFile(path("report.HTML"));
+      QVERIFY(html.contains("<html") && html.contains("Glider"));
+      QVERIFY(!QFile::exists(path("report.HTML.pdf")));
+      QVERIFY(PrintDialog::printModelToFile(firmware, *settings, model, path("report.Odt"), &error));
+      const QByteArray odt = readFile(path("report.Odt"));
+      QVERIFY(odt.startsWith("PK"));
+      QVERIFY(odt.contains("application/vnd.oasis.opendocument.text"));
+    }
+
+    void failedWriteIsReported()
+    {
+      // A file where the folder should be: nothing can be written below it.
+      QFile blocker(path("blocker"));
+      QVERIFY(blocker.open(QIODevice::WriteOnly));
+      blocker.close();
+      for (const QString& name : {path("blocker/out.pdf"), path("blocker/out.html"), path("blocker/out.odt")}) {
+        QString error;
+        QVERIFY(!PrintDialog::printModelToFile(firmware, *settings, model, name, &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(name)), qPrintable(error));
+        QVERIFY(!QFile::exists(name));
+      }
+      QString error;
+      QVERIFY(!PrintDialog::printModelToFile(firmware, *settings, model, QString(), &error));
+      QVERIFY(!error.isEmpty());
+    }
+
+    void launcherPrintsToFile()
+    {
+      installPrintingLaunchers();
+      ShellLaunchers& launchers = ShellLaunchers::instance();
+      QVERIFY(launchers.printToFile && launchers.printPreview && launchers.compare);
+      QString error;
+      QVERIFY(launchers.printToFile(nullptr, firmware, *settings, model, path("launcher.pdf"), &error));
+      QVERIFY(QFile::exists(path("launcher.pdf")));
+      QVERIFY(!launchers.printToFile(nullptr, firmware, *settings, model, path("blocker/x.pdf"), &error));
+      QVERIFY(!error.isEmpty());
+    }
+
+    void windowWithFileNameWritesAndCloses()
+    {
+      QPointer<PrintDialog> dialog = new PrintDialog(nullptr, firmware, *settings, model, path("auto"));
+      dialog->setAttribute(Qt::WA_DeleteOnClose);
+      QVERIFY(readFile(path("auto.pdf")).startsWith("%PDF"));
+      QCOMPARE(dialog->windowTitle(), QString("Glider"));
+      dialog->show();
+      QTRY_VERIFY(dialog.isNull());
+      QVERIFY(messages.isEmpty());
+
+      QPointer<PrintDialog> failing = new PrintDialog(nullptr, firmware, *settings, model, path("blocker/auto.pdf"));
+      failing->setAttribute(Qt::WA_DeleteOnClose);
+      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages.first().kind, ShellPrompts::KIND_CRITICAL);
+      QTRY_VERIFY(failing.isNull());
+    }
+
+    void interactiveWindow()
+    {
+      ModelData unnamed = model;
+      unnamed.name[0] = 0;
+      PrintDialog dialog(nullptr, firmware, *settings, unnamed);
+      QCOMPARE(dialog.windowTitle(), QString());
+      QVERIFY(dialog.reportHtml().contains("<td class=mpc-section-title colspan='1'>Mixers</td>"));
+      QVERIFY(!dialog.printToFile());
+
+      QString chosen = path("chosen");
+      ShellPrompts::setFileHandler([&](QWidget*, const ShellPrompts::FileRequest& request) {
+        if (request.caption != "Select PDF output file")
+          return QString();
+        return chosen;
+      });
+      button(&dialog, "printFileButton")->click();
+      QVERIFY(readFile(path("chosen.pdf")).startsWith("%PDF"));
+      chosen = path("blocker/chosen.html");
+      button(&dialog, "printFileButton")->click();
+      QCOMPARE(messages.size(), 1);
+      chosen.clear();
+      button(&dialog, "printFileButton")->click();
+      QCOMPARE(messages.size(), 1);
+      ShellPrompts::setFileHandler(nullptr);
+    }
+
+    void styleEditorOkWithoutTyping()
+    {
+      StyleEditDialog dialog(nullptr, "modelprt.css");
+      QVERIFY(dialog.styleText().contains(".mpc-diff1"));
+      dialog.show();
+      button(&dialog, "pbOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QVERIFY(!QFile::exists(customPath()));
+    }
+
+    void styleEditorWritesCustomCopy()
+    {
+      StyleEditDialog dialog(nullptr, "modelprt.css");
+      dialog.show();
+      dialog.findChild<QPlainTextEdit*>("pteStyle")->setPlainText("td { color: blue; }");
+      button(&dialog, "pbOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(readFile(customPath()), QByteArray("td { color: blue; }"));
+    }
+
+    void resetThenCancelKeepsCustomCopy()
+    {
+      writeCustom("p { color: red; }");
+      StyleEditDialog dialog(nullptr, "modelprt.css");
+      QCOMPARE(dialog.styleText(), QString("p { color: red; }"));
+      dialog.show();
+      button(&dialog, "pbDefault")->click();
+      QVERIFY(dialog.styleText().contains(".mpc-section-title"));
+      button(&dialog, "pbCancel")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Rejected));
+      QCOMPARE(readFile(customPath()), QByteArray("p { color: red; }"));
+    }
+
+    void resetThenOkDeletesCustomCopy()
+    {
+      writeCustom("p { color: red; }");
+      StyleEditDialog dialog(nullptr, "modelprt.css");
+      dialog.show();
+      button(&dialog, "pbDefault")->click();
+      button(&dialog, "pbOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QVERIFY(!QFile::exists(customPath()));
+    }
+
+    void resetEditOkWritesEditedText()
+    {
+      writeCustom("p { color: red; }");
+      StyleEditDialog dialog(nullptr, "modelprt.css");
+      dialog.show();
+      button(&dialog, "pbDefault")->click();
+      dialog.findChild<QPlainTextEdit*>("pteStyle")->setPlainText("");
+      button(&dialog, "pbOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QVERIFY(QFile::exists(customPath()));
+      QCOMPARE(readFile(customPath()), QByteArray());
+    }
+
+    void failedWriteKeepsDialogOpen()
+    {
+      QVERIFY(QDir().mkpath(customPath()));
+      StyleEditDialog dialog(nullptr, "modelprt.css");
+      dialog.show();
+      QCOMPARE(messages.size(), 0);
+      dialog.findChild<QPlainTextEdit*>("pteStyle")->setPlainText("typed text");
+      button(&dialog, "pbOK")->click();
+      QCOMPARE(messages.size(), 1);
+      QVERIFY(messages.first().text.startsWith("Cannot update custom style modelprt.css\nError: "));
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(dialog.styleText(), QString("typed text"));
+      QDir(customPath()).removeRecursively();
+      button(&dialog, "pbOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(readFile(customPath()), QByteArray("typed text"));
+    }
+
+    void reportFollowsStyleSheet()
+    {
+      writeCustom(".mpc-diff1 { color: purple; }");
+      PrintDialog dialog(nullptr, firmware, *settings, model);
+      QCOMPARE(dialog.reportDocument()->defaultStyleSheet(), QString(".mpc-diff1 { color: purple; }"));
+    }
+};
+
+QTEST_MAIN(TestPrintDialog)
+#include "tst_printdialog.moc"

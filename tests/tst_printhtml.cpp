@@ -1,0 +1,121 @@
+#include "htmlhelpers.h"
+#include "stylesheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+// Table helpers of the reports and the report style sheet's two copies.
+class TestPrintHtml : public QObject
+{
+    Q_OBJECT
+
+  private:
+    static QString customPath() { return Stylesheet("modelprt.css").customPath(); }
+
+    static void writeCustom(const QByteArray& text)
+    {
+      QDir().mkpath(QFileInfo(customPath()).path());
+      QFile file(customPath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(text);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+      QCoreApplication::setOrganizationName("Kelvra");
+      QCoreApplication::setApplicationName("Kelvra Plindrake");
+      QVERIFY(customPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    }
+
+    void cleanup()
+    {
+      QFile::remove(customPath());
+      QDir(QFileInfo(customPath()).path()).removeRecursively();
+    }
+
+    void helpers_data()
+    {
+      QTest::addColumn<QString>("actual");
+      QTest::addColumn<QString>("expected");
+      QTest::newRow("plain cell") << doTableCell("x", 0, "", "", false) << "<td>x</td>";
+      QTest::newRow("width, align, bold") << doTableCell("x", 20, "left", "", true)
+                                          << "<td width='20%' align='left'><b>x</b></td>";
+      QTest::newRow("colour around bold") << doTableCell("x", 0, "", "red", true)
+                                          << "<td><font color='red'><b>x</b></font></td>";
+      QTest::newRow("row") << doTableRow({"a", "b"}, 50, "", "", false) << "<tr><td width='50%'>a</td><td width='50%'>b</td></tr>";
+      QTest::newRow("empty row") << doTableRow({}, 10, "left", "", true) << "<tr></tr>";
+      QTest::newRow("blank row") << doTableBlankRow() << "<tr></tr>";
+      QTest::newRow("align with empty alignment") << tdAlign("x", "", "", false) << "<td align=''>x</td>";
+      QTest::newRow("centre") << doTC("x", "blue", true) << "<td align='center'><font color='blue'><b>x</b></font></td>";
+      QTest::newRow("right") << doTR("x", "", false) << "<td align='right'>x</td>";
+      QTest::newRow("left") << doTL("x", "", true) << "<td align='left'><b>x</b></td>";
+      QTest::newRow("field with empty colour") << fv("N", "v", "") << "<b>N: </b><font color=''>v</font><br>";
+    }
+
+    void helpers()
+    {
+      QFETCH(QString, actual);
+      QFETCH(QString, expected);
+      QCOMPARE(actual, expected);
+    }
+
+    void builtInDefault()
+    {
+      Stylesheet css("modelprt.css");
+      QVERIFY(css.load(Stylesheet::STYLE_TYPE_EFFECTIVE));
+      QVERIFY(css.text().contains(".mpc-section-title"));
+      QVERIFY(css.text().contains(".mpc-diff1"));
+      QVERIFY(css.text().contains(".mpc-diff2"));
+      QCOMPARE(css.errormsg(), QString("Style sheet data read from '%1'").arg(QDir::toNativeSeparators(css.defaultPath())));
+      QVERIFY(css.load(Stylesheet::STYLE_TYPE_DEFAULT));
+      QVERIFY(!css.load(Stylesheet::STYLE_TYPE_CUSTOM));
+      QVERIFY(css.text().isEmpty());
+      QVERIFY(!css.load((Stylesheet::StyleType)7));
+    }
+
+    void customCopyWins()
+    {
+      writeCustom("td { color: blue; }");
+      Stylesheet css("modelprt.css");
+      QVERIFY(css.load(Stylesheet::STYLE_TYPE_EFFECTIVE));
+      QCOMPARE(css.text(), QString("td { color: blue; }"));
+      writeCustom("");
+      QVERIFY(css.load(Stylesheet::STYLE_TYPE_EFFECTIVE));
+      QVERIFY(css.text().isEmpty());
+    }
+
+    void updateCreatesFolderAndDeletes()
+    {
+      QVERIFY(!QFileInfo::exists(QFileInfo(customPath()).path()));
+      Stylesheet css("modelprt.css");
+      css.setText("p { color: red; }");
+      QVERIFY2(css.update(), qPrintable(css.errormsg()));
+      QCOMPARE(css.errormsg(), QString("Style sheet written to '%1'").arg(QDir::toNativeSeparators(customPath())));
+      Stylesheet reader("modelprt.css");
+      QVERIFY(reader.load(Stylesheet::STYLE_TYPE_CUSTOM));
+      QCOMPARE(reader.text(), QString("p { color: red; }"));
+      QVERIFY(css.deleteCustom());
+      QVERIFY(!QFile::exists(customPath()));
+      QVERIFY(!css.deleteCustom());
+      QCOMPARE(css.errormsg(),
+               QString("Unable to delete custom style sheet: '%1'").arg(QDir::toNativeSeparators(customPath())));
+    }
+
+    void updateFailureIsReported()
+    {
+      // A folder where the file should be: it cannot be opened for writing.
+      QVERIFY(QDir().mkpath(customPath()));
+      Stylesheet css("modelprt.css");
+      css.setText("x");
+      QVERIFY(!css.update());
+      QVERIFY2(css.errormsg().startsWith("Cannot open file for writing"), qPrintable(css.errormsg()));
+      QDir(customPath()).removeRecursively();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintHtml)
+#include "tst_printhtml.moc"
