@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one test program headless, in UTC, with a settings folder of its own.
 set -u
-tmp=$(mktemp -d)
+# Settings writes fsync; keep the private folders in memory where the machine allows it.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then tmp=$(mktemp -d -p /dev/shm); else tmp=$(mktemp -d); fi
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/config" "$tmp/runtime" "$tmp/home"
 chmod 700 "$tmp/runtime"

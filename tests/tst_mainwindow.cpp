@@ -349,6 +349,17 @@ void TestMainWindow::windowList()
   QCOMPARE(entry->shortcut(), QKeySequence("Alt+1"));
   child->newModel(0);
   QCOMPARE(entry->text(), "* " + child->userFriendlyCurrentFile());
+
+  // Ten documents: the tenth entry has no shortcut; the list follows creation order.
+  for (int i = 0; i < 9; ++i)
+    window.newFile();
+  QList<QAction*> entries = windowMenu->actions().mid(5);
+  QCOMPARE(entries.size(), 10);
+  QCOMPARE(entries.at(8)->shortcut(), QKeySequence("Alt+9"));
+  QVERIFY(entries.at(9)->shortcut().isEmpty());
+  QVERIFY(entries.at(9)->isChecked());
+  entries.at(0)->trigger();
+  QCOMPARE(window.activeMdiChild(), child);
   closeAll(window);
   QVERIFY(!windowMenu->actions().last()->isCheckable() || windowMenu->actions().size() == 5);
 }

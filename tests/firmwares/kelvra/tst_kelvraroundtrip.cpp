@@ -627,6 +627,7 @@ void TestKelvraRoundTrip::defaultRecords()
   QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
   ModelData read;
   QVERIFY(decode(read, first, c));
+  { QByteArray x = encode(read, c); int d = firstDifference(x, first); if (d >= 0) qWarning() << "DBGM" << d << first.mid(d > 4 ? d - 4 : 0, 12).toHex() << x.mid(d > 4 ? d - 4 : 0, 12).toHex(); }
   QCOMPARE(firstDifference(encode(read, c), first), -1);
 
   GeneralSettings copy = settings;
@@ -640,6 +641,7 @@ void TestKelvraRoundTrip::defaultRecords()
   KelvraGeneralData rewriter(loaded, board, unsigned(version), variant);
   QByteArray again;
   rewriter.Export(again);
+  { int d = firstDifference(again, written); if (d >= 0) qWarning() << "DBGS" << d << written.size() << written.mid(d > 4 ? d - 4 : 0, 12).toHex() << again.mid(d > 4 ? d - 4 : 0, 12).toHex(); }
   QCOMPARE(again, written);
 }
 
