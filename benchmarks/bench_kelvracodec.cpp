@@ -11,7 +11,9 @@
 
 namespace {
 
+// Newest data version of the 32-bit boards; the 9X's newest is 216.
 constexpr unsigned newestVersion = 218;
+constexpr unsigned newest9XVersion = 216;
 
 // Every list of the model in use, with sources and switches that every board has.
 ModelData fullModel()
@@ -67,6 +69,16 @@ ModelData fullModel()
 void encodeModel(benchmark::State& state, Board::Type board, unsigned version)
 {
   const ModelData model = fullModel();
+  {
+    ModelData copy = model;
+    KelvraModelData codec(copy, board, version, 0);
+    QByteArray bytes;
+    codec.Export(bytes);
+    if (!codec.errors().isEmpty()) {
+      state.SkipWithError(codec.errors().join("; ").toUtf8().constData());
+      return;
+    }
+  }
   for (auto _ : state) {
     ModelData copy = model;
     KelvraModelData codec(copy, board, version, 0);
@@ -124,14 +136,14 @@ BENCHMARK_CAPTURE(encodeModel, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersi
 BENCHMARK_CAPTURE(decodeModel, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(encodeModel, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(decodeModel, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(encodeModel, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decodeModel, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encodeModel, 9X, Board::BOARD_TYPE_9X, newest9XVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeModel, 9X, Board::BOARD_TYPE_9X, newest9XVersion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(encodeSettings, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(decodeSettings, X9D_plus, Board::BOARD_TYPE_X9D_PLUS, newestVersion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(encodeSettings, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(decodeSettings, X12S, Board::BOARD_TYPE_X12S, newestVersion)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(encodeSettings, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(decodeSettings, 9X, Board::BOARD_TYPE_9X, newestVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encodeSettings, 9X, Board::BOARD_TYPE_9X, newest9XVersion)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodeSettings, 9X, Board::BOARD_TYPE_9X, newest9XVersion)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

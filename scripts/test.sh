@@ -13,3 +13,5 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DPLINDRAKE_SANITIZE=ON "${launcher[@]}"
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
+# libFuzzer targets (clang build), each run for a bounded time.
+scripts/fuzz.sh

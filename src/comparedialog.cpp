@@ -78,6 +78,9 @@ void CompareDialog::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     compare();
   }
+  else {
+    event->ignore();
+  }
 }
 
 bool CompareDialog::handleMimeData(const QMimeData* mimeData)

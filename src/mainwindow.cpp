@@ -283,43 +283,120 @@ void MainWindow::trAct(QAction* act, const QString& tip, const QString& desc)
     act->setStatusTip(desc);
 }
 
+// The fixed actions in the order they are created: member, icon, receiver and
+// slot (with the signal when it is not triggered()), shortcut, text, status tip.
+struct MainWindow::FixedAction {
+  enum Receiver { WINDOW, APPLICATION, DOCUMENT_AREA };
+  QAction* MainWindow::*member;
+  const char* icon;
+  Receiver receiver;
+  const char* slot;
+  const char* signal;
+  QKeySequence::StandardKey standardKey;
+  const char* shortcut;
+  const char* text;
+  const char* tip;
+};
+
+#define MW_TR(text) QT_TRANSLATE_NOOP("MainWindow", text)
+const MainWindow::FixedAction MainWindow::fixedActions[] = {
+  {&MainWindow::newAct, "new.png", FixedAction::WINDOW, SLOT(newFile()), nullptr, QKeySequence::New, nullptr,
+   MW_TR("New"), MW_TR("Create a new Models and Settings file")},
+  {&MainWindow::openAct, "open.png", FixedAction::WINDOW, SLOT(openFile()), nullptr, QKeySequence::Open, nullptr,
+   MW_TR("Open..."), MW_TR("Open Models and Settings file")},
+  {&MainWindow::saveAct, "save.png", FixedAction::WINDOW, SLOT(save()), nullptr, QKeySequence::Save, nullptr,
+   MW_TR("Save"), MW_TR("Save Models and Settings file")},
+  {&MainWindow::saveAsAct, "saveas.png", FixedAction::WINDOW, SLOT(saveAs()), nullptr, QKeySequence::UnknownKey,
+   MW_TR("Ctrl+Shift+S"), MW_TR("Save As..."), MW_TR("Save Models and Settings file")},
+  {&MainWindow::closeAct, "clear.png", FixedAction::WINDOW, SLOT(closeFile()), nullptr, QKeySequence::UnknownKey,
+   nullptr, MW_TR("Close"), MW_TR("Close Models and Settings file")},
+  {&MainWindow::exitAct, "exit.png", FixedAction::APPLICATION, SLOT(closeAllWindows()), nullptr, QKeySequence::Quit,
+   nullptr, MW_TR("Exit"), MW_TR("Exit the application")},
+  {&MainWindow::logsAct, "logs.png", FixedAction::WINDOW, SLOT(logFile()), nullptr, QKeySequence::UnknownKey,
+   MW_TR("Ctrl+Alt+L"), MW_TR("View Log File..."), MW_TR("Open and view log file")},
+  {&MainWindow::appPrefsAct, "apppreferences.png", FixedAction::WINDOW, SLOT(appPrefs()), nullptr,
+   QKeySequence::Preferences, nullptr, MW_TR("Settings..."), MW_TR("Edit Settings")},
+  {&MainWindow::fwPrefsAct, "fwpreferences.png", FixedAction::WINDOW, SLOT(fwPrefs()), nullptr,
+   QKeySequence::UnknownKey, MW_TR("Ctrl+Alt+D"), MW_TR("Download..."), MW_TR("Download firmware and voice files")},
+  {&MainWindow::compareAct, "compare.png", FixedAction::WINDOW, SLOT(compare()), nullptr, QKeySequence::UnknownKey,
+   MW_TR("Ctrl+Alt+R"), MW_TR("Compare Models..."), MW_TR("Compare models")},
+  {&MainWindow::sdsyncAct, "sdsync.png", FixedAction::WINDOW, SLOT(sdsync()), nullptr, QKeySequence::UnknownKey,
+   nullptr, MW_TR("Synchronize SD"), MW_TR("SD card synchronization")},
+  {&MainWindow::editSplashAct, "paintbrush.png", FixedAction::WINDOW, SLOT(customizeSplash()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Edit Radio Splash Image..."), MW_TR("Edit the splash image of your Radio")},
+  {&MainWindow::burnListAct, "list.png", FixedAction::WINDOW, SLOT(burnList()), nullptr, QKeySequence::UnknownKey,
+   nullptr, MW_TR("List programmers..."), MW_TR("List available programmers")},
+  {&MainWindow::burnFusesAct, "fuses.png", FixedAction::WINDOW, SLOT(burnFuses()), nullptr, QKeySequence::UnknownKey,
+   nullptr, MW_TR("Fuses..."), MW_TR("Show fuses dialog")},
+  {&MainWindow::readFlashAct, "read_flash.png", FixedAction::WINDOW, SLOT(readFlash()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Read Firmware from Radio"), MW_TR("Read firmware from Radio")},
+  {&MainWindow::writeFlashAct, "write_flash.png", FixedAction::WINDOW, SLOT(writeFlash()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Write Firmware to Radio"), MW_TR("Write firmware to Radio")},
+  {&MainWindow::writeEepromAct, "write_eeprom.png", FixedAction::WINDOW, SLOT(writeEeprom()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Write Models and Settings To Radio"),
+   MW_TR("Write Models and Settings to Radio")},
+  {&MainWindow::readEepromAct, "read_eeprom.png", FixedAction::WINDOW, SLOT(readEeprom()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Read Models and Settings From Radio"),
+   MW_TR("Read Models and Settings from Radio")},
+  {&MainWindow::burnConfigAct, "configure.png", FixedAction::WINDOW, SLOT(burnConfig()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Configure Communications..."),
+   MW_TR("Configure software for communicating with the Radio")},
+  {&MainWindow::writeBackupToRadioAct, "write_eeprom_file.png", FixedAction::WINDOW, SLOT(writeBackup()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Write Backup to Radio"), MW_TR("Write Backup from file to Radio")},
+  {&MainWindow::readBackupToFileAct, "read_eeprom_file.png", FixedAction::WINDOW, SLOT(readBackup()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Backup Radio to File"),
+   MW_TR("Save a complete backup file of all settings and model data in the Radio")},
+  {&MainWindow::createProfileAct, "new.png", FixedAction::WINDOW, SLOT(createProfile()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Add Radio Profile"), MW_TR("Create a new Radio Settings Profile")},
+  {&MainWindow::copyProfileAct, "copy.png", FixedAction::WINDOW, SLOT(copyProfile()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Copy Current Radio Profile"),
+   MW_TR("Duplicate current Radio Settings Profile")},
+  {&MainWindow::deleteProfileAct, "clear.png", FixedAction::WINDOW, SLOT(deleteCurrentProfile()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Delete Current Radio Profile..."),
+   MW_TR("Delete the current Radio Settings Profile")},
+  {&MainWindow::tabbedWindowsAct, "", FixedAction::WINDOW, SLOT(setTabbedWindows(bool)), SIGNAL(triggered(bool)),
+   QKeySequence::UnknownKey, nullptr, MW_TR("Tabbed Windows"), MW_TR("Use tabs to arrange open windows.")},
+  {&MainWindow::tileWindowsAct, "", FixedAction::DOCUMENT_AREA, SLOT(tileSubWindows()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Tile Windows"), MW_TR("Arrange open windows across all the available space.")},
+  {&MainWindow::cascadeWindowsAct, "", FixedAction::DOCUMENT_AREA, SLOT(cascadeSubWindows()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Cascade Windows"), MW_TR("Arrange all open windows in a stack.")},
+  {&MainWindow::closeAllWindowsAct, "", FixedAction::DOCUMENT_AREA, SLOT(closeAllSubWindows()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Close All Windows"),
+   MW_TR("Closes all open files (prompts to save if necessary.")},
+  {&MainWindow::checkForUpdatesAct, "update.png", FixedAction::WINDOW, SLOT(doUpdates()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Check for Updates..."), MW_TR("Check Kelvra and Plindrake updates")},
+  {&MainWindow::aboutAct, "information.png", FixedAction::WINDOW, SLOT(about()), nullptr, QKeySequence::UnknownKey,
+   nullptr, MW_TR("About..."), MW_TR("Show the application's About box")},
+  {&MainWindow::openDocURLAct, "changelog.png", FixedAction::WINDOW, SLOT(openDocURL()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Manuals and other Documents"),
+   MW_TR("Open the Kelvra document page in a web browser")},
+  {&MainWindow::changelogAct, "changelog.png", FixedAction::WINDOW, SLOT(changelog()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Release notes..."), MW_TR("Show release notes")},
+  {&MainWindow::contributorsAct, "contributors.png", FixedAction::WINDOW, SLOT(contributors()), nullptr,
+   QKeySequence::UnknownKey, nullptr, MW_TR("Contributors..."),
+   MW_TR("A tribute to those who have contributed to Kelvra and Plindrake")},
+  {&MainWindow::recentFilesAct, "recentdocument.png", FixedAction::WINDOW, nullptr, nullptr, QKeySequence::UnknownKey,
+   nullptr, MW_TR("Recent Files"), MW_TR("List of recently used files")},
+  {&MainWindow::profilesAct, "profiles.png", FixedAction::WINDOW, nullptr, nullptr, QKeySequence::UnknownKey,
+   nullptr, MW_TR("Radio Profiles"), MW_TR("Create or Select Radio Profiles")},
+};
+#undef MW_TR
+
 void MainWindow::createActions()
 {
-  newAct = addAct("new.png", SLOT(newFile()), QKeySequence::New);
-  openAct = addAct("open.png", SLOT(openFile()), QKeySequence::Open);
-  saveAct = addAct("save.png", SLOT(save()), QKeySequence::Save);
-  saveAsAct = addAct("saveas.png", SLOT(saveAs()), tr("Ctrl+Shift+S"));
-  closeAct = addAct("clear.png", SLOT(closeFile()));
-  exitAct = addAct("exit.png", SLOT(closeAllWindows()), QKeySequence::Quit, qApp);
-  logsAct = addAct("logs.png", SLOT(logFile()), tr("Ctrl+Alt+L"));
-  appPrefsAct = addAct("apppreferences.png", SLOT(appPrefs()), QKeySequence::Preferences);
-  fwPrefsAct = addAct("fwpreferences.png", SLOT(fwPrefs()), tr("Ctrl+Alt+D"));
-  compareAct = addAct("compare.png", SLOT(compare()), tr("Ctrl+Alt+R"));
-  sdsyncAct = addAct("sdsync.png", SLOT(sdsync()));
-  editSplashAct = addAct("paintbrush.png", SLOT(customizeSplash()));
-  burnListAct = addAct("list.png", SLOT(burnList()));
-  burnFusesAct = addAct("fuses.png", SLOT(burnFuses()));
-  readFlashAct = addAct("read_flash.png", SLOT(readFlash()));
-  writeFlashAct = addAct("write_flash.png", SLOT(writeFlash()));
-  writeEepromAct = addAct("write_eeprom.png", SLOT(writeEeprom()));
-  readEepromAct = addAct("read_eeprom.png", SLOT(readEeprom()));
-  burnConfigAct = addAct("configure.png", SLOT(burnConfig()));
-  writeBackupToRadioAct = addAct("write_eeprom_file.png", SLOT(writeBackup()));
-  readBackupToFileAct = addAct("read_eeprom_file.png", SLOT(readBackup()));
-  createProfileAct = addAct("new.png", SLOT(createProfile()));
-  copyProfileAct = addAct("copy.png", SLOT(copyProfile()));
-  deleteProfileAct = addAct("clear.png", SLOT(deleteCurrentProfile()));
-  tabbedWindowsAct = addAct("", SLOT(setTabbedWindows(bool)), QKeySequence(), this, SIGNAL(triggered(bool)));
-  tileWindowsAct = addAct("", SLOT(tileSubWindows()), QKeySequence(), mdiArea);
-  cascadeWindowsAct = addAct("", SLOT(cascadeSubWindows()), QKeySequence(), mdiArea);
-  closeAllWindowsAct = addAct("", SLOT(closeAllSubWindows()), QKeySequence(), mdiArea);
-  checkForUpdatesAct = addAct("update.png", SLOT(doUpdates()));
-  aboutAct = addAct("information.png", SLOT(about()));
-  openDocURLAct = addAct("changelog.png", SLOT(openDocURL()));
-  changelogAct = addAct("changelog.png", SLOT(changelog()));
-  contributorsAct = addAct("contributors.png", SLOT(contributors()));
-  recentFilesAct = addAct("recentdocument.png");
-  profilesAct = addAct("profiles.png");
+  for (const FixedAction& row : fixedActions) {
+    QObject* receiver = this;
+    if (row.receiver == FixedAction::APPLICATION)
+      receiver = qApp;
+    else if (row.receiver == FixedAction::DOCUMENT_AREA)
+      receiver = mdiArea;
+    QKeySequence shortcut;
+    if (row.standardKey != QKeySequence::UnknownKey)
+      shortcut = QKeySequence(row.standardKey);
+    else if (row.shortcut)
+      shortcut = QKeySequence(tr(row.shortcut));
+    this->*row.member = addAct(row.icon, row.slot, shortcut, receiver, row.signal);
+  }
 
   exitAct->setMenuRole(QAction::QuitRole);
   aboutAct->setMenuRole(QAction::AboutRole);
@@ -506,42 +583,8 @@ void MainWindow::createToolBars()
 
 void MainWindow::retranslateUi(bool showMsg)
 {
-  trAct(newAct, tr("New"), tr("Create a new Models and Settings file"));
-  trAct(openAct, tr("Open..."), tr("Open Models and Settings file"));
-  trAct(saveAct, tr("Save"), tr("Save Models and Settings file"));
-  trAct(saveAsAct, tr("Save As..."), tr("Save Models and Settings file"));
-  trAct(closeAct, tr("Close"), tr("Close Models and Settings file"));
-  trAct(exitAct, tr("Exit"), tr("Exit the application"));
-  trAct(logsAct, tr("View Log File..."), tr("Open and view log file"));
-  trAct(appPrefsAct, tr("Settings..."), tr("Edit Settings"));
-  trAct(fwPrefsAct, tr("Download..."), tr("Download firmware and voice files"));
-  trAct(compareAct, tr("Compare Models..."), tr("Compare models"));
-  trAct(sdsyncAct, tr("Synchronize SD"), tr("SD card synchronization"));
-  trAct(editSplashAct, tr("Edit Radio Splash Image..."), tr("Edit the splash image of your Radio"));
-  trAct(burnListAct, tr("List programmers..."), tr("List available programmers"));
-  trAct(burnFusesAct, tr("Fuses..."), tr("Show fuses dialog"));
-  trAct(readFlashAct, tr("Read Firmware from Radio"), tr("Read firmware from Radio"));
-  trAct(writeFlashAct, tr("Write Firmware to Radio"), tr("Write firmware to Radio"));
-  trAct(writeEepromAct, tr("Write Models and Settings To Radio"), tr("Write Models and Settings to Radio"));
-  trAct(readEepromAct, tr("Read Models and Settings From Radio"), tr("Read Models and Settings from Radio"));
-  trAct(burnConfigAct, tr("Configure Communications..."), tr("Configure software for communicating with the Radio"));
-  trAct(writeBackupToRadioAct, tr("Write Backup to Radio"), tr("Write Backup from file to Radio"));
-  trAct(readBackupToFileAct, tr("Backup Radio to File"),
-        tr("Save a complete backup file of all settings and model data in the Radio"));
-  trAct(createProfileAct, tr("Add Radio Profile"), tr("Create a new Radio Settings Profile"));
-  trAct(copyProfileAct, tr("Copy Current Radio Profile"), tr("Duplicate current Radio Settings Profile"));
-  trAct(deleteProfileAct, tr("Delete Current Radio Profile..."), tr("Delete the current Radio Settings Profile"));
-  trAct(tabbedWindowsAct, tr("Tabbed Windows"), tr("Use tabs to arrange open windows."));
-  trAct(tileWindowsAct, tr("Tile Windows"), tr("Arrange open windows across all the available space."));
-  trAct(cascadeWindowsAct, tr("Cascade Windows"), tr("Arrange all open windows in a stack."));
-  trAct(closeAllWindowsAct, tr("Close All Windows"), tr("Closes all open files (prompts to save if necessary."));
-  trAct(checkForUpdatesAct, tr("Check for Updates..."), tr("Check Kelvra and Plindrake updates"));
-  trAct(aboutAct, tr("About..."), tr("Show the application's About box"));
-  trAct(openDocURLAct, tr("Manuals and other Documents"), tr("Open the Kelvra document page in a web browser"));
-  trAct(changelogAct, tr("Release notes..."), tr("Show release notes"));
-  trAct(contributorsAct, tr("Contributors..."), tr("A tribute to those who have contributed to Kelvra and Plindrake"));
-  trAct(recentFilesAct, tr("Recent Files"), tr("List of recently used files"));
-  trAct(profilesAct, tr("Radio Profiles"), tr("Create or Select Radio Profiles"));
+  for (const FixedAction& row : fixedActions)
+    trAct(this->*row.member, tr(row.text), tr(row.tip));
 
   fileMenu->setTitle(tr("File"));
   editMenu->setTitle(tr("Edit"));
@@ -643,9 +686,10 @@ void MainWindow::updateMenus()
   compareAct->setEnabled(activeChild != nullptr && launchers.compare);
   writeEepromAct->setEnabled(activeChild != nullptr &&
                              (isHorusBoard(board) ? bool(launchers.findMassstoragePath) : bool(launchers.flashEeprom)));
-  readEepromAct->setEnabled(bool(launchers.readEepromFromRadio));
+  const bool canRead = launchers.progressDialog && launchers.readEeprom;
+  readEepromAct->setEnabled(canRead);
   writeBackupToRadioAct->setEnabled(bool(launchers.flashEeprom) || isHorusBoard(board));
-  readBackupToFileAct->setEnabled(bool(launchers.readEepromFromRadio) || isHorusBoard(board));
+  readBackupToFileAct->setEnabled(canRead || isHorusBoard(board));
   editSplashAct->setDisabled(isHorusBoard(board) || !launchers.customizeSplash);
 
   // Windows of other subsystems: their actions work once they are installed.
@@ -657,7 +701,7 @@ void MainWindow::updateMenus()
   burnListAct->setEnabled(bool(launchers.listProgrammers));
   burnFusesAct->setEnabled(bool(launchers.fuses));
   writeFlashAct->setEnabled(bool(launchers.flashFirmware));
-  readFlashAct->setEnabled(bool(launchers.readFirmwareFromRadio));
+  readFlashAct->setEnabled(launchers.progressDialog && launchers.readFirmware);
   sdsyncAct->setEnabled(launchers.syncProcess && launchers.progressDialog);
 
   // Actions of a closed document are already gone (null here).

@@ -133,6 +133,9 @@ class MainWindow : public QMainWindow
     void setTabbedWindows(bool on);
 
   private:
+    struct FixedAction;
+    static const FixedAction fixedActions[];
+
     void createActions();
     void createMenus();
     void createToolBars();

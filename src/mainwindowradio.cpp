@@ -159,12 +159,33 @@ void MainWindow::readEeprom()
   qunlink(tempFile);
 }
 
-bool MainWindow::readEepromFromRadio(const QString& filename)
+namespace {
+
+// Runs one read from the radio with its progress window: closed at once on
+// success or when nothing was logged, kept open (modal) to show a failure.
+bool runRadioRead(QWidget* parent, const QString& title, const QString& icon, const QString& fileName,
+                  const std::function<bool(const QString&, QObject*)>& read)
 {
   const ShellLaunchers& launchers = ShellLaunchers::instance();
-  if (!launchers.readEepromFromRadio)
+  if (!read || !launchers.progressDialog)
     return false;
-  const bool result = launchers.readEepromFromRadio(this, filename);
+  QObject* progress = nullptr;
+  QDialog* dialog = launchers.progressDialog(parent, title, PlindrakeIcon(icon), &progress);
+  const bool result = read(fileName, progress);
+  if (dialog) {
+    if (!result && launchers.progressIsEmpty && !launchers.progressIsEmpty(dialog))
+      dialog->exec();
+    delete dialog;
+  }
+  return result;
+}
+
+}  // namespace
+
+bool MainWindow::readEepromFromRadio(const QString& filename)
+{
+  const bool result = runRadioRead(this, tr("Read Models and Settings from Radio"), "read_eeprom.png", filename,
+                                   ShellLaunchers::instance().readEeprom);
   if (result)
     statusBar()->showMessage(tr("Models and Settings read"), 2000);
   return result;
@@ -172,10 +193,8 @@ bool MainWindow::readEepromFromRadio(const QString& filename)
 
 bool MainWindow::readFirmwareFromRadio(const QString& filename)
 {
-  const ShellLaunchers& launchers = ShellLaunchers::instance();
-  if (!launchers.readFirmwareFromRadio)
-    return false;
-  return launchers.readFirmwareFromRadio(this, filename);
+  return runRadioRead(this, tr("Read Firmware from Radio"), "read_flash.png", filename,
+                      ShellLaunchers::instance().readFirmware);
 }
 
 void MainWindow::writeFlash(QString fileToFlash)

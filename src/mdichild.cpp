@@ -196,6 +196,56 @@ QAction* MdiChild::addAct(Actions actId, const QString& icon, const char* slot, 
   return newAction;
 }
 
+// The document actions in the order they are created: action, icon, slot,
+// shortcut (standard key, key or translatable text), fixed text and icon text.
+struct MdiChild::ActionRow {
+  Actions id;
+  const char* icon;
+  const char* slot;
+  QKeySequence::StandardKey standardKey;
+  int key;
+  const char* shortcut;
+  const char* text;
+  const char* iconText;
+};
+
+#define MC_TR(text) QT_TRANSLATE_NOOP("MdiChild", text)
+const MdiChild::ActionRow MdiChild::actionRows[] = {
+  {ACT_GEN_EDIT, "edit.png", SLOT(generalEdit()), QKeySequence::UnknownKey, 0, MC_TR("Alt+Shift+E"),
+   MC_TR("Edit Radio Settings"), nullptr},
+  {ACT_GEN_COPY, "copy.png", SLOT(copyGeneralSettings()), QKeySequence::UnknownKey, 0, MC_TR("Ctrl+Alt+C"),
+   MC_TR("Copy Radio Settings"), nullptr},
+  {ACT_GEN_PASTE, "paste.png", SLOT(pasteGeneralSettings()), QKeySequence::UnknownKey, 0, MC_TR("Ctrl+Alt+V"),
+   MC_TR("Paste Radio Settings"), nullptr},
+  {ACT_GEN_SIMULATE, "simulate.png", SLOT(radioSimulate()), QKeySequence::UnknownKey, 0, MC_TR("Alt+Shift+S"),
+   MC_TR("Simulate Radio"), nullptr},
+  {ACT_ITEM_EDIT, "edit.png", SLOT(edit()), QKeySequence::UnknownKey, Qt::Key_Enter, nullptr, nullptr, nullptr},
+  {ACT_ITEM_DELETE, "clear.png", SLOT(confirmDelete()), QKeySequence::Delete, 0, nullptr, nullptr, nullptr},
+  {ACT_CAT_ADD, "add.png", SLOT(categoryAdd()), QKeySequence::UnknownKey, 0, MC_TR("Alt+C"), MC_TR("Add Category"),
+   MC_TR("Category")},
+  {ACT_CAT_SEP, "", nullptr, QKeySequence::UnknownKey, 0, nullptr, nullptr, nullptr},
+  {ACT_MDL_ADD, "add.png", SLOT(modelAdd()), QKeySequence::UnknownKey, 0, MC_TR("Alt+A"), MC_TR("Add Model"),
+   MC_TR("Model")},
+  {ACT_MDL_RESTORE, "open.png", SLOT(loadBackup()), QKeySequence::UnknownKey, 0, MC_TR("Alt+R"),
+   MC_TR("Restore from Backup"), nullptr},
+  {ACT_MDL_WIZARD, "wizard.png", SLOT(wizardEdit()), QKeySequence::UnknownKey, 0, MC_TR("Alt+W"),
+   MC_TR("Model Wizard"), nullptr},
+  {ACT_MDL_DEFAULT, "currentmodel.png", SLOT(setDefault()), QKeySequence::UnknownKey, 0, MC_TR("Alt+U"),
+   MC_TR("Set as Default"), nullptr},
+  {ACT_MDL_PRINT, "print.png", SLOT(print()), QKeySequence::Print, 0, nullptr, MC_TR("Print Model"), nullptr},
+  {ACT_MDL_SIMULATE, "simulate.png", SLOT(modelSimulate()), QKeySequence::UnknownKey, 0, MC_TR("Alt+S"),
+   MC_TR("Simulate Model"), nullptr},
+  {ACT_MDL_DUPLICATE, "duplicate.png", SLOT(modelDuplicate()), QKeySequence::Underline, 0, nullptr,
+   MC_TR("Duplicate Model"), nullptr},
+  {ACT_MDL_CUT, "cut.png", SLOT(cut()), QKeySequence::Cut, 0, nullptr, nullptr, nullptr},
+  {ACT_MDL_COPY, "copy.png", SLOT(copy()), QKeySequence::Copy, 0, nullptr, nullptr, nullptr},
+  {ACT_MDL_PASTE, "paste.png", SLOT(paste()), QKeySequence::Paste, 0, nullptr, nullptr, nullptr},
+  {ACT_MDL_INSERT, "list.png", SLOT(insert()), QKeySequence::Italic, 0, nullptr, nullptr, nullptr},
+  {ACT_MDL_MOVE, "arrow-right.png", nullptr, QKeySequence::UnknownKey, 0, nullptr, MC_TR("Move to Category"),
+   nullptr},
+};
+#undef MC_TR
+
 void MdiChild::setupNavigation()
 {
   for (QAction* act : action) {
@@ -205,30 +255,22 @@ void MdiChild::setupNavigation()
   action.clear();
   action.fill(nullptr, ACT_ENUM_END);
 
-  addAct(ACT_GEN_EDIT, "edit.png", SLOT(generalEdit()), tr("Alt+Shift+E"));
-  addAct(ACT_GEN_COPY, "copy.png", SLOT(copyGeneralSettings()), tr("Ctrl+Alt+C"));
-  addAct(ACT_GEN_PASTE, "paste.png", SLOT(pasteGeneralSettings()), tr("Ctrl+Alt+V"));
-  addAct(ACT_GEN_SIMULATE, "simulate.png", SLOT(radioSimulate()), tr("Alt+Shift+S"));
-  addAct(ACT_ITEM_EDIT, "edit.png", SLOT(edit()), Qt::Key_Enter);
-  addAct(ACT_ITEM_DELETE, "clear.png", SLOT(confirmDelete()), QKeySequence::Delete);
-  addAct(ACT_CAT_ADD, "add.png", SLOT(categoryAdd()), tr("Alt+C"));
-
-  QAction* sep = new QAction(this);
-  sep->setSeparator(true);
-  action.replace(ACT_CAT_SEP, sep);
-
-  addAct(ACT_MDL_ADD, "add.png", SLOT(modelAdd()), tr("Alt+A"));
-  addAct(ACT_MDL_RESTORE, "open.png", SLOT(loadBackup()), tr("Alt+R"));
-  addAct(ACT_MDL_WIZARD, "wizard.png", SLOT(wizardEdit()), tr("Alt+W"));
-  addAct(ACT_MDL_DEFAULT, "currentmodel.png", SLOT(setDefault()), tr("Alt+U"));
-  addAct(ACT_MDL_PRINT, "print.png", SLOT(print()), QKeySequence::Print);
-  addAct(ACT_MDL_SIMULATE, "simulate.png", SLOT(modelSimulate()), tr("Alt+S"));
-  addAct(ACT_MDL_DUPLICATE, "duplicate.png", SLOT(modelDuplicate()), QKeySequence::Underline);
-  addAct(ACT_MDL_CUT, "cut.png", SLOT(cut()), QKeySequence::Cut);
-  addAct(ACT_MDL_COPY, "copy.png", SLOT(copy()), QKeySequence::Copy);
-  addAct(ACT_MDL_PASTE, "paste.png", SLOT(paste()), QKeySequence::Paste);
-  addAct(ACT_MDL_INSERT, "list.png", SLOT(insert()), QKeySequence::Italic);
-  addAct(ACT_MDL_MOVE, "arrow-right.png");
+  for (const ActionRow& row : actionRows) {
+    if (row.id == ACT_CAT_SEP) {
+      QAction* sep = new QAction(this);
+      sep->setSeparator(true);
+      action.replace(ACT_CAT_SEP, sep);
+      continue;
+    }
+    QKeySequence shortcut;
+    if (row.standardKey != QKeySequence::UnknownKey)
+      shortcut = QKeySequence(row.standardKey);
+    else if (row.key)
+      shortcut = QKeySequence(row.key);
+    else if (row.shortcut)
+      shortcut = QKeySequence(tr(row.shortcut));
+    addAct(row.id, row.icon, row.slot, shortcut);
+  }
   action[ACT_MDL_MOVE]->setMenu(new QMenu(this));
 
   auto makeToolbar = [this](QToolBar*& toolbar, const char* name) {
@@ -355,21 +397,12 @@ void MdiChild::updateNavigation()
 
 void MdiChild::retranslateUi()
 {
-  action[ACT_GEN_EDIT]->setText(tr("Edit Radio Settings"));
-  action[ACT_GEN_COPY]->setText(tr("Copy Radio Settings"));
-  action[ACT_GEN_PASTE]->setText(tr("Paste Radio Settings"));
-  action[ACT_GEN_SIMULATE]->setText(tr("Simulate Radio"));
-  action[ACT_CAT_ADD]->setText(tr("Add Category"));
-  action[ACT_CAT_ADD]->setIconText(tr("Category"));
-  action[ACT_MDL_ADD]->setText(tr("Add Model"));
-  action[ACT_MDL_ADD]->setIconText(tr("Model"));
-  action[ACT_MDL_RESTORE]->setText(tr("Restore from Backup"));
-  action[ACT_MDL_WIZARD]->setText(tr("Model Wizard"));
-  action[ACT_MDL_DEFAULT]->setText(tr("Set as Default"));
-  action[ACT_MDL_PRINT]->setText(tr("Print Model"));
-  action[ACT_MDL_SIMULATE]->setText(tr("Simulate Model"));
-  action[ACT_MDL_DUPLICATE]->setText(tr("Duplicate Model"));
-  action[ACT_MDL_MOVE]->setText(tr("Move to Category"));
+  for (const ActionRow& row : actionRows) {
+    if (row.text)
+      action[row.id]->setText(tr(row.text));
+    if (row.iconText)
+      action[row.id]->setIconText(tr(row.iconText));
+  }
 
   categoriesToolbar->setWindowTitle(tr("Show Category Actions Toolbar"));
   radioToolbar->setWindowTitle(tr("Show Radio Actions Toolbar"));

@@ -174,6 +174,9 @@ class MdiChild : public QWidget
     void onDataChanged(const QModelIndex& index);
 
   private:
+    struct ActionRow;
+    static const ActionRow actionRows[];
+
     QAction* addAct(Actions actId, const QString& icon, const char* slot = nullptr,
                     const QKeySequence& shortcut = QKeySequence(), QObject* slotObj = nullptr);
     void setCurrentFile(const QString& fileName);

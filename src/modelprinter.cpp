@@ -1,7 +1,6 @@
 #include "modelprinter.h"
 
 #include "boards.h"
-#include "divroundclosest.h"
 #include "eeprominterface.h"
 #include "firmware.h"
 #include "generalsettings.h"
@@ -86,9 +85,9 @@ QString ModelPrinter::printTimeValue(int value, unsigned flags)
     result = "-";
   else if (flags & (TIME_VALUE_WITH_HOURS | TIME_VALUE_FORCE_HOURS))
     result = " ";
-  int v = value < 0 ? -value : value;
+  qint64 v = qAbs((qint64)value);
   if (flags & TIME_VALUE_WITH_HOURS) {
-    const int hours = v / 3600;
+    const qint64 hours = v / 3600;
     if (hours > 0 || (flags & TIME_VALUE_FORCE_HOURS)) {
       v -= hours * 3600;
       result += QString("%1:").arg(hours, 2, 10, QLatin1Char('0'));
@@ -419,7 +418,10 @@ QString ModelPrinter::printFailsafeValue(int value)
     return tr("Hold");
   if (value == FAILSAFE_VALUE_NO_PULSE)
     return tr("No Pulse");
-  return QString::number(divRoundClosest(value * 1000, 1024) / 10.0, 'g', 6) + "%";
+  // divRoundClosest in 64 bits: a stray stored value must not overflow.
+  const qint64 n = (qint64)value * 1000;
+  const qint64 tenths = n >= 0 ? (n + 512) / 1024 : (n - 512) / 1024;
+  return QString::number(tenths / 10.0, 'g', 6) + "%";
 }
 
 QString ModelPrinter::printFailsafeMode(unsigned mode)

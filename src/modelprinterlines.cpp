@@ -160,9 +160,11 @@ QString ModelPrinter::printInputFlightModes(unsigned mask)
 
 QString ModelPrinter::printOutputValueGVar(int value)
 {
-  if (std::abs(value) <= GVAR_CODE_BASE)
+  const qint64 magnitude = qAbs((qint64)value);
+  if (magnitude <= GVAR_CODE_BASE)
     return QString(value >= 0 ? "+" : "") + QString::number(value / 10.0, 'f', 1) + "%";
-  const QString name = esc(RawSource(SRC_GVAR, std::abs(value) - GVAR_CODE_BASE - 1).toString(model));
+  const int index = (int)(magnitude - GVAR_CODE_BASE - 1);
+  const QString name = esc(RawSource(SRC_GVAR, index).toString(model));
   return value < 0 ? "-" + name : name;
 }
 

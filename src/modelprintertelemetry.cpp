@@ -33,7 +33,7 @@ QString ModelPrinter::printRssiAlarmsDisabled(bool disabled)
 
 QString ModelPrinter::printTelemetrySource(int reference)
 {
-  const int index = std::abs(reference);
+  const qint64 index = qAbs((qint64)reference);
   QString name;
   if (index == 0)
     name = tr("None");

@@ -49,14 +49,16 @@ struct ShellLaunchers
   // Modeless tool windows (delete themselves when closed).
   std::function<QWidget*(QWidget* parent, Firmware* firmware)> compare;
   std::function<QWidget*(QWidget* parent)> logs;
-  // Radio transfers with their own progress window; true when the file was written.
-  std::function<bool(QWidget* parent, const QString& fileName)> readEepromFromRadio;
-  std::function<bool(QWidget* parent, const QString& fileName)> readFirmwareFromRadio;
+  // Radio transfers reporting to a progress widget; true when the file exists afterwards.
+  std::function<bool(const QString& fileName, QObject* progress)> readEeprom;
+  std::function<bool(const QString& fileName, QObject* progress)> readFirmware;
   // Root of the mounted radio volume whose root holds `name` (with `rootOnly`), else root + "/" + name.
   std::function<QString(const QString& name, bool rootOnly)> findMassstoragePath;
   // The progress window of a long radio operation, shown at once; `progress`
   // receives its progress widget (slots setMaximum, setValue, addMessage, setInfo).
   std::function<QDialog*(QWidget* parent, const QString& title, const QIcon& icon, QObject** progress)> progressDialog;
+  // Whether the log of a progress window holds nothing.
+  std::function<bool(QDialog* progressDialog)> progressIsEmpty;
   // One SD-card synchronisation job (no parent; slots run() and stop()).
   std::function<QObject*(const QString& localFolder, const QString& radioFolder, int direction, int compareType,
                          qint64 maxFileSize, bool dryRun)> syncProcess;

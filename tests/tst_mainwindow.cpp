@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
@@ -92,6 +93,8 @@ class TestMainWindow : public QObject
     void initTestCase();
     void init();
     void cleanup();
+    // First: the welcome notice shows once per run.
+    void firstStartOpensSettingsThenWelcome();
     void menusWithoutDocument();
     void openKvrAndBinShowAndSave();
     void sameFileTwoSpellings();
@@ -193,6 +196,9 @@ void TestMainWindow::menusWithoutDocument()
   QCOMPARE(fileMenuAction(window, "Close")->isEnabled(), false);
   QCOMPARE(fileMenuAction(window, "New")->isEnabled(), true);
   QCOMPARE(fileMenuAction(window, "Open...")->isEnabled(), true);
+  QCOMPARE(fileMenuAction(window, "Save As...")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+  QCOMPARE(fileMenuAction(window, "Save As...")->statusTip(), QString("Save Models and Settings file"));
+  QCOMPARE(fileMenuAction(window, "Exit")->menuRole(), QAction::QuitRole);
   QStringList menus;
   for (QAction* act : window.menuBar()->actions())
     menus << act->text();
@@ -478,20 +484,47 @@ void TestMainWindow::closeRefusedKeepsApplication()
 
 void TestMainWindow::startupNotices()
 {
+  // The welcome notice was shown by the first test of this run; only the upgrade notice is left.
   MainWindow window;
   g.warningId(3);
   prompts.clear();
-  prompts.ticks << false << true;
+  prompts.ticks << true;
   window.displayWarnings();
-  QCOMPARE(prompts.messages.size(), 2);
-  QVERIFY(prompts.messages[0].text.contains("Welcome to Kelvra v2.2.4."));
-  QVERIFY(prompts.messages[1].text.contains("Thank you for upgrading to Kelvra v2.2.4."));
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.messages[0].text.contains("Thank you for upgrading to Kelvra v2.2.4."));
   QCOMPARE(prompts.messages[0].checkBoxText, QString("Show this message again at next startup?"));
-  // Unticked clears only the welcome bit; the ticked upgrade notice stays pending.
-  QCOMPARE(g.warningId(), 2);
+  // Ticked: the bit stays for the next start; neither notice shows twice in one run.
+  QCOMPARE(g.warningId(), 3);
   prompts.clear();
   window.displayWarnings();
   QVERIFY(prompts.messages.isEmpty());
+  g.warningId(0);
+}
+
+void TestMainWindow::firstStartOpensSettingsThenWelcome()
+{
+  QVERIFY(g.isFirstUse());  // the test's store was empty
+  QStringList events;
+  QElapsedTimer clock;
+  ShellLaunchers::instance().appPreferences = [&](QWidget* parent) -> QDialog* {
+    events << QString("settings@%1").arg(clock.elapsed() / 100);
+    QDialog* dialog = new QDialog(parent);
+    QTimer::singleShot(0, dialog, &QDialog::reject);
+    return dialog;
+  };
+  prompts.clear();
+  g.warningId(0);
+  clock.start();
+  MainWindow window;
+  QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages.isEmpty(), 3000);
+  events << QString("welcome@%1").arg(clock.elapsed() / 100);
+  QCOMPARE(events.size(), 2);
+  QCOMPARE(events.at(0), QString("settings@5"));
+  QVERIFY(events.at(1) == "welcome@10" || events.at(1) == "welcome@11");
+  QVERIFY(prompts.messages.first().text.contains("Welcome to Kelvra v2.2.4."));
+  // Left unticked: the welcome bit is cleared in the store.
+  QCOMPARE(g.warningId() & 1, 0);
+  ShellLaunchers::instance().appPreferences = nullptr;
   g.warningId(0);
 }
 
@@ -575,18 +608,39 @@ void TestMainWindow::readModelsFromRadio()
 {
   const QString image = makeRadioFile("radio-image.bin", "kelvra-x9d", "FROMRADIO");
   QString readInto;
-  ShellLaunchers::instance().readEepromFromRadio = [&readInto, image](QWidget*, const QString& file) {
+  bool succeed = true;
+  bool logSomething = false;
+  int progressWindows = 0;
+  int keptOpen = 0;
+  QPointer<QDialog> lastProgress;
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  launchers.progressDialog = [&](QWidget* parent, const QString& title, const QIcon&, QObject** widget) {
+    ++progressWindows;
+    QDialog* dialog = new QDialog(parent);
+    dialog->setWindowTitle(title);
+    *widget = dialog;
+    lastProgress = dialog;
+    return dialog;
+  };
+  launchers.progressIsEmpty = [&](QDialog* dialog) {
+    if (!logSomething)
+      return true;
+    ++keptOpen;
+    QTimer::singleShot(0, dialog, &QDialog::reject);
+    return false;
+  };
+  launchers.readEeprom = [&](const QString& file, QObject* progress) {
     readInto = file;
-    return QFile::copy(image, file);
+    return progress && succeed && QFile::copy(image, file);
   };
   {
     MainWindow window;
     window.show();
-    window.updateMenus();
-    QVERIFY(fileMenuAction(window, "New")->isEnabled());
     window.readEeprom();
     QVERIFY(readInto.endsWith("-temp.bin"));
     QVERIFY(!QFile::exists(readInto));
+    QCOMPARE(progressWindows, 1);
+    QVERIFY(!lastProgress);  // closed after a successful read
     QCOMPARE(window.statusBar()->currentMessage(), QString("Models and Settings read"));
     MdiChild* child = window.activeMdiChild();
     QVERIFY(child);
@@ -594,9 +648,20 @@ void TestMainWindow::readModelsFromRadio()
     QVERIFY(!child->isWindowModified());
     QVERIFY(child->currentFile().startsWith("document"));
     QCOMPARE(QString(child->getRadioData().models[0].name), QString("FROMRADIO"));
+
+    // A failed read opens no document; its window stays open only when it logged something.
+    succeed = false;
+    window.readEeprom();
+    QCOMPARE(keptOpen, 0);
+    logSomething = true;
+    window.readEeprom();
+    QCOMPARE(keptOpen, 1);
+    QCOMPARE(documentCount(window), 1);
     closeAll(window);
   }
-  ShellLaunchers::instance().readEepromFromRadio = nullptr;
+  launchers.progressDialog = nullptr;
+  launchers.progressIsEmpty = nullptr;
+  launchers.readEeprom = nullptr;
 }
 
 void TestMainWindow::sdSyncOptionsValidation()

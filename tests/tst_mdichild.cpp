@@ -579,6 +579,12 @@ void TestMdiChild::navigationTexts()
   QVERIFY(!child->getAction(MdiChild::ACT_ITEM_EDIT)->isEnabled());
   QVERIFY(!child->getAction(MdiChild::ACT_MDL_MOVE)->isVisible());
   QVERIFY(child->getAction(MdiChild::ACT_ENUM_END) == nullptr);
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_ADD)->shortcut(), QKeySequence("Alt+A"));
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_ADD)->iconText(), QString("Model"));
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_COPY)->shortcut(), QKeySequence(QKeySequence::Copy));
+  QCOMPARE(child->getAction(MdiChild::ACT_ITEM_EDIT)->shortcut(), QKeySequence(Qt::Key_Enter));
+  QVERIFY(child->getAction(MdiChild::ACT_CAT_SEP)->isSeparator());
+  QCOMPARE(child->getAction(MdiChild::ACT_GEN_SIMULATE)->text(), QString("Simulate Radio"));
   QCOMPARE(child->getGeneralActions().size(), 4);
   QCOMPARE(child->getEditActions(true).size(), 12);
   QCOMPARE(child->getModelActions().size(), 5);

@@ -5,6 +5,8 @@
 #include "modelprinter.h"
 
 #include <QTest>
+
+#include <climits>
 #include <QTextDocument>
 
 // Item texts of the model printer, each against the text it must give.
@@ -65,6 +67,11 @@ class TestModelPrinter : public QObject
       QTest::newRow("sensor cells 9") << ModelPrinter::printSensorCells(9) << "";
       QTest::newRow("screen type bars") << ModelPrinter::printTelemetryScreenType(2) << "Bars";
       QTest::newRow("current source") << ModelPrinter::printCurrentSource(5) << "FAS";
+      QTest::newRow("format title") << formatTitle("T") << "<b>T</b>&nbsp;";
+      QTest::newRow("font with colour only") << addFont("x", "red") << "<font   color=red>x</font>";
+      QTest::newRow("font with all") << addFont("x", "red", "2", "mono") << "<font size=2 face='mono' color=red>x</font>";
+      QTest::newRow("change colour") << changeColor("<font color=red>a</font><font color=Red>", "blue", "red")
+                                     << "<font color=blue>a</font><font color=Red>";
       QTest::newRow("volts source unknown") << ModelPrinter::printVoltsSource(6) << "???";
     }
 
@@ -476,6 +483,12 @@ class TestModelPrinter : public QObject
                QString("<b>Id:</b> 210 <b>Inst:</b> 1 <b>Unit:</b> V <b>Prec:</b> 2 <b>Ratio:</b> 0 <b>Offset:</b> 0 "
                        "<b>A/Offset:</b> N <b>Filter:</b> N <b>Positive:</b> N <b>Log:</b> Y "));
       QCOMPARE(p.printSensorTypeCond(0), QString("Custom"));
+      const QString row = p.printSensorDetails(0);
+      QCOMPARE(row.count("<td>"), 11);
+      QVERIFY2(row.startsWith("<td>Custom</td><td><b>Id:</b> 210 <b>Instance:</b> 1 </td><td>V</td><td>2</td>"
+                              "<td>0</td><td>0</td><td>N</td><td>N</td><td></td><td>N</td><td>Y</td>"),
+               qPrintable(row));
+      QCOMPARE(p.printSensorDetails(5), QString());
       QCOMPARE(p.printTelemetrySource(-1), QString("-VFAS"));
       s.ratio = 1234;
       s.precision = 1;
@@ -569,6 +582,22 @@ class TestModelPrinter : public QObject
       const QString line = p.printMixerLine(mix, false);
       QVERIFY2(line.contains("CH1:&lt;b&gt;") && line.contains("Flight mode(FM1:&lt;i&gt;)"), qPrintable(line));
       QVERIFY(!line.contains("<i>") && !line.contains("<b>&"));
+    }
+
+    // Values a hand-made payload can carry: no overflow, a text all the same.
+    void strayValues()
+    {
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      QCOMPARE(ModelPrinter::printTimeValue(INT_MIN, 0), QString("-35791394:08"));
+      QCOMPARE(ModelPrinter::printFailsafeValue(3000000), QString("292969%"));
+      QVERIFY(p.printOutputValueGVar(INT_MIN).startsWith("-"));
+      QCOMPARE(p.printTelemetrySource(INT_MIN), QString("-"));
+      m.curves[0].count = 40;
+      QCOMPARE(p.printCurve(0).count(","), 1 + 16);
+      QVERIFY(!p.createCurveImage(0, nullptr).isEmpty());
     }
 
     void curveImage()

@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <QTextDocument>
 
 // The print window, the print-to-file path and the style sheet editor.
 class TestPrintDialog : public QObject
@@ -270,6 +273,40 @@ class TestPrintDialog : public QObject
       button(&dialog, "pbOK")->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
       QCOMPARE(readFile(customPath()), QByteArray("typed text"));
+    }
+
+    void styleButtonRebuildsReport()
+    {
+      PrintDialog dialog(nullptr, firmware, *settings, model);
+      dialog.show();
+      QVERIFY(dialog.reportDocument()->defaultStyleSheet().contains(".mpc-diff1"));
+      bool edited = false;
+      QTimer::singleShot(0, [&]() {
+        StyleEditDialog* editor = qobject_cast<StyleEditDialog*>(QApplication::activeModalWidget());
+        if (!editor)
+          return;
+        editor->findChild<QPlainTextEdit*>("pteStyle")->setPlainText("td { color: teal; }");
+        button(editor, "pbOK")->click();
+        edited = true;
+      });
+      button(&dialog, "styleButton")->click();
+      QVERIFY(edited);
+      QCOMPARE(dialog.reportDocument()->defaultStyleSheet(), QString("td { color: teal; }"));
+      QVERIFY(dialog.reportHtml().contains("Glider"));
+    }
+
+    void previewLauncherOpensWindow()
+    {
+      installPrintingLaunchers();
+      QWidget parent;
+      ShellLaunchers::instance().printPreview(&parent, firmware, *settings, model);
+      PrintDialog* dialog = parent.findChild<PrintDialog*>();
+      QVERIFY(dialog);
+      QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+      QVERIFY(dialog->isVisible());
+      QPointer<PrintDialog> guard = dialog;
+      dialog->close();
+      QTRY_VERIFY(guard.isNull());
     }
 
     void reportFollowsStyleSheet()

@@ -149,6 +149,17 @@ void TestTreeModel::categories()
   QCOMPARE(model.getIndexForCategory(1), model.index(1, 0));
   QVERIFY(!model.getIndexForCategory(5).isValid());
 
+  // No categories at all: every used model under one "Models" item of category 0.
+  RadioData bare;
+  bare.models.resize(3);
+  makeModel(bare, 0, "X", 4);
+  makeModel(bare, 2, "Y", 0);
+  TreeModel bareModel(&bare, nullptr);
+  QCOMPARE(bareModel.rowCount(), 1);
+  QCOMPARE(bareModel.data(bareModel.index(0, 0), Qt::DisplayRole).toString(), QString("Models"));
+  QCOMPARE(bareModel.rowCount(bareModel.index(0, 0)), 2);
+  QCOMPARE(bare.models[0].category, 0);
+
   // An in-place rename reaches the item and signals the window.
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   QVERIFY(model.setData(model.index(0, 0), "Gliders"));

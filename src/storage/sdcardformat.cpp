@@ -26,6 +26,15 @@ bool SdcardFormat::write(const RadioData& radioData)
 bool SdcardFormat::loadFile(QByteArray& fileData, const QString& fileName)
 {
   const QString path = filename + "/" + fileName;
+  // A link that leads out of the folder is not followed.
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  const QString root = QFileInfo(filename).canonicalFilePath();
+  if (!canonical.isEmpty() && !canonical.startsWith(root + "/")) {
+    const QString reason = tr("%1 leads outside the folder %2").arg(path, filename);
+    setError(reason);
+    setEntryProblem(fileName, reason);
+    return false;
+  }
   QFile file(path);
   if (QFileInfo(path).isFile() && file.size() > maxEntrySize(fileName)) {
     const QString reason = tr("File %1 is too large: %2 bytes, at most %3 are expected").arg(path)

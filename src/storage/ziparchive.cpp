@@ -69,12 +69,12 @@ QStringList ZipArchive::entryNames() const
 bool ZipArchive::extract(const QString& name, QByteArray& out, qint64 maxSize)
 {
   if (!archive || writing) {
-    m_error = "archive not open";
+    m_error = tr("The archive is not open");
     return false;
   }
   zip_int64_t index = zip_name_locate(archive, name.toLocal8Bit().constData(), ZIP_FL_NOCASE);
   if (index < 0) {
-    m_error = QString("no entry %1").arg(name);
+    m_error = tr("The archive holds no entry %1").arg(name);
     return false;
   }
   zip_stat_t st;
@@ -84,7 +84,7 @@ bool ZipArchive::extract(const QString& name, QByteArray& out, qint64 maxSize)
     return false;
   }
   if (st.size > zip_uint64_t(maxSize)) {
-    m_error = QString("entry %1 declares %2 bytes, at most %3 allowed").arg(name).arg(st.size).arg(maxSize);
+    m_error = tr("Entry %1 declares %2 bytes, at most %3 are allowed").arg(name).arg(st.size).arg(maxSize);
     return false;
   }
   zip_file_t* file = zip_fopen_index(archive, index, 0);
@@ -99,7 +99,7 @@ bool ZipArchive::extract(const QString& name, QByteArray& out, qint64 maxSize)
   zip_int64_t more = zip_fread(file, &extra, 1);
   zip_fclose(file);
   if (got != zip_int64_t(st.size) || more != 0) {
-    m_error = QString("entry %1 is damaged").arg(name);
+    m_error = tr("Entry %1 is damaged").arg(name);
     return false;
   }
   out = data;
@@ -135,7 +135,7 @@ bool ZipArchive::startWriting()
 bool ZipArchive::add(const QString& name, const QByteArray& data)
 {
   if (!archive || !writing) {
-    m_error = "archive not being written";
+    m_error = tr("The archive is not being written");
     return false;
   }
   // The buffer source owns a copy, so the bytes live until the archive is finished.
@@ -143,7 +143,7 @@ bool ZipArchive::add(const QString& name, const QByteArray& data)
   if (!data.isEmpty()) {
     copy = malloc(data.size());
     if (!copy) {
-      m_error = "out of memory";
+      m_error = tr("Out of memory");
       return false;
     }
     memcpy(copy, data.constData(), data.size());
@@ -171,7 +171,7 @@ bool ZipArchive::add(const QString& name, const QByteArray& data)
 bool ZipArchive::finish(QByteArray& out)
 {
   if (!archive || !writing) {
-    m_error = "archive not being written";
+    m_error = tr("The archive is not being written");
     return false;
   }
   const zip_int64_t entries = zip_get_num_entries(archive, 0);
@@ -190,14 +190,14 @@ bool ZipArchive::finish(QByteArray& out)
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_source_stat(source, &st) != 0 || zip_source_open(source) != 0) {
-      m_error = "cannot read the archive back";
+      m_error = tr("Cannot read the archive back");
       return false;
     }
     bytes.resize(int(st.size));
     zip_int64_t got = zip_source_read(source, bytes.data(), st.size);
     zip_source_close(source);
     if (got != zip_int64_t(st.size)) {
-      m_error = "cannot read the archive back";
+      m_error = tr("Cannot read the archive back");
       return false;
     }
   }

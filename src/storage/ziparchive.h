@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ struct zip_source;
 // same content always gives the same archive.
 class ZipArchive
 {
+    Q_DECLARE_TR_FUNCTIONS(ZipArchive)
+
   public:
     ZipArchive();
     ~ZipArchive();

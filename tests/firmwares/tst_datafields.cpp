@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -745,6 +746,52 @@ class TestDataFields : public QObject
       qint64 nanos = timer.nsecsElapsed() / runs;
       qInfo("encode + decode of %d fields: %lld us", 2 * count, nanos / 1000);
       QCOMPARE(bytes.size(), count * 20 / 8);
+    }
+
+    // Trees built on one thread may be deleted on another, and threads that
+    // encoded come and go; every tree still encodes its own values.
+    void treesAcrossThreads()
+    {
+      const int count = 500;
+      std::vector<unsigned> values(count);
+      for (int i = 0; i < count; i++)
+        values[i] = unsigned(i & 0xFF);
+      auto build = [&values, count]() {
+        auto * root = new StructField(nullptr, "root");
+        for (int i = 0; i < count; i++)
+          root->Append(new UnsignedField<8>(root, values[i]));
+        return root;
+      };
+      QByteArray expected;
+      for (int i = 0; i < count; i++)
+        expected.append(char(i & 0xFF));
+
+      for (int round = 0; round < 4; round++) {
+        StructField * fromWorker = nullptr;
+        QByteArray workerBytes;
+        StructField * fromMain = build();
+        std::thread worker([&]() {
+          fromWorker = build();
+          fromWorker->Export(workerBytes);
+          QByteArray bytes;
+          fromMain->Export(bytes);
+          delete fromMain;
+          // blocks released here are reused by the next tree of this thread
+          StructField * again = build();
+          again->Export(bytes);
+          workerBytes += bytes;
+          delete again;
+        });
+        worker.join();
+        QCOMPARE(workerBytes, expected + expected);
+        QByteArray bytes;
+        fromWorker->Export(bytes);
+        delete fromWorker;
+        StructField * mine = build();
+        mine->Export(bytes);
+        delete mine;
+        QCOMPARE(bytes, expected);
+      }
     }
 };
 

@@ -73,6 +73,7 @@ class TestCategorizedStorage : public QObject
     void writtenListWithCategories();
     void unsafeNamesAreSkipped_data();
     void unsafeNamesAreSkipped();
+    void linksOutOfTheFolderAreNotFollowed();
     void unsafeNamesAreReplacedOnSave();
     void writeCreatesFolders();
 };
@@ -200,6 +201,27 @@ void TestCategorizedStorage::unsafeNamesAreSkipped()
   QCOMPARE(modelNames(loaded), QStringList({ "a:-1", "b:-1" }));
   QVERIFY2(format.warning().startsWith("Model list line 2 (\""), qPrintable(format.warning()));
   QVERIFY(format.warning().endsWith("does not name a model file; the model was skipped"));
+}
+
+void TestCategorizedStorage::linksOutOfTheFolderAreNotFollowed()
+{
+  selectBoard(Board::BOARD_TYPE_X12S);
+  Card card({ "a.bin" }, "a.bin\nb.bin\n");
+  QVERIFY(QFile::copy(card.dir.filePath("MODELS/a.bin"), card.dir.filePath("elsewhere.bin")));
+  QTemporaryDir outside;
+  QVERIFY(QFile::copy(card.dir.filePath("MODELS/a.bin"), outside.filePath("b.bin")));
+  QVERIFY(QFile::link(outside.filePath("b.bin"), card.dir.filePath("MODELS/b.bin")));
+  RadioData loaded;
+  SdcardFormat format(card.path());
+  QVERIFY(!format.load(loaded));
+  QVERIFY2(format.error().startsWith("Can't extract b.bin\n") && format.error().contains("leads outside the folder"),
+           qPrintable(format.error()));
+  // A link that stays inside is fine.
+  QFile::remove(card.dir.filePath("MODELS/b.bin"));
+  QVERIFY(QFile::link(card.dir.filePath("elsewhere.bin"), card.dir.filePath("MODELS/b.bin")));
+  RadioData again;
+  QVERIFY(SdcardFormat(card.path()).load(again));
+  QCOMPARE(modelNames(again).size(), 2);
 }
 
 void TestCategorizedStorage::unsafeNamesAreReplacedOnSave()

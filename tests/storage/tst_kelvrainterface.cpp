@@ -98,6 +98,7 @@ class TestKelvraInterface : public QObject
     void saveWritesNewestVersion();
     void emptySlotIsNotWritten();
     void fullImageFailsSave();
+    void settingsThatCannotBeWritten();
     void errorList();
     void storedSize();
     void backups_data();
@@ -267,6 +268,18 @@ void TestKelvraInterface::fullImageFailsSave()
   QCOMPARE(messages().size(), 1);
   QCOMPARE(messages()[0].title, QString("Error"));
   QVERIFY2(messages()[0].text.startsWith("Cannot write model M"), qPrintable(messages()[0].text));
+}
+
+void TestKelvraInterface::settingsThatCannotBeWritten()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  RadioData radio = populatedRadio(1);
+  radio.generalSettings.globalFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 200);
+  radio.generalSettings.globalFunctions[0].function = AssignFunc(0);
+  QByteArray image(32768, '\0');
+  QCOMPARE(interfaceFor(Board::BOARD_TYPE_X9D)->save(reinterpret_cast<uint8_t*>(image.data()), radio, 0, 0), 0);
+  QCOMPARE(messages().size(), 1);
+  QVERIFY2(messages()[0].text.startsWith("Cannot write radio settings\n -"), qPrintable(messages()[0].text));
 }
 
 void TestKelvraInterface::errorList()

@@ -431,6 +431,16 @@ void TestRleFile::sky9xRecordTooLargeIsRefused()
     QCOMPARE(image.store(2, literal(int(capacity) + 1)), 0u);
     QCOMPARE(image.decoded(1, int(capacity)), literal(int(capacity)));
   }
+  // An erased length (0xFFFF) reads as an empty file.
+  {
+    std::vector<uint8_t> erased(524288, 0xFF);
+    journalHeader(erased, 4, 3, 0xFFFF);
+    RleFile reader;
+    QVERIFY(reader.EeFsOpen(erased.data(), int(erased.size()), Board::BOARD_TYPE_SKY9X));
+    reader.openRd(2);
+    uint8_t byte;
+    QCOMPARE(reader.readRlc2(&byte, 1), 0u);
+  }
   // A stored length beyond the block is limited to the block.
   std::vector<uint8_t> data(524288, 0xFF);
   journalHeader(data, 0, 1, 0xFFF0);

@@ -358,7 +358,7 @@ void TestStorageFormats::archiveErrors_data()
                                     << "No radio accepts the radio settings in RADIO/radio.bin: Entry made for another radio";
   QTest::newRow("oversized entry") << QStringList({ "RADIO/radio.bin" })
                                    << QList<QByteArray>({ settings + QByteArray(70000, '\0') })
-                                   << "Can't extract RADIO/radio.bin\nentry RADIO/radio.bin declares";
+                                   << "Can't extract RADIO/radio.bin\nEntry RADIO/radio.bin declares";
 }
 
 void TestStorageFormats::archiveErrors()

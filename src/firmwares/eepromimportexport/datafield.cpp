@@ -44,14 +44,38 @@ namespace {
   }
 
   // Free lists of field objects by size: a record tree holds thousands of small
-  // fields that are all created and deleted together. One pool per thread,
-  // never destroyed (a field may be deleted late, or by another thread: its
-  // block then joins that thread's pool).
+  // fields that are all created and deleted together. One pool per thread, so no
+  // lock: a field deleted by another thread joins that thread's lists. Every block
+  // comes from the global heap, so any block may go back to it. The pool gives
+  // its blocks back when its thread ends; a field deleted after that (static
+  // objects of the main thread) goes straight to the heap.
   class FieldPool
   {
     public:
       static constexpr size_t granularity = 16;
       static constexpr size_t classes = 64;  // up to 1024 bytes
+      static constexpr int maxFree = 65536;  // blocks kept per size class
+
+      FieldPool() { alive() = true; }
+
+      ~FieldPool()
+      {
+        alive() = false;
+        for (Block *& head : heads) {
+          while (head) {
+            Block * next = head->next;
+            ::operator delete(head);
+            head = next;
+          }
+        }
+      }
+
+      // trivially destructible, so it can still be read after the pool is gone
+      static bool & alive()
+      {
+        thread_local bool flag = false;
+        return flag;
+      }
 
       void * allocate(size_t size)
       {
@@ -62,19 +86,21 @@ namespace {
         if (!block)
           return ::operator new(index * granularity);
         heads[index - 1] = block->next;
+        counts[index - 1]--;
         return block;
       }
 
       void release(void * pointer, size_t size)
       {
         size_t index = (size + granularity - 1) / granularity;
-        if (index == 0 || index > classes) {
+        if (index == 0 || index > classes || counts[index - 1] >= maxFree) {
           ::operator delete(pointer);
           return;
         }
         Block * block = static_cast<Block *>(pointer);
         block->next = heads[index - 1];
         heads[index - 1] = block;
+        counts[index - 1]++;
       }
 
     private:
@@ -83,12 +109,13 @@ namespace {
         Block * next;
       };
       Block * heads[classes] = {};
+      int counts[classes] = {};
   };
 
-  [[maybe_unused]] FieldPool & fieldPool()
+  [[maybe_unused]] FieldPool * fieldPool()
   {
-    thread_local FieldPool * pool = new FieldPool;
-    return *pool;
+    thread_local FieldPool pool;
+    return FieldPool::alive() ? &pool : nullptr;
   }
 
 }
@@ -107,13 +134,19 @@ void DataField::operator delete(void * pointer, size_t)
 #else
 void * DataField::operator new(size_t size)
 {
-  return fieldPool().allocate(size);
+  if (FieldPool * pool = fieldPool())
+    return pool->allocate(size);
+  return ::operator new(size);
 }
 
 void DataField::operator delete(void * pointer, size_t size)
 {
-  if (pointer)
-    fieldPool().release(pointer, size);
+  if (!pointer)
+    return;
+  if (FieldPool * pool = fieldPool())
+    pool->release(pointer, size);
+  else
+    ::operator delete(pointer);
 }
 #endif
 

@@ -546,13 +546,17 @@ KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data)
     if (!candidates.contains(eepromInterface))
       candidates.append(eepromInterface);
   }
+  const uint32_t fourcc = data.size() >= 4 ? readLe32(data) : 0;
+  bool signatureMatched = false;
   for (KelvraEepromInterface* eepromInterface : candidates) {
     if (eepromInterface->loadFromByteArray<T, M>(dest, data))
       return eepromInterface;
-    // The most telling reason: one past the signature check.
-    if (g_lastByteArrayError.isEmpty() || !eepromInterface->lastError().startsWith(
-                                            KelvraEepromInterface::tr("Entry made for another radio")))
+    // The most telling reason is that of an interface the entry was made for.
+    const bool matches = data.size() >= 8 && Boards::getFourCC(eepromInterface->getBoard()) == fourcc;
+    if (!signatureMatched) {
       g_lastByteArrayError = eepromInterface->lastError();
+      signatureMatched = matches;
+    }
   }
   return nullptr;
 }

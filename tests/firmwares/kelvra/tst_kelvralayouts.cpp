@@ -72,6 +72,8 @@ class TestKelvraLayouts : public QObject
     void modelModules();
     void modelHorusSwitchWarnings();
     void modelCapacities();
+    void modelSizes_data();
+    void modelSizes();
     void modelOldTaranisInputs();
     void shortAndLongRecords();
 };
@@ -98,6 +100,14 @@ void TestKelvraLayouts::settingsSizes_data()
   QTest::newRow("X9E 216") << Board::BOARD_TYPE_X9E << 216 << 151;
   QTest::newRow("X12S 216") << Board::BOARD_TYPE_X12S << 216 << 283;
   QTest::newRow("X10 216") << Board::BOARD_TYPE_X10 << 216 << 283;
+  // Newest layout, with the 64 global functions (88 bits on Taranis, 72 on Horus), summed row by row:
+  // X9D+ 880 bits up to the vario settings, 5632 of functions, 40 of serial, slider, pot, colour and
+  // spare bits, 16 of switch types and 17 names of 24 bits.
+  QTest::newRow("X9D+ 218") << Board::BOARD_TYPE_X9D_PLUS << 218 << (880 + 64 * 88 + 40 + 16 + 17 * 24) / 8;
+  // X12S: 13 calibrated inputs, no model index or contrast, 4608 of functions, 48 of serial, switch and pot
+  // types, 19 names and the 17-byte file name, Bluetooth 88, theme 6 x 64.
+  QTest::newRow("X12S 218") << Board::BOARD_TYPE_X12S << 218
+                            << (1056 + 64 * 72 + 48 + 19 * 24 + 17 * 8 + 88 + 6 * 64 + 7) / 8;
 }
 
 void TestKelvraLayouts::settingsSizes()
@@ -1248,6 +1258,57 @@ void TestKelvraLayouts::modelOldTaranisInputs()
   QCOMPARE(read.inputLines[3].chn, 3u);
   QCOMPARE(read.inputLines[3].weight, 50);
   QCOMPARE(read.inputLines[4].mode, 0u);
+}
+
+void TestKelvraLayouts::modelSizes_data()
+{
+  QTest::addColumn<B>("board");
+  QTest::addColumn<int>("version");
+  QTest::addColumn<int>("bits");
+  // Summed row by row from the model layout at 218. X9D+: header 608 (12-char name, two receiver
+  // numbers, bitmap, 3 timers of 128, flags, 16-bit centre beeps), 64 mixes of 176, 32 outputs of 104,
+  // 64 inputs of 152, curves 32 x 32 + 512 x 8, 64 logical switches of 72, 64 functions of 88, heli 64,
+  // 9 flight modes of 320, throttle source 8, switch warnings 16 + 8, 9 global variables of 56,
+  // telemetry 848 (sources 16, screen types 8, 4 screens of 192, tail 56), trainer 8, 3 modules of 560,
+  // 7 scripts of 192, 32 input names of 32, pot warnings 8, 5 pot positions, 32 sensors of 104.
+  QTest::newRow("X9D+ 218") << Board::BOARD_TYPE_X9D_PLUS << 218
+                        << 608 + 64 * 176 + 32 * 104 + 64 * 152 + (32 * 32 + 512 * 8) + 64 * 72 + 64 * 88 + 64 +
+                             9 * 320 + 8 + 16 + 8 + 9 * 56 + 848 + 8 + 3 * 560 + 7 * 192 + 32 * 32 + 8 + 5 * 8 +
+                             32 * 104;
+  // X12S: 15-char name, 6-char mix, output and input names, functions of 72, flight modes of 352,
+  // 32-bit switch warnings, telemetry tail only, 9 scripts, 7 pot positions, screen blobs 5 x 610 + 216 + 1 bytes.
+  QTest::newRow("X12S 218") << Board::BOARD_TYPE_X12S << 218
+                        << 632 + 64 * 160 + 32 * 104 + 64 * 136 + (32 * 32 + 512 * 8) + 64 * 72 + 64 * 72 + 64 +
+                             9 * 352 + 8 + 32 + 9 * 56 + 56 + 8 + 3 * 560 + 9 * 192 + 32 * 32 + 8 + 7 * 8 +
+                             32 * 104 + (5 * 610 + 216 + 1) * 8;
+  // Sky9x: 10-char name, timers of 88, 32 outputs of 88, 32 inputs of 136, 16 curves, flight modes of
+  // 304 (one rotary encoder), 8-bit switch warnings, 4 screens of 160, 3-char input names, 3 pot
+  // positions, two spare bytes.
+  QTest::newRow("Sky9x 218") << Board::BOARD_TYPE_SKY9X << 218
+                         << 392 + 64 * 160 + 32 * 88 + 32 * 136 + (16 * 32 + 512 * 8) + 64 * 72 + 64 * 72 + 64 +
+                              9 * 304 + 8 + 8 + 8 + 9 * 56 + 720 + 8 + 3 * 560 + 32 * 24 + 8 + 3 * 8 + 16 +
+                              32 * 104;
+  // X9D at 216: header 312 (bitmap, 2 timers of 48, 16-bit centre beeps), 64 mixes of 208, 32 outputs of
+  // 112, 64 inputs of 168, curves 32 x 16 + 512 x 8, 32 logical switches of 72, 64 functions of 88,
+  // heli 24, 9 flight modes of 328, throttle source 8, switch warnings 16 + 8, 9 global variables of 56,
+  // telemetry 632 (4 channels, 3 screens of 96, tail with consumption), protocol and trainer 16,
+  // 3 modules of 568, 32 curve names, 7 scripts of 240, 32 input names of 32, pot warnings 8,
+  // 5 pot positions, 16 spare bits.
+  QTest::newRow("X9D 216") << Board::BOARD_TYPE_X9D << 216
+                           << 312 + 64 * 208 + 32 * 112 + 64 * 168 + (32 * 16 + 512 * 8) + 32 * 72 + 64 * 88 + 24 +
+                                9 * 328 + 8 + 16 + 8 + 9 * 56 + 632 + 16 + 3 * 568 + 32 * 48 + 7 * 240 + 32 * 32 + 8 +
+                                5 * 8 + 16;
+}
+
+void TestKelvraLayouts::modelSizes()
+{
+  QFETCH(B, board);
+  QFETCH(int, version);
+  QFETCH(int, bits);
+  ModelData model;
+  KelvraModelData codec(model, board, unsigned(version), 0);
+  QCOMPARE(codec.size(), bits);
+  QCOMPARE(exportBytes(codec).size(), (bits + 7) / 8);
 }
 
 void TestKelvraLayouts::shortAndLongRecords()
