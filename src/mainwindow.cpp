@@ -35,8 +35,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <cstdio>
-
 namespace {
 
 const char* const HOME_PAGE_URL = "https://plindrake.invalid";

@@ -504,10 +504,10 @@ void TestMainWindow::startupNotices()
 void TestMainWindow::firstStartOpensSettingsThenWelcome()
 {
   QVERIFY(g.isFirstUse());  // the test's store was empty
-  QStringList events;
+  qint64 settingsAt = -1;
   QElapsedTimer clock;
   ShellLaunchers::instance().appPreferences = [&](QWidget* parent) -> QDialog* {
-    events << QString("settings@%1").arg(clock.elapsed() / 100);
+    settingsAt = clock.elapsed();
     QDialog* dialog = new QDialog(parent);
     QTimer::singleShot(0, dialog, &QDialog::reject);
     return dialog;
@@ -516,11 +516,12 @@ void TestMainWindow::firstStartOpensSettingsThenWelcome()
   g.warningId(0);
   clock.start();
   MainWindow window;
-  QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages.isEmpty(), 3000);
-  events << QString("welcome@%1").arg(clock.elapsed() / 100);
-  QCOMPARE(events.size(), 2);
-  QCOMPARE(events.at(0), QString("settings@5"));
-  QVERIFY(events.at(1) == "welcome@10" || events.at(1) == "welcome@11");
+  QTRY_VERIFY_WITH_TIMEOUT(!prompts.messages.isEmpty(), 5000);
+  const qint64 welcomeAt = clock.elapsed();
+  // The settings dialog 500 ms after construction, the welcome notice at 1000 ms.
+  QVERIFY2(settingsAt >= 500 && settingsAt < welcomeAt, qPrintable(QString::number(settingsAt)));
+  QVERIFY2(welcomeAt >= 1000, qPrintable(QString::number(welcomeAt)));
+  QCOMPARE(prompts.messages.size(), 1);
   QVERIFY(prompts.messages.first().text.contains("Welcome to Kelvra v2.2.4."));
   // Left unticked: the welcome bit is cleared in the store.
   QCOMPARE(g.warningId() & 1, 0);

@@ -48,6 +48,7 @@ class TestMdiChild : public QObject
     void deleteSelectedCategories();
     void writeToRadioSdCard();
     void windowStateBlobs();
+    void toolBarRows();
 
   private:
     MdiChild* makeDocument();
@@ -585,6 +586,17 @@ void TestMdiChild::navigationTexts()
   QCOMPARE(child->getAction(MdiChild::ACT_ITEM_EDIT)->shortcut(), QKeySequence(Qt::Key_Enter));
   QVERIFY(child->getAction(MdiChild::ACT_CAT_SEP)->isSeparator());
   QCOMPARE(child->getAction(MdiChild::ACT_GEN_SIMULATE)->text(), QString("Simulate Radio"));
+
+  // Models on the clipboard: Paste reads its count; Insert needs a model row.
+  select(child, {1});
+  child->copy();
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_PASTE)->text(), QString("Paste 1 Model(s)"));
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_INSERT)->text(), QString("Insert 1 Model(s)"));
+  child->findChild<QTreeView*>("modelsList")->selectionModel()->clear();
+  child->updateNavigation();
+  QVERIFY(child->getAction(MdiChild::ACT_MDL_PASTE)->isEnabled());
+  QVERIFY(!child->getAction(MdiChild::ACT_MDL_INSERT)->isEnabled());
+  QCOMPARE(child->getAction(MdiChild::ACT_MDL_INSERT)->text(), QString("Insert"));
   QCOMPARE(child->getGeneralActions().size(), 4);
   QCOMPARE(child->getEditActions(true).size(), 12);
   QCOMPARE(child->getModelActions().size(), 5);
@@ -774,6 +786,22 @@ void TestMdiChild::windowStateBlobs()
   QVERIFY(third->findChild<QToolBar*>("TB_MODELS")->isVisible());
   g.mdiWinGeo(QByteArray());
   g.mdiWinState(QByteArray());
+}
+
+void TestMdiChild::toolBarRows()
+{
+  MdiChild* child = makeDocument();
+  child->newFile();
+  child->show();
+  QToolBar* models = child->findChild<QToolBar*>("TB_MODELS");
+  QToolBar* radio = child->findChild<QToolBar*>("TB_GENERAL");
+  child->resize(300, 400);
+  QTRY_VERIFY(models->y() > radio->y());
+  child->resize(2500, 400);
+  QTRY_COMPARE(models->y(), radio->y());
+  QVERIFY(models->x() < radio->x());
+  child->resize(300, 400);
+  QTRY_VERIFY(models->y() > radio->y());
 }
 
 QTEST_MAIN(TestMdiChild)

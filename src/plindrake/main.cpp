@@ -7,8 +7,8 @@
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
 #include "plindrakeicon.h"
-#include "shellprompts.h"
 #include "printdialog.h"
+#include "shellprompts.h"
 #include "storage.h"
 #include "translations.h"
 #include "version.h"
@@ -19,7 +19,6 @@
 #endif
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>

@@ -36,10 +36,12 @@ int getInt32(const char* bytes)
   return int(value);
 }
 
-int exportThrough(const ConversionTable* table, int value)
+// A source parameter that the board has no code for is reported to the record.
+int exportThrough(DataField* field, const ConversionTable* table, int value)
 {
   int code = 0;
-  table->exportValue(value, code);
+  if (!table->exportValue(value, code))
+    field->setError(DataField::tr("Source %1 cannot be exported on this board!").arg(RawSource(value).toString()));
   return code;
 }
 
@@ -241,7 +243,7 @@ void ArmCustomFunctionField::beforeExport()
   else if (inRange(f, FN_ADJUST_GV1, FN_ADJUST_GV9)) {
     int w = p;
     if (fn.adjustMode == ADJUST_MODE_SOURCE)
-      w = exportThrough(sourcesConversionTable, p);
+      w = exportThrough(this, sourcesConversionTable, p);
     else if (fn.adjustMode == ADJUST_MODE_GVAR)
       w = RawSource(p).index;
     if (newer) {
@@ -254,11 +256,11 @@ void ArmCustomFunctionField::beforeExport()
       putInt32(_param, w);
     }
     else {
-      putInt32(_param, exportThrough(sourcesConversionTable, p));
+      putInt32(_param, exportThrough(this, sourcesConversionTable, p));
     }
   }
   else if (f == FN_PLAY_VALUE || f == FN_VOLUME) {
-    const int w = exportThrough(sourcesConversionTable, p);
+    const int w = exportThrough(this, sourcesConversionTable, p);
     if (newer)
       putInt16(_param, w);
     else
@@ -392,12 +394,12 @@ void AvrCustomFunctionField::beforeExport()
       _active += 2 * fn.adjustMode;
     if (version >= 213) {
       if (fn.adjustMode == ADJUST_MODE_SOURCE)
-        _param = unsigned(exportThrough(sourcesConversionTable, p));
+        _param = unsigned(exportThrough(this, sourcesConversionTable, p));
       else if (fn.adjustMode == ADJUST_MODE_GVAR)
         _param = unsigned(RawSource(p).index);
     }
     else {
-      _param = unsigned(exportThrough(sourcesConversionTable, p));
+      _param = unsigned(exportThrough(this, sourcesConversionTable, p));
     }
   }
   else if (f == FN_PLAY_VALUE) {
@@ -406,9 +408,9 @@ void AvrCustomFunctionField::beforeExport()
     else if (version >= 213)
       _active = unsigned(fn.repeat / 10);
     if (version >= 213)
-      _param = unsigned(exportThrough(sourcesConversionTable, p));
+      _param = unsigned(exportThrough(this, sourcesConversionTable, p));
     else
-      _param = unsigned(exportThrough(SourcesConversionTable::getInstance(board, version, variant, 3), p));
+      _param = unsigned(exportThrough(this, SourcesConversionTable::getInstance(board, version, variant, 3), p));
   }
   else if (f == FN_PLAY_SOUND || f == FN_PLAY_TRACK || f == FN_PLAY_BOTH) {
     if (version >= 216)

@@ -4,6 +4,7 @@
 #include "kelvralayout.h"
 #include "logicalswitchdata.h"
 #include "rawsource.h"
+#include "rawswitch.h"
 
 #include <QDebug>
 
@@ -32,12 +33,6 @@ Family familyOf(unsigned func)
   }
 }
 
-int exportThrough(const ConversionTable* table, int value)
-{
-  int code = 0;
-  table->exportValue(value, code);
-  return code;
-}
 
 int importThrough(const ConversionTable* table, int code)
 {
@@ -205,6 +200,23 @@ void LogicalSwitchField::checkOperand(int value, int bits, bool unsignedByte)
   setError(DataField::tr("Conversion error on field %1").arg(getName()));
 }
 
+// An operand that the board has no code for is an error, not a silent "none".
+int LogicalSwitchField::exportSource(int value)
+{
+  int code = 0;
+  if (!sourcesConversionTable->exportValue(value, code))
+    setError(DataField::tr("Source %1 cannot be exported on this board!").arg(RawSource(value).toString()));
+  return code;
+}
+
+int LogicalSwitchField::exportSwitch(int value)
+{
+  int code = 0;
+  if (!switchesConversionTable->exportValue(value, code))
+    setError(DataField::tr("Switch ") + RawSwitch(value).toString(board) + DataField::tr(" cannot be exported on this board!"));
+  return code;
+}
+
 void LogicalSwitchField::beforeExport()
 {
   const LayoutContext ctx{board, version, variant};
@@ -215,27 +227,27 @@ void LogicalSwitchField::beforeExport()
       value2 = csw.val2;
       break;
     case Family::Edge:
-      value1 = exportThrough(switchesConversionTable, csw.val1);
+      value1 = exportSwitch(csw.val1);
       value2 = csw.val2;
       value3 = csw.val3;
       checkOperand(value1, value1Bits, false);
       break;
     case Family::Switch:
-      value1 = exportThrough(switchesConversionTable, csw.val1);
-      value2 = exportThrough(switchesConversionTable, csw.val2);
+      value1 = exportSwitch(csw.val1);
+      value2 = exportSwitch(csw.val2);
       checkOperand(value1, value1Bits, false);
       checkOperand(value2, value2Bits, false);
       break;
     case Family::Comparison:
-      value1 = exportThrough(sourcesConversionTable, csw.val1);
-      value2 = exportThrough(sourcesConversionTable, csw.val2);
+      value1 = exportSource(csw.val1);
+      value2 = exportSource(csw.val2);
       checkOperand(value1, value1Bits, ctx.is8bit());
       checkOperand(value2, value2Bits, ctx.is8bit());
       break;
     case Family::None:
       break;
     case Family::Value:
-      value1 = exportThrough(sourcesConversionTable, csw.val1);
+      value1 = exportSource(csw.val1);
       value2 = csw.val2;
       checkOperand(value1, value1Bits, !(ctx.is32bit() && ctx.from(217)));
       break;

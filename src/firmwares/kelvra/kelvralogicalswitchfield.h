@@ -43,4 +43,6 @@ class LogicalSwitchField : public TransformedField
     int value2Bits = 16;
 
     void checkOperand(int value, int bits, bool unsignedByte);
+    int exportSource(int value);
+    int exportSwitch(int value);
 };

@@ -67,6 +67,7 @@ class TestKelvraLayouts : public QObject
     void logicalSwitchAndSwitchOutOfField();
     void armFunctions();
     void avrFunctions();
+    void functionSourceWithoutCode();
     void sensors();
     void screens();
     void modelModules();
@@ -814,6 +815,29 @@ void TestKelvraLayouts::logicalSwitchAndSwitchOutOfField()
   KelvraModelData wideCodec(wide, Board::BOARD_TYPE_X9D, 214, 0);
   exportBytes(wideCodec);
   QVERIFY(!wideCodec.errors().isEmpty());
+
+  // Operands that the board has no code for are errors too, each naming its operand.
+  ModelData missing;
+  missing.logicalSwitches[0].func = LSW_FUNC_A_GT_B;
+  missing.logicalSwitches[0].val1 = RawSource(SRC_INPUT, 0).toValue();
+  missing.logicalSwitches[0].val2 = RawSource(SRC_ANALOG, 1).toValue();
+  missing.logicalSwitches[1].func = LSW_FUNC_OR;
+  missing.logicalSwitches[1].val1 = RawSwitch(SW_SENSOR, 1).toValue();
+  missing.logicalSwitches[1].val2 = RawSwitch(SW_LOGICAL, 1).toValue();
+  missing.logicalSwitches[2].func = LSW_FUNC_A_GT_X;
+  missing.logicalSwitches[2].val1 = RawSource(SRC_LUA_OUTPUT, 0).toValue();
+  KelvraModelData missingCodec(missing, Board::BOARD_TYPE_9X, 216, 0);
+  exportBytes(missingCodec);
+  QCOMPARE(missingCodec.errors(),
+           QStringList({QString("Source %1 cannot be exported on this board!").arg(RawSource(SRC_INPUT, 0).toString()),
+                        "Switch " + RawSwitch(SW_SENSOR, 1).toString(Board::BOARD_TYPE_9X) +
+                          " cannot be exported on this board!",
+                        QString("Source %1 cannot be exported on this board!")
+                          .arg(RawSource(SRC_LUA_OUTPUT, 0).toString())}));
+  // the same operands exist on the X9D at 218
+  KelvraModelData fine(missing, Board::BOARD_TYPE_X9D, 218, 0);
+  exportBytes(fine);
+  QVERIFY(fine.errors().isEmpty());
 }
 
 void TestKelvraLayouts::armFunctions()
@@ -957,6 +981,39 @@ void TestKelvraLayouts::avrFunctions()
     QCOMPARE(int(read.function), 5);
     QCOMPARE(read.enabled, 1u);
   }
+}
+
+void TestKelvraLayouts::functionSourceWithoutCode()
+{
+  // A source parameter that the board has no code for is an error, not a silent "none".
+  ModelData model;
+  for (int i = 0; i < 3; i++)
+    model.specialFunctions[i].trigger = RawSwitch(SW_PHYSICAL, 1);
+  model.specialFunctions[0].function = FN_PLAY_VALUE;
+  model.specialFunctions[0].param = RawSource(SRC_INPUT, 2).toValue();
+  model.specialFunctions[1].function = FN_ADJUST_GV1;
+  model.specialFunctions[1].adjustMode = ADJUST_MODE_SOURCE;
+  model.specialFunctions[1].param = RawSource(SRC_INPUT, 3).toValue();
+  model.specialFunctions[2].function = FN_ADJUST_GV1;
+  model.specialFunctions[2].adjustMode = ADJUST_MODE_VALUE;
+  model.specialFunctions[2].param = 40;
+  const QString text = "Source %1 cannot be exported on this board!";
+  const QStringList expected = {text.arg(RawSource(SRC_INPUT, 2).toString()), text.arg(RawSource(SRC_INPUT, 3).toString())};
+
+  ModelData sky = model;
+  KelvraModelData skyCodec(sky, Board::BOARD_TYPE_SKY9X, 217, 0);
+  exportBytes(skyCodec);
+  QCOMPARE(skyCodec.errors(), expected);
+  ModelData nineX = model;
+  KelvraModelData nineXCodec(nineX, Board::BOARD_TYPE_9X128, 217, 0);
+  exportBytes(nineXCodec);
+  QCOMPARE(nineXCodec.errors(), expected);
+
+  // The Sky9x family has inputs from 218.
+  ModelData newer = model;
+  KelvraModelData newerCodec(newer, Board::BOARD_TYPE_SKY9X, 218, 0);
+  exportBytes(newerCodec);
+  QVERIFY(newerCodec.errors().isEmpty());
 }
 
 void TestKelvraLayouts::sensors()
