@@ -54,7 +54,8 @@ QString defaultAppLogsDir();
   X(QString, logDir, "lastLogDir", QString())                           \
   X(QString, libDir, "libraryPath", QString())                          \
   X(QString, snapshotDir, "snapshotpath", QString())                    \
-  X(QString, updatesDir, "lastUpdatesDir", QString())
+  X(QString, updatesDir, "lastUpdatesDir", QString())                   \
+  X(QString, downloadServer, "downloadServer", QStringLiteral("https://downloads.plindrake.invalid"))
 
 #define APPDATA_LOGS_FIELDS(X)                                          \
   X(QString, appLogsDir, "appLogsDir", defaultAppLogsDir())

@@ -1,11 +1,9 @@
 #include "downloadserver.h"
 
-#include <QSettings>
+#include "appdata.h"
 
 namespace {
 const char* const DEFAULT_SERVER = "https://downloads.plindrake.invalid";
-const char* const SERVER_KEY = "downloadServer";
-
 }  // namespace
 
 QString DownloadServer::defaultBaseUrl()
@@ -15,8 +13,7 @@ QString DownloadServer::defaultBaseUrl()
 
 QString DownloadServer::baseUrl()
 {
-  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kelvra", "Plindrake 2.2");
-  QString url = settings.value(SERVER_KEY, DEFAULT_SERVER).toString();
+  QString url = g.downloadServer();
   while (url.endsWith('/'))
     url.chop(1);
   return url.isEmpty() ? QString(DEFAULT_SERVER) : url;
@@ -24,11 +21,7 @@ QString DownloadServer::baseUrl()
 
 void DownloadServer::setBaseUrl(const QString& url)
 {
-  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kelvra", "Plindrake 2.2");
-  if (url.isEmpty())
-    settings.remove(SERVER_KEY);
-  else
-    settings.setValue(SERVER_KEY, url);
+  g.downloadServer(url.isEmpty() ? QString(DEFAULT_SERVER) : url);
 }
 
 QString DownloadServer::rebase(const QString& url)

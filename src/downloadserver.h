@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The project's download server. Its address is the setting "downloadServer"
-// (default below); every download address built into the firmware descriptions
+// The project's download server. Its address is the setting g.downloadServer()
+// (default defaultBaseUrl()); every download address built into the firmware descriptions
 // names the default host and is moved onto the configured one.
 class DownloadServer
 {

@@ -1,5 +1,7 @@
 #include "shellprompts.h"
 
+#include "eeprominterface.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
@@ -151,4 +153,27 @@ QString ShellPrompts::getExistingDirectory(QWidget* parent, const QString& capti
   if (fileHandler())
     return fileHandler()(parent, FileRequest{DIALOG_EXISTING_FOLDER, caption, start, QString()});
   return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
+void ShellPrompts::installEepromMessageHook()
+{
+  setEepromMessageHook([](const EepromMessage& message) {
+    QMessageBox box(message.parent);
+    box.setWindowTitle(message.title);
+    box.setText(message.text);
+    box.setInformativeText(message.informativeText);
+    box.setStandardButtons(QMessageBox::Ok);
+    Kind kind = KIND_WARNING;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    if (message.icon == EepromMessage::Critical) {
+      kind = KIND_CRITICAL;
+      icon = QMessageBox::Critical;
+    }
+    else if (message.icon == EepromMessage::Information) {
+      kind = KIND_INFORMATION;
+      icon = QMessageBox::Information;
+    }
+    box.setIcon(icon);
+    exec(box, kind);
+  });
 }

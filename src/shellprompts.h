@@ -72,6 +72,10 @@ class ShellPrompts
     // handler is installed, which then answers for it from the box's texts.
     static int exec(QMessageBox& box, Kind kind);
 
+    // Shows the radio-image codec's messages (load warnings, save errors) as
+    // message boxes of the shell.
+    static void installEepromMessageHook();
+
     // Application-wide titles.
     static QString appTitle();
     static QString errorTitle();

@@ -81,6 +81,7 @@ void TestAppData::firstStartWritesDefaults_data()
                            "backupPath", "gePath", "lastDir", "lastFlashDir", "lastImagesDir", "lastLogDir",
                            "libraryPath", "snapshotpath", "lastUpdatesDir"})
     QTest::newRow(key) << key << QVariant(QString());
+  QTest::newRow("downloadServer") << "downloadServer" << QVariant("https://downloads.plindrake.invalid");
   QTest::newRow("KelvraBranch") << "KelvraBranch" << QVariant(0);
   QTest::newRow("appLogsDir") << "appLogsDir" << QVariant(defaultAppLogsDir());
   for (const char * key : {"enableBackup", "outputDisplayDetails", "maximized", "simuSW", "tabbedMdi", "appDebugLog",
@@ -152,14 +153,14 @@ void TestAppData::firstStartProfileZeroOnly()
   QVERIFY(SettingsFile::keysUnder(file, QStringLiteral("FwRevisions/")).isEmpty());
   QCOMPARE(file.value(QStringLiteral("Profiles/profile0/volumeGain")), QStringLiteral("10"));
 
-  // Nothing else: "settings_version" and the 57 application keys, all at the top level.
+  // Nothing else: "settings_version" and the 58 application keys, all at the top level.
   QStringList topLevel;
   for (const QString & key : file.keys()) {
     if (!key.contains(QLatin1Char('/')))
       topLevel << key;
   }
-  QCOMPARE(topLevel.size(), 58);
-  QCOMPARE(file.size(), 58 + 30);
+  QCOMPARE(topLevel.size(), 59);
+  QCOMPARE(file.size(), 59 + 30);
   QCOMPARE(file.value(QStringLiteral("Profiles/profile0/default_mode")), QStringLiteral("1"));
 }
 

@@ -1,5 +1,6 @@
 #include "shelltestsupport.h"
 
+#include "eeprominterface.h"
 #include "mdichild.h"
 #include "radiodata.h"
 #include "shelllaunchers.h"
@@ -49,6 +50,8 @@ class TestMdiChild : public QObject
     void writeToRadioSdCard();
     void windowStateBlobs();
     void toolBarRows();
+    void codecMessagesBecomeBoxes_data();
+    void codecMessagesBecomeBoxes();
 
   private:
     MdiChild* makeDocument();
@@ -805,4 +808,43 @@ void TestMdiChild::toolBarRows()
 }
 
 QTEST_MAIN(TestMdiChild)
+void TestMdiChild::codecMessagesBecomeBoxes_data()
+{
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<int>("kind");
+  QTest::newRow("warning") << int(EepromMessage::Warning) << int(ShellPrompts::KIND_WARNING);
+  QTest::newRow("critical") << int(EepromMessage::Critical) << int(ShellPrompts::KIND_CRITICAL);
+  QTest::newRow("information") << int(EepromMessage::Information) << int(ShellPrompts::KIND_INFORMATION);
+}
+
+void TestMdiChild::codecMessagesBecomeBoxes()
+{
+  QFETCH(int, icon);
+  QFETCH(int, kind);
+  const EepromMessageHook previous = setEepromMessageHook(nullptr);
+  ShellPrompts::installEepromMessageHook();
+
+  EepromMessage message;
+  message.icon = EepromMessage::Icon(icon);
+  message.title = "Title";
+  message.text = "Text";
+  message.informativeText = "Details";
+  showEepromMessage(message);
+  // The codec's own boxes: load warnings and save errors.
+  EEPROMInterface::showEepromWarnings(nullptr, "Load", 1UL << EEPROM_LOAD_OLD_VERSION);
+  EEPROMInterface::showEepromErrors(nullptr, "Cannot save", QStringList {"field out of range"});
+  setEepromMessageHook(previous);
+
+  QCOMPARE(prompts.messages.size(), 3);
+  QCOMPARE(int(prompts.messages[0].kind), kind);
+  QCOMPARE(prompts.messages[0].title, QString("Title"));
+  QCOMPARE(prompts.messages[0].text, QString("Text\nDetails"));
+  QCOMPARE(prompts.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QCOMPARE(int(prompts.messages[1].kind), int(ShellPrompts::KIND_WARNING));
+  QCOMPARE(prompts.messages[1].title, QString("Load"));
+  QVERIFY(prompts.messages[1].text.startsWith("Warnings!\n- Your eeprom is from an old version of Kelvra"));
+  QCOMPARE(prompts.messages[2].title, QString("Error"));
+  QCOMPARE(prompts.messages[2].text, QString("Cannot save\n -field out of range\n"));
+}
+
 #include "tst_mdichild.moc"

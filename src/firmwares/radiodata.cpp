@@ -100,7 +100,9 @@ void RadioData::fixModelFilename(unsigned int index)
   ModelData & model = models[index];
   const QString filename = modelFilename(model);
 
-  bool keep = filename.endsWith(".bin");
+  // Only a plain file name is kept: the name becomes a path inside "MODELS".
+  bool keep = filename.endsWith(".bin") && !filename.contains('/') && !filename.contains('\\') &&
+              !filename.contains("..") && !filename.contains(':') && !filename.contains(QChar(0));
   if (keep && filename.startsWith("model")) {
     bool ok = false;
     const int number = filename.mid(5, filename.length() - 9).toInt(&ok, 10);

@@ -2,7 +2,6 @@
 #include "appdebugmessagehandler.h"
 #include "customdebug.h"
 #include "debuglogfile.h"
-#include "eeprominterface.h"
 #include "firmware.h"
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
@@ -12,11 +11,6 @@
 #include "storage.h"
 #include "translations.h"
 #include "version.h"
-
-#if __has_include("simulatorloader.h")
-#include "simulatorloader.h"
-#define PLINDRAKE_HAS_SIMULATOR_LOADER 1
-#endif
 
 #include <QApplication>
 #include <QDebug>
@@ -80,35 +74,13 @@ int main(int argc, char* argv[])
   Translations::installTranslators();
 
   // Messages of the radio-image codec reach the user like every other box of the shell.
-  setEepromMessageHook([](const EepromMessage& message) {
-    QMessageBox box(message.parent);
-    box.setWindowTitle(message.title);
-    box.setText(message.text);
-    box.setInformativeText(message.informativeText);
-    box.setStandardButtons(QMessageBox::Ok);
-    ShellPrompts::Kind kind = ShellPrompts::KIND_WARNING;
-    if (message.icon == EepromMessage::Critical) {
-      box.setIcon(QMessageBox::Critical);
-      kind = ShellPrompts::KIND_CRITICAL;
-    }
-    else if (message.icon == EepromMessage::Information) {
-      box.setIcon(QMessageBox::Information);
-      kind = ShellPrompts::KIND_INFORMATION;
-    }
-    else {
-      box.setIcon(QMessageBox::Warning);
-    }
-    ShellPrompts::exec(box, kind);
-  });
+  ShellPrompts::installEepromMessageHook();
 
   if (SDL_Init(SDL_INIT_JOYSTICK) < 0)
     fprintf(stderr, "ERROR: couldn't initialize SDL: %s\n", SDL_GetError());
 
   registerStorageFactories();
   registerKelvraFirmwares();
-#ifdef PLINDRAKE_HAS_SIMULATOR_LOADER
-  SimulatorLoader::registerSimulators();
-#endif
   installPrintingLaunchers();
 
   Profile& profile = g.profile[g.id()];
@@ -136,9 +108,6 @@ int main(int argc, char* argv[])
   delete splash;
   delete mainWin;
 
-#ifdef PLINDRAKE_HAS_SIMULATOR_LOADER
-  SimulatorLoader::unregisterSimulators();
-#endif
   unregisterKelvraFirmwares();
   unregisterStorageFactories();
 

@@ -81,6 +81,11 @@ inline RadioData populatedRadio(int count)
   radio.generalSettings.stickMode = 2;
   radio.generalSettings.contrast = 25;
   radio.generalSettings.vBatWarn = 90;
+  radio.generalSettings.inactivityTimer = 7;
+  for (int i = 0; i < 4; i++) {
+    radio.generalSettings.calibMid[i] = 1000 + 10 * i;
+    radio.generalSettings.calibSpanNeg[i] = 600 + i;
+  }
   const int slotCount = getCurrentFirmware()->getCapability(CAP_MODELS);
   const bool categories = getCurrentFirmware()->getCapability(CAP_MODEL_CATEGORIES) != 0;
   if (categories) {
@@ -100,6 +105,9 @@ inline RadioData populatedRadio(int count)
     model.outputs[1].max = 40 + n;
     model.mixLines[0].weight = 10 + n;
     model.thrTrim = n % 2;
+    model.timers[0].val = 120 + n;
+    model.flightModes[0].trim[1] = 3 + n;
+    setText(model.flightModes[0].name, sizeof(model.flightModes[0].name), "Cruise");
     // The list groups models by category: keep them in category order.
     model.category = categories ? (2 * n) / count : 0;
   }

@@ -97,6 +97,7 @@ class TestKelvraInterface : public QObject
     void saveWritesNewestVersion_data();
     void saveWritesNewestVersion();
     void emptySlotIsNotWritten();
+    void saveLeavesCallerDataAlone();
     void fullImageFailsSave();
     void settingsThatCannotBeWritten();
     void errorList();
@@ -256,6 +257,33 @@ void TestKelvraInterface::emptySlotIsNotWritten()
   QVERIFY(loaded.models[0].used);
   QVERIFY(!loaded.models[1].used);
   QVERIFY(loaded.models[5].used);
+}
+
+void TestKelvraInterface::saveLeavesCallerDataAlone()
+{
+  // The XJT settings travel in the PPM members of the record: the caller's PPM values stay.
+  selectBoard(Board::BOARD_TYPE_X9D_PLUS);
+  RadioData radio = populatedRadio(2);
+  ModuleData& module = radio.models[0].modules[1];
+  module.protocol = PROTO_XJT_D16;
+  module.pxxPower = 1;
+  module.pxxRadioFlag1 = true;
+  module.ppmDelay = 500;
+  module.ppmPulsePolarity = false;
+  module.ppmOutputType = false;
+  module.pxxExternalAntenna = true;
+  module.pxxRadioFlag3 = true;
+  const QByteArray image = saveImage(Board::BOARD_TYPE_X9D_PLUS, radio);
+  QVERIFY(!image.isEmpty());
+  QCOMPARE(radio.models[0].modules[1].ppmDelay, 500);
+  QVERIFY(!radio.models[0].modules[1].ppmPulsePolarity);
+  QVERIFY(!radio.models[0].modules[1].ppmOutputType);
+
+  RadioData loaded;
+  QCOMPARE(loadImage(Board::BOARD_TYPE_X9D_PLUS, image, &loaded), bit(EEPROM_LOAD_OK));
+  QCOMPARE(loaded.models[0].modules[1].pxxPower, 1);
+  QVERIFY(loaded.models[0].modules[1].pxxRadioFlag1);
+  QVERIFY(loaded.models[0].modules[1].pxxExternalAntenna);
 }
 
 void TestKelvraInterface::fullImageFailsSave()

@@ -472,8 +472,9 @@ int KelvraEepromInterface::save(uint8_t* image, const RadioData& radioData, uint
     const ModelData& source = radioData.models[i];
     if (source.isEmpty())
       continue;
-    // The codec writes derived values into the model before export; they belong to the caller's data.
-    ModelData& model = const_cast<ModelData&>(source);
+    // The codec writes derived values (PPM members, Horus switch warnings) into
+    // the record it encodes: encode a copy, the caller's data stays as it is.
+    ModelData model = source;
     const QString modelName = QString::fromLocal8Bit(model.name);
     KelvraModelData generator(model, board, version, variant);
     QByteArray data;

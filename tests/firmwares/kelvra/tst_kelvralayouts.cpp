@@ -109,6 +109,11 @@ void TestKelvraLayouts::settingsSizes_data()
   // types, 19 names and the 17-byte file name, Bluetooth 88, theme 6 x 64.
   QTest::newRow("X12S 218") << Board::BOARD_TYPE_X12S << 218
                             << (1056 + 64 * 72 + 48 + 19 * 24 + 17 * 8 + 88 + 6 * 64 + 7) / 8;
+  // X9E: 12 calibrated inputs, 64 spare bits, 18 switch types padded to 32 slots, 30 names, Bluetooth 88.
+  QTest::newRow("X9E 218") << Board::BOARD_TYPE_X9E << 218 << (1024 + 64 * 88 + 24 + 64 + 64 + 30 * 24 + 88) / 8;
+  // X7 at 217: 6 calibrated inputs, the 217 radio-only bytes and volumes, functions of 88 bits after the
+  // spare bits, 6 switch types padded to 8 slots, 12 names.
+  QTest::newRow("X7 217") << Board::BOARD_TYPE_X7 << 217 << (856 + 16 + 64 * 88 + 16 + 12 * 24) / 8;
 }
 
 void TestKelvraLayouts::settingsSizes()
@@ -320,6 +325,18 @@ void TestKelvraLayouts::otherItemSizes_data()
   QTest::newRow("SF AVR block 3") << "avr" << Board::BOARD_TYPE_9X << 214 << 24;
   QTest::newRow("SF AVR block 4") << "avr" << Board::BOARD_TYPE_9X << 212 << 24;
   QTest::newRow("sensor") << "sensor" << Board::BOARD_TYPE_X9D << 218 << 104;
+  // Telemetry, summed from the layout: AVR 2 channels of 48, protocol, blades, screen types, volts,
+  // vario limits, 2 RSSI alarms of 8, 2 screens of 96, vario and current 16, FAS offset from 216.
+  QTest::newRow("frsky AVR 216") << "frsky" << Board::BOARD_TYPE_9X << 216 << 96 + 2 + 2 + 2 + 2 + 8 + 16 + 192 + 16 + 8;
+  QTest::newRow("frsky AVR 215") << "frsky" << Board::BOARD_TYPE_9X128 << 215 << 96 + 2 + 2 + 2 + 2 + 8 + 16 + 192 + 16;
+  // ARM up to 216: channels of 56 (4 at 216, else 2), protocol, volts, blades, current, screen types,
+  // 3 screens of 96, tail 56 (plus consumption 24 at 216).
+  QTest::newRow("frsky X9D 216") << "frsky" << Board::BOARD_TYPE_X9D << 216 << 224 + 8 + 8 + 8 + 8 + 8 + 288 + 56 + 24;
+  QTest::newRow("frsky Sky9x 215") << "frsky" << Board::BOARD_TYPE_SKY9X << 215 << 112 + 8 + 8 + 8 + 8 + 8 + 288 + 56;
+  // From 217: two sources, screen types, 4 screens (192 on Taranis, 160 elsewhere), tail 56; Horus the tail.
+  QTest::newRow("frsky X7 217") << "frsky" << Board::BOARD_TYPE_X7 << 217 << 16 + 8 + 4 * 192 + 56;
+  QTest::newRow("frsky Sky9x 218") << "frsky" << Board::BOARD_TYPE_SKY9X << 218 << 16 + 8 + 4 * 160 + 56;
+  QTest::newRow("frsky X10 218") << "frsky" << Board::BOARD_TYPE_X10 << 218 << 56;
 }
 
 void TestKelvraLayouts::otherItemSizes()
@@ -335,6 +352,8 @@ void TestKelvraLayouts::otherItemSizes()
   LogicalSwitchData lsw;
   CustomFunctionData fn;
   SensorData sensor;
+  FrSkyData frsky;
+  RSSIAlarmData rssi;
   if (item == "limit")
     field.reset(new LimitField(nullptr, limit, board, version));
   else if (item == "flightmode")
@@ -347,6 +366,8 @@ void TestKelvraLayouts::otherItemSizes()
     field.reset(new ArmCustomFunctionField(nullptr, fn, board, version, 0));
   else if (item == "avr")
     field.reset(new AvrCustomFunctionField(nullptr, fn, board, version, 0));
+  else if (item == "frsky")
+    field.reset(new FrskyField(nullptr, frsky, rssi, board, version, 0));
   else
     field.reset(new SensorField(nullptr, sensor, board, version));
   QCOMPARE(field->size(), bits);
