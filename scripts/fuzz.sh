@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each one for a
 # bounded time (FUZZ_SECONDS, default 30), all in parallel. Fails on any crash,
 # leak or sanitizer report. The committed seed corpus is copied, never changed.
+# BUILD_JOBS limits the parallel build (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -13,7 +14,7 @@ if command -v ccache >/dev/null; then
 fi
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DPLINDRAKE_FUZZ=ON -DPLINDRAKE_TESTS=ON -DPLINDRAKE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --target fuzzers -j "$(nproc)"
+cmake --build "$build" --target fuzzers -j "${BUILD_JOBS:-$(nproc)}"
 
 targets=(fuzz_storage_bin fuzz_storage_hex fuzz_storage_gorm fuzz_storage_kvr fuzz_sdcard fuzz_eepromimage
   fuzz_firmwareinterface)

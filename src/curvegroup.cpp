@@ -11,12 +11,6 @@
 
 namespace {
 
-int firmwareCapability(Capability capability)
-{
-  Firmware * firmware = getCurrentFirmware();
-  return firmware ? firmware->getCapability(capability) : 0;
-}
-
 // Makes the item carrying value current when the list has one.
 void selectData(QComboBox * combo, int value)
 {
@@ -84,7 +78,7 @@ void CurveGroup::update()
       valueComboBox->show();
       if (lastType != CurveReference::CURVE_REFTYPE_CURVE) {
         lastType = CurveReference::CURVE_REFTYPE_CURVE;
-        const int count = firmwareCapability(CAP_CURVES);
+        const int count = currentFirmwareCapability(CAP_CURVES);
         valueComboBox->clear();
         for (int i = (flags & CURVE_GROUP_NO_NEGATIVE_CURVES) ? 0 : -count; i <= count; ++i) {
           valueComboBox->addItem(CurveReference(CurveReference::CURVE_REFTYPE_CURVE, i).toString(model, false), i);
@@ -100,7 +94,7 @@ void CurveGroup::update()
     }
 
     default:
-      gvarCheckBox->setVisible(firmwareCapability(CAP_GVARS) > 0);
+      gvarCheckBox->setVisible(currentFirmwareCapability(CAP_GVARS) > 0);
       if (curve->value > 100 || curve->value < -100) {
         gvarCheckBox->setChecked(true);
         if (lastType != CurveReference::CURVE_REFTYPE_DIFF && lastType != CurveReference::CURVE_REFTYPE_EXPO) {

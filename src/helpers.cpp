@@ -29,12 +29,6 @@ namespace {
 
 const char * const NO_FILE = "----";
 
-int firmwareCapability(Capability capability)
-{
-  Firmware * firmware = getCurrentFirmware();
-  return firmware ? firmware->getCapability(capability) : 0;
-}
-
 int boardCapability(Board::Capability capability)
 {
   return Boards::getCapability(getCurrentBoard(), capability);
@@ -56,7 +50,7 @@ bool isPlainLanguageCode(const QString & code)
 
 void Helpers::populateGVCB(QComboBox & combo, int current, const ModelData & model)
 {
-  const int count = firmwareCapability(CAP_GVARS);
+  const int count = currentFirmwareCapability(CAP_GVARS);
   combo.clear();
   for (int n = count; n >= 1; --n)
     combo.addItem("-" + RawSource(SRC_GVAR, n - 1).toString(&model), -GVAR_CODE_BASE - n);
@@ -82,7 +76,7 @@ QString Helpers::getAdjustmentString(short value, const ModelData * model, bool 
 void Helpers::populateGvarUseCB(QComboBox * combo, unsigned int mode)
 {
   combo->addItem(QCoreApplication::translate("GVarData", "Own value"));
-  const int modes = firmwareCapability(CAP_FLIGHT_MODES);
+  const int modes = currentFirmwareCapability(CAP_FLIGHT_MODES);
   for (int i = 0; i < modes; ++i) {
     if (unsigned(i) != mode)
       combo->addItem(QCoreApplication::translate("GVarData", "Flight mode %1 value").arg(i));
@@ -152,18 +146,18 @@ QStandardItemModel * Helpers::getRawSourceItemModel(const GeneralSettings * cons
     add(SRC_NONE, 1);
 
   if (flags & SOURCE_GROUP_SCRIPT_OUTPUTS) {
-    const int outputs = firmwareCapability(CAP_LUA_OUTPUTS);
-    for (int script = 0; script < firmwareCapability(CAP_LUA_SCRIPTS); ++script)
+    const int outputs = currentFirmwareCapability(CAP_LUA_OUTPUTS);
+    for (int script = 0; script < currentFirmwareCapability(CAP_LUA_SCRIPTS); ++script)
       add(SRC_LUA_OUTPUT, outputs, script * 16);
   }
 
   if ((flags & SOURCE_GROUP_INPUTS) && model)
-    add(SRC_INPUT, firmwareCapability(CAP_INPUTS));
+    add(SRC_INPUT, currentFirmwareCapability(CAP_INPUTS));
 
   if (flags & SOURCE_GROUP_CONTROLS) {
     add(SRC_ANALOG, 4 + boardCapability(Board::BCAP_POTS) + boardCapability(Board::BCAP_SLIDERS) +
                       boardCapability(Board::BCAP_JS_AXES));
-    add(SRC_ROTARY_ENCODER, firmwareCapability(CAP_ROTARY_ENCODERS));
+    add(SRC_ROTARY_ENCODER, currentFirmwareCapability(CAP_ROTARY_ENCODERS));
   }
 
   if (flags & SOURCE_GROUP_TRIMS)
@@ -174,13 +168,13 @@ QStandardItemModel * Helpers::getRawSourceItemModel(const GeneralSettings * cons
 
   if (flags & SOURCE_GROUP_SWITCHES) {
     add(SRC_SWITCH, boardCapability(Board::BCAP_SWITCHES));
-    add(SRC_LOGICAL_SWITCH, firmwareCapability(CAP_LOGICAL_SWITCHES));
+    add(SRC_LOGICAL_SWITCH, currentFirmwareCapability(CAP_LOGICAL_SWITCHES));
   }
 
   if (flags & SOURCE_GROUP_CONTROLS) {
     add(SRC_CYCLIC, 3);
-    add(SRC_TRAINER, firmwareCapability(CAP_TRAINER_CHANNELS));
-    add(SRC_CHANNEL, firmwareCapability(CAP_OUTPUTS));
+    add(SRC_TRAINER, currentFirmwareCapability(CAP_TRAINER_CHANNELS));
+    add(SRC_CHANNEL, currentFirmwareCapability(CAP_OUTPUTS));
   }
 
   if (flags & SOURCE_GROUP_TELEMETRY) {
@@ -195,7 +189,7 @@ QStandardItemModel * Helpers::getRawSourceItemModel(const GeneralSettings * cons
   }
 
   if (flags & SOURCE_GROUP_GVARS)
-    add(SRC_GVAR, firmwareCapability(CAP_GVARS));
+    add(SRC_GVAR, currentFirmwareCapability(CAP_GVARS));
 
   return itemModel;
 }

@@ -516,8 +516,10 @@ QMenu* MainWindow::createLanguageMenu(QWidget* parent)
 {
   QMenu* menu = new QMenu(tr("Set Menu Language"), parent);
   QActionGroup* actGroup = new QActionGroup(menu);
-  QAction* systemLanguage =
-    addActToGroup(actGroup, tr("System language"), tr("Use default system language."), "locale", QString(), g.locale());
+  // An empty but not null locale: a null one would read as "no value" and the
+  // choice would be ignored.
+  QAction* systemLanguage = addActToGroup(actGroup, tr("System language"), tr("Use default system language."),
+                                          "locale", QString(""), g.locale());
   for (const QString& code : Translations::getAvailableTranslations()) {
     QString langName = QLocale(code).nativeLanguageName();
     if (!langName.isEmpty())

@@ -112,9 +112,12 @@ MdiChild::MdiChild(QWidget* parent, QWidget* parentWin, Qt::WindowFlags f) :
     QDataStream stream(&state, QIODevice::ReadOnly);
     quint16 ver;
     stream >> ver;
-    if (ver <= stateDataVersion) {
-      bool visMdl, visGen;
-      stream >> showCatToolbar >> visMdl >> visGen;
+    bool visCat = true, visMdl = true, visGen = true;
+    if (stream.status() == QDataStream::Ok && ver <= stateDataVersion)
+      stream >> visCat >> visMdl >> visGen;
+    // A cut-short blob leaves the tool bars as they are.
+    if (stream.status() == QDataStream::Ok && ver <= stateDataVersion) {
+      showCatToolbar = visCat;
       categoriesToolbar->setVisible(showCatToolbar);
       modelsToolbar->setVisible(visMdl);
       radioToolbar->setVisible(visGen);
@@ -386,8 +389,7 @@ void MdiChild::updateNavigation()
   }
 
   action[ACT_MDL_DUPLICATE]->setEnabled(singleModel);
-  // Restoring a model from a backup is not settled yet; its action stays off.
-  action[ACT_MDL_RESTORE]->setEnabled(false);
+  action[ACT_MDL_RESTORE]->setEnabled(singleModel);
   action[ACT_MDL_WIZARD]->setEnabled(singleModel && launchers.modelWizard);
   action[ACT_MDL_DEFAULT]->setEnabled(singleModel &&
                                       getCurrentModel() != int(radioData.generalSettings.currentModelIndex));

@@ -182,6 +182,9 @@ class MdiChild : public QWidget
     void setCurrentFile(const QString& fileName);
     bool maybeSave();
     void showConversionLog(const class RadioDataConversionState& cstate);
+    // The one used model among the selected rows, -1 unless exactly one.
+    int selectedUsedModel() const;
+    bool restoreModelBackup(const QByteArray& content, const QString& fileName);
 
     Ui_MdiChild* ui;
     TreeModel* modelsListModel;

@@ -3,6 +3,7 @@
 #include "mdichild.h"
 
 #include "appdata.h"
+#include "eeprominterface.h"
 #include "exportabletableview.h"
 #include "firmware.h"
 #include "radiodataconversionstate.h"
@@ -310,5 +311,46 @@ bool MdiChild::loadBackup()
                            tr("Error reading file %1:\n%2.").arg(fileName).arg(file.errorString()));
     return false;
   }
-  return false;
+  return restoreModelBackup(content, fileName);
+}
+
+int MdiChild::selectedUsedModel() const
+{
+  int found = -1;
+  for (int index : getSelectedModels()) {
+    if (index < 0 || index >= radioData.models.size() || radioData.models[index].isEmpty())
+      continue;
+    if (found >= 0)
+      return -1;
+    found = index;
+  }
+  return found;
+}
+
+// A model backup of this radio replaces the one selected model; the slot keeps
+// its category. Anything else changes nothing.
+bool MdiChild::restoreModelBackup(const QByteArray& content, const QString& fileName)
+{
+  const int modelIndex = selectedUsedModel();
+  EEPROMInterface* eepromInterface = firmware->getEEpromInterface();
+  const QString failure = tr("%1 holds no model backup for this radio.").arg(fileName);
+  if (modelIndex < 0 || !eepromInterface || !matchesCurrentBoard()) {
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(), failure);
+    return false;
+  }
+  RadioData restored = radioData;
+  const unsigned long status = eepromInterface->loadBackup(
+    restored, reinterpret_cast<const uint8_t*>(content.constData()), content.size(), modelIndex);
+  if (!(status & (1UL << EEPROM_LOAD_OK))) {
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(), failure);
+    return false;
+  }
+  if (status & (1UL << EEPROM_LOAD_HAS_WARNINGS))
+    EEPROMInterface::showEepromWarnings(this, ShellPrompts::appTitle(), status);
+  ModelData model = restored.models[modelIndex];
+  model.category = radioData.models[modelIndex].category;
+  radioData.models[modelIndex] = model;
+  lastSelectedModel = modelIndex;
+  setModified();
+  return true;
 }

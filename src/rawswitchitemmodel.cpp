@@ -8,12 +8,6 @@
 
 namespace {
 
-int firmwareCapability(Capability capability)
-{
-  Firmware * firmware = getCurrentFirmware();
-  return firmware ? firmware->getCapability(capability) : 0;
-}
-
 int boardCapability(Board::Capability capability)
 {
   return Boards::getCapability(getCurrentBoard(), capability);
@@ -28,9 +22,9 @@ RawSwitchItemModel::RawSwitchItemModel(const GeneralSettings * const generalSett
   model(modelData)
 {
   const bool arm = isArmBoard(getCurrentBoard());
-  const int flightModes = firmwareCapability(CAP_FLIGHT_MODES);
-  const int logicalSwitches = firmwareCapability(CAP_LOGICAL_SWITCHES);
-  const int encoders = firmwareCapability(CAP_ROTARY_ENCODERS);
+  const int flightModes = currentFirmwareCapability(CAP_FLIGHT_MODES);
+  const int logicalSwitches = currentFirmwareCapability(CAP_LOGICAL_SWITCHES);
+  const int encoders = currentFirmwareCapability(CAP_ROTARY_ENCODERS);
   const int trimSwitches = boardCapability(Board::BCAP_TRIM_SWITCHES);
   const int multiposPositions =
     boardCapability(Board::BCAP_MULTIPOS_POTS) * boardCapability(Board::BCAP_MULTIPOS_POSITIONS);

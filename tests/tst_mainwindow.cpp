@@ -588,6 +588,11 @@ void TestMainWindow::iconSizeThemeAndLanguage()
     theme->actions().at(2)->trigger();
     QCOMPARE(g.theme(), 3);
     QCOMPARE(prompts.texts(), QStringList{"The new theme will be loaded the next time you start Plindrake."});
+
+    // Choosing the system language stores the empty locale.
+    prompts.clear();
+    language->actions().first()->trigger();
+    QCOMPARE(g.locale(), QString(""));
   }
   g.iconSize(2);
   g.theme(1);

@@ -1,8 +1,10 @@
 #include "shelltestsupport.h"
 
 #include "eeprominterface.h"
+#include "kelvramodeldata.h"
 #include "mdichild.h"
 #include "radiodata.h"
+#include "rlefile.h"
 #include "shelllaunchers.h"
 #include "treemodel.h"
 
@@ -52,6 +54,8 @@ class TestMdiChild : public QObject
     void toolBarRows();
     void codecMessagesBecomeBoxes_data();
     void codecMessagesBecomeBoxes();
+    void restoreModelFromBackup_data();
+    void restoreModelFromBackup();
 
   private:
     MdiChild* makeDocument();
@@ -787,6 +791,12 @@ void TestMdiChild::windowStateBlobs()
   third->show();
   QVERIFY(!third->findChild<QToolBar*>("TB_GENERAL")->isVisible());
   QVERIFY(third->findChild<QToolBar*>("TB_MODELS")->isVisible());
+  // A cut-short blob is ignored too.
+  g.mdiWinState(QByteArray("\x00\x01\x00", 3));
+  MdiChild* fourth = makeDocument();
+  fourth->show();
+  QVERIFY(fourth->findChild<QToolBar*>("TB_GENERAL")->isVisible());
+  QVERIFY(fourth->findChild<QToolBar*>("TB_MODELS")->isVisible());
   g.mdiWinGeo(QByteArray());
   g.mdiWinState(QByteArray());
 }
@@ -845,6 +855,105 @@ void TestMdiChild::codecMessagesBecomeBoxes()
   QVERIFY(prompts.messages[1].text.startsWith("Warnings!\n- Your eeprom is from an old version of Kelvra"));
   QCOMPARE(prompts.messages[2].title, QString("Error"));
   QCOMPARE(prompts.messages[2].text, QString("Cannot save\n -field out of range\n"));
+}
+
+namespace {
+
+// A single-model backup of an X9D radio: "m9x", board digit, data version,
+// type, payload length, then the record in the radio's run-length code.
+QByteArray x9dModelBackup(const char* name, char type = 'M')
+{
+  ModelData model;
+  model.setDefaultValues(0, GeneralSettings());
+  std::strcpy(model.name, name);
+  QByteArray record;
+  KelvraModelData codec(model, Board::BOARD_TYPE_X9D, 218, 0);
+  codec.Export(record);
+  std::vector<uint8_t> scratch(32768);
+  RleFile file;
+  file.EeFsCreate(scratch.data(), int(scratch.size()), Board::BOARD_TYPE_X9D, 218);
+  file.writeRlc2(1, FILE_TYPE_MODEL, reinterpret_cast<const uint8_t*>(record.constData()), record.size());
+  file.openRd(1);
+  QByteArray payload(int(file.size(1)), '\0');
+  file.read(reinterpret_cast<uint8_t*>(payload.data()), payload.size());
+  QByteArray data("m9x3");
+  data += char(218);
+  data += type;
+  data += char(payload.size() & 0xFF);
+  data += char(payload.size() >> 8);
+  return data + payload;
+}
+
+}  // namespace
+
+void TestMdiChild::restoreModelFromBackup_data()
+{
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<bool>("exists");
+  QTest::addColumn<QString>("restored");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("model backup") << x9dModelBackup("BACKUP") << true << "BACKUP" << QString();
+  QTest::newRow("settings backup") << x9dModelBackup("BACKUP", 'G') << true << QString()
+                                   << "holds no model backup for this radio.";
+  QTest::newRow("radio image") << QByteArray(32768, '\xFF') << true << QString()
+                               << "holds no model backup for this radio.";
+  QTest::newRow("missing file") << QByteArray() << false << QString() << "Unable to find file";
+}
+
+void TestMdiChild::restoreModelFromBackup()
+{
+  QFETCH(QByteArray, content);
+  QFETCH(bool, exists);
+  QFETCH(QString, restored);
+  QFETCH(QString, message);
+  useFirmware("kelvra-x9d");
+  MdiChild* child = makeDocument();
+  child->newFile(false);
+  addModel(child, 0, "FIRST");
+  addModel(child, 1, "KEEP");
+  QAction* restore = child->getAction(MdiChild::ACT_MDL_RESTORE);
+  select(child, {});
+  child->updateNavigation();
+  QVERIFY(!restore->isEnabled());
+  select(child, {0, 1});
+  child->updateNavigation();
+  QVERIFY(!restore->isEnabled());
+  select(child, {1});
+  child->updateNavigation();
+  QVERIFY(restore->isEnabled());
+
+  const QString fileName = dir->filePath("backup.bin");
+  if (exists) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  child->setWindowModified(false);
+  prompts.files << fileName;
+  restore->trigger();
+
+  QCOMPARE(prompts.fileRequests.size(), 1);
+  QCOMPARE(prompts.fileRequests[0].caption, QString("Open backup Models and Settings file"));
+  QCOMPARE(modelName(child, 0), QString("FIRST"));
+  if (restored.isEmpty()) {
+    QCOMPARE(modelName(child, 1), QString("KEEP"));
+    QVERIFY(!child->isWindowModified());
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(int(prompts.messages[0].kind), int(ShellPrompts::KIND_CRITICAL));
+    QVERIFY2(prompts.messages[0].text.contains(message), qPrintable(prompts.messages[0].text));
+  }
+  else {
+    QCOMPARE(modelName(child, 1), restored);
+    QVERIFY(child->getRadioData().models[1].used);
+    QVERIFY(child->isWindowModified());
+    QCOMPARE(child->getCurrentModel(), 1);
+    QVERIFY(prompts.messages.isEmpty());
+  }
+
+  // A cancelled dialog changes nothing.
+  prompts.clear();
+  QVERIFY(!child->loadBackup());
+  QVERIFY(prompts.messages.isEmpty());
 }
 
 #include "tst_mdichild.moc"

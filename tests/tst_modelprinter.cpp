@@ -454,6 +454,22 @@ class TestModelPrinter : public QObject
       QVERIFY2(!text.contains("a<b"), qPrintable(text));
       if (!cf.repeatToString().isEmpty())
         QVERIFY(text.contains(" " + cf.repeatToString()));
+
+      // The parameter's own markup for a bad value stays markup; repeat and enabled follow with a blank.
+      cf.function = FN_HAPTIC;
+      cf.param = 99;
+      cf.repeat = -1;
+      QCOMPARE(p.printCustomFunctionLine(0), swName(1) + " - Haptic (<font color=red><b>Inconsistent parameter</b>"
+                                                         "</font>) played once, not during startup");
+      cf.function = (AssignFunc)(FN_OVERRIDE_CH1 + 2);
+      cf.param = 50;
+      cf.repeat = 0;
+      cf.enabled = false;
+      QCOMPARE(p.printCustomFunctionLine(0), swName(1) + " - Override CH3 (50) DISABLED");
+      cf.enabled = true;
+      QCOMPARE(p.printCustomFunctionLine(0), swName(1) + " - Override CH3 (50)");
+      cf.trigger = RawSwitch(SW_NONE);
+      QCOMPARE(p.printCustomFunctionLine(0), QString());
     }
 
     void sensors()

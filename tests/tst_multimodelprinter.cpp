@@ -294,6 +294,74 @@ class TestMultiModelPrinter : public QObject
       QCOMPARE(printer.columnCount(), 0);
     }
 
+    void sectionMarkup_data()
+    {
+      QTest::addColumn<QString>("section");
+      QTest::addColumn<QString>("fragment");
+      QTest::addColumn<bool>("absent");
+
+      static ModelData a;
+      a = makeModel("A");
+      a.swashRing.type = 1;
+      a.swashRing.value = 30;
+      a.swashRing.collectiveSource = RawSource(SRC_ANALOG, 2);
+      a.swashRing.collectiveWeight = -40;
+      a.flightModes[0].gvars[0] = 5;
+      a.specialFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 1);
+      a.specialFunctions[0].function = FN_HAPTIC;
+      a.specialFunctions[0].param = 1;
+      a.trainerMode = TRAINER_MODE_MASTER_JACK;
+      OverrideFirmware fake(firmware, {{CAP_HELI, 1}, {CAP_GVARS_PER_FLIGHT_MODE, 0}, {CAP_MODEL_TRAINER_PORT, 1}});
+      const QString html = report({&a}, nullptr, &fake);
+      ModelPrinter printer(firmware, *settings, a);
+      const QString collective = RawSource(SRC_ANALOG, 2).toString(&a, nullptr);
+
+      auto row = [&](const char* name, const char* title, const QString& fragment) {
+        QTest::newRow(name) << section(html, title) << fragment << false;
+      };
+      QTest::newRow("timers header row")
+        << html
+        << QString("<tr><td align='left'><b>Timers</b></td><td align='left'><b>Time</b></td><td align='left'><b>Switch"
+                   "</b></td><td align='left'><b>Countdown</b></td><td align='left'><b>Min.call</b></td>"
+                   "<td align='left'><b>Persist</b></td></tr><tr><td width='20%'><b>Tmr1</b></td>")
+        << false;
+      row("helicopter swash", "Helicopter",
+          "<tr><td width='20%' align='left'><b>Swash</b></td><td width='20%'><b>Type:</b>&nbsp;120</td>"
+          "<td width='20%'><b>Ring:</b>&nbsp;30</td></tr><tr></tr><tr><td align='left'><b></b></td>"
+          "<td align='left'><b>Input</b></td><td align='left'><b>Weight</b></td></tr>"
+          "<tr><td align='left'><b>Long. cyc</b></td>");
+      row("helicopter collective", "Helicopter",
+          "<tr><td align='left'><b>Collective</b></td><td>" + collective + "</td><td>-40</td></tr>");
+      row("trainer port", "Modules",
+          "<tr><td align='left'><b>Trainer port</b></td><td><b>Mode:</b> Master/Jack </td></tr>");
+      row("global variables", "Global Variables",
+          "<tr><td align='left'><b>GV1</b></td><td align='left'><b>GV2</b></td>");
+      row("global variable values", "Global Variables", "</tr><tr><td>5</td><td>0</td>");
+      row("special function", "Special Functions",
+          "<tr><td width='20%' align='left'><b>SF1</b></td><td>" + printer.printCustomFunctionLine(0) + "</td></tr>");
+      row("rssi alarms", "Telemetry",
+          QString("<tr><td width='20%' align='left'><b>RSSI Alarms</b></td><td width='80%'>Low: &lt; %1;&nbsp;"
+                  "Critical: &lt; %2;&nbsp;<b>Telemetry audio:</b>&nbsp;Enable</td></tr>")
+            .arg(a.rssiAlarms.lowThreshold)
+            .arg(a.rssiAlarms.criticalThreshold));
+      row("arm protocol", "Telemetry", "<tr><td width='20%' align='left'><b>Protocol</b></td><td>FrSky S.PORT</td></tr>");
+      row("multi sensors", "Telemetry", "<tr><td align='left'><b>Multi sensors</b></td><td>Enable</td></tr>");
+      QTest::newRow("no various block on arm") << section(html, "Telemetry") << QString("Various") << true;
+      QTest::newRow("no per-mode gvar rows") << section(html, "Flight modes") << QString("<b>GV1</b>") << true;
+    }
+
+    void sectionMarkup()
+    {
+      QFETCH(QString, section);
+      QFETCH(QString, fragment);
+      QFETCH(bool, absent);
+      QVERIFY(!section.isEmpty());
+      if (absent)
+        QVERIFY2(!section.contains(fragment), qPrintable(section));
+      else
+        QVERIFY2(section.contains(fragment), qPrintable(section));
+    }
+
     void avrFirmwareTelemetry()
     {
       Firmware* avr = usePrintFirmware("kelvra-9x");

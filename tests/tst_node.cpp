@@ -34,16 +34,33 @@ class TestNode : public QObject
     void painting();
 
   private:
+    Node * addNode(qreal x, qreal y);
+    Edge * addEdge(Node * source, Node * dest);
+
     QGraphicsScene * scene = nullptr;
     Node * node = nullptr;
 };
 
+// Items go into the scene, which deletes them.
+Node * TestNode::addNode(qreal x, qreal y)
+{
+  Node * added = new Node();
+  scene->addItem(added);
+  added->setPos(x, y);
+  return added;
+}
+
+Edge * TestNode::addEdge(Node * source, Node * dest)
+{
+  Edge * edge = new Edge(source, dest);
+  scene->addItem(edge);
+  return edge;
+}
+
 void TestNode::init()
 {
   scene = new QGraphicsScene(0, 0, 200, 200);
-  node = new Node();
-  scene->addItem(node);  // the scene deletes it
-  node->setPos(100, 100);
+  node = addNode(100, 100);
 }
 
 void TestNode::cleanup()
@@ -240,11 +257,8 @@ void TestNode::pressedNodeDoesNotCentre()
 void TestNode::edgeStopsAtBallRim()
 {
   node->setPos(0, 50);
-  Node * other = new Node();
-  scene->addItem(other);
-  other->setPos(100, 50);
-  Edge * edge = new Edge(node, other);
-  scene->addItem(edge);
+  Node * other = addNode(100, 50);
+  Edge * edge = addEdge(node, other);
 
   QCOMPARE(edge->sourceNode(), node);
   QCOMPARE(edge->destNode(), other);
@@ -260,11 +274,8 @@ void TestNode::edgeStopsAtBallRim()
 void TestNode::edgeFollowsNodes()
 {
   node->setPos(0, 0);
-  Node * other = new Node();
-  scene->addItem(other);
-  other->setPos(0, 100);
-  Edge * edge = new Edge(node, other);
-  scene->addItem(edge);
+  Node * other = addNode(0, 100);
+  Edge * edge = addEdge(node, other);
   QCOMPARE(edge->boundingRect(), QRectF(-5.5, -0.5, 11, 101));
 
   other->setPos(0, 50);
@@ -274,11 +285,8 @@ void TestNode::edgeFollowsNodes()
 void TestNode::edgeOfCloseNodesHasNoLength()
 {
   node->setPos(10, 10);
-  Node * other = new Node();
-  scene->addItem(other);
-  other->setPos(13, 10);
-  Edge * edge = new Edge(node, other);
-  scene->addItem(edge);
+  Node * other = addNode(13, 10);
+  Edge * edge = addEdge(node, other);
   // Both ends at the source: an empty line enlarged by the margin only.
   QCOMPARE(edge->boundingRect(), QRectF(4.5, 4.5, 11, 11));
 
@@ -312,11 +320,8 @@ void TestNode::painting()
 
   // A line between distant nodes is drawn; between close nodes nothing is.
   node->setPos(0, 0);
-  Node * other = new Node();
-  scene->addItem(other);
-  other->setPos(80, 0);
-  Edge * edge = new Edge(node, other);
-  scene->addItem(edge);
+  Node * other = addNode(80, 0);
+  Edge * edge = addEdge(node, other);
   QVERIFY(render(edge, false) != blank);
   other->setPos(10, 0);
   QCOMPARE(render(edge, false), blank);

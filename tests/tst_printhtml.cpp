@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -75,6 +76,33 @@ class TestPrintHtml : public QObject
       QVERIFY(!css.load(Stylesheet::STYLE_TYPE_CUSTOM));
       QVERIFY(css.text().isEmpty());
       QVERIFY(!css.load((Stylesheet::StyleType)7));
+    }
+
+    // The built-in rules in file order, comments aside.
+    void builtInRules()
+    {
+      Stylesheet css("modelprt.css");
+      QVERIFY(css.load(Stylesheet::STYLE_TYPE_DEFAULT));
+      QCOMPARE(QFile(css.defaultPath()).size(), qint64(1286));
+      QString rules = css.text();
+      rules.remove(QRegularExpression("/\\*.*?\\*/", QRegularExpression::DotMatchesEverythingOption));
+      rules = rules.simplified();
+      const QString expected =
+        "p, table, td, th { font-family: monospace; font-size: 15px; color: black; font-style: normal; "
+        "font-weight: normal; } "
+        "table { border-style: solid; border-color: grey; border-width: 1px; } "
+        "td, th { margin: 0px; padding: 1px; } "
+        ".mpc-section-title { color: black; background-color: white; font-size: 20px; font-style: normal; "
+        "font-weight: bold; } "
+        ".mpc-diff1 { color: green; } "
+        ".mpc-diff2 { color: red; }";
+      QCOMPARE(rules, expected);
+      // Each difference class carries the same commented-out choices.
+      const QString choices = "/\\* font-weight: bold; \\*/\\s*/\\* font-style: normal; \\*/\\s*"
+                              "/\\* font-weight: normal; \\*/\\s*/\\* text-decoration: none; \\*/\\s*"
+                              "/\\* background-color: white; \\*/";
+      QVERIFY(css.text().contains(QRegularExpression("/\\* model 1 \\*/\\s*\\.mpc-diff1 \\{\\s*color: green;\\s*" + choices)));
+      QVERIFY(css.text().contains(QRegularExpression("/\\* model 2 \\*/\\s*\\.mpc-diff2 \\{\\s*color: red;\\s*" + choices)));
     }
 
     void customCopyWins()

@@ -4,6 +4,23 @@
 
 #include <unistd.h>
 
+namespace {
+
+  bool writeFile(const QString & path, const QByteArray & data)
+  {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+  }
+
+  // Empty when the file does not open.
+  QByteArray readFile(const QString & path)
+  {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+}  // namespace
+
 class TestTempFiles : public QObject
 {
     Q_OBJECT
@@ -74,19 +91,13 @@ void TestTempFiles::exclusiveCreation()
   QVERIFY(createTempFileExclusive(file, path));
   file.write("again");
   file.close();
-  QFile check(path);
-  QVERIFY(check.open(QIODevice::ReadOnly));
-  QCOMPARE(check.readAll(), QByteArray("again"));
+  QCOMPARE(readFile(path), QByteArray("again"));
 }
 
 void TestTempFiles::plantedLinkDoesNotRedirect()
 {
   const QString victim = tmp.filePath(QStringLiteral("victim.txt"));
-  {
-    QFile file(victim);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("precious");
-  }
+  QVERIFY(writeFile(victim, "precious"));
   const QString path = generateProcessUniqueTempFileName(QStringLiteral("image.bin"));
   QVERIFY(QFile::link(victim, path));
 
@@ -96,9 +107,7 @@ void TestTempFiles::plantedLinkDoesNotRedirect()
   file.close();
 
   QVERIFY(!QFileInfo(path).isSymLink());
-  QFile original(victim);
-  QVERIFY(original.open(QIODevice::ReadOnly));
-  QCOMPARE(original.readAll(), QByteArray("precious"));
+  QCOMPARE(readFile(victim), QByteArray("precious"));
 }
 
 void TestTempFiles::plantedFileIsReplaced()
@@ -120,11 +129,7 @@ void TestTempFiles::plantedFileIsReplaced()
 void TestTempFiles::claimedFileSurvivesSaveThroughPath()
 {
   const QString victim = tmp.filePath(QStringLiteral("victim2.txt"));
-  {
-    QFile file(victim);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("precious");
-  }
+  QVERIFY(writeFile(victim, "precious"));
   const QString expected = generateProcessUniqueTempFileName(QStringLiteral("temp.bin"));
   QVERIFY(QFile::link(victim, expected));
 
@@ -137,12 +142,8 @@ void TestTempFiles::claimedFileSurvivesSaveThroughPath()
   save.write("radio data");
   QVERIFY(save.commit());
 
-  QFile original(victim);
-  QVERIFY(original.open(QIODevice::ReadOnly));
-  QCOMPARE(original.readAll(), QByteArray("precious"));
-  QFile written(path);
-  QVERIFY(written.open(QIODevice::ReadOnly));
-  QCOMPARE(written.readAll(), QByteArray("radio data"));
+  QCOMPARE(readFile(victim), QByteArray("precious"));
+  QCOMPARE(readFile(path), QByteArray("radio data"));
 }
 
 void TestTempFiles::unlink()

@@ -213,5 +213,12 @@ inline Firmware * getCurrentFirmware()
   return Firmware::getCurrentVariant();
 }
 
+// Capability of the current firmware; 0 while none is registered.
+inline int currentFirmwareCapability(Capability capability)
+{
+  Firmware * firmware = getCurrentFirmware();
+  return firmware ? firmware->getCapability(capability) : 0;
+}
+
 // Board of the current firmware; the unknown board while none is registered.
 Board::Type getCurrentBoard();

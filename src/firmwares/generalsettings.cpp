@@ -98,11 +98,15 @@ const SliderRule sliderRules[] = {
   {hasTwoLowerSliders, 2},
 };
 
-// Reads a group of hexadecimal digits; false when it does not parse.
-bool readHex(const QString & text, int pos, int length, unsigned & value)
+// Reads a group of hexadecimal digits into target through the narrow type the radio keeps it in;
+// false, with target left alone, when the digits do not parse.
+template <typename Narrow, typename Target>
+bool readHex(const QString & text, int pos, int length, Target & target)
 {
   bool ok = false;
-  value = text.mid(pos, length).toUInt(&ok, 16);
+  const unsigned value = text.mid(pos, length).toUInt(&ok, 16);
+  if (ok)
+    target = static_cast<Narrow>(value);
   return ok;
 }
 
@@ -175,19 +179,13 @@ GeneralSettings::GeneralSettings()
 
     const int analogs = qMin(pots + PL_MAX_STICKS, PL_MAX_ANALOGS);
     if (stickPotCalib.length() == (pots + 4) * 12 && trainerCalib.length() == 16) {
-      unsigned value;
       for (int i = 0; i < analogs; i++) {
-        if (readHex(stickPotCalib, 12 * i, 4, value))
-          calibMid[i] = (int16_t)value;
-        if (readHex(stickPotCalib, 12 * i + 4, 4, value))
-          calibSpanNeg[i] = (int16_t)value;
-        if (readHex(stickPotCalib, 12 * i + 8, 4, value))
-          calibSpanPos[i] = (int16_t)value;
+        readHex<int16_t>(stickPotCalib, 12 * i, 4, calibMid[i]);
+        readHex<int16_t>(stickPotCalib, 12 * i + 4, 4, calibSpanNeg[i]);
+        readHex<int16_t>(stickPotCalib, 12 * i + 8, 4, calibSpanPos[i]);
       }
-      for (int k = 0; k < 4; k++) {
-        if (readHex(trainerCalib, 4 * k, 4, value))
-          trainer.calib[k] = (int16_t)value;
-      }
+      for (int k = 0; k < 4; k++)
+        readHex<int16_t>(trainerCalib, 4 * k, 4, trainer.calib[k]);
       txCurrentCalibration = (int8_t)profileTxCurrentCalibration;
       txVoltageCalibration = (int8_t)profileTxVoltageCalibration;
       vBatWarn = (uint8_t)profileVBatWarn;
@@ -196,34 +194,22 @@ GeneralSettings::GeneralSettings()
     }
 
     if (display.length() == 6 && haptic.length() == 6 && speaker.length() == 6 && beeper.length() == 4) {
-      unsigned value;
-      if (readHex(display, 0, 2, value))
-        optrexDisplay = ((int8_t)value == 1);
-      if (readHex(display, 2, 2, value))
-        contrast = (uint8_t)value;
-      if (readHex(display, 4, 2, value))
-        backlightBright = (uint8_t)value;
-      if (readHex(beeper, 0, 2, value))
-        beeperMode = (int8_t)value;
-      if (readHex(beeper, 2, 2, value))
-        beeperLength = (int8_t)value;
-      if (readHex(haptic, 0, 2, value))
-        hapticMode = (int8_t)value;
-      if (readHex(haptic, 2, 2, value))
-        hapticStrength = (int8_t)value;
-      if (readHex(haptic, 4, 2, value))
-        hapticLength = (int8_t)value;
-      if (readHex(speaker, 0, 2, value))
-        speakerMode = (uint8_t)value;
-      if (readHex(speaker, 2, 2, value))
-        speakerPitch = (uint8_t)value;
-      if (readHex(speaker, 4, 2, value))
-        speakerVolume = (uint8_t)value;
+      int8_t optrex;
+      if (readHex<int8_t>(display, 0, 2, optrex))
+        optrexDisplay = (optrex == 1);
+      readHex<uint8_t>(display, 2, 2, contrast);
+      readHex<uint8_t>(display, 4, 2, backlightBright);
+      readHex<int8_t>(beeper, 0, 2, beeperMode);
+      readHex<int8_t>(beeper, 2, 2, beeperLength);
+      readHex<int8_t>(haptic, 0, 2, hapticMode);
+      readHex<int8_t>(haptic, 2, 2, hapticStrength);
+      readHex<int8_t>(haptic, 4, 2, hapticLength);
+      readHex<uint8_t>(speaker, 0, 2, speakerMode);
+      readHex<uint8_t>(speaker, 2, 2, speakerPitch);
+      readHex<uint8_t>(speaker, 4, 2, speakerVolume);
       if (country.length() == 6) {
-        if (readHex(country, 0, 2, value))
-          countryCode = (uint8_t)value;
-        if (readHex(country, 2, 2, value))
-          imperial = (uint8_t)value;
+        readHex<uint8_t>(country, 0, 2, countryCode);
+        readHex<uint8_t>(country, 2, 2, imperial);
         const QByteArray language = country.mid(4, 2).toLatin1();
         memcpy(ttsLanguage, language.constData(), 2);
         ttsLanguage[2] = '\0';

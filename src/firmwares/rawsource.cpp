@@ -145,12 +145,6 @@ namespace {
     return avrTelemetryDefaultRange;
   }
 
-  int currentCapability(Capability capability)
-  {
-    Firmware * firmware = getCurrentFirmware();
-    return firmware ? firmware->getCapability(capability) : 0;
-  }
-
   Board::Type resolvedBoard(Board::Type board)
   {
     return board == Board::BOARD_TYPE_UNKNOWN ? getCurrentBoard() : board;
@@ -362,8 +356,8 @@ RawSourceRange RawSource::getRange(const ModelData * model, const GeneralSetting
       break;
 
     case SRC_TRIM:
-      result.max = (model && model->extendedTrims) ? currentCapability(CAP_EXTENDED_TRIMS_RANGE)
-                                                   : currentCapability(CAP_TRIMS_RANGE);
+      result.max = (model && model->extendedTrims) ? currentFirmwareCapability(CAP_EXTENDED_TRIMS_RANGE)
+                                                   : currentFirmwareCapability(CAP_TRIMS_RANGE);
       result.min = -result.max;
       break;
 
@@ -404,7 +398,7 @@ RawSourceRange RawSource::getRange(const ModelData * model, const GeneralSetting
     case SRC_TELEMETRY:
       if (avrTelemetry) {
         const AvrTelemetryRange & row = avrTelemetryRange(index);
-        const bool imperial = currentCapability(CAP_IMPERIAL_UNITS) || generalSettings.imperial;
+        const bool imperial = currentFirmwareCapability(CAP_IMPERIAL_UNITS) || generalSettings.imperial;
         result.offset = row.offset;
         result.step = row.step;
         result.min = row.min;

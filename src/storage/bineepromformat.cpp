@@ -71,7 +71,9 @@ bool BinEepromFormat::writeToFile(const uint8_t* data, uint32_t size)
     return false;
   }
   const qint64 written = file.write(reinterpret_cast<const char*>(data), size);
-  if (written != qint64(size) || !file.commit()) {
+  // Flushed here: commit() does not notice a failed flush of the write buffer
+  // and would replace the old file with a cut one.
+  if (written != qint64(size) || !file.flush() || !file.commit()) {
     const QString reason = file.errorString();
     file.cancelWriting();
     setError(tr("Error writing file %1:\n%2.").arg(filename, reason));

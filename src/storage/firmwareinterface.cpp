@@ -334,7 +334,7 @@ int FirmwareInterface::save(const QString& filename)
   else {
     ok = file.write(flash.constData(), flashSize) == flashSize;
   }
-  if (!ok || !file.commit()) {
+  if (!ok || !file.flush() || !file.commit()) {
     m_error = tr("Error writing file %1:\n%2.").arg(filename, file.errorString());
     file.cancelWriting();
     return -1;
@@ -382,7 +382,8 @@ bool convertEEprom(const QString& sourceEEprom, const QString& destinationEEprom
   QSaveFile destination(destinationEEprom);
   if (!destination.open(QIODevice::WriteOnly))
     return fail(FirmwareInterface::tr("Cannot open file %1:\n%2.").arg(destinationEEprom, destination.errorString()));
-  if (destination.write(reinterpret_cast<const char*>(eeprom.data()), size) != size || !destination.commit()) {
+  if (destination.write(reinterpret_cast<const char*>(eeprom.data()), size) != size || !destination.flush() ||
+      !destination.commit()) {
     const QString reason = destination.errorString();
     destination.cancelWriting();
     return fail(FirmwareInterface::tr("Error writing file %1:\n%2.").arg(destinationEEprom, reason));

@@ -59,7 +59,7 @@ bool HexEepromFormat::writeToFile(const uint8_t* data, uint32_t size)
   }
   QTextStream stream(&file);
   HexInterface hex(stream);
-  if (!hex.save(data, int(size)) || !file.commit()) {
+  if (!hex.save(data, int(size)) || !file.flush() || !file.commit()) {
     const QString reason = file.errorString();
     file.cancelWriting();
     setError(tr("Error writing file %1:\n%2.").arg(filename, reason));

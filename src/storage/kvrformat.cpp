@@ -76,7 +76,7 @@ bool KvrFormat::write(const RadioData& radioData)
     setError(tr("Error creating KVR file %1:\n%2.").arg(filename, file.errorString()));
     return false;
   }
-  if (file.write(archiveContents) != archiveContents.size() || !file.commit()) {
+  if (file.write(archiveContents) != archiveContents.size() || !file.flush() || !file.commit()) {
     const QString reason = file.errorString();
     file.cancelWriting();
     setError(tr("Error writing file %1:\n%2.").arg(filename, reason));

@@ -65,6 +65,13 @@ bool SdcardFormat::writeFile(const QByteArray& fileData, const QString& fileName
   // Written beside the target and renamed over it: a failed write leaves the old
   // file as it was. No sync to disk per file (a card holds dozens of them).
   const QString path = filename + "/" + fileName;
+  // A subfolder that is a link out of the folder is not written through.
+  const QString folder = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
+  const QString root = QFileInfo(filename).canonicalFilePath();
+  if (!folder.isEmpty() && folder != root && !folder.startsWith(root + "/")) {
+    setError(tr("%1 leads outside the folder %2").arg(path, filename));
+    return false;
+  }
   QTemporaryFile file(path + ".XXXXXX");
   if (!file.open()) {
     setError(tr("Error opening file %1 in write mode:\n%2.").arg(path, file.errorString()));

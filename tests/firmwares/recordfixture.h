@@ -3,6 +3,7 @@
 #include "appdata.h"
 #include "firmware.h"
 #include "kelvrafirmware.h"
+#include "radiodataconversionstate.h"
 
 #include <QtTest>
 
@@ -22,4 +23,28 @@ inline Firmware * useFirmware(const QString & id)
   Firmware * firmware = Firmware::getFirmwareForId(id);
   Firmware::setCurrentVariant(firmware);
   return firmware;
+}
+
+// Checks what converting one item logged: nothing for EVT_NONE, else a single record with the
+// event, the item's type, its old index and name, and, unless it went invalid, its new index
+// (and new name when one is given).
+inline void verifyConversionRecord(const RadioDataConversionState & cstate, int event, int type, int oldIndex,
+                                   const QString & oldText, int newIndex, const QString * newText = nullptr)
+{
+  using State = RadioDataConversionState;
+  if (event == State::EVT_NONE) {
+    QVERIFY(cstate.log.isEmpty());
+    return;
+  }
+  QCOMPARE(cstate.log.size(), 1);
+  const State::LogRecord & record = cstate.log.first();
+  QCOMPARE(record.fields[State::LOGF_EVENT].id, event);
+  QCOMPARE(record.fields[State::LOGF_TYPE].id, type);
+  QCOMPARE(record.fields[State::LOGF_OLD].id, oldIndex);
+  QCOMPARE(record.fields[State::LOGF_OLD].text, oldText);
+  if (event == State::EVT_INV)
+    return;
+  QCOMPARE(record.fields[State::LOGF_NEW].id, newIndex);
+  if (newText)
+    QCOMPARE(record.fields[State::LOGF_NEW].text, *newText);
 }

@@ -1,13 +1,10 @@
-#include "firmware.h"
+#include "recordfixture.h"
+
 #include "generalsettings.h"
-#include "kelvrafirmware.h"
 #include "logicalswitchdata.h"
 #include "modeldata.h"
 #include "radiodata.h"
-#include "radiodataconversionstate.h"
 #include "rawsource.h"
-
-#include <QtTest>
 
 #include <climits>
 #include <cstring>
@@ -15,15 +12,6 @@
 
 Q_DECLARE_METATYPE(Board::Type)
 Q_DECLARE_METATYPE(RawSourceType)
-
-namespace {
-
-  void useFirmware(const char * id)
-  {
-    Firmware::setCurrentVariant(Firmware::getFirmwareForId(id));
-  }
-
-}  // namespace
 
 class TestRawSource : public QObject
 {
@@ -614,20 +602,8 @@ void TestRawSource::convert()
   QCOMPARE(source.type, newType);
   QCOMPARE(source.index, newIndex);
   QCOMPARE(result.toValue(), source.toValue());
-  if (event == RadioDataConversionState::EVT_NONE) {
-    QVERIFY(cstate.log.isEmpty());
-  }
-  else {
-    QCOMPARE(cstate.log.size(), 1);
-    const RadioDataConversionState::LogRecord & record = cstate.log.first();
-    QCOMPARE(record.fields[RadioDataConversionState::LOGF_EVENT].id, event);
-    QCOMPARE(record.fields[RadioDataConversionState::LOGF_TYPE].id, 1);
-    QCOMPARE(record.fields[RadioDataConversionState::LOGF_OLD].id, index);
-    QCOMPARE(record.fields[RadioDataConversionState::LOGF_OLD].text,
-             RawSource(type, index).toString(nullptr, &cstate.fromRD->generalSettings, from));
-    if (event != RadioDataConversionState::EVT_INV)
-      QCOMPARE(record.fields[RadioDataConversionState::LOGF_NEW].id, newIndex);
-  }
+  verifyConversionRecord(cstate, event, 1, index,
+                         RawSource(type, index).toString(nullptr, &cstate.fromRD->generalSettings, from), newIndex);
 }
 
 void TestRawSource::convertSwitchNeedsConfiguredTarget()

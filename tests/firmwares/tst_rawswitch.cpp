@@ -1,13 +1,10 @@
-#include "firmware.h"
+#include "recordfixture.h"
+
 #include "generalsettings.h"
-#include "kelvrafirmware.h"
 #include "logicalswitchdata.h"
 #include "modeldata.h"
 #include "radiodata.h"
-#include "radiodataconversionstate.h"
 #include "rawswitch.h"
-
-#include <QtTest>
 
 #include <climits>
 #include <cstring>
@@ -53,7 +50,7 @@ void TestRawSwitch::cleanupTestCase()
 
 void TestRawSwitch::init()
 {
-  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-x9d+"));
+  useFirmware("kelvra-x9d+");
 }
 
 void TestRawSwitch::integerForm_data()
@@ -332,22 +329,10 @@ void TestRawSwitch::convert()
   swtch.convert(cstate);
   QCOMPARE(swtch.index, newIndex);
   QCOMPARE(swtch.type, event == RadioDataConversionState::EVT_INV ? SW_INVALID : SW_PHYSICAL);
-  if (event == RadioDataConversionState::EVT_NONE) {
-    QVERIFY(cstate.log.isEmpty());
-    return;
-  }
-  QCOMPARE(cstate.log.size(), 1);
-  const RadioDataConversionState::LogRecord & record = cstate.log.first();
-  QCOMPARE(record.fields[RadioDataConversionState::LOGF_EVENT].id, event);
-  QCOMPARE(record.fields[RadioDataConversionState::LOGF_TYPE].id, 2);
-  QCOMPARE(record.fields[RadioDataConversionState::LOGF_OLD].id, index);
-  QCOMPARE(record.fields[RadioDataConversionState::LOGF_OLD].text,
-           RawSwitch(SW_PHYSICAL, index).toString(from, &cstate.fromRD->generalSettings));
-  if (event != RadioDataConversionState::EVT_INV) {
-    QCOMPARE(record.fields[RadioDataConversionState::LOGF_NEW].id, newIndex);
-    QCOMPARE(record.fields[RadioDataConversionState::LOGF_NEW].text,
-             RawSwitch(SW_PHYSICAL, newIndex).toString(to, &radioData->generalSettings));
-  }
+  const QString newText = RawSwitch(SW_PHYSICAL, newIndex).toString(to, &radioData->generalSettings);
+  verifyConversionRecord(cstate, event, 2, index,
+                         RawSwitch(SW_PHYSICAL, index).toString(from, &cstate.fromRD->generalSettings), newIndex,
+                         &newText);
 }
 
 void TestRawSwitch::convertToUnconfiguredPosition()

@@ -1,4 +1,6 @@
-// Writes a small X9D radio file with three models for the command-line tests.
+// Writes a small radio file with three models for the command-line tests: X9D by
+// default, or the firmware named by the second argument (with two categories
+// where it has them).
 #include "appdata.h"
 #include "customdebug.h"
 #include "firmware.h"
@@ -15,18 +17,27 @@ int main(int argc, char* argv[])
 {
   QCoreApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: makeradiofile FILE\n");
+    std::fprintf(stderr, "usage: makeradiofile FILE [FIRMWARE]\n");
     return 2;
   }
   CustomDebug::setFilterRules();
   g.init();
   registerStorageFactories();
   registerKelvraFirmwares();
-  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-x9d"));
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId(argc > 2 ? argv[2] : "kelvra-x9d"));
   RadioData radio;
+  const bool categories = getCurrentFirmware()->getCapability(CAP_MODEL_CATEGORIES);
+  if (categories) {
+    radio.categories.append(CategoryData("Gliders"));
+    radio.categories.append(CategoryData("Helis"));
+  }
+  if (radio.models.size() < 3)
+    radio.models.resize(3);
   for (int i = 0; i < 3; ++i) {
     radio.models[i].setDefaultValues(i, radio.generalSettings);
     std::snprintf(radio.models[i].name, sizeof(radio.models[i].name), "CLI%d", i + 1);
+    if (categories)
+      radio.models[i].category = i % 2;
   }
   radio.fixModelFilenames();
   Storage storage(QString::fromLocal8Bit(argv[1]));

@@ -10,7 +10,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/resource.h>
 
 // Process-wide set-up shared by the storage tests: every firmware and storage
 // format registered, codec messages collected instead of shown.
@@ -74,6 +77,32 @@ inline void setText(char* dest, size_t capacity, const char* text)
   strncpy(dest, text, capacity - 1);
 }
 
+// While it lives, no file of the process grows past `bytes`: writes beyond fail
+// with EFBIG (a full disk, also for root, who is not stopped by permissions).
+class FileSizeLimit
+{
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+      previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+      getrlimit(RLIMIT_FSIZE, &previous);
+      rlimit limit = previous;
+      limit.rlim_cur = bytes;
+      active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+      setrlimit(RLIMIT_FSIZE, &previous);
+      std::signal(SIGXFSZ, previousHandler);
+    }
+    bool isActive() const { return active; }
+
+  private:
+    rlimit previous {};
+    void (*previousHandler)(int) = nullptr;
+    bool active = false;
+};
+
 // A radio of the current board with `count` used models spread over the slotCount.
 inline RadioData populatedRadio(int count)
 {
@@ -101,8 +130,8 @@ inline RadioData populatedRadio(int count)
     model.setDefaultValues(slot, radio.generalSettings);
     setText(model.name, sizeof(model.name), qPrintable(QString("M%1").arg(n)));
     setText(model.filename, sizeof(model.filename), qPrintable(QString("model%1.bin").arg(slot + 1)));
-    model.outputs[0].min = -(50 + n);
-    model.outputs[1].max = 40 + n;
+    model.outputs[0].min = -10 * (50 + n);  // 0.1 % steps, stored in whole percent
+    model.outputs[1].max = 10 * (40 + n);
     model.mixLines[0].weight = 10 + n;
     model.thrTrim = n % 2;
     model.timers[0].val = 120 + n;

@@ -74,7 +74,10 @@ class TestCategorizedStorage : public QObject
     void unsafeNamesAreSkipped_data();
     void unsafeNamesAreSkipped();
     void linksOutOfTheFolderAreNotFollowed();
+    void linkedSubfolderIsNotWrittenThrough();
     void unsafeNamesAreReplacedOnSave();
+    void fixModelFilenamesReplacesPathNames_data();
+    void fixModelFilenamesReplacesPathNames();
     void writeCreatesFolders();
 };
 
@@ -224,6 +227,20 @@ void TestCategorizedStorage::linksOutOfTheFolderAreNotFollowed()
   QCOMPARE(modelNames(again).size(), 2);
 }
 
+void TestCategorizedStorage::linkedSubfolderIsNotWrittenThrough()
+{
+  selectBoard(Board::BOARD_TYPE_X12S);
+  QTemporaryDir dir;
+  QTemporaryDir outside;
+  QVERIFY(QDir(dir.path()).mkdir("RADIO"));
+  QVERIFY(QFile::link(outside.path(), dir.filePath("MODELS")));
+  SdcardFormat format(dir.path());
+  QVERIFY(!format.write(populatedRadio(1)));
+  QVERIFY2(format.error().startsWith(dir.filePath("MODELS/")) && format.error().contains("leads outside the folder"),
+           qPrintable(format.error()));
+  QVERIFY(QDir(outside.path()).entryList(QDir::Files).isEmpty());
+}
+
 void TestCategorizedStorage::unsafeNamesAreReplacedOnSave()
 {
   selectBoard(Board::BOARD_TYPE_X12S);
@@ -239,6 +256,31 @@ void TestCategorizedStorage::unsafeNamesAreReplacedOnSave()
   RadioData loaded;
   QVERIFY(SdcardFormat(dir.filePath("card")).load(loaded));
   QCOMPARE(modelNames(loaded).size(), 2);
+}
+
+void TestCategorizedStorage::fixModelFilenamesReplacesPathNames_data()
+{
+  QTest::addColumn<QByteArray>("name");
+  QTest::addColumn<QByteArray>("fixed");
+  QTest::newRow("plain") << QByteArray("glider.bin") << QByteArray("glider.bin");
+  QTest::newRow("parent") << QByteArray("../x.bin") << QByteArray("model2.bin");
+  QTest::newRow("dots inside") << QByteArray("a..b.bin") << QByteArray("model2.bin");
+  QTest::newRow("folder") << QByteArray("sub/x.bin") << QByteArray("model2.bin");
+  QTest::newRow("backslash") << QByteArray("sub\\x.bin") << QByteArray("model2.bin");
+  QTest::newRow("drive") << QByteArray("c:x.bin") << QByteArray("model2.bin");
+  QTest::newRow("empty") << QByteArray() << QByteArray("model2.bin");
+  QTest::newRow("other suffix") << QByteArray("x.txt") << QByteArray("model2.bin");
+}
+
+void TestCategorizedStorage::fixModelFilenamesReplacesPathNames()
+{
+  QFETCH(QByteArray, name);
+  QFETCH(QByteArray, fixed);
+  selectBoard(Board::BOARD_TYPE_X12S);
+  RadioData radio = populatedRadio(2);
+  setText(radio.models[1].filename, sizeof(radio.models[1].filename), name.constData());
+  radio.fixModelFilenames();
+  QCOMPARE(QByteArray(radio.models[1].filename), fixed);
 }
 
 void TestCategorizedStorage::writeCreatesFolders()

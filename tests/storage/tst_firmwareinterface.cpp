@@ -315,6 +315,17 @@ void TestFirmwareInterface::save()
   QCOMPARE(readFile(dir.filePath("again.bin")), raw);
   QCOMPARE(firmware.save(dir.filePath("none/x.bin")), -1);
   QVERIFY(!firmware.errorString().isEmpty());
+  // A full disk: -1, the old file stays.
+  for (const char* name : { "copy.bin", "copy.HEX" }) {
+    const QString path = dir.filePath(name);
+    const QByteArray old = readFile(path);
+    FileSizeLimit limit(16);
+    QVERIFY(limit.isActive());
+    QCOMPARE(firmware.save(path), -1);
+    QVERIFY2(firmware.errorString().startsWith(QString("Error writing file %1:\n").arg(path)),
+             qPrintable(firmware.errorString()));
+    QCOMPARE(readFile(path), old);
+  }
 
   // An image beyond 1 MiB written as HEX reads back at the same addresses.
   QByteArray large = splashArea(0x180000, 9);
@@ -361,6 +372,14 @@ void TestFirmwareInterface::convertEEprom()
   QCOMPARE(storage.getBoard(), Board::BOARD_TYPE_X9D);
   QCOMPARE(QByteArray(loaded.models[0].name), QByteArray("M0"));
 
+  {
+    const QByteArray old = readFile(destination);
+    FileSizeLimit limit(16);
+    QVERIFY(limit.isActive());
+    QVERIFY(!::convertEEprom(source, destination, firmware, &error));
+    QVERIFY2(error.startsWith(QString("Error writing file %1:\n").arg(destination)), qPrintable(error));
+    QCOMPARE(readFile(destination), old);
+  }
   QVERIFY(!::convertEEprom(source, destination, writeFile(dir, "nofw.bin", "nothing"), &error));
   QVERIFY(error.contains("is not a valid firmware file"));
   QVERIFY(!::convertEEprom(dir.filePath("missing.bin"), destination, firmware, &error));

@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace StorageTest;
 
 namespace {
@@ -50,6 +54,23 @@ QByteArray x9dImage()
   return image;
 }
 
+// A socket file: it exists and is no folder, but open() fails on it (also for root).
+bool makeSocketFile(const QString& path)
+{
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address {};
+  if (name.size() >= int(sizeof(address.sun_path)))
+    return false;
+  address.sun_family = AF_UNIX;
+  memcpy(address.sun_path, name.constData(), name.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0)
+    return false;
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return bound;
+}
+
 template <class Format>
 QString loadError(const QString& path, bool* result = nullptr)
 {
@@ -81,9 +102,12 @@ class TestStorageFormats : public QObject
     void gormImage();
     void sizeLimits();
     void failedWritesKeepOldFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void archiveErrors_data();
     void archiveErrors();
     void archiveLayout();
+    void unreadableFiles();
 };
 
 void TestStorageFormats::storageType_data()
@@ -334,6 +358,44 @@ void TestStorageFormats::failedWritesKeepOldFile()
            qPrintable(card.error()));
 }
 
+void TestStorageFormats::fullDiskKeepsOldFile_data()
+{
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<QString>("failingFile");
+  QTest::newRow("bin") << "a.bin" << "a.bin";
+  QTest::newRow("hex") << "a.hex" << "a.hex";
+  QTest::newRow("kvr") << "a.kvr" << "a.kvr";
+  QTest::newRow("folder") << "card" << "card/RADIO/radio.bin";
+}
+
+void TestStorageFormats::fullDiskKeepsOldFile()
+{
+  QFETCH(QString, target);
+  QFETCH(QString, failingFile);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(target);
+  const QString failing = dir.filePath(failingFile);
+  if (target == "card") {
+    QVERIFY(QDir(dir.path()).mkpath("card/RADIO"));
+    QVERIFY(QDir(dir.path()).mkpath("card/MODELS"));
+  }
+  writeAll(failing, "old contents");
+  const RadioData radio = populatedRadio(3);
+  {
+    FileSizeLimit limit(16);
+    QVERIFY(limit.isActive());
+    Storage storage(path);
+    QVERIFY(!storage.write(radio));
+    QVERIFY2(storage.error().startsWith(QString("Error writing file %1:\n").arg(failing)), qPrintable(storage.error()));
+  }
+  QCOMPARE(readAll(failing), QByteArray("old contents"));
+  // No half-written temporary file stays behind.
+  const QFileInfo info(failing);
+  QCOMPARE(info.dir().entryList(QDir::Files), QStringList({ info.fileName() }));
+  // With room on the disk the same save works.
+  QVERIFY(Storage(path).write(radio));
+}
+
 void TestStorageFormats::archiveErrors_data()
 {
   QTest::addColumn<QStringList>("names");
@@ -353,6 +415,12 @@ void TestStorageFormats::archiveErrors_data()
   QTest::newRow("bad model") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt", "MODELS/a.bin" })
                              << QList<QByteArray>({ settings, "a.bin\n", "kvr4" })
                              << "Error loading models: Entry too short (4 bytes)";
+  QTest::newRow("cut model") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt", "MODELS/a.bin" })
+                             << QList<QByteArray>({ settings, "a.bin\n", model.left(model.size() / 2) })
+                             << "Error loading models: Entry too short for its layout";
+  QTest::newRow("cut settings") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt" })
+                                << QList<QByteArray>({ settings.left(20), "" })
+                                << "No radio accepts the radio settings in RADIO/radio.bin: Entry too short for its layout";
   QTest::newRow("foreign settings") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt" })
                                     << QList<QByteArray>({ "kvr8\xDAMxxxxxx", "" })
                                     << "No radio accepts the radio settings in RADIO/radio.bin: Entry made for another radio";
@@ -409,6 +477,22 @@ void TestStorageFormats::archiveLayout()
   QVERIFY(loaded.models[0].used && loaded.models[3].used);
   QVERIFY(!loaded.models[1].used && !loaded.models[2].used);
   QCOMPARE(QByteArray(loaded.models[3].filename), QByteArray("m3.bin"));
+}
+
+void TestStorageFormats::unreadableFiles()
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath("s.kvr");
+  QVERIFY(makeSocketFile(path));
+  QVERIFY(QFileInfo::exists(path));
+  QVERIFY2(loadError<KvrFormat>(path).startsWith(QString("Error opening file %1:\n").arg(path)),
+           qPrintable(loadError<KvrFormat>(path)));
+  QVERIFY(loadError<BinEepromFormat>(path).startsWith(QString("Unable to open %1: ").arg(path)));
+  QVERIFY(loadError<HexEepromFormat>(path).startsWith(QString("Unable to open %1: ").arg(path)));
+  // A folder entry that cannot be opened: the load names the entry.
+  QVERIFY(QDir(dir.path()).mkpath("card/RADIO"));
+  QVERIFY(makeSocketFile(dir.filePath("card/RADIO/radio.bin")));
+  QCOMPARE(loadError<SdcardFormat>(dir.filePath("card")), QString("Can't extract RADIO/radio.bin"));
 }
 
 QTEST_GUILESS_MAIN(TestStorageFormats)

@@ -80,6 +80,24 @@ void TestStorageRoundTrip::roundTrip()
   QCOMPARE(int(reader.getBoard()), board);
   QVERIFY(messages().isEmpty());
   QCOMPARE(encodedRecords(loaded, !image), expected);
+  // The populated values themselves came back, not only equal encodings.
+  int used = 0;
+  for (int slot = 0; slot < radio.models.size(); slot++) {
+    const ModelData& model = radio.models[slot];
+    if (model.isEmpty())
+      continue;
+    used++;
+    QVERIFY(slot < loaded.models.size());
+    const ModelData& back = loaded.models[slot];
+    QCOMPARE(QByteArray(back.name), QByteArray(model.name));
+    QCOMPARE(back.outputs[0].min, model.outputs[0].min);
+    QCOMPARE(back.outputs[1].max, model.outputs[1].max);
+    QCOMPARE(back.mixLines[0].weight, model.mixLines[0].weight);
+    QCOMPARE(back.timers[0].val, model.timers[0].val);
+  }
+  QVERIFY(used >= 6);
+  QCOMPARE(loaded.generalSettings.stickMode, radio.generalSettings.stickMode);
+  QCOMPARE(loaded.generalSettings.calibMid[1], radio.generalSettings.calibMid[1]);
 
   // Saving what was loaded gives the same bytes.
   const QByteArray first = target == "sdcard" ? folderBytes(path) : fileBytes(path);

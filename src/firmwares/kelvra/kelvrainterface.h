@@ -31,6 +31,8 @@ class KelvraEepromInterface : public EEPROMInterface
 
     unsigned long load(RadioData& radioData, const uint8_t* image, int size) override;
     unsigned long loadBackup(RadioData& radioData, const uint8_t* data, int size, int modelIndex) override;
+    // Encodes copies of the records: what the codec derives while encoding
+    // never changes the caller's radioData.
     int save(uint8_t* image, const RadioData& radioData, uint8_t version = 0, uint32_t variant = 0) override;
     int getSize(const ModelData& model) override;
     int getSize(const GeneralSettings& settings) override;
