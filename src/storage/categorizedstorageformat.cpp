@@ -164,21 +164,39 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
 
 bool CategorizedStorageFormat::write(const RadioData& radioData)
 {
+  // Model files are looked up without regard to letter case (archive, FAT card):
+  // two models sharing a name would overwrite each other.
+  auto usable = [](const QString& name, const QStringList& taken) {
+    return isPlainFileName(name) && !taken.contains(name, Qt::CaseInsensitive);
+  };
+  QStringList taken;
   bool safeNames = true;
   for (const ModelData& model : radioData.models) {
-    if (!model.isEmpty() && !isPlainFileName(QString::fromLocal8Bit(model.filename)))
-      safeNames = false;
+    if (model.isEmpty())
+      continue;
+    const QString name = QString::fromLocal8Bit(model.filename);
+    safeNames = safeNames && usable(name, taken);
+    taken.append(name);
   }
   if (safeNames)
     return writeTree(radioData);
 
-  // A name that is not a plain file name is replaced before anything is written.
+  // Such names are replaced before anything is written.
   RadioData fixed = radioData;
   fixed.fixModelFilenames();
+  taken.clear();
   for (int i = 0; i < fixed.models.size(); i++) {
     ModelData& model = fixed.models[i];
-    if (!model.isEmpty() && !isPlainFileName(QString::fromLocal8Bit(model.filename)))
-      copyName(model.filename, QString("model%1.bin").arg(i + 1), sizeof(model.filename) - 1);
+    if (model.isEmpty())
+      continue;
+    QString name = QString::fromLocal8Bit(model.filename);
+    if (!usable(name, taken)) {
+      name = QString("model%1.bin").arg(i + 1);
+      for (int n = 1; taken.contains(name, Qt::CaseInsensitive); n++)
+        name = QString("model%1.bin").arg(n);
+      copyName(model.filename, name, sizeof(model.filename) - 1);
+    }
+    taken.append(name);
   }
   return writeTree(fixed);
 }

@@ -444,7 +444,7 @@ void TestRawSource::avrTelemetryRanges()
   QFETCH(int, decimals);
   QFETCH(QString, unit);
 
-  useFirmware(firmware.toLatin1().constData());
+  useFirmware(firmware);
   GeneralSettings settings;
   settings.imperial = 0;
   const RawSourceRange range = RawSource(SRC_TELEMETRY, index).getRange(nullptr, settings, flags);

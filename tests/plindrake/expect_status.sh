@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # expect_status.sh STATUS PATTERN COMMAND...: passes when COMMAND exits with STATUS and its
 # standard error matches the extended regular expression PATTERN (and, with EXPECT_FILE set,
-# that file exists and is not empty).
+# that file exists and is not empty; with EXPECT_TEXT set too, that it holds this text).
 set -u
 want=$1
 pattern=$2
@@ -19,6 +19,10 @@ if ! printf '%s\n' "$err" | grep -q -E -- "$pattern"; then
 fi
 if [ -n "${EXPECT_FILE:-}" ] && [ ! -s "$EXPECT_FILE" ]; then
   echo "no report written to $EXPECT_FILE"
+  exit 1
+fi
+if [ -n "${EXPECT_TEXT:-}" ] && ! grep -q -F -- "$EXPECT_TEXT" "$EXPECT_FILE"; then
+  echo "report $EXPECT_FILE does not hold: $EXPECT_TEXT"
   exit 1
 fi
 exit 0

@@ -76,6 +76,8 @@ class TestCategorizedStorage : public QObject
     void linksOutOfTheFolderAreNotFollowed();
     void linkedSubfolderIsNotWrittenThrough();
     void unsafeNamesAreReplacedOnSave();
+    void sharedNamesDoNotOverwrite_data();
+    void sharedNamesDoNotOverwrite();
     void fixModelFilenamesReplacesPathNames_data();
     void fixModelFilenamesReplacesPathNames();
     void writeCreatesFolders();
@@ -256,6 +258,39 @@ void TestCategorizedStorage::unsafeNamesAreReplacedOnSave()
   RadioData loaded;
   QVERIFY(SdcardFormat(dir.filePath("card")).load(loaded));
   QCOMPARE(modelNames(loaded).size(), 2);
+}
+
+void TestCategorizedStorage::sharedNamesDoNotOverwrite_data()
+{
+  QTest::addColumn<QString>("target");
+  QTest::newRow("archive") << "radio.kvr";
+  QTest::newRow("folder") << "card";
+}
+
+void TestCategorizedStorage::sharedNamesDoNotOverwrite()
+{
+  QFETCH(QString, target);
+  selectBoard(Board::BOARD_TYPE_X12S);
+  RadioData radio = populatedRadio(3);
+  setText(radio.models[0].filename, sizeof(radio.models[0].filename), "same.bin");
+  setText(radio.models[1].filename, sizeof(radio.models[1].filename), "SAME.bin");
+  setText(radio.models[2].filename, sizeof(radio.models[2].filename), "same.bin");
+  QTemporaryDir dir;
+  const QString path = dir.filePath(target);
+  if (target == "card")
+    QVERIFY(QDir(dir.path()).mkdir(target));
+  Storage writer(path);
+  QVERIFY2(writer.write(radio), qPrintable(writer.error()));
+  RadioData loaded;
+  Storage reader(path);
+  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+  QCOMPARE(modelNames(loaded), QStringList({ "M0:0", "M1:0", "M2:1" }));
+  QCOMPARE(QByteArray(loaded.models[0].filename), QByteArray("same.bin"));
+  QStringList names;
+  for (int i = 0; i < 3; i++)
+    names << QString(loaded.models[i].filename).toLower();
+  names.removeDuplicates();
+  QCOMPARE(names.size(), 3);
 }
 
 void TestCategorizedStorage::fixModelFilenamesReplacesPathNames_data()
