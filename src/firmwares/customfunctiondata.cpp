@@ -1,6 +1,7 @@
 #include "customfunctiondata.h"
 
 #include "firmware.h"
+#include "fixedfieldtext.h"
 #include "modeldata.h"
 #include "radiodata.h"
 #include "radiodataconversionstate.h"
@@ -194,7 +195,7 @@ QString CustomFunctionData::paramToString(const ModelData * model) const
       Firmware * firmware = getCurrentFirmware();
       if (firmware && firmware->getCapability(CAP_NUMBERED_VOICE_TRACKS))
         return QString("%1").arg(param);
-      return QString::fromLatin1(fileName, (int)qstrnlen(fileName, sizeof(fileName)));
+      return fixedFieldText(fileName);
     }
     default:
       break;

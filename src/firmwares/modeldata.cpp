@@ -1,6 +1,7 @@
 #include "modeldata.h"
 
 #include "firmware.h"
+#include "fixedfieldtext.h"
 #include "generalsettings.h"
 #include "radiodata.h"
 #include "radiodataconversionstate.h"
@@ -361,7 +362,7 @@ bool ModelData::isAvailable(const RawSwitch & swtch) const
 
 void ModelData::convert(RadioDataConversionState & cstate)
 {
-  const QString modelName = QString::fromLatin1(name, (int)qstrnlen(name, sizeof(name)));
+  const QString modelName = fixedFieldText(name);
   cstate.setOrigin(tr("Model: ") + (modelName.isEmpty() ? QString::number(cstate.modelIdx + 1) : modelName));
 
   cstate.setComponent("SET", 0);

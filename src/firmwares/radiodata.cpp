@@ -1,22 +1,16 @@
 #include "radiodata.h"
 
 #include "firmware.h"
+#include "fixedfieldtext.h"
 #include "radiodataconversionstate.h"
 
 #include <cstring>
 
 namespace {
 
-// Length of a fixed-size text field that may lack its terminating NUL.
-template <size_t N>
-int fieldLength(const char (&field)[N])
-{
-  return (int)qstrnlen(field, N);
-}
-
 QString modelFilename(const ModelData & model)
 {
-  return QString::fromLatin1(model.filename, fieldLength(model.filename));
+  return fixedFieldText(model.filename);
 }
 
 struct AccentFold {
@@ -89,7 +83,7 @@ void RadioData::setCurrentModel(unsigned int index)
     const ModelData & model = models[index];
     memset(generalSettings.currentModelFilename, 0, sizeof(generalSettings.currentModelFilename));
     memcpy(generalSettings.currentModelFilename, model.filename,
-           qMin(sizeof(generalSettings.currentModelFilename) - 1, (size_t)fieldLength(model.filename)));
+           qMin(sizeof(generalSettings.currentModelFilename) - 1, (size_t)fixedFieldLength(model.filename)));
   }
 }
 
@@ -184,7 +178,7 @@ void RadioData::convert(RadioDataConversionState & cstate)
       if (model.isEmpty())
         continue;
       cstate.withModelIndex(i);
-      const QString name = QString::fromLatin1(model.name, fieldLength(model.name));
+      const QString name = fixedFieldText(model.name);
       cstate.setOrigin(QCoreApplication::translate("ModelData", "Model: ") + (name.isEmpty() ? QString::number(i + 1) : name));
       cstate.addLogEntry(RadioDataConversionState::EVT_ERR,
                          tr("is beyond the %1 models of the target radio and is dropped").arg(capacity));

@@ -1,5 +1,6 @@
 #include "rawsource.h"
 #include "firmware.h"
+#include "fixedfieldtext.h"
 #include "generalsettings.h"
 #include "modeldata.h"
 #include "radiodata.h"
@@ -24,13 +25,6 @@ namespace {
     if (index < 0 || index >= N)
       return QStringLiteral("???");
     return RawSource::tr(table[index]);
-  }
-
-  // A fixed-size name field of the radio settings: at most size bytes, up to the first NUL.
-  template <int N>
-  QString fieldName(const char (&field)[N])
-  {
-    return QString::fromLatin1(field, int(qstrnlen(field, N)));
   }
 
   const char * const rotaryNames[] = {
@@ -206,8 +200,8 @@ QString RawSource::toString(const ModelData * model, const GeneralSettings * con
       // The name field may be full, without its terminator.
       QByteArray name;
       if (model && index < PL_MAX_INPUTS) {
-        const char * field = model->inputNames[index];
-        name = QByteArray(field, int(qstrnlen(field, sizeof(model->inputNames[index]))));
+        const auto & field = model->inputNames[index];
+        name = QByteArray(field, fixedFieldLength(field));
       }
       return RadioData::getElementName(tr("I", "as in Input"), unsigned(index) + 1,
                                        name.isEmpty() ? nullptr : name.constData());
@@ -221,11 +215,11 @@ QString RawSource::toString(const ModelData * model, const GeneralSettings * con
       if (generalSettings) {
         int controlIndex = 0;
         if (isPot(&controlIndex) && controlIndex < PL_MAX_POTS)
-          result = fieldName(generalSettings->potName[controlIndex]);
+          result = fixedFieldText(generalSettings->potName[controlIndex]);
         else if (isSlider(&controlIndex) && controlIndex < PL_MAX_SLIDERS)
-          result = fieldName(generalSettings->sliderName[controlIndex]);
+          result = fixedFieldText(generalSettings->sliderName[controlIndex]);
         else if (isStick(&controlIndex) && controlIndex < PL_MAX_STICKS)
-          result = fieldName(generalSettings->stickName[controlIndex]);
+          result = fixedFieldText(generalSettings->stickName[controlIndex]);
       }
       if (result.isEmpty())
         result = Boards::getAnalogInputName(board, unsigned(index));
@@ -246,7 +240,7 @@ QString RawSource::toString(const ModelData * model, const GeneralSettings * con
     case SRC_SWITCH: {
       QString result;
       if (generalSettings && index < PL_MAX_SWITCHES)
-        result = fieldName(generalSettings->switchName[index]);
+        result = fixedFieldText(generalSettings->switchName[index]);
       if (result.isEmpty())
         result = Boards::getSwitchInfo(board, unsigned(index)).name;
       return result;

@@ -1,5 +1,6 @@
 #include "rawswitch.h"
 #include "firmware.h"
+#include "fixedfieldtext.h"
 #include "generalsettings.h"
 #include "modeldata.h"
 #include "radiodataconversionstate.h"
@@ -15,13 +16,6 @@ namespace {
     if (index < 0 || index >= N)
       return QStringLiteral("???");
     return RawSwitch::tr(table[index]);
-  }
-
-  // A fixed-size name field of the radio settings: at most N bytes, up to the first NUL.
-  template <int N>
-  QString fieldName(const char (&field)[N])
-  {
-    return QString::fromLatin1(field, int(qstrnlen(field, N)));
   }
 
   const char * const positionMarks[] = {
@@ -123,7 +117,7 @@ QString RawSwitch::toString(Board::Type board, const GeneralSettings * const gen
         const int position = (index - 1) % 3;
         QString name;
         if (generalSettings && switchIndex < PL_MAX_SWITCHES)
-          name = fieldName(generalSettings->switchName[switchIndex]);
+          name = fixedFieldText(generalSettings->switchName[switchIndex]);
         if (name.isEmpty())
           name = Boards::getSwitchInfo(board, unsigned(switchIndex)).name;
         return name + tr(positionMarks[(position >= 0 && position <= 2) ? position : 1]);
@@ -145,7 +139,7 @@ QString RawSwitch::toString(Board::Type board, const GeneralSettings * const gen
       const int position = (index - 1) % positions;
       QString name;
       if (generalSettings && pot < PL_MAX_POTS)
-        name = fieldName(generalSettings->potName[pot]);
+        name = fixedFieldText(generalSettings->potName[pot]);
       if (name.isEmpty())
         name = Boards::getAnalogInputName(board, unsigned(Boards::getCapability(board, Board::BCAP_STICKS) + pot));
       return name + "_" + QString::number(position + 1);

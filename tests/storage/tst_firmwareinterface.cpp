@@ -319,9 +319,15 @@ void TestFirmwareInterface::save()
   for (const char* name : { "copy.bin", "copy.HEX" }) {
     const QString path = dir.filePath(name);
     const QByteArray old = readFile(path);
-    FileSizeLimit limit(16);
-    QVERIFY(limit.isActive());
-    QCOMPARE(firmware.save(path), -1);
+    bool limited = false;
+    int saved = 0;
+    {
+      FileSizeLimit limit(16);
+      limited = limit.isActive();
+      saved = firmware.save(path);
+    }
+    QVERIFY(limited);
+    QCOMPARE(saved, -1);
     QVERIFY2(firmware.errorString().startsWith(QString("Error writing file %1:\n").arg(path)),
              qPrintable(firmware.errorString()));
     QCOMPARE(readFile(path), old);
@@ -374,9 +380,15 @@ void TestFirmwareInterface::convertEEprom()
 
   {
     const QByteArray old = readFile(destination);
-    FileSizeLimit limit(16);
-    QVERIFY(limit.isActive());
-    QVERIFY(!::convertEEprom(source, destination, firmware, &error));
+    bool limited = false;
+    bool converted = true;
+    {
+      FileSizeLimit limit(16);
+      limited = limit.isActive();
+      converted = ::convertEEprom(source, destination, firmware, &error);
+    }
+    QVERIFY(limited);
+    QVERIFY(!converted);
     QVERIFY2(error.startsWith(QString("Error writing file %1:\n").arg(destination)), qPrintable(error));
     QCOMPARE(readFile(destination), old);
   }

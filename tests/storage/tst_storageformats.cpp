@@ -381,13 +381,20 @@ void TestStorageFormats::fullDiskKeepsOldFile()
   }
   writeAll(failing, "old contents");
   const RadioData radio = populatedRadio(3);
+  // Checked once the limit is gone: a test log kept in a file could not grow meanwhile.
+  bool limited = false;
+  bool written = true;
+  QString error;
   {
     FileSizeLimit limit(16);
-    QVERIFY(limit.isActive());
+    limited = limit.isActive();
     Storage storage(path);
-    QVERIFY(!storage.write(radio));
-    QVERIFY2(storage.error().startsWith(QString("Error writing file %1:\n").arg(failing)), qPrintable(storage.error()));
+    written = storage.write(radio);
+    error = storage.error();
   }
+  QVERIFY(limited);
+  QVERIFY(!written);
+  QVERIFY2(error.startsWith(QString("Error writing file %1:\n").arg(failing)), qPrintable(error));
   QCOMPARE(readAll(failing), QByteArray("old contents"));
   // No half-written temporary file stays behind.
   const QFileInfo info(failing);
