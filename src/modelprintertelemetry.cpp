@@ -148,6 +148,41 @@ struct SensorFlags
   float scale = 1.0f;
 };
 
+// What a sensor is computed from: its formula, or its id and instance, then the sensors
+// it reads. Brief labels for the report columns, full ones for the sensor table.
+QString sensorInputs(ModelPrinter& printer, const SensorData& sensor, const SensorFlags& f, bool brief)
+{
+  auto label = [](const QString& name, const QString& value) { return ModelPrinter::printLabelValue(name, value); };
+  auto source = [&](int reference) { return printer.printTelemetrySource(reference); };
+  QString text;
+  if (sensor.type == SensorData::SENSOR_TYPE_CALCULATED) {
+    text += label(brief ? ModelPrinter::tr("F") : ModelPrinter::tr("Formula"),
+                  ModelPrinter::printSensorFormula(sensor.formula));
+  }
+  else {
+    text += label(ModelPrinter::tr("Id"), QString::number(sensor.id, 16).toUpper());
+    text += label(brief ? ModelPrinter::tr("Inst") : ModelPrinter::tr("Instance"), QString::number(sensor.instance));
+  }
+  if (f.cell)
+    text += label(ModelPrinter::tr("Sensor"), QString(brief ? "%1 %2" : "%1 > %2")
+                                                .arg(source(sensor.cellSource),
+                                                     ModelPrinter::printSensorCells(sensor.cellIndex)));
+  if (f.sources) {
+    QStringList sources;
+    const int count = f.four ? 4 : 2;
+    for (int i = 0; i < count; i++)
+      sources << source(sensor.sources[i]);
+    text += ModelPrinter::printLabelValues(ModelPrinter::tr("Sources"), sources);
+  }
+  if (f.sum)
+    text += label(ModelPrinter::tr("Sensor"), source(sensor.ampsSource));
+  if (f.dist) {
+    text += label(ModelPrinter::tr("GPS"), source(sensor.gpsSource));
+    text += label(brief ? ModelPrinter::tr("Alt") : ModelPrinter::tr("Alt."), source(sensor.altitudeSource));
+  }
+  return text;
+}
+
 }  // namespace
 
 QString ModelPrinter::printSensorParams(unsigned n)
@@ -157,30 +192,7 @@ QString ModelPrinter::printSensorParams(unsigned n)
     return QString();
   const SensorFlags f(sensor);
   const bool calculated = sensor.type == SensorData::SENSOR_TYPE_CALCULATED;
-  QString text;
-  if (calculated) {
-    text += printLabelValue(tr("F"), printSensorFormula(sensor.formula));
-  }
-  else {
-    text += printLabelValue(tr("Id"), QString::number(sensor.id, 16).toUpper());
-    text += printLabelValue(tr("Inst"), QString::number(sensor.instance));
-  }
-  if (f.cell)
-    text += printLabelValue(tr("Sensor"), QString("%1 %2").arg(printTelemetrySource(sensor.cellSource),
-                                                               printSensorCells(sensor.cellIndex)));
-  if (f.sources) {
-    QStringList sources;
-    const int count = f.four ? 4 : 2;
-    for (int i = 0; i < count; i++)
-      sources << printTelemetrySource(sensor.sources[i]);
-    text += printLabelValues(tr("Sources"), sources);
-  }
-  if (f.sum)
-    text += printLabelValue(tr("Sensor"), printTelemetrySource(sensor.ampsSource));
-  if (f.dist) {
-    text += printLabelValue(tr("GPS"), printTelemetrySource(sensor.gpsSource));
-    text += printLabelValue(tr("Alt"), printTelemetrySource(sensor.altitudeSource));
-  }
+  QString text = sensorInputs(*this, sensor, f, true);
   const QString unit = sensor.unitString().trimmed();
   text += printLabelValue(tr("Unit"), unit.isEmpty() ? QString("-") : esc(unit));
   if (f.common && sensor.unit != SensorData::SENSOR_UNIT_FAHRENHEIT)
@@ -216,30 +228,7 @@ QString ModelPrinter::printSensorDetails(unsigned n)
   const bool rpm = sensor.unit == SensorData::SENSOR_UNIT_RPM;
   QString cells = doTableCell(printSensorTypeCond(n));
 
-  QString details;
-  if (calculated) {
-    details += printLabelValue(tr("Formula"), printSensorFormula(sensor.formula));
-  }
-  else {
-    details += printLabelValue(tr("Id"), QString::number(sensor.id, 16).toUpper());
-    details += printLabelValue(tr("Instance"), QString::number(sensor.instance));
-  }
-  if (f.cell)
-    details += printLabelValue(tr("Sensor"), QString("%1 > %2").arg(printTelemetrySource(sensor.cellSource),
-                                                                   printSensorCells(sensor.cellIndex)));
-  if (f.sources) {
-    QStringList sources;
-    const int count = f.four ? 4 : 2;
-    for (int i = 0; i < count; i++)
-      sources << printTelemetrySource(sensor.sources[i]);
-    details += printLabelValues(tr("Sources"), sources);
-  }
-  if (f.sum)
-    details += printLabelValue(tr("Sensor"), printTelemetrySource(sensor.ampsSource));
-  if (f.dist) {
-    details += printLabelValue(tr("GPS"), printTelemetrySource(sensor.gpsSource));
-    details += printLabelValue(tr("Alt."), printTelemetrySource(sensor.altitudeSource));
-  }
+  QString details = sensorInputs(*this, sensor, f, false);
   if (!calculated && rpm) {
     details += printLabelValue(tr("Blades"), QString::number(sensor.ratio));
     details += printLabelValue(tr("Multi."), QString::number(sensor.offset));

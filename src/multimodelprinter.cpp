@@ -278,6 +278,68 @@ QString MultiModelPrinter::printTitle(const QString& label)
   return QString("<tr><td class=mpc-section-title colspan='%1'>").arg(modelPrinterMap.size()) + label + "</td></tr>";
 }
 
+bool MultiModelPrinter::anyModel(const std::function<bool(const ModelData&)>& test) const
+{
+  for (int i = 0; i < modelPrinterMap.size(); i++) {
+    if (test(*modelAt(i)))
+      return true;
+  }
+  return false;
+}
+
+// One row per group (input or channel) in which any model has lines: the group's name, then
+// its lines, one comparison group each; a model with fewer lines shows `missing` for the rest.
+// name(column, group) and lines(column, group) give the texts of one column.
+void MultiModelPrinter::appendLineGroups(MultiColumns& columns, int groups,
+                                         const std::function<QString(int, int)>& name,
+                                         const std::function<QStringList(int, int)>& lines, const QString& missing)
+{
+  const int n = modelPrinterMap.size();
+  for (int group = 0; group < groups; group++) {
+    QVector<QStringList> texts(n);
+    int count = 0;
+    for (int i = 0; i < n; i++) {
+      texts[i] = lines(i, group);
+      count = std::max(count, (int)texts[i].size());
+    }
+    if (count == 0)
+      continue;
+    columns.appendRowStart();
+    appendCell(columns, 20, true, [&](int i) { return name(i, group); });
+    columns.appendCellStart(80);
+    for (int l = 0; l < count; l++) {
+      if (l > 0)
+        columns.appendLineBreak();
+      appendCompared(columns, [&](int i) { return l < texts[i].size() ? texts[i][l] : missing; });
+    }
+    columns.appendCellEnd();
+    columns.appendRowEnd();
+  }
+}
+
+// A section of one text line per item (logical switch, special function) that any model uses,
+// labelled labelFormat.arg(number); empty, title included, when none is used.
+QString MultiModelPrinter::printItemLines(const QString& title, const QString& labelFormat, int count,
+                                          const std::function<bool(const ModelData&, int)>& used,
+                                          QString (ModelPrinter::*text)(int))
+{
+  MultiColumns columns(modelPrinterMap.size());
+  columns.appendSectionTableStart();
+  bool any = false;
+  for (int j = 0; j < count; j++) {
+    if (!anyModel([&](const ModelData& model) { return used(model, j); }))
+      continue;
+    any = true;
+    columns.appendRowStart(labelFormat.arg(j + 1), 20);
+    appendCell(columns, 0, false, [&](int i) { return (printerAt(i)->*text)(j); });
+    columns.appendRowEnd();
+  }
+  columns.appendTableEnd();
+  if (!any)
+    return QString();
+  return printTitle(title) + columns.print();
+}
+
 // ---------------------------------------------------------------- sections: setup to mixers
 
 QString MultiModelPrinter::printSetup()
@@ -366,12 +428,9 @@ QString MultiModelPrinter::printModules()
 
 QString MultiModelPrinter::printHeliSetup()
 {
-  const int n = modelPrinterMap.size();
-  bool used = false;
-  for (int i = 0; i < n; i++)
-    used = used || modelAt(i)->swashRing.type != 0;
-  if (!used)
+  if (!anyModel([](const ModelData& model) { return model.swashRing.type != 0; }))
     return QString();
+  const int n = modelPrinterMap.size();
 
   QString str = printTitle(tr("Helicopter"));
   MultiColumns columns(n);
@@ -499,62 +558,37 @@ QString MultiModelPrinter::printFlightModes()
 
 QString MultiModelPrinter::printInputs()
 {
-  const int n = modelPrinterMap.size();
-  QString str = printTitle(tr("Inputs"));
-  MultiColumns columns(n);
+  MultiColumns columns(modelPrinterMap.size());
   columns.appendSectionTableStart();
   const int inputs = qMin(std::max(4, cap(CAP_INPUTS)), (int)PL_MAX_INPUTS);
-  for (int input = 0; input < inputs; input++) {
-    int lines = 0;
-    for (int i = 0; i < n; i++)
-      lines = std::max(lines, (int)modelAt(i)->expos(input).size());
-    if (lines == 0)
-      continue;
-    columns.appendRowStart();
-    appendCell(columns, 20, true, [&](int i) { return printerAt(i)->printInputName(input); });
-    columns.appendCellStart(80);
-    for (int l = 0; l < lines; l++) {
-      if (l > 0)
-        columns.appendLineBreak();
-      appendCompared(columns, [&](int i) {
-        const QVector<const ExpoData*> expos = modelAt(i)->expos(input);
-        return l < expos.size() ? printerAt(i)->printInputLine(*expos[l]) : QString();
-      });
-    }
-    columns.appendCellEnd();
-    columns.appendRowEnd();
-  }
+  appendLineGroups(
+    columns, inputs, [&](int i, int input) { return printerAt(i)->printInputName(input); },
+    [&](int i, int input) {
+      QStringList texts;
+      for (const ExpoData* expo : modelAt(i)->expos(input))
+        texts << printerAt(i)->printInputLine(*expo);
+      return texts;
+    },
+    QString());
   columns.appendTableEnd();
-  return str + columns.print();
+  return printTitle(tr("Inputs")) + columns.print();
 }
 
 QString MultiModelPrinter::printMixers()
 {
-  const int n = modelPrinterMap.size();
-  QString str = printTitle(tr("Mixers"));
-  MultiColumns columns(n);
+  MultiColumns columns(modelPrinterMap.size());
   columns.appendSectionTableStart();
   const int outputs = qMin(cap(CAP_OUTPUTS), (int)PL_MAX_CHANNELS);
-  for (int c = 0; c < outputs; c++) {
-    int lines = 0;
-    for (int i = 0; i < n; i++)
-      lines = std::max(lines, (int)modelAt(i)->mixes(c).size());
-    if (lines == 0)
-      continue;
-    columns.appendRowStart();
-    appendCell(columns, 20, true, [&](int i) { return printerAt(i)->printChannelName(c); });
-    columns.appendCellStart(80);
-    for (int l = 0; l < lines; l++) {
-      if (l > 0)
-        columns.appendLineBreak();
-      appendCompared(columns, [&](int i) {
-        const QVector<const MixData*> mixes = modelAt(i)->mixes(c);
-        return l < mixes.size() ? printerAt(i)->printMixerLine(*mixes[l], l > 0, 0) : QString("&nbsp;");
-      });
-    }
-    columns.appendCellEnd();
-    columns.appendRowEnd();
-  }
+  appendLineGroups(
+    columns, outputs, [&](int i, int channel) { return printerAt(i)->printChannelName(channel); },
+    [&](int i, int channel) {
+      QStringList texts;
+      const QVector<const MixData*> mixes = modelAt(i)->mixes(channel);
+      for (int l = 0; l < mixes.size(); l++)
+        texts << printerAt(i)->printMixerLine(*mixes[l], l > 0, 0);
+      return texts;
+    },
+    "&nbsp;");
   columns.appendTableEnd();
-  return str + columns.print();
+  return printTitle(tr("Mixers")) + columns.print();
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Firmware;
 class ModelData;
 class ModelPrinter;
@@ -83,6 +85,12 @@ class MultiModelPrinter : public QObject
     void appendCompared(MultiColumns& columns, Value value);
     template <class Value>
     void appendCell(MultiColumns& columns, unsigned int width, bool bold, Value value);
+    bool anyModel(const std::function<bool(const ModelData&)>& test) const;
+    void appendLineGroups(MultiColumns& columns, int groups, const std::function<QString(int, int)>& name,
+                          const std::function<QStringList(int, int)>& lines, const QString& missing);
+    QString printItemLines(const QString& title, const QString& labelFormat, int count,
+                           const std::function<bool(const ModelData&, int)>& used,
+                           QString (ModelPrinter::*text)(int));
 
     QString printTitle(const QString& label);
     QString printSetup();

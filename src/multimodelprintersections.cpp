@@ -46,10 +46,7 @@ QString MultiModelPrinter::printOutputs()
   };
   const int outputs = qMin(cap(CAP_OUTPUTS), (int)PL_MAX_CHANNELS);
   for (int c = 0; c < outputs; c++) {
-    bool used = false;
-    for (int i = 0; i < n; i++)
-      used = used || !modelAt(i)->mixes(c).isEmpty();
-    if (!used)
+    if (!anyModel([&](const ModelData& model) { return !model.mixes(c).isEmpty(); }))
       continue;
     columns.appendRowStart();
     appendCell(columns, 20, true, [&](int i) { return printerAt(i)->printChannelName(c); });
@@ -73,10 +70,7 @@ QString MultiModelPrinter::printCurves(QTextDocument* document)
   bool any = false;
   const int curves = qMin(cap(CAP_CURVES), (int)PL_MAX_CURVES);
   for (int k = 0; k < curves; k++) {
-    bool used = false;
-    for (int i = 0; i < n; i++)
-      used = used || !modelAt(i)->curves[k].isEmpty();
-    if (!used)
+    if (!anyModel([&](const ModelData& model) { return !model.curves[k].isEmpty(); }))
       continue;
     any = true;
     columns.appendRowStart();
@@ -119,50 +113,18 @@ QString MultiModelPrinter::printGvars()
 
 QString MultiModelPrinter::printLogicalSwitches()
 {
-  const int n = modelPrinterMap.size();
-  MultiColumns columns(n);
-  columns.appendSectionTableStart();
-  bool any = false;
-  const int count = qMin(cap(CAP_LOGICAL_SWITCHES), (int)PL_MAX_LOGICAL_SWITCHES);
-  for (int j = 0; j < count; j++) {
-    bool used = false;
-    for (int i = 0; i < n; i++)
-      used = used || !modelAt(i)->logicalSwitches[j].isEmpty();
-    if (!used)
-      continue;
-    any = true;
-    columns.appendRowStart(tr("L%1").arg(j + 1), 20);
-    appendCell(columns, 0, false, [&](int i) { return printerAt(i)->printLogicalSwitchLine(j); });
-    columns.appendRowEnd();
-  }
-  columns.appendTableEnd();
-  if (!any)
-    return QString();
-  return printTitle(tr("Logical Switches")) + columns.print();
+  return printItemLines(tr("Logical Switches"), tr("L%1"),
+                        qMin(cap(CAP_LOGICAL_SWITCHES), (int)PL_MAX_LOGICAL_SWITCHES),
+                        [](const ModelData& model, int j) { return !model.logicalSwitches[j].isEmpty(); },
+                        &ModelPrinter::printLogicalSwitchLine);
 }
 
 QString MultiModelPrinter::printSpecialFunctions()
 {
-  const int n = modelPrinterMap.size();
-  MultiColumns columns(n);
-  columns.appendSectionTableStart();
-  bool any = false;
-  const int count = qMin(cap(CAP_CUSTOM_FUNCTIONS), (int)PL_MAX_SPECIAL_FUNCTIONS);
-  for (int j = 0; j < count; j++) {
-    bool used = false;
-    for (int i = 0; i < n; i++)
-      used = used || !modelAt(i)->specialFunctions[j].isEmpty();
-    if (!used)
-      continue;
-    any = true;
-    columns.appendRowStart(tr("SF%1").arg(j + 1), 20);
-    appendCell(columns, 0, false, [&](int i) { return printerAt(i)->printCustomFunctionLine(j); });
-    columns.appendRowEnd();
-  }
-  columns.appendTableEnd();
-  if (!any)
-    return QString();
-  return printTitle(tr("Special Functions")) + columns.print();
+  return printItemLines(tr("Special Functions"), tr("SF%1"),
+                        qMin(cap(CAP_CUSTOM_FUNCTIONS), (int)PL_MAX_SPECIAL_FUNCTIONS),
+                        [](const ModelData& model, int j) { return !model.specialFunctions[j].isEmpty(); },
+                        &ModelPrinter::printCustomFunctionLine);
 }
 
 // The names the telemetry tab shows for the serial (user data) protocol.
@@ -352,10 +314,7 @@ QString MultiModelPrinter::printSensors()
   columns.appendRowHeader({tr("Name"), tr("Type"), tr("Parameters")});
   bool any = false;
   for (int s = 0; s < PL_MAX_SENSORS; s++) {
-    bool used = false;
-    for (int i = 0; i < n; i++)
-      used = used || modelAt(i)->sensors[s].isAvailable();
-    if (!used)
+    if (!anyModel([&](const ModelData& model) { return model.sensors[s].isAvailable(); }))
       continue;
     any = true;
     columns.appendRowStart();
@@ -378,10 +337,7 @@ QString MultiModelPrinter::printTelemetryScreens()
   bool any = false;
   const int screens = qMin(cap(CAP_TELEMETRY_SCREENS), (int)PL_MAX_TELEMETRY_SCREENS);
   for (int s = 0; s < screens; s++) {
-    bool used = false;
-    for (int i = 0; i < n; i++)
-      used = used || modelAt(i)->telemetry.screens[s].type != 0;
-    if (!used)
+    if (!anyModel([&](const ModelData& model) { return model.telemetry.screens[s].type != 0; }))
       continue;
     any = true;
     columns.appendRowStart();

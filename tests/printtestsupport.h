@@ -1,37 +1,12 @@
 #pragma once
 
-// Shared set-up of the printing tests: the registries and the current firmware.
+// Shared set-up of the printing tests: the registries, the current firmware and a firmware
+// with some of its capabilities overridden.
 
-#include "appdata.h"
-#include "customdebug.h"
-#include "firmware.h"
-#include "kelvrafirmware.h"
-#include "storage.h"
+#include "apptestsupport.h"
 
 #include <QMap>
 #include <QString>
-
-inline void initPrintRegistries()
-{
-  static bool done = false;
-  if (done)
-    return;
-  done = true;
-  CustomDebug::setFilterRules();
-  g.init();
-  registerStorageFactories();
-  registerKelvraFirmwares();
-}
-
-// Makes the firmware with this id current for the whole process.
-inline Firmware* usePrintFirmware(const QString& id)
-{
-  initPrintRegistries();
-  Firmware* firmware = Firmware::getFirmwareForId(id);
-  Firmware::setCurrentVariant(firmware);
-  g.profile[g.id()].fwType(id);
-  return firmware;
-}
 
 // A firmware that answers like another one except for the capabilities it overrides.
 class OverrideFirmware : public Firmware

@@ -3,12 +3,8 @@
 // Shared set-up of the shell tests: registries, the current firmware, and
 // scripted answers for every message box and file dialog.
 
-#include "appdata.h"
-#include "customdebug.h"
-#include "firmware.h"
-#include "kelvrafirmware.h"
+#include "apptestsupport.h"
 #include "shellprompts.h"
-#include "storage.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -72,24 +68,3 @@ struct PromptScript
     return false;
   }
 };
-
-inline void initShellRegistries()
-{
-  static bool done = false;
-  if (done)
-    return;
-  done = true;
-  CustomDebug::setFilterRules();
-  g.init();
-  registerStorageFactories();
-  registerKelvraFirmwares();
-}
-
-// Makes the firmware with this id current for the whole process.
-inline Firmware* useFirmware(const QString& id)
-{
-  Firmware* firmware = Firmware::getFirmwareForId(id);
-  Firmware::setCurrentVariant(firmware);
-  g.profile[g.id()].fwType(id);
-  return firmware;
-}

@@ -124,7 +124,7 @@ class TestMainWindow : public QObject
 
 void TestMainWindow::initTestCase()
 {
-  initShellRegistries();
+  initAppTestRegistries();
   g.autoCheckApp(false);
   g.autoCheckFw(false);
   g.newModelAction(0);

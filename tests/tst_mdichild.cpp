@@ -71,7 +71,7 @@ class TestMdiChild : public QObject
 
 void TestMdiChild::initTestCase()
 {
-  initShellRegistries();
+  initAppTestRegistries();
   g.newModelAction(0);
 }
 

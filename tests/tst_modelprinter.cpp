@@ -24,8 +24,8 @@ class TestModelPrinter : public QObject
   private slots:
     void initTestCase()
     {
-      avr = usePrintFirmware("kelvra-9x");
-      x9d = usePrintFirmware("kelvra-x9d+");
+      avr = useFirmware("kelvra-9x");
+      x9d = useFirmware("kelvra-x9d+");
       QVERIFY(x9d && avr);
     }
 
@@ -86,7 +86,7 @@ class TestModelPrinter : public QObject
     {
       QTest::addColumn<QString>("actual");
       QTest::addColumn<QString>("expected");
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
 
       static GeneralSettings settings;
       static ModelData m;
@@ -256,7 +256,7 @@ class TestModelPrinter : public QObject
     {
       QTest::addColumn<QString>("actual");
       QTest::addColumn<QString>("expected");
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
       static GeneralSettings settings;
       static ModelData m;
       m.clear();
@@ -331,7 +331,7 @@ class TestModelPrinter : public QObject
 
     void avrLines()
     {
-      usePrintFirmware("kelvra-9x");
+      useFirmware("kelvra-9x");
       GeneralSettings settings;
       ModelData m;
       m.clear();
@@ -356,12 +356,12 @@ class TestModelPrinter : public QObject
       // The trainer port prints only its mode off Taranis and Horus boards.
       m.trainerMode = TRAINER_MODE_SLAVE_JACK;
       QCOMPARE(p.printModule(-1), QString("<b>Mode:</b> Slave/Jack "));
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
     }
 
     void avrSwitchWarnings()
     {
-      usePrintFirmware("kelvra-9x");
+      useFirmware("kelvra-9x");
       GeneralSettings settings;
       settings.switchType[2] = Board::SWITCH_CONFIG_2POS;
       ModelData m;
@@ -375,12 +375,12 @@ class TestModelPrinter : public QObject
       QCOMPARE(p.printSwitchWarnings(), RawSwitch(SW_PHYSICAL, 3 * 2 + 0 + 1).toString(Board::BOARD_TYPE_9X, &settings, &m));
       m.beepANACenter = 0x02 | 0x40;
       QCOMPARE(p.printCenterBeep(), QString("Elevator P3"));
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
     }
 
     void logicalSwitches()
     {
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
       GeneralSettings settings;
       ModelData m;
       m.clear();
@@ -438,7 +438,7 @@ class TestModelPrinter : public QObject
 
     void specialFunctions()
     {
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
       GeneralSettings settings;
       ModelData m;
       m.clear();
@@ -474,7 +474,7 @@ class TestModelPrinter : public QObject
 
     void sensors()
     {
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
       GeneralSettings settings;
       ModelData m;
       m.clear();
@@ -538,7 +538,7 @@ class TestModelPrinter : public QObject
 
     void screens()
     {
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
       GeneralSettings settings;
       ModelData m;
       m.clear();
@@ -575,7 +575,7 @@ class TestModelPrinter : public QObject
 
     void escapesDataNames()
     {
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
       GeneralSettings settings;
       ModelData m;
       m.clear();

@@ -64,7 +64,7 @@ class TestMultiModelPrinter : public QObject
   private slots:
     void initTestCase()
     {
-      firmware = usePrintFirmware("kelvra-x9d+");
+      firmware = useFirmware("kelvra-x9d+");
       settings = new GeneralSettings();
     }
 
@@ -364,7 +364,7 @@ class TestMultiModelPrinter : public QObject
 
     void avrFirmwareTelemetry()
     {
-      Firmware* avr = usePrintFirmware("kelvra-9x");
+      Firmware* avr = useFirmware("kelvra-9x");
       ModelData a = makeModel("A");
       a.telemetry.channels[0].type = 0;
       a.telemetry.channels[0].ratio = 132;
@@ -374,7 +374,7 @@ class TestMultiModelPrinter : public QObject
       a.telemetry.channels[1].offset = 10;
       OverrideFirmware withTelemetry(avr, {{CAP_TELEMETRY, 1}});
       const QString html = report({&a}, nullptr, &withTelemetry);
-      usePrintFirmware("kelvra-x9d+");
+      useFirmware("kelvra-x9d+");
       const QString telemetry = section(html, "Telemetry");
       QVERIFY(telemetry.contains("<td width='20%'>13.2</td><td width='40%'>0.0</td>"));
       QVERIFY(telemetry.contains("<td width='20%'>255</td><td width='40%'>10</td>"));

@@ -87,7 +87,7 @@ class TestPrintCompare : public QObject
   private slots:
     void initTestCase()
     {
-      firmware = usePrintFirmware("kelvra-x9d+");
+      firmware = useFirmware("kelvra-x9d+");
       QVERIFY(dir.isValid());
     }
 

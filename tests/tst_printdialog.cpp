@@ -60,7 +60,7 @@ class TestPrintDialog : public QObject
     {
       QCoreApplication::setOrganizationName("Kelvra");
       QCoreApplication::setApplicationName("Kelvra Plindrake");
-      firmware = usePrintFirmware("kelvra-x9d+");
+      firmware = useFirmware("kelvra-x9d+");
       settings = new GeneralSettings();
       model.clear();
       model.used = true;

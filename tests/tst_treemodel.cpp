@@ -32,7 +32,7 @@ class TestTreeModel : public QObject
 
 void TestTreeModel::initTestCase()
 {
-  initShellRegistries();
+  initAppTestRegistries();
 }
 
 static void makeModel(RadioData& radio, int slot, const char* name, int category = 0)

@@ -100,7 +100,7 @@ class TestUpdateCheck : public QObject
 
 void TestUpdateCheck::initTestCase()
 {
-  initShellRegistries();
+  initAppTestRegistries();
   g.autoCheckApp(false);
   g.autoCheckFw(false);
   g.showSplash(false);

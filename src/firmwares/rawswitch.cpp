@@ -166,6 +166,9 @@ QString RawSwitch::toString(Board::Type board, const GeneralSettings * const gen
       return tr("Telemetry");
 
     case SW_FLIGHT_MODE:
+      // Flight modes count from 1 here; index 0 names none (and would be mode -1).
+      if (index == 0)
+        return QStringLiteral("???");
       if (modelData && index >= 1 && index <= PL_MAX_FLIGHT_MODES)
         return modelData->flightModes[index - 1].nameToString(index - 1);
       return FlightModeData().nameToString(index - 1);

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <cstring>
 
@@ -20,11 +21,24 @@ int firmwareCapability(Capability capability)
   return firmware ? firmware->getCapability(capability) : 0;
 }
 
-void copyName(char* dest, const QString& name, int capacity)
+// Stores at most `capacity` bytes of the name and a NUL; a character that does
+// not fit whole is left out. Returns the name as stored.
+QString copyName(char* dest, const QString& name, int capacity)
 {
-  const QByteArray bytes = name.toLocal8Bit().left(capacity);
+  // No character takes less than a byte: nothing past `capacity` characters fits.
+  QString kept = name.left(capacity);
+  QByteArray bytes;
+  for (;;) {
+    if (!kept.isEmpty() && kept.at(kept.size() - 1).isHighSurrogate())
+      kept.chop(1);
+    bytes = kept.toLocal8Bit();
+    if (bytes.size() <= capacity)
+      break;
+    kept.chop(1);
+  }
   memset(dest, 0, capacity + 1);
   memcpy(dest, bytes.constData(), bytes.size());
+  return kept;
 }
 
 }  // namespace
@@ -126,7 +140,7 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     }
 
     const QString fileName = parts[0];
-    if (!isPlainFileName(fileName) || fileName.toLocal8Bit().size() > int(sizeof(ModelData::filename)) - 1) {
+    if (!isPlainFileName(fileName)) {
       // Never used as a path: the model is left out.
       addWarning(tr("Model list line %1 (\"%2\") does not name a model file; the model was skipped")
                    .arg(lineNumber + 1).arg(line));
@@ -148,7 +162,12 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
       setError(reason.isEmpty() ? tr("Error loading models") : tr("Error loading models: %1").arg(reason));
       return false;
     }
-    copyName(model.filename, fileName, sizeof(model.filename) - 1);
+    const QString storedName = copyName(model.filename, fileName, sizeof(model.filename) - 1);
+    if (storedName != fileName) {
+      addWarning(tr("Model list line %1 (\"%2\"): the file name is longer than %3 bytes and was shortened to "
+                    "\"%4\"; the next save writes the model under that name")
+                   .arg(lineNumber + 1).arg(line).arg(sizeof(model.filename) - 1).arg(storedName));
+    }
     if ((board == Board::BOARD_TYPE_X12S || board == Board::BOARD_TYPE_X10) &&
         !strcmp(model.filename, radioData.generalSettings.currentModelFilename)) {
       radioData.generalSettings.currentModelIndex = modelIndex;
@@ -201,15 +220,32 @@ bool CategorizedStorageFormat::write(const RadioData& radioData)
   return writeTree(fixed);
 }
 
+QString CategorizedStorageFormat::recordError(const QString& title, const QStringList& errors)
+{
+  if (errors.isEmpty())
+    return tr("No radio-image interface for the current radio");
+  QString list = EEPROMInterface::eepromErrorsText(errors);
+  if (list.endsWith('\n'))
+    list.chop(1);
+  return title + "\n" + list;
+}
+
 bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
 {
+  // Every record is encoded before the first file is written: a record the
+  // board cannot store leaves the tree as it was.
+  struct Entry {
+    QString path;
+    QByteArray data;
+  };
+  QVector<Entry> entries;
+  QStringList errors;
   QByteArray radioSettingsData;
-  if (!writeRadioSettingsToByteArray(radioData.generalSettings, radioSettingsData)) {
-    setError(tr("No radio-image interface for the current radio"));
+  if (!writeRadioSettingsToByteArray(radioData.generalSettings, radioSettingsData, &errors)) {
+    setError(recordError(tr("Cannot write radio settings"), errors));
     return false;
   }
-  if (!writeFile(radioSettingsData, RADIO_FILE))
-    return false;
+  entries.append({ RADIO_FILE, radioSettingsData });
 
   const bool hasCategories = firmwareCapability(CAP_MODEL_CATEGORIES) != 0;
   QString modelsList;
@@ -218,14 +254,15 @@ bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
     const ModelData& model = radioData.models[i];
     if (model.isEmpty())
       continue;
+    const QString modelFilename = QString::fromLocal8Bit(model.filename);
     QByteArray modelData;
-    if (!writeModelToByteArray(model, modelData)) {
-      setError(tr("No radio-image interface for the current radio"));
+    if (!writeModelToByteArray(model, modelData, &errors)) {
+      const QString modelName = QString::fromLocal8Bit(model.name, int(strnlen(model.name, sizeof(model.name))));
+      setError(recordError(tr("Cannot write model %1").arg(modelName.isEmpty() ? modelFilename : modelName),
+                           errors));
       return false;
     }
-    const QString modelFilename = QString::fromLocal8Bit(model.filename);
-    if (!writeFile(modelData, QString("MODELS/%1").arg(modelFilename)))
-      return false;
+    entries.append({ QString("MODELS/%1").arg(modelFilename), modelData });
     if (hasCategories) {
       if (model.category < 0 || model.category >= categorizedModels.size()) {
         setError(tr("Model %1 belongs to no category").arg(model.name));
@@ -246,6 +283,12 @@ bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
         modelsList += modelFilename + "\n";
     }
   }
+  entries.append({ LIST_FILE, modelsList.toUtf8() });
 
-  return writeFile(modelsList.toUtf8(), LIST_FILE);
+  // Radio settings, models by slot, then the list.
+  for (const Entry& entry : entries) {
+    if (!writeFile(entry.data, entry.path))
+      return false;
+  }
+  return true;
 }

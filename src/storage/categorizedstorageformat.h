@@ -3,6 +3,7 @@
 #include "storage.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 // Radio data as a tree of files: "RADIO/radio.bin", "RADIO/models.txt" and one
 // "MODELS/<file>" per model. Subclasses keep the tree in an archive or a folder.
@@ -39,5 +40,7 @@ class CategorizedStorageFormat : public StorageFormat
     QString entryProblem;
     QString entryProblemFile;
     bool writeTree(const RadioData& radioData);
+    // The text of a record that cannot be encoded: `title` and the codec's messages.
+    QString recordError(const QString& title, const QStringList& errors);
     void addWarning(const QString& text);
 };

@@ -119,6 +119,7 @@ void TestRawSwitch::names_data()
   QTest::newRow("flight mode 1") << x9dp << SW_FLIGHT_MODE << 1 << "FM0";
   QTest::newRow("flight mode 9") << x9dp << SW_FLIGHT_MODE << 9 << "FM8";
   QTest::newRow("flight mode past") << x9dp << SW_FLIGHT_MODE << 20 << "FM19";
+  QTest::newRow("flight mode 0") << x9dp << SW_FLIGHT_MODE << 0 << "???";
   QTest::newRow("sensor 1") << x9dp << SW_SENSOR << 1 << "TELE1";
   QTest::newRow("sensor past") << x9dp << SW_SENSOR << 200 << "TELE200";
   QTest::newRow("timer off") << x9dp << SW_TIMER_MODE << 0 << "OFF";

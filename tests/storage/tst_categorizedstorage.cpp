@@ -3,9 +3,11 @@
 #include "sdcardformat.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 using namespace StorageTest;
 
@@ -25,6 +27,16 @@ QByteArray readAll(const QString& path)
   return file.readAll();
 }
 
+// A model file for the current board holding a model called `name`.
+void writeModelFile(const QString& path, const QString& name)
+{
+  ModelData model = populatedRadio(1).models[0];
+  setText(model.name, sizeof(model.name), qPrintable(name));
+  QByteArray data;
+  QVERIFY(writeModelToByteArray(model, data));
+  writeAll(path, data);
+}
+
 // An SD-card folder for the current board holding the given model files and list.
 struct Card {
   QTemporaryDir dir;
@@ -36,12 +48,8 @@ struct Card {
     QByteArray data;
     writeRadioSettingsToByteArray(radio.generalSettings, data);
     writeAll(dir.filePath("RADIO/radio.bin"), data);
-    for (int i = 0; i < modelFiles.size(); i++) {
-      ModelData model = radio.models[0];
-      setText(model.name, sizeof(model.name), qPrintable(modelFiles[i].section('.', 0, 0)));
-      writeModelToByteArray(model, data);
-      writeAll(dir.filePath("MODELS/" + modelFiles[i]), data);
-    }
+    for (const QString& file : modelFiles)
+      writeModelFile(dir.filePath("MODELS/" + file), file.section('.', 0, 0));
     writeAll(dir.filePath("RADIO/models.txt"), list);
   }
   QString path() const { return dir.path(); }
@@ -81,6 +89,10 @@ class TestCategorizedStorage : public QObject
     void fixModelFilenamesReplacesPathNames_data();
     void fixModelFilenamesReplacesPathNames();
     void writeCreatesFolders();
+    void longNamesAreShortened_data();
+    void longNamesAreShortened();
+    void recordsWithExportErrorsAreNotWritten_data();
+    void recordsWithExportErrorsAreNotWritten();
 };
 
 void TestCategorizedStorage::listWithoutCategories()
@@ -188,7 +200,7 @@ void TestCategorizedStorage::unsafeNamesAreSkipped_data()
   QTest::newRow("drive") << QByteArray("C:outside.bin");
   QTest::newRow("absolute") << QByteArray("/etc/passwd");
   QTest::newRow("nul") << QByteArray("a.bin\0x", 7);
-  QTest::newRow("too long") << QByteArray("abcdefghijklmnopq.bin");
+  QTest::newRow("too long and a path") << QByteArray("../abcdefghijklmnopq.bin");
 }
 
 void TestCategorizedStorage::unsafeNamesAreSkipped()
@@ -330,6 +342,160 @@ void TestCategorizedStorage::writeCreatesFolders()
   writeAll(dir.filePath("MODELS/old.bin"), "x");
   QVERIFY(SdcardFormat(dir.path()).write(populatedRadio(1)));
   QVERIFY(QFile::exists(dir.filePath("MODELS/old.bin")));
+}
+
+void TestCategorizedStorage::longNamesAreShortened_data()
+{
+  QTest::addColumn<QStringList>("files");
+  QTest::addColumn<QStringList>("stored");
+  QTest::addColumn<QList<int>>("shortened");  // which files, counted from 1
+  QTest::newRow("one too long") << QStringList({ "a.bin", "abcdefghijklmnopq.bin" })
+                                << QStringList({ "a.bin", "abcdefghijklmnop" }) << QList<int>({ 2 });
+  QTest::newRow("sixteen bytes fit") << QStringList({ "abcdefghijkl.bin" }) << QStringList({ "abcdefghijkl.bin" })
+                                     << QList<int>();
+  QTest::newRow("two alike once cut") << QStringList({ "abcdefghijklmnopq.bin", "abcdefghijklmnopr.bin" })
+                                      << QStringList({ "abcdefghijklmnop", "abcdefghijklmnop" }) << QList<int>({ 1, 2 });
+  QTest::newRow("cut like a listed name") << QStringList({ "abcdefghijklmnop", "abcdefghijklmnopq.bin" })
+                                          << QStringList({ "abcdefghijklmnop", "abcdefghijklmnop" }) << QList<int>({ 2 });
+  // The 16th and 17th bytes are one character: it is left out whole.
+  QTest::newRow("character at the cut") << QStringList({ QString::fromUtf8("abcdefghijklmno\xc3\xa9.bin") })
+                                        << QStringList({ "abcdefghijklmno" }) << QList<int>({ 1 });
+}
+
+void TestCategorizedStorage::longNamesAreShortened()
+{
+  QFETCH(QStringList, files);
+  QFETCH(QStringList, stored);
+  QFETCH(QList<int>, shortened);
+  QTextCodec* previousCodec = QTextCodec::codecForLocale();
+  QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+  selectBoard(Board::BOARD_TYPE_X12S);
+  Card card(files, "[Glider]\n" + files.join('\n').toUtf8() + "\n");
+  // Models told apart by name, whatever their file names become.
+  for (int i = 0; i < files.size(); i++)
+    writeModelFile(card.dir.filePath("MODELS/" + files[i]), QString("N%1").arg(i));
+
+  RadioData loaded;
+  SdcardFormat format(card.path());
+  QVERIFY2(format.load(loaded), qPrintable(format.error()));
+  QStringList names, loadedFiles;
+  for (int i = 0; i < files.size(); i++) {
+    names << loaded.models[i].name;
+    loadedFiles << QString::fromUtf8(loaded.models[i].filename);
+  }
+  QCOMPARE(names.join(','), QStringList({ "N0", "N1", "N2" }).mid(0, files.size()).join(','));
+  QCOMPARE(loadedFiles, stored);
+  const QStringList warnings = format.warning().isEmpty() ? QStringList() : format.warning().split('\n');
+  QCOMPARE(warnings.size(), shortened.size());
+  for (int i = 0; i < warnings.size(); i++) {
+    // The list starts with a category line.
+    const int line = shortened[i];
+    QCOMPARE(warnings[i], QString("Model list line %1 (\"%2\"): the file name is longer than 16 bytes and was "
+                                  "shortened to \"%3\"; the next save writes the model under that name")
+                            .arg(line + 1).arg(files[line - 1], stored[line - 1]));
+  }
+
+  // Saved and read back: every model in a file of its own, no warning left.
+  for (const QString& target : { QString("radio.kvr"), QString("card") }) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(target);
+    if (target == "card")
+      QVERIFY(QDir(dir.path()).mkdir(target));
+    Storage writer(path);
+    QVERIFY2(writer.write(loaded), qPrintable(writer.error()));
+    RadioData again;
+    Storage reader(path);
+    QVERIFY2(reader.load(again), qPrintable(reader.error()));
+    QVERIFY2(reader.warning().isEmpty(), qPrintable(reader.warning()));
+    QStringList againNames, againFiles;
+    for (int i = 0; i < files.size(); i++) {
+      againNames << again.models[i].name;
+      againFiles << QString::fromUtf8(again.models[i].filename).toLower();
+    }
+    QCOMPARE(againNames, names);
+    // Names that clash once cut are replaced on save; otherwise the cut name is kept.
+    QStringList distinct = stored;
+    if (distinct.removeDuplicates() == 0)
+      QCOMPARE(QString::fromUtf8(again.models[0].filename), stored[0]);
+    againFiles.removeDuplicates();
+    QCOMPARE(againFiles.size(), files.size());
+  }
+  QTextCodec::setCodecForLocale(previousCodec);
+}
+
+void TestCategorizedStorage::recordsWithExportErrorsAreNotWritten_data()
+{
+  QTest::addColumn<int>("board");
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<QString>("problem");
+  const int nineX = Board::BOARD_TYPE_9X;
+  const int horus = Board::BOARD_TYPE_X12S;
+  const int taranis = Board::BOARD_TYPE_X9D;
+  for (const QString& target : { QString("radio.kvr"), QString("card") }) {
+    const QByteArray suffix = target == "card" ? " folder" : " archive";
+    QTest::newRow("9x source" + suffix) << nineX << target << "source";
+    QTest::newRow("x12s switch" + suffix) << horus << target << "switch";
+    QTest::newRow("x9d settings" + suffix) << taranis << target << "settings";
+    QTest::newRow("x12s settings" + suffix) << horus << target << "settings";
+  }
+}
+
+void TestCategorizedStorage::recordsWithExportErrorsAreNotWritten()
+{
+  QFETCH(int, board);
+  QFETCH(QString, target);
+  QFETCH(QString, problem);
+  selectBoard(Board::Type(board));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(target);
+  if (target == "card")
+    QVERIFY(QDir(dir.path()).mkdir(target));
+  const RadioData good = populatedRadio(3);
+  QVERIFY(Storage(path).write(good));
+  auto snapshot = [&]() {
+    QStringList contents;
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString file = it.next();
+      contents << file + "=" + readAll(file).toHex();
+    }
+    contents.sort();
+    return contents;
+  };
+  const QStringList before = snapshot();
+
+  // A value the board has no code for, in the last used model or in the settings.
+  RadioData bad = good;
+  int last = bad.models.size() - 1;
+  while (bad.models[last].isEmpty())
+    last--;
+  ModelData& model = bad.models[last];
+  QString expected;
+  if (problem == "settings") {
+    bad.generalSettings.globalFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 200);
+    bad.generalSettings.globalFunctions[0].function = AssignFunc(0);
+    expected = "Cannot write radio settings\n -Switch ";
+  }
+  else {
+    model.logicalSwitches[0].func = problem == "source" ? LSW_FUNC_A_GT_X : LSW_FUNC_AND;
+    model.logicalSwitches[0].val1 =
+      problem == "source" ? RawSource(SRC_INPUT, 0).toValue() : RawSwitch(SW_PHYSICAL, 200).toValue();
+    expected = QString("Cannot write model %1\n -%2 ").arg(model.name, problem == "source" ? "Source" : "Switch");
+  }
+  Storage writer(path);
+  QVERIFY(!writer.write(bad));
+  QVERIFY2(writer.error().startsWith(expected), qPrintable(writer.error()));
+  QVERIFY2(writer.error().endsWith(" cannot be exported on this board!"), qPrintable(writer.error()));
+  QCOMPARE(snapshot(), before);
+
+  // A model without a name is named by its file.
+  if (problem != "settings") {
+    setText(model.name, sizeof(model.name), "");
+    QVERIFY(!writer.write(bad));
+    QVERIFY2(writer.error().startsWith(QString("Cannot write model %1\n").arg(model.filename)),
+             qPrintable(writer.error()));
+    QCOMPARE(snapshot(), before);
+  }
 }
 
 QTEST_GUILESS_MAIN(TestCategorizedStorage)

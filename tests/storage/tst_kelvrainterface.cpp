@@ -108,6 +108,8 @@ class TestKelvraInterface : public QObject
     void headedEntryHeader();
     void headedEntrySignatures();
     void headedEntryRefusesUnsupportedVersion();
+    void headedEntryRefusesExportErrors_data();
+    void headedEntryRefusesExportErrors();
     void sharedSignatureUsesCurrentBoardFirst();
     void rejectedTriesShowNothing();
 };
@@ -481,6 +483,62 @@ void TestKelvraInterface::headedEntryRefusesUnsupportedVersion()
     QVERIFY(!model.used);
     QCOMPARE(lastByteArrayError(), QString("Data version %1 is not supported").arg(version));
   }
+}
+
+void TestKelvraInterface::headedEntryRefusesExportErrors_data()
+{
+  QTest::addColumn<int>("board");
+  QTest::addColumn<bool>("settings");
+  QTest::newRow("9x model") << int(Board::BOARD_TYPE_9X) << false;
+  QTest::newRow("x12s model") << int(Board::BOARD_TYPE_X12S) << false;
+  QTest::newRow("x9d settings") << int(Board::BOARD_TYPE_X9D) << true;
+  QTest::newRow("x12s settings") << int(Board::BOARD_TYPE_X12S) << true;
+}
+
+void TestKelvraInterface::headedEntryRefusesExportErrors()
+{
+  QFETCH(int, board);
+  QFETCH(bool, settings);
+  selectBoard(Board::Type(board));
+  RadioData radio = populatedRadio(1);
+  // A switch no board has: its field reports it while encoding.
+  if (settings) {
+    radio.generalSettings.globalFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 200);
+    radio.generalSettings.globalFunctions[0].function = AssignFunc(0);
+  }
+  else {
+    radio.models[0].logicalSwitches[0].func = LSW_FUNC_AND;
+    radio.models[0].logicalSwitches[0].val1 = RawSwitch(SW_PHYSICAL, 200).toValue();
+  }
+  KelvraEepromInterface* eepromInterface = interfaceFor(Board::Type(board));
+  const QByteArray before("kept");
+  QByteArray data = before;
+  QStringList errors;
+  const bool saved =
+    settings ? eepromInterface->saveToByteArray<GeneralSettings, KelvraGeneralData>(radio.generalSettings, data, 0,
+                                                                                    &errors)
+             : eepromInterface->saveToByteArray<ModelData, KelvraModelData>(radio.models[0], data, 0, &errors);
+  QVERIFY(!saved);
+  QCOMPARE(data, before);
+  QVERIFY(!errors.isEmpty());
+  QVERIFY2(errors[0].contains("cannot be exported on this board"), qPrintable(errors.join('|')));
+
+  QStringList freeErrors;
+  QVERIFY(settings ? !writeRadioSettingsToByteArray(radio.generalSettings, data, &freeErrors)
+                   : !writeModelToByteArray(radio.models[0], data, &freeErrors));
+  QCOMPARE(freeErrors, errors);
+  QCOMPARE(data, before);
+  QVERIFY(settings ? !writeRadioSettingsToByteArray(radio.generalSettings, data)
+                   : !writeModelToByteArray(radio.models[0], data));
+  // Headed entries report to their caller: no message box.
+  QVERIFY(messages().isEmpty());
+
+  // Without the value the same record encodes, and a stale list is cleared.
+  const RadioData clean = populatedRadio(1);
+  QVERIFY(settings ? writeRadioSettingsToByteArray(clean.generalSettings, data, &freeErrors)
+                   : writeModelToByteArray(clean.models[0], data, &freeErrors));
+  QVERIFY(freeErrors.isEmpty());
+  QVERIFY(data.size() > 8);
 }
 
 void TestKelvraInterface::sharedSignatureUsesCurrentBoardFirst()

@@ -233,7 +233,7 @@ bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data)
 }
 
 template <class T, class M>
-bool KelvraEepromInterface::saveToByteArray(const T& src, QByteArray& data, uint8_t version)
+bool KelvraEepromInterface::saveToByteArray(const T& src, QByteArray& data, uint8_t version, QStringList* errors)
 {
   if (version == 0)
     version = getLastDataVersion(board);
@@ -241,6 +241,12 @@ bool KelvraEepromInterface::saveToByteArray(const T& src, QByteArray& data, uint
   T copy = src;
   M manager(copy, board, version, 0);
   manager.Export(raw);
+  // Fields that could not be stored leave a record that would load differently.
+  const QStringList exportErrors = manager.errors();
+  if (errors)
+    *errors = exportErrors;
+  if (!exportErrors.isEmpty())
+    return false;
   const uint32_t fourcc = Boards::getFourCC(board);
   QByteArray header(8, '\0');
   for (int i = 0; i < 4; i++)
@@ -262,9 +268,10 @@ template bool KelvraEepromInterface::loadFromByteArray<ModelData, KelvraModelDat
 template bool KelvraEepromInterface::loadFromByteArray<GeneralSettings, KelvraGeneralData>(GeneralSettings&,
                                                                                           const QByteArray&);
 template bool KelvraEepromInterface::saveToByteArray<ModelData, KelvraModelData>(const ModelData&, QByteArray&,
-                                                                                uint8_t);
+                                                                                uint8_t, QStringList*);
 template bool KelvraEepromInterface::saveToByteArray<GeneralSettings, KelvraGeneralData>(const GeneralSettings&,
-                                                                                        QByteArray&, uint8_t);
+                                                                                        QByteArray&, uint8_t,
+                                                                                        QStringList*);
 
 bool KelvraEepromInterface::loadRadioSettingsFromRLE(GeneralSettings& settings, RleFile* rleFile,
                                                      unsigned int version)
@@ -563,12 +570,14 @@ KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data)
 }
 
 template <class T, class M>
-bool saveToByteArray(const T& src, QByteArray& data)
+bool saveToByteArray(const T& src, QByteArray& data, QStringList* errors)
 {
+  if (errors)
+    errors->clear();
   const Board::Type board = getCurrentBoard();
   for (KelvraEepromInterface* eepromInterface : kelvraEEpromInterfaces) {
     if (eepromInterface->getBoard() == board)
-      return eepromInterface->saveToByteArray<T, M>(src, data);
+      return eepromInterface->saveToByteArray<T, M>(src, data, 0, errors);
   }
   return false;
 }
@@ -583,14 +592,14 @@ KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings,
   return loadFromByteArray<GeneralSettings, KelvraGeneralData>(settings, data);
 }
 
-bool writeModelToByteArray(const ModelData& model, QByteArray& data)
+bool writeModelToByteArray(const ModelData& model, QByteArray& data, QStringList* errors)
 {
-  return saveToByteArray<ModelData, KelvraModelData>(model, data);
+  return saveToByteArray<ModelData, KelvraModelData>(model, data, errors);
 }
 
-bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& data)
+bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& data, QStringList* errors)
 {
-  return saveToByteArray<GeneralSettings, KelvraGeneralData>(settings, data);
+  return saveToByteArray<GeneralSettings, KelvraGeneralData>(settings, data, errors);
 }
 
 QString lastByteArrayError()

@@ -59,8 +59,11 @@ class KelvraEepromInterface : public EEPROMInterface
     // version is refused; lastError() then holds the reason.
     template <class T, class M>
     bool loadFromByteArray(T& dest, const QByteArray& data);
+    // A record whose fields report errors while encoding (a value the board
+    // cannot store) is refused: false, `data` unchanged, the codec's messages in
+    // `errors` when given.
     template <class T, class M>
-    bool saveToByteArray(const T& src, QByteArray& data, uint8_t version = 0);
+    bool saveToByteArray(const T& src, QByteArray& data, uint8_t version = 0, QStringList* errors = nullptr);
 
     QString lastError() const { return m_lastError; }
 
@@ -83,14 +86,16 @@ extern QList<KelvraEepromInterface*> kelvraEEpromInterfaces;
 // decodes the entry is returned (null when none does).
 template <class T, class M>
 KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data);
-// Encodes for the current board at its newest data version.
+// Encodes for the current board at its newest data version. False when no
+// interface has the current board (`errors` then stays empty) or the record
+// cannot be encoded for it (`errors` gets the codec's messages).
 template <class T, class M>
-bool saveToByteArray(const T& src, QByteArray& data);
+bool saveToByteArray(const T& src, QByteArray& data, QStringList* errors = nullptr);
 
 KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray& data);
 KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings, const QByteArray& data);
-bool writeModelToByteArray(const ModelData& model, QByteArray& data);
-bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& data);
+bool writeModelToByteArray(const ModelData& model, QByteArray& data, QStringList* errors = nullptr);
+bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& data, QStringList* errors = nullptr);
 
 // Text of the last refusal of loadModelFromByteArray / loadRadioSettingsFromByteArray.
 QString lastByteArrayError();
