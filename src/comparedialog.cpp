@@ -53,10 +53,7 @@ QTextDocument* CompareDialog::reportDocument() const
 
 void CompareDialog::dragEnterEvent(QDragEnterEvent* event)
 {
-  if (event->mimeData()->hasFormat(TreeModel::modelsMimeType()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  dragMoveEvent(event);
 }
 
 void CompareDialog::dragMoveEvent(QDragMoveEvent* event)

@@ -1013,6 +1013,12 @@ void MainWindow::runDialog(QDialog* dialog)
   dialog->deleteLater();
 }
 
+void MainWindow::runDialog(const std::function<QDialog*(QWidget*)>& launcher)
+{
+  if (launcher)
+    runDialog(launcher(this));
+}
+
 void MainWindow::appPrefs()
 {
   const ShellLaunchers& launchers = ShellLaunchers::instance();
@@ -1035,20 +1041,17 @@ void MainWindow::onFirmwareProfileChanged(int pid)
 
 void MainWindow::fwPrefs()
 {
-  if (ShellLaunchers::instance().firmwarePreferences)
-    runDialog(ShellLaunchers::instance().firmwarePreferences(this));
+  runDialog(ShellLaunchers::instance().firmwarePreferences);
 }
 
 void MainWindow::contributors()
 {
-  if (ShellLaunchers::instance().credits)
-    runDialog(ShellLaunchers::instance().credits(this));
+  runDialog(ShellLaunchers::instance().credits);
 }
 
 void MainWindow::customizeSplash()
 {
-  if (ShellLaunchers::instance().customizeSplash)
-    runDialog(ShellLaunchers::instance().customizeSplash(this));
+  runDialog(ShellLaunchers::instance().customizeSplash);
 }
 
 void MainWindow::compare()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QAction;
 class QActionGroup;
 class QMdiArea;
@@ -152,6 +154,8 @@ class MainWindow : public QMainWindow
     // True when a downloaded file is a firmware image for the current profile's radio.
     bool isFirmwareForCurrentProfile(const QString& fileName, QString* reason) const;
     void runDialog(QDialog* dialog);
+    // Runs the dialog the launcher makes for this window; nothing while no launcher is installed.
+    void runDialog(const std::function<QDialog*(QWidget*)>& launcher);
 
     QMdiArea* mdiArea;
     QActionGroup* windowsListActions;

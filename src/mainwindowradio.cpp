@@ -200,8 +200,7 @@ bool MainWindow::readFirmwareFromRadio(const QString& filename)
 void MainWindow::writeFlash(QString fileToFlash)
 {
   Q_UNUSED(fileToFlash)
-  if (ShellLaunchers::instance().flashFirmware)
-    runDialog(ShellLaunchers::instance().flashFirmware(this));
+  runDialog(ShellLaunchers::instance().flashFirmware);
 }
 
 void MainWindow::readFlash()
@@ -240,8 +239,7 @@ void MainWindow::readBackup()
 
 void MainWindow::burnConfig()
 {
-  if (ShellLaunchers::instance().burnConfig)
-    runDialog(ShellLaunchers::instance().burnConfig(this));
+  runDialog(ShellLaunchers::instance().burnConfig);
 }
 
 void MainWindow::burnList()
@@ -252,6 +250,5 @@ void MainWindow::burnList()
 
 void MainWindow::burnFuses()
 {
-  if (ShellLaunchers::instance().fuses)
-    runDialog(ShellLaunchers::instance().fuses(this));
+  runDialog(ShellLaunchers::instance().fuses);
 }

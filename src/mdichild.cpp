@@ -411,47 +411,36 @@ void MdiChild::retranslateUi()
   modelsToolbar->setWindowTitle(tr("Show Model Actions Toolbar"));
 }
 
+QList<QAction*> MdiChild::actionsOf(std::initializer_list<Actions> ids)
+{
+  QList<QAction*> actions;
+  for (Actions id : ids)
+    actions.append(getAction(id));
+  return actions;
+}
+
 QList<QAction*> MdiChild::getGeneralActions()
 {
-  QList<QAction*> actGrp;
-  actGrp.append(getAction(ACT_GEN_SIMULATE));
-  actGrp.append(getAction(ACT_GEN_EDIT));
-  actGrp.append(getAction(ACT_GEN_COPY));
-  actGrp.append(getAction(ACT_GEN_PASTE));
-  return actGrp;
+  return actionsOf({ACT_GEN_SIMULATE, ACT_GEN_EDIT, ACT_GEN_COPY, ACT_GEN_PASTE});
 }
 
 QList<QAction*> MdiChild::getEditActions(bool incCatNew)
 {
   QList<QAction*> actGrp;
-  if (incCatNew) {
-    actGrp.append(getAction(ACT_CAT_ADD));
-    actGrp.append(getAction(ACT_CAT_SEP));
-  }
+  if (incCatNew)
+    actGrp = actionsOf({ACT_CAT_ADD, ACT_CAT_SEP});
   actGrp.append(getAction(ACT_MDL_ADD));
   QAction* sep = new QAction(this);
   sep->setSeparator(true);
   actGrp.append(sep);
-  actGrp.append(getAction(ACT_ITEM_EDIT));
-  actGrp.append(getAction(ACT_ITEM_DELETE));
-  actGrp.append(getAction(ACT_MDL_CUT));
-  actGrp.append(getAction(ACT_MDL_COPY));
-  actGrp.append(getAction(ACT_MDL_PASTE));
-  actGrp.append(getAction(ACT_MDL_INSERT));
-  actGrp.append(getAction(ACT_MDL_DUPLICATE));
-  actGrp.append(getAction(ACT_MDL_MOVE));
+  actGrp += actionsOf({ACT_ITEM_EDIT, ACT_ITEM_DELETE, ACT_MDL_CUT, ACT_MDL_COPY, ACT_MDL_PASTE, ACT_MDL_INSERT,
+                       ACT_MDL_DUPLICATE, ACT_MDL_MOVE});
   return actGrp;
 }
 
 QList<QAction*> MdiChild::getModelActions()
 {
-  QList<QAction*> actGrp;
-  actGrp.append(getAction(ACT_MDL_RESTORE));
-  actGrp.append(getAction(ACT_MDL_WIZARD));
-  actGrp.append(getAction(ACT_MDL_DEFAULT));
-  actGrp.append(getAction(ACT_MDL_PRINT));
-  actGrp.append(getAction(ACT_MDL_SIMULATE));
-  return actGrp;
+  return actionsOf({ACT_MDL_RESTORE, ACT_MDL_WIZARD, ACT_MDL_DEFAULT, ACT_MDL_PRINT, ACT_MDL_SIMULATE});
 }
 
 QAction* MdiChild::getAction(const Actions type)

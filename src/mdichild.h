@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QAction;
 class QMimeData;
 class QToolBar;
@@ -179,6 +181,7 @@ class MdiChild : public QWidget
 
     QAction* addAct(Actions actId, const QString& icon, const char* slot = nullptr,
                     const QKeySequence& shortcut = QKeySequence(), QObject* slotObj = nullptr);
+    QList<QAction*> actionsOf(std::initializer_list<Actions> ids);
     void setCurrentFile(const QString& fileName);
     bool maybeSave();
     void showConversionLog(const class RadioDataConversionState& cstate);

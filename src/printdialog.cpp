@@ -96,9 +96,6 @@ bool ReportWriter::print(QTextDocument* document, QPrinter* printer, QString* er
 PrintDialog::PrintDialog(QWidget* parent, Firmware* firmware, GeneralSettings& generalSettings, ModelData& model,
                          const QString& filename) :
   QDialog(parent),
-  firmware(firmware),
-  generalSettings(generalSettings),
-  model(model),
   filename(filename),
   ui(new Ui_PrintDialog),
   multiModelPrinter(firmware)
@@ -133,11 +130,6 @@ void PrintDialog::render()
   ui->textEdit->setHtml(html);
 }
 
-void PrintDialog::closeEvent(QCloseEvent* event)
-{
-  QDialog::closeEvent(event);
-}
-
 void PrintDialog::autoClose()
 {
   close();
@@ -154,7 +146,6 @@ bool PrintDialog::printToFile()
 {
   if (filename.isEmpty())
     return false;
-  ReportWriter::formatForFile(filename);
   return writeReport(filename);
 }
 

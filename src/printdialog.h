@@ -57,9 +57,6 @@ class PrintDialog : public QDialog
   public slots:
     bool printToFile();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private slots:
     void on_printButton_clicked();
     void on_printFileButton_clicked();
@@ -70,9 +67,6 @@ class PrintDialog : public QDialog
     void render();
     bool writeReport(QString fileName);
 
-    Firmware* firmware;
-    GeneralSettings& generalSettings;
-    ModelData& model;
     QString filename;
     Ui_PrintDialog* ui;
     MultiModelPrinter multiModelPrinter;

@@ -1,12 +1,33 @@
 #pragma once
 
-// Shared set-up of the printing tests: the registries, the current firmware and a firmware
-// with some of its capabilities overridden.
+// Shared set-up of the printing tests: the registries, the current firmware, a firmware
+// with some of its capabilities overridden, and the user's copy of the report style sheet.
 
 #include "apptestsupport.h"
+#include "stylesheet.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QString>
+#include <QTest>
+
+// Where the user's copy of the report style sheet lives.
+inline QString customPath()
+{
+  return Stylesheet("modelprt.css").customPath();
+}
+
+// Writes the user's copy of the report style sheet, its folder included.
+inline void writeCustom(const QByteArray& text)
+{
+  QDir().mkpath(QFileInfo(customPath()).path());
+  QFile file(customPath());
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
 
 // A firmware that answers like another one except for the capabilities it overrides.
 class OverrideFirmware : public Firmware

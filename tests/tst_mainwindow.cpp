@@ -114,6 +114,8 @@ class TestMainWindow : public QObject
 
   private:
     QString makeRadioFile(const QString& name, const char* firmware, const char* modelName);
+    static QAction* actionNamed(QMenu* menu, const QString& text);
+    static QMenu* subMenu(QMenu* menu, const QString& text);
     QAction* fileMenuAction(MainWindow& window, const QString& text);
     int documentCount(MainWindow& window) { return window.documentArea()->subWindowList().size(); }
     void closeAll(MainWindow& window);
@@ -174,14 +176,27 @@ QString TestMainWindow::makeRadioFile(const QString& name, const char* firmware,
   return saved ? path : QString();
 }
 
+QAction* TestMainWindow::actionNamed(QMenu* menu, const QString& text)
+{
+  for (QAction* act : menu->actions()) {
+    if (act->text() == text)
+      return act;
+  }
+  return nullptr;
+}
+
+QMenu* TestMainWindow::subMenu(QMenu* menu, const QString& text)
+{
+  QAction* act = actionNamed(menu, text);
+  return act ? act->menu() : nullptr;
+}
+
 QAction* TestMainWindow::fileMenuAction(MainWindow& window, const QString& text)
 {
   for (QAction* act : window.menuBar()->actions()) {
     if (act->text() == "File") {
-      for (QAction* entry : act->menu()->actions()) {
-        if (entry->text() == text)
-          return entry;
-      }
+      if (QAction* entry = actionNamed(act->menu(), text))
+        return entry;
     }
   }
   return nullptr;
@@ -280,11 +295,7 @@ void TestMainWindow::recentFilesAndTheirLimit()
   for (int i = 0; i < 5; ++i)
     files << makeRadioFile(QString("r%1.bin").arg(i), "kelvra-x9d", "M");
   MainWindow window;
-  QMenu* recent = nullptr;
-  for (QAction* act : window.menuBar()->actions().at(0)->menu()->actions()) {
-    if (act->text() == "Recent Files")
-      recent = act->menu();
-  }
+  QMenu* recent = subMenu(window.menuBar()->actions().at(0)->menu(), "Recent Files");
   QVERIFY(recent);
   QCOMPARE(recent->actions().size(), 3);
 
@@ -437,11 +448,7 @@ void TestMainWindow::profileSlots()
   QCOMPARE(g.profile[2].name(), QString("New Radio"));
 
   window.updateMenus();
-  QMenu* profiles = nullptr;
-  for (QAction* act : window.menuBar()->actions().at(2)->menu()->actions()) {
-    if (act->text() == "Radio Profiles")
-      profiles = act->menu();
-  }
+  QMenu* profiles = subMenu(window.menuBar()->actions().at(2)->menu(), "Radio Profiles");
   QVERIFY(profiles);
   QVERIFY(profiles->actions().at(3)->isVisible());
   QCOMPARE(profiles->actions().at(3)->text(), QString("Three"));

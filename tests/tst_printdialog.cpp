@@ -34,20 +34,11 @@ class TestPrintDialog : public QObject
     QList<ShellPrompts::Message> messages;
 
     QString path(const QString& name) const { return dir.filePath(name); }
-    static QString customPath() { return Stylesheet("modelprt.css").customPath(); }
 
     static QByteArray readFile(const QString& fileName)
     {
       QFile file(fileName);
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void writeCustom(const QByteArray& text)
-    {
-      QDir().mkpath(QFileInfo(customPath()).path());
-      QFile file(customPath());
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(text);
     }
 
     static QPushButton* button(QWidget* dialog, const char* name)

@@ -1,3 +1,5 @@
+#include "printtestsupport.h"
+
 #include "htmlhelpers.h"
 #include "stylesheet.h"
 
@@ -12,17 +14,6 @@
 class TestPrintHtml : public QObject
 {
     Q_OBJECT
-
-  private:
-    static QString customPath() { return Stylesheet("modelprt.css").customPath(); }
-
-    static void writeCustom(const QByteArray& text)
-    {
-      QDir().mkpath(QFileInfo(customPath()).path());
-      QFile file(customPath());
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(text);
-    }
 
   private slots:
     void initTestCase()

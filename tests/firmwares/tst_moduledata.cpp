@@ -65,6 +65,106 @@ class TestModuleData : public QObject
       QCOMPARE(multiProtocols.getProtocol(-5).protocol, 254);
     }
 
+    // Every row of the table, in table order: protocols without a row fall to the last one.
+    void multiProtocolRows_data()
+    {
+      QTest::addColumn<int>("protocol");
+      QTest::addColumn<bool>("failsafe");
+      QTest::addColumn<QStringList>("subTypes");
+      QTest::addColumn<QString>("option");
+      QTest::newRow("protocol 0") << 0 << false
+                            << QStringList{"Standard", "V9x9", "V6x6", "V912", "CX20"}
+                            << QString();
+      QTest::newRow("protocol 1") << 1 << false
+                            << QStringList{"H107", "H301", "H501"}
+                            << QString("Video TX frequency");
+      QTest::newRow("protocol 2") << 2 << false
+                            << QStringList{"D16", "D8", "D16 8ch", "V8", "D16 EU-LBT", "D16 EU-LBT 8ch"}
+                            << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 3") << 3 << false << QStringList{"Standard", "HK310"} << QString();
+      QTest::newRow("protocol 4") << 4 << false << QStringList{"Standard", "JXD506"} << QString();
+      QTest::newRow("protocol 5") << 5 << false
+                            << QStringList{"DSM2 22ms", "DSM2 11ms", "DSMX 22ms", "DSMX 11ms"}
+                            << QString();
+      QTest::newRow("protocol 7") << 7 << false
+                            << QStringList{"Standard", "Skywalker", "Syma X4", "XINXUN", "NIHUI"}
+                            << QString();
+      QTest::newRow("protocol 8") << 8 << false << QStringList{"WLtoys", "FeiLun"} << QString();
+      QTest::newRow("protocol 9") << 9 << false << QStringList{"Standard", "Syma X5C"} << QString();
+      QTest::newRow("protocol 10") << 10 << false
+                            << QStringList{"V1 (6 Channel)", "V2 (8 Channel)", "Q100", "Q200", "MR100"}
+                            << QString();
+      QTest::newRow("protocol 11") << 11 << false
+                            << QStringList{"Green", "Blue", "DM007", "-", "JC3015a", "JC3015b", "MK33041"}
+                            << QString();
+      QTest::newRow("protocol 12") << 12 << false << QStringList{"Standard", "YD829"} << QString();
+      QTest::newRow("protocol 13") << 13 << false
+                            << QStringList{"Standard", "H8S3D", "X16 AH", "IRDRONE", "DHD D4"}
+                            << QString("Telemetry");
+      QTest::newRow("protocol 15") << 15 << false << QStringList{"MT99", "H7", "YZ", "LS", "FY805"} << QString();
+      QTest::newRow("protocol 16") << 16 << false
+                            << QStringList{"WLH08", "X600", "X800", "H26D", "E010", "H26WH", "Phoenix"}
+                            << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 18") << 18 << false << QStringList{"Standard", "FY319"} << QString();
+      QTest::newRow("protocol 19") << 19 << true << QStringList{"DEFAULT"} << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 23") << 23 << false
+                            << QStringList{"Standard", "JJRC X1", "X5C1 Clone", "FQ777_951"}
+                            << QString();
+      QTest::newRow("protocol 24") << 24 << false << QStringList{"DEFAULT"} << QString("Radio output power");
+      QTest::newRow("protocol 25") << 25 << true
+                            << QStringList{"PWM and IBUS", "PPM and IBUS", "PWM and SBUS", "PPM and SBUS"}
+                            << QString("Servo output frequency");
+      QTest::newRow("protocol 26") << 26 << false << QStringList{"Q222", "Q242", "Q282"} << QString();
+      QTest::newRow("protocol 27") << 27 << false
+                            << QStringList{"WK2801", "WK2401", "W6_5_1", "W6_6_1", "W6_HEL", "W6_HEL_I"}
+                            << QString();
+      QTest::newRow("protocol 28") << 28 << false << QStringList{"Standard", "CX35", "CX10D", "CX10WD"} << QString();
+      QTest::newRow("protocol 31") << 31 << false
+                            << QStringList{"Cabell V3", "Cab V3 Telem", "-", "-", "-", "-", "Set FailSafe", "Unbind"}
+                            << QString("Option value");
+      QTest::newRow("protocol 33") << 33 << false
+                            << QStringList{"H8 Mini 3D", "H20H", "H20 Mini", "H30 Mini"}
+                            << QString();
+      QTest::newRow("protocol 34") << 34 << false
+                            << QStringList{"Corona V1", "Corona V2", "Flydream V3"}
+                            << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 36") << 36 << false
+                            << QStringList{"Optima", "Optima Hub Telem", "Minima"}
+                            << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 39") << 39 << false << QStringList{"Standard", "Bugs 3H"} << QString();
+      QTest::newRow("protocol 42") << 42 << false << QStringList{"E012", "E015", "E016H"} << QString();
+      QTest::newRow("protocol 43") << 43 << false << QStringList{"DEFAULT"} << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 44") << 44 << false
+                            << QStringList{"GD V1", "GD V2"}
+                            << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 46") << 46 << false << QStringList{"DEFAULT"} << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 47") << 47 << false
+                            << QStringList{"Fast", "Slow"}
+                            << QString("CC2500 frequency fine tune");
+      QTest::newRow("protocol 48") << 48 << false << QStringList{"A20 Firefly", " - "} << QString();
+      QTest::newRow("protocol 255") << 255 << true
+                            << QStringList{"Subtype 0", "Subtype 1", "Subtype 2", "Subtype 3", "Subtype 4",
+                                          "Subtype 5", "Subtype 6", "Subtype 7"}
+                            << QString("Option value");
+      QTest::newRow("protocol 254") << 254 << false << QStringList{"DEFAULT"} << QString();
+    }
+
+    void multiProtocolRows()
+    {
+      QFETCH(int, protocol);
+      QFETCH(bool, failsafe);
+      QFETCH(QStringList, subTypes);
+      QFETCH(QString, option);
+      const Multiprotocols::MultiProtocolDefinition & definition = multiProtocols.getProtocol(protocol);
+      QCOMPARE(definition.protocol, protocol);
+      QCOMPARE(definition.hasFailsafe, failsafe);
+      QCOMPARE(definition.subTypeNames, subTypes);
+      QCOMPARE(definition.optionName, option);
+      QCOMPARE(definition.optionName.isNull(), option.isNull());
+      for (int i = 0; i <= subTypes.size(); i++)
+        QCOMPARE(Multiprotocols::subTypeToString(protocol, i), i < subTypes.size() ? subTypes.at(i) : QString("???"));
+    }
+
     void multiProtocolNames_data()
     {
       QTest::addColumn<int>("protocol");

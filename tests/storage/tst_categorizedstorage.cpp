@@ -354,9 +354,11 @@ void TestCategorizedStorage::longNamesAreShortened_data()
   QTest::newRow("sixteen bytes fit") << QStringList({ "abcdefghijkl.bin" }) << QStringList({ "abcdefghijkl.bin" })
                                      << QList<int>();
   QTest::newRow("two alike once cut") << QStringList({ "abcdefghijklmnopq.bin", "abcdefghijklmnopr.bin" })
-                                      << QStringList({ "abcdefghijklmnop", "abcdefghijklmnop" }) << QList<int>({ 1, 2 });
+                                      << QStringList({ "abcdefghijklmnop", "abcdefghijklmnop" })
+                                      << QList<int>({ 1, 2 });
   QTest::newRow("cut like a listed name") << QStringList({ "abcdefghijklmnop", "abcdefghijklmnopq.bin" })
-                                          << QStringList({ "abcdefghijklmnop", "abcdefghijklmnop" }) << QList<int>({ 2 });
+                                          << QStringList({ "abcdefghijklmnop", "abcdefghijklmnop" })
+                                          << QList<int>({ 2 });
   // The 16th and 17th bytes are one character: it is left out whole.
   QTest::newRow("character at the cut") << QStringList({ QString::fromUtf8("abcdefghijklmno\xc3\xa9.bin") })
                                         << QStringList({ "abcdefghijklmno" }) << QList<int>({ 1 });
@@ -367,8 +369,12 @@ void TestCategorizedStorage::longNamesAreShortened()
   QFETCH(QStringList, files);
   QFETCH(QStringList, stored);
   QFETCH(QList<int>, shortened);
-  QTextCodec* previousCodec = QTextCodec::codecForLocale();
-  QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+  // Names are kept in the local 8-bit encoding: make it UTF-8 for this test.
+  struct LocaleCodec {
+    QTextCodec* previous = QTextCodec::codecForLocale();
+    LocaleCodec() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); }
+    ~LocaleCodec() { QTextCodec::setCodecForLocale(previous); }
+  } localeCodec;
   selectBoard(Board::BOARD_TYPE_X12S);
   Card card(files, "[Glider]\n" + files.join('\n').toUtf8() + "\n");
   // Models told apart by name, whatever their file names become.
@@ -420,7 +426,6 @@ void TestCategorizedStorage::longNamesAreShortened()
     againFiles.removeDuplicates();
     QCOMPARE(againFiles.size(), files.size());
   }
-  QTextCodec::setCodecForLocale(previousCodec);
 }
 
 void TestCategorizedStorage::recordsWithExportErrorsAreNotWritten_data()

@@ -5,7 +5,16 @@
 #include "datafield.h"
 #include "generalsettings.h"
 #include "kelvraeeprom.h"
+#include "curvedata.h"
+#include "expodata.h"
+#include "flightmodedata.h"
+#include "frskydata.h"
+#include "kelvraconversiontables.h"
 #include "kelvralogicalswitchfield.h"
+#include "kelvramixfield.h"
+#include "kelvramodelitemfields.h"
+#include "kelvratelemetryfields.h"
+#include "limitdata.h"
 #include "logicalswitchdata.h"
 #include "modeldata.h"
 #include "rawsource.h"
@@ -69,11 +78,25 @@ class TestKelvraRecordBits : public QObject
     void cleanupTestCase() { KelvraEepromCleanup(); }
     void settingsX9dPlus218();
     void settings9x216();
+    void settingsSky9x218();
     void modelHeaderX9dPlus218();
     void modelHeader9x216();
+    void moduleRecords218_data();
+    void moduleRecords218();
+    void modelSizes8bit216_data();
+    void modelSizes8bit216();
     void modelTimerNames_data();
     void modelTimerNames();
     void logicalSwitch218();
+    void inputLine218();
+    void outputChannel218();
+    void flightMode218();
+    void curves218();
+    void telemetryX9d218();
+    void settingsX9e218Tail();
+    void settingsX12s218Tail();
+    void tableCodes218_data();
+    void tableCodes218();
 };
 
 void TestKelvraRecordBits::settingsX9dPlus218()
@@ -292,6 +315,42 @@ void TestKelvraRecordBits::settings9x216()
   QVERIFY2(checkPositions(bits, expected, failure), qPrintable(failure));
 }
 
+void TestKelvraRecordBits::settingsSky9x218()
+{
+  GeneralSettings s;
+  s.splashMode = 5;
+  s.reNavigation = 2;
+  s.stickReverse = 0x05;
+  s.txCurrentCalibration = -6;
+  s.radioOnly5 = -7;
+  s.radioOnly6 = 8;
+  s.radioOnly7 = 0xABCD;
+  s.radioOnly4 = -9;
+  s.optrexDisplay = true;
+  s.radioOnly10 = 10;
+  s.radioOnly11 = 11;
+  KelvraGeneralData codec(s, Board::BOARD_TYPE_SKY9X, 218, 0);
+  const BitArray bits = exportBits(codec);
+  QVERIFY(codec.errors().isEmpty());
+  // 800 bits of settings, 64 global functions of 72 bits, then the 72 bits of radio-only values.
+  QCOMPARE(codec.size(), 800 + 64 * 72 + 72);
+  const QVector<Expected> expected = {
+    {"splashMode", 579, 3, 5},
+    {"reNavigation", 624, 8, 2},
+    {"stickReverse", 632, 8, 0x05},
+    {"txCurrentCalibration", 5408, 8, -6},
+    {"radioOnly5", 5416, 8, -7},
+    {"radioOnly6", 5424, 8, 8},
+    {"radioOnly7", 5432, 16, 0xABCD},
+    {"radioOnly4", 5448, 8, -9},
+    {"optrexDisplay", 5456, 8, 1},
+    {"radioOnly10", 5464, 8, 10},
+    {"radioOnly11", 5472, 8, 11},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(bits, expected, failure), qPrintable(failure));
+}
+
 void TestKelvraRecordBits::modelHeaderX9dPlus218()
 {
   ModelData model;
@@ -433,6 +492,97 @@ void TestKelvraRecordBits::modelHeader9x216()
   QVERIFY2(checkPositions(bits, expected, failure), qPrintable(failure));
 }
 
+void TestKelvraRecordBits::moduleRecords218_data()
+{
+  QTest::addColumn<Board::Type>("board");
+  QTest::newRow("X9D+") << Board::BOARD_TYPE_X9D_PLUS;
+  QTest::newRow("X7") << Board::BOARD_TYPE_X7;
+  QTest::newRow("X12S") << Board::BOARD_TYPE_X12S;
+  QTest::newRow("Sky9x") << Board::BOARD_TYPE_SKY9X;
+}
+
+void TestKelvraRecordBits::moduleRecords218()
+{
+  QFETCH(Board::Type, board);
+  // The module records are found by the one field that differs between two encodes.
+  ModelData plain;
+  ModelData marked = plain;
+  marked.modules[1].channelsStart = 0xA5;
+  KelvraModelData plainCodec(plain, board, 218, 0);
+  KelvraModelData markedCodec(marked, board, 218, 0);
+  const BitArray a = exportBits(plainCodec);
+  const BitArray b = exportBits(markedCodec);
+  QCOMPARE(a.size(), b.size());
+  int first = -1;
+  for (int i = 0; i < a.size() && first < 0; i++) {
+    if (a.testBit(i) != b.testBit(i))
+      first = i;
+  }
+  QVERIFY(first > 0);
+  const int module1 = first - 8;  // protocol and sub-protocol come first
+
+  ModelData model;
+  ModuleData& m = model.modules[1];
+  m.protocol = PROTO_PPM;
+  m.channelsStart = 3;
+  m.channelsCount = 12;
+  m.failsafeMode = 2;
+  m.subType = 5;
+  m.radioOnlyFlag = true;
+  m.failsafeChannels[31] = -1000;
+  m.ppmDelay = 350;
+  m.ppmPulsePolarity = true;
+  m.ppmOutputType = false;
+  m.ppmFrameLength = -3;
+  model.modules[2].channelsStart = 0x5A;
+  KelvraModelData codec(model, board, 218, 0);
+  const BitArray bits = exportBits(codec);
+  QVERIFY2(codec.errors().isEmpty(), qPrintable(codec.errors().join("; ")));
+  const QVector<Expected> expected = {
+    {"protocol", module1, 4, 1},
+    {"sub-protocol", module1 + 4, 4, 0},
+    {"channelsStart", module1 + 8, 8, 3},
+    {"channelsCount", module1 + 16, 8, 12 - 8},
+    {"failsafeMode", module1 + 24, 4, 2},
+    {"subType", module1 + 28, 3, 5},
+    {"radioOnlyFlag", module1 + 31, 1, 1},
+    {"failsafe channel 31", module1 + 32 + 31 * 16, 16, -1000},
+    {"ppmDelay", module1 + 544, 6, 1},
+    {"ppmPulsePolarity", module1 + 550, 1, 1},
+    {"ppmOutputType", module1 + 551, 1, 0},
+    {"ppmFrameLength", module1 + 552, 8, -3},
+    {"module 2 channelsStart", module1 + 560 + 8, 8, 0x5A},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(bits, expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::modelSizes8bit216_data()
+{
+  QTest::addColumn<Board::Type>("board");
+  QTest::addColumn<int>("variant");
+  QTest::addColumn<int>("bits");
+  const int nineX = 713 * 8;
+  // 9X128: 3 more logical switches and 8 more special functions of 24 bits.
+  QTest::newRow("9X128") << Board::BOARD_TYPE_9X128 << 0 << nineX + 3 * 24 + 8 * 24;
+  // gvars: the 5 values of flight mode 0; frsky: the 8-bit telemetry record (344 bits).
+  QTest::newRow("9X gvars frsky") << Board::BOARD_TYPE_9X << 0x03 << nineX + 5 * 16 + 344;
+  QTest::newRow("9X mavlink") << Board::BOARD_TYPE_9X << 0x08 << nineX + 32;
+  QTest::newRow("9X frsky wins over mavlink") << Board::BOARD_TYPE_9X << 0x0A << nineX + 344;
+}
+
+void TestKelvraRecordBits::modelSizes8bit216()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, variant);
+  QFETCH(int, bits);
+  ModelData model;
+  KelvraModelData codec(model, board, 216, unsigned(variant));
+  QCOMPARE(codec.size(), bits);
+  QCOMPARE(exportBits(codec).size(), (bits + 7) / 8 * 8);
+  QVERIFY2(codec.errors().isEmpty(), qPrintable(codec.errors().join("; ")));
+}
+
 void TestKelvraRecordBits::modelTimerNames_data()
 {
   QTest::addColumn<Board::Type>("board");
@@ -499,6 +649,305 @@ void TestKelvraRecordBits::logicalSwitch218()
   };
   QString failure;
   QVERIFY2(checkPositions(bits, expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::inputLine218()
+{
+  ExpoData expo;
+  expo.mode = 3;
+  expo.scale = 100;
+  expo.srcRaw = RawSource(SRC_ANALOG, 1);
+  expo.carryTrim = -1;
+  expo.chn = 2;
+  expo.swtch = RawSwitch(SW_PHYSICAL, -2);
+  expo.flightModes = 0x101;
+  expo.weight = 10001;   // GV1
+  expo.offset = -10001;  // -GV1
+  expo.curve = CurveReference(CurveReference::CURVE_REFTYPE_FUNCTION, 4);
+  memcpy(expo.name, "I", 2);
+  InputField field(nullptr, expo, Board::BOARD_TYPE_X9D_PLUS, 218);
+  QCOMPARE(field.size(), 152);
+  const QVector<Expected> expected = {
+    {"mode", 0, 2, 3},
+    {"scale", 2, 14, 100},
+    {"source", 16, 10, 76},  // none, 32 inputs, 42 Lua outputs, then the sticks
+    {"carryTrim", 26, 6, -1},
+    {"chn", 32, 5, 2},
+    {"switch", 37, 9, -2},
+    {"flightModes", 46, 9, 0x101},
+    {"weight", 55, 8, -128},
+    {"spare", 63, 1, 0},
+    {"name", 64, 64, zchar('I')},
+    {"offset", 128, 8, 127},
+    {"curve type", 136, 8, 2},
+    {"curve value", 144, 8, 4},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(exportBits(field), expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::outputChannel218()
+{
+  LimitData limit;
+  limit.min = -900;
+  limit.max = 10002;  // GV2
+  limit.ppmCenter = -20;
+  limit.offset = 55;
+  limit.symetrical = true;
+  limit.revert = false;
+  limit.curve = CurveReference(CurveReference::CURVE_REFTYPE_CURVE, -3);
+  memcpy(limit.name, "OUT", 4);
+  LimitField field(nullptr, limit, Board::BOARD_TYPE_X9D_PLUS, 218);
+  QCOMPARE(field.size(), 104);
+  const QVector<Expected> expected = {
+    {"min", 0, 11, 100},
+    {"max", 11, 11, -1023},
+    {"ppmCenter", 22, 10, -20},
+    {"offset", 32, 11, 55},
+    {"symetrical", 43, 1, 1},
+    {"revert", 44, 1, 0},
+    {"spare", 45, 3, 0},
+    {"curve", 48, 8, -3},
+    {"name", 56, 24, zchar('O') | (zchar('U') << 8) | (zchar('T') << 16)},
+    {"name end", 80, 24, 0},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(exportBits(field), expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::flightMode218()
+{
+  FlightModeData mode;
+  mode.trim[0] = -200;
+  mode.trimMode[0] = 1;
+  mode.trimRef[0] = 3;
+  mode.trimMode[2] = -1;
+  mode.trim[2] = 55;
+  memcpy(mode.name, "F", 2);
+  mode.swtch = RawSwitch(SW_PHYSICAL, 7);
+  mode.fadeIn = 20;
+  mode.fadeOut = 30;
+  mode.gvars[8] = -1024;
+  FlightModeField field(nullptr, mode, 1, Board::BOARD_TYPE_X9D_PLUS, 218);
+  QCOMPARE(field.size(), 320);
+  const QVector<Expected> expected = {
+    {"trim 0", 0, 11, -200},
+    {"trim 0 code", 11, 5, 1 + 2 * 3},
+    {"trim 2", 32, 11, 55},
+    {"trim 2 code", 43, 5, 31},
+    {"name", 64, 80, zchar('F')},
+    {"switch", 144, 9, 7},
+    {"spare", 153, 7, 0},
+    {"fadeIn", 160, 8, 20},
+    {"fadeOut", 168, 8, 30},
+    {"gvar 8", 176 + 8 * 16, 16, -1024},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(exportBits(field), expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::curves218()
+{
+  CurveData curves[PL_MAX_CURVES];
+  for (CurveData& curve : curves)
+    curve.clear(2);
+  curves[0].type = CurveData::CURVE_TYPE_STANDARD;
+  curves[0].count = 3;
+  for (int j = 0; j < 3; j++)
+    curves[0].points[j].y = 10 * (j + 1);
+  curves[1].type = CurveData::CURVE_TYPE_CUSTOM;
+  curves[1].count = 9;
+  curves[1].smooth = true;
+  for (int j = 0; j < 9; j++) {
+    curves[1].points[j].y = -j;
+    curves[1].points[j].x = j * 25 - 100;
+  }
+  memcpy(curves[1].name, "C", 2);
+  CurvesField field(nullptr, curves, Board::BOARD_TYPE_X9D_PLUS, 218);
+  QCOMPARE(field.size(), 32 * 32 + 512 * 8);
+  const int pool = 32 * 32;
+  const QVector<Expected> expected = {
+    {"curve 0 type", 0, 1, 0},
+    {"curve 0 count", 2, 6, 3 - 5},
+    {"curve 1 type", 32, 1, 1},
+    {"curve 1 smooth", 33, 1, 1},
+    {"curve 1 count", 34, 6, 9 - 5},
+    {"curve 1 name", 40, 24, zchar('C')},
+    {"curve 2 count", 66, 6, 2 - 5},
+    {"pool 0", pool, 8, 10},
+    {"pool 2", pool + 16, 8, 30},
+    {"curve 1 first y", pool + 3 * 8, 8, 0},
+    {"curve 1 last y", pool + 11 * 8, 8, -8},
+    {"curve 1 first inner x", pool + 12 * 8, 8, -75},
+    {"curve 1 last inner x", pool + 18 * 8, 8, 75},
+    {"curve 2 first y", pool + 19 * 8, 8, 0},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(exportBits(field), expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::telemetryX9d218()
+{
+  FrSkyData frsky;
+  RSSIAlarmData rssi;
+  frsky.voltsSource = 2;
+  frsky.altitudeSource = 4;
+  frsky.screens[0].type = 0;
+  frsky.screens[1].type = 2;
+  frsky.screens[1].body.bars[1].source = RawSource(SRC_TELEMETRY, 0);
+  frsky.screens[1].body.bars[1].barMin = -100;
+  frsky.screens[1].body.bars[1].barMax = 300;
+  frsky.screens[2].type = 1;
+  frsky.screens[2].body.lines[0].sources[2] = RawSource(SRC_CHANNEL, 0);
+  frsky.screens[3].type = 3;
+  memcpy(frsky.screens[3].body.scriptName, "lua", 4);
+  frsky.varioSource = 3;
+  frsky.varioCenterSilent = true;
+  frsky.varioMin = -3;
+  rssi.disabled = true;
+  rssi.lowThreshold = 50;
+  rssi.criticalThreshold = 40;
+  FrskyField field(nullptr, frsky, rssi, Board::BOARD_TYPE_X9D, 218, 0);
+  QCOMPARE(field.size(), 848);
+  const int screen1 = 24 + 192;
+  const QVector<Expected> expected = {
+    {"voltsSource", 0, 8, 2},
+    {"altitudeSource", 8, 8, 4},
+    {"screen types", 16, 8, 0 | (2 << 2) | (1 << 4) | (3 << 6)},
+    {"screen 0 (none)", 24, 64, 0},
+    {"bar 1 source", screen1 + 48, 16, 231},
+    {"bar 1 min", screen1 + 64, 16, -100},
+    {"bar 1 max", screen1 + 80, 16, 300},
+    {"numbers line 0 column 2", 24 + 2 * 192 + 32, 16, 180},
+    {"script name", 24 + 3 * 192, 32, 'l' | ('u' << 8) | ('a' << 16)},
+    {"varioSource", 792, 7, 3},
+    {"varioCenterSilent", 799, 1, 1},
+    {"varioMin", 816, 8, -3},
+    {"rssi disabled", 832, 1, 1},
+    {"rssi low", 834, 6, 5},
+    {"rssi critical", 842, 6, -2},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(exportBits(field), expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::settingsX9e218Tail()
+{
+  GeneralSettings s;
+  s.bluetoothMode = 1;
+  s.sliderType[3] = 1;
+  s.potType[3] = Board::POT_CONFIG_NO_DETENT;
+  s.switchType[17] = Board::SWITCH_CONFIG_3POS;
+  memcpy(s.sliderName[3], "Z", 2);
+  memcpy(s.bluetoothName, "BT", 3);
+  KelvraGeneralData codec(s, Board::BOARD_TYPE_X9E, 218, 0);
+  const BitArray bits = exportBits(codec);
+  QVERIFY(codec.errors().isEmpty());
+  QCOMPARE(codec.size(), 7616);
+  const QVector<Expected> expected = {
+    {"bluetoothMode (4 bits)", 804 + 3 * 48, 4, 1},
+    {"sliderType 3", 6663, 1, 1},
+    {"potType 3", 6670, 2, 3},
+    {"spare 64", 6680, 64, 0},
+    {"switchType 17", 6744 + 34, 2, 3},
+    {"switch type padding", 6780, 28, 0},
+    {"sliderName 3", 7504, 24, zchar('Z')},
+    {"bluetoothMode", 7528, 8, 1},
+    {"bluetoothName", 7536, 16, zchar('B') | (zchar('T') << 8)},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(bits, expected, failure), qPrintable(failure));
+}
+
+void TestKelvraRecordBits::settingsX12s218Tail()
+{
+  GeneralSettings s;
+  s.switchType[5] = Board::SWITCH_CONFIG_2POS;
+  s.potType[1] = Board::POT_CONFIG_DETENT;
+  memcpy(s.switchName[7], "H", 2);
+  memcpy(s.currentModelFilename, "model01.bin", 12);
+  s.backlightOffBright = 50;
+  memcpy(s.bluetoothName, "X", 2);
+  memcpy(s.themeName, "Dark", 5);
+  memcpy(s.themeOptionValue[4], "q", 2);
+  KelvraGeneralData codec(s, Board::BOARD_TYPE_X12S, 218, 0);
+  const BitArray bits = exportBits(codec);
+  QVERIFY(codec.errors().isEmpty());
+  QCOMPARE(codec.size(), 6776);
+  const QVector<Expected> expected = {
+    {"global function 63 end", 5656, 8, 0},
+    {"switchType 5", 5672 + 10, 2, 2},
+    {"switch type spare", 5688, 16, 0},
+    {"potType 1", 5706, 2, 1},
+    {"switchName 7", 5712 + 7 * 24, 24, zchar('H')},
+    {"currentModelFilename", 6168, 32, 'm' | ('o' << 8) | ('d' << 16) | (qint64('e') << 24)},
+    {"currentModelFilename end", 6168 + 11 * 8, 48, 0},
+    {"spare", 6304, 1, 0},
+    {"backlightOffBright", 6305, 7, 50},
+    {"bluetoothName", 6312, 8, zchar('X')},
+    {"themeName", 6392, 32, 'D' | ('a' << 8) | ('r' << 16) | (qint64('k') << 24)},
+    {"themeOptionValue 4", 6456 + 4 * 64, 8, 'q'},
+  };
+  QString failure;
+  QVERIFY2(checkPositions(bits, expected, failure), qPrintable(failure));
+}
+
+// Codes of the sources and switches tables at the newest version, counted from
+// the table order of each board.
+void TestKelvraRecordBits::tableCodes218_data()
+{
+  QTest::addColumn<Board::Type>("board");
+  QTest::addColumn<bool>("isSource");
+  QTest::addColumn<int>("value");
+  QTest::addColumn<int>("code");
+  const Board::Type x7 = Board::BOARD_TYPE_X7;
+  const Board::Type x9e = Board::BOARD_TYPE_X9E;
+  auto source = [](RawSourceType type, int index) { return RawSource(type, index).toValue(); };
+  auto swtch = [](RawSwitchType type, int index) { return RawSwitch(type, index).toValue(); };
+  // X7: 6 analogs (4 sticks, 2 pots), 4 trims, 6 switches, 64 logical switches.
+  QTest::newRow("X7 first stick") << x7 << true << source(SRC_ANALOG, 0) << 75;
+  QTest::newRow("X7 MAX") << x7 << true << source(SRC_MAX, 0) << 81;
+  QTest::newRow("X7 last trim") << x7 << true << source(SRC_TRIM, 3) << 88;
+  QTest::newRow("X7 last switch") << x7 << true << source(SRC_SWITCH, 5) << 94;
+  QTest::newRow("X7 first logical switch") << x7 << true << source(SRC_LOGICAL_SWITCH, 0) << 95;
+  QTest::newRow("X7 first channel") << x7 << true << source(SRC_CHANNEL, 0) << 175;
+  QTest::newRow("X7 first gvar") << x7 << true << source(SRC_GVAR, 0) << 207;
+  QTest::newRow("X7 special 2") << x7 << true << source(SRC_SPECIAL, 2) << 223;
+  QTest::newRow("X7 last telemetry") << x7 << true << source(SRC_TELEMETRY, 95) << 321;
+  QTest::newRow("X7 switch 18") << x7 << false << swtch(SW_PHYSICAL, 18) << 18;
+  QTest::newRow("X7 multipos 12") << x7 << false << swtch(SW_MULTIPOS, 12) << 30;
+  QTest::newRow("X7 trim 8") << x7 << false << swtch(SW_TRIM, 8) << 38;
+  QTest::newRow("X7 logical 64") << x7 << false << swtch(SW_LOGICAL, 64) << 102;
+  QTest::newRow("X7 OFF") << x7 << false << swtch(SW_OFF, 0) << -103;
+  QTest::newRow("X7 ON") << x7 << false << swtch(SW_ON, 0) << 103;
+  QTest::newRow("X7 flight mode 9") << x7 << false << swtch(SW_FLIGHT_MODE, 9) << 113;
+  QTest::newRow("X7 sensor 32") << x7 << false << swtch(SW_SENSOR, 32) << 146;
+  QTest::newRow("X7 !sensor 32") << x7 << false << swtch(SW_SENSOR, -32) << -146;
+  // X9E: 12 analogs (4 sticks, 4 pots, 4 sliders), 18 switches, 4 multi-position pots.
+  QTest::newRow("X9E MAX") << x9e << true << source(SRC_MAX, 0) << 87;
+  QTest::newRow("X9E last switch") << x9e << true << source(SRC_SWITCH, 17) << 112;
+  QTest::newRow("X9E last telemetry") << x9e << true << source(SRC_TELEMETRY, 95) << 339;
+  QTest::newRow("X9E switch 54") << x9e << false << swtch(SW_PHYSICAL, 54) << 54;
+  QTest::newRow("X9E multipos 24") << x9e << false << swtch(SW_MULTIPOS, 24) << 78;
+  QTest::newRow("X9E ON") << x9e << false << swtch(SW_ON, 0) << 151;
+  QTest::newRow("X9E sensor 32") << x9e << false << swtch(SW_SENSOR, 32) << 194;
+}
+
+void TestKelvraRecordBits::tableCodes218()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(bool, isSource);
+  QFETCH(int, value);
+  QFETCH(int, code);
+  const ConversionTable* table = isSource
+                                   ? static_cast<const ConversionTable*>(SourcesConversionTable::getInstance(board, 218, 0, 0))
+                                   : SwitchesConversionTable::getInstance(board, 218, 0);
+  int exported = -12345;
+  QVERIFY(table->exportValue(value, exported));
+  QCOMPARE(exported, code);
+  int imported = -12345;
+  QVERIFY(table->importValue(code, imported));
+  QCOMPARE(imported, value);
 }
 
 QTEST_GUILESS_MAIN(TestKelvraRecordBits)
