@@ -15,12 +15,6 @@ namespace {
 const char RADIO_FILE[] = "RADIO/radio.bin";
 const char LIST_FILE[] = "RADIO/models.txt";
 
-int firmwareCapability(Capability capability)
-{
-  Firmware* firmware = getCurrentFirmware();
-  return firmware ? firmware->getCapability(capability) : 0;
-}
-
 // Stores at most `capacity` bytes of the name and a NUL; a character that does
 // not fit whole is left out. Returns the name as stored.
 QString copyName(char* dest, const QString& name, int capacity)
@@ -99,8 +93,8 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     return false;
   }
 
-  const bool hasCategories = firmwareCapability(CAP_MODEL_CATEGORIES) != 0;
-  const int maxModels = firmwareCapability(CAP_MODELS);
+  const bool hasCategories = currentFirmwareCapability(CAP_MODEL_CATEGORIES) != 0;
+  const int maxModels = currentFirmwareCapability(CAP_MODELS);
   int modelIndex = 0;
   int categoryIndex = -1;
   const QList<QByteArray> lines = modelsListBuffer.split('\n');
@@ -247,7 +241,7 @@ bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
   }
   entries.append({ RADIO_FILE, radioSettingsData });
 
-  const bool hasCategories = firmwareCapability(CAP_MODEL_CATEGORIES) != 0;
+  const bool hasCategories = currentFirmwareCapability(CAP_MODEL_CATEGORIES) != 0;
   QString modelsList;
   QVector<QStringList> categorizedModels(radioData.categories.size());
   for (int i = 0; i < radioData.models.size(); i++) {

@@ -25,13 +25,13 @@ QByteArray HexEepromFormat::readHexImage(QIODevice& device)
   return eeprom;
 }
 
-bool HexEepromFormat::load(RadioData& radioData)
+bool HexEepromFormat::openHexText(QFile& file, const QString& unableToOpen)
 {
   if (QFileInfo(filename).isDir()) {
     setError(tr("%1 is a folder, not a file").arg(filename));
     return false;
   }
-  QFile file(filename);
+  file.setFileName(filename);
   if (file.size() > maxTextSize()) {
     setError(tr("File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3").arg(filename)
                .arg(file.size()).arg(maxTextSize()));
@@ -39,9 +39,17 @@ bool HexEepromFormat::load(RadioData& radioData)
   }
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
     qDebug() << "Unable to open" << filename << file.errorString();
-    setError(tr("Unable to open %1: %2").arg(filename, file.errorString()));
+    setError(unableToOpen.arg(filename, file.errorString()));
     return false;
   }
+  return true;
+}
+
+bool HexEepromFormat::load(RadioData& radioData)
+{
+  QFile file;
+  if (!openHexText(file, tr("Unable to open %1: %2")))
+    return false;
   const QByteArray eeprom = readHexImage(file);
   if (eeprom.isEmpty()) {
     setError(tr("Invalid EEPROM File %1").arg(filename));

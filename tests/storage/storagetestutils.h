@@ -7,8 +7,10 @@
 #include "radiodata.h"
 #include "storage.h"
 
+#include <QFile>
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include <csignal>
 #include <cstring>
@@ -69,6 +71,22 @@ inline const QList<Board::Type>& eepromBoards()
     Board::BOARD_TYPE_X9D, Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X9E, Board::BOARD_TYPE_X_LITE,
   };
   return boards;
+}
+
+// The whole file; empty when it cannot be read.
+inline QByteArray readAll(const QString& path)
+{
+  QFile file(path);
+  file.open(QFile::ReadOnly);
+  return file.readAll();
+}
+
+// Writes the whole file; a failure fails the calling test.
+inline void writeAll(const QString& path, const QByteArray& data)
+{
+  QFile file(path);
+  QVERIFY(file.open(QFile::WriteOnly));
+  QCOMPARE(file.write(data), qint64(data.size()));
 }
 
 inline void setText(char* dest, size_t capacity, const char* text)

@@ -13,20 +13,6 @@ using namespace StorageTest;
 
 namespace {
 
-void writeAll(const QString& path, const QByteArray& data)
-{
-  QFile file(path);
-  QVERIFY(file.open(QFile::WriteOnly));
-  QCOMPARE(file.write(data), qint64(data.size()));
-}
-
-QByteArray readAll(const QString& path)
-{
-  QFile file(path);
-  file.open(QFile::ReadOnly);
-  return file.readAll();
-}
-
 // A model file for the current board holding a model called `name`.
 void writeModelFile(const QString& path, const QString& name)
 {

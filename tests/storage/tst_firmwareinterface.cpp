@@ -33,17 +33,8 @@ QByteArray firmwareImage(const QList<QByteArray>& parts)
 QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& data)
 {
   const QString path = dir.filePath(name);
-  QFile file(path);
-  file.open(QFile::WriteOnly);
-  file.write(data);
+  writeAll(path, data);
   return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-  QFile file(path);
-  file.open(QFile::ReadOnly);
-  return file.readAll();
 }
 
 QByteArray splashArea(int size, int seed)
@@ -257,7 +248,7 @@ void TestFirmwareInterface::splashSearch()
   QVERIFY(firmware.setSplash(black));
   const QString saved = dir.filePath("out.bin");
   QCOMPARE(firmware.save(saved), image.size() + label("VERS", SEP, "1.0").size());
-  const QByteArray after = readFile(saved);
+  const QByteArray after = readAll(saved);
   QCOMPARE(after.left(offset), image.left(offset));
   QCOMPARE(after.mid(offset + size), (image + label("VERS", SEP, "1.0")).mid(offset + size));
   const QByteArray expected = format == 3 ? QByteArray(6784, '\xFF') : QByteArray(1024, '\xFF') + QByteArray(size - 1024, '\0');
@@ -303,22 +294,22 @@ void TestFirmwareInterface::save()
   FirmwareInterface firmware(writeFile(dir, "fw.bin", raw));
   QVERIFY(firmware.isValid());
   QCOMPARE(firmware.save(dir.filePath("copy.bin")), raw.size());
-  QCOMPARE(readFile(dir.filePath("copy.bin")), raw);
+  QCOMPARE(readAll(dir.filePath("copy.bin")), raw);
   QCOMPARE(firmware.save(dir.filePath("copy.HEX")), raw.size());
-  const QByteArray text = readFile(dir.filePath("copy.HEX"));
+  const QByteArray text = readAll(dir.filePath("copy.HEX"));
   QVERIFY(text.startsWith(":20000000"));
   QVERIFY(text.endsWith(":00000001FF\n"));
   // The HEX copy reads back as the same image.
   FirmwareInterface fromHex(dir.filePath("copy.HEX"));
   QCOMPARE(fromHex.getVersion(), QString("2.2.4"));
   QCOMPARE(fromHex.save(dir.filePath("again.bin")), raw.size());
-  QCOMPARE(readFile(dir.filePath("again.bin")), raw);
+  QCOMPARE(readAll(dir.filePath("again.bin")), raw);
   QCOMPARE(firmware.save(dir.filePath("none/x.bin")), -1);
   QVERIFY(!firmware.errorString().isEmpty());
   // A full disk: -1, the old file stays.
   for (const char* name : { "copy.bin", "copy.HEX" }) {
     const QString path = dir.filePath(name);
-    const QByteArray old = readFile(path);
+    const QByteArray old = readAll(path);
     bool limited = false;
     int saved = 0;
     {
@@ -330,7 +321,7 @@ void TestFirmwareInterface::save()
     QCOMPARE(saved, -1);
     QVERIFY2(firmware.errorString().startsWith(QString("Error writing file %1:\n").arg(path)),
              qPrintable(firmware.errorString()));
-    QCOMPARE(readFile(path), old);
+    QCOMPARE(readAll(path), old);
   }
 
   // An image beyond 1 MiB written as HEX reads back at the same addresses.
@@ -342,7 +333,7 @@ void TestFirmwareInterface::save()
   QCOMPARE(bigHex.getFlashSize(), large.size());
   QCOMPARE(bigHex.getVersion(), QString("3.0.0"));
   QCOMPARE(bigHex.save(dir.filePath("big2.bin")), large.size());
-  QCOMPARE(readFile(dir.filePath("big2.bin")), large);
+  QCOMPARE(readAll(dir.filePath("big2.bin")), large);
 }
 
 void TestFirmwareInterface::convertEEprom()
@@ -356,7 +347,7 @@ void TestFirmwareInterface::convertEEprom()
   const QString destination = dir.filePath("converted.bin");
   QString error;
   QVERIFY2(::convertEEprom(source, destination, firmware, &error), qPrintable(error));
-  QByteArray image = readFile(destination);
+  QByteArray image = readAll(destination);
   QCOMPARE(image.size(), 32768);
   RleFile file;
   QVERIFY(file.EeFsOpen(reinterpret_cast<uint8_t*>(image.data()), image.size(), Board::BOARD_TYPE_X9D));
@@ -379,7 +370,7 @@ void TestFirmwareInterface::convertEEprom()
   QCOMPARE(QByteArray(loaded.models[0].name), QByteArray("M0"));
 
   {
-    const QByteArray old = readFile(destination);
+    const QByteArray old = readAll(destination);
     bool limited = false;
     bool converted = true;
     {
@@ -390,7 +381,7 @@ void TestFirmwareInterface::convertEEprom()
     QVERIFY(limited);
     QVERIFY(!converted);
     QVERIFY2(error.startsWith(QString("Error writing file %1:\n").arg(destination)), qPrintable(error));
-    QCOMPARE(readFile(destination), old);
+    QCOMPARE(readAll(destination), old);
   }
   QVERIFY(!::convertEEprom(source, destination, writeFile(dir, "nofw.bin", "nothing"), &error));
   QVERIFY(error.contains("is not a valid firmware file"));

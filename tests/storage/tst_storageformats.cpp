@@ -23,20 +23,6 @@ using namespace StorageTest;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-  QFile file(path);
-  file.open(QFile::ReadOnly);
-  return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-  QFile file(path);
-  QVERIFY(file.open(QFile::WriteOnly));
-  QCOMPARE(file.write(data), qint64(data.size()));
-}
-
 QByteArray hexText(const QByteArray& image)
 {
   QString text;

@@ -9,13 +9,6 @@ using namespace StorageTest;
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-  QFile file(path);
-  file.open(QFile::ReadOnly);
-  return file.readAll();
-}
-
 QByteArray folderBytes(const QString& path)
 {
   QByteArray all;
@@ -23,7 +16,7 @@ QByteArray folderBytes(const QString& path)
   for (const char* sub : { "RADIO", "MODELS" }) {
     QDir d(dir.filePath(sub));
     for (const QString& name : d.entryList(QDir::Files, QDir::Name))
-      all += name.toUtf8() + ":" + fileBytes(d.filePath(name)) + "\n";
+      all += name.toUtf8() + ":" + readAll(d.filePath(name)) + "\n";
   }
   return all;
 }
@@ -100,14 +93,14 @@ void TestStorageRoundTrip::roundTrip()
   QCOMPARE(loaded.generalSettings.calibMid[1], radio.generalSettings.calibMid[1]);
 
   // Saving what was loaded gives the same bytes.
-  const QByteArray first = target == "sdcard" ? folderBytes(path) : fileBytes(path);
+  const QByteArray first = target == "sdcard" ? folderBytes(path) : readAll(path);
   QVERIFY(!first.isEmpty());
   const QString again = dir.filePath(target == "sdcard" ? "sdcard2" : "again." + QFileInfo(target).suffix());
   if (target == "sdcard")
     QVERIFY(QDir(dir.path()).mkdir("sdcard2"));
   Storage rewriter(again);
   QVERIFY2(rewriter.write(loaded), qPrintable(rewriter.error()));
-  QCOMPARE(target == "sdcard" ? folderBytes(again) : fileBytes(again), first);
+  QCOMPARE(target == "sdcard" ? folderBytes(again) : readAll(again), first);
 }
 
 QTEST_GUILESS_MAIN(TestStorageRoundTrip)

@@ -496,40 +496,35 @@ int KelvraEepromInterface::save(uint8_t* image, const RadioData& radioData, uint
   return size;
 }
 
+template <class T, class M>
+int KelvraEepromInterface::sizeInEmptyImage(const T& record, unsigned int fileType)
+{
+  std::vector<uint8_t> scratch(SCRATCH_IMAGE_SIZE);
+  efile->EeFsCreate(scratch.data(), SCRATCH_IMAGE_SIZE, board, 255);
+  T copy = record;
+  Firmware* current = getCurrentFirmware();
+  M generator(copy, board, 255, current ? current->getVariantNumber() : 0);
+  QByteArray data;
+  generator.Export(data);
+  const unsigned int written =
+    efile->writeRlc2(0, fileType, reinterpret_cast<const uint8_t*>(data.constData()), data.size());
+  if (written != unsigned(data.size()))
+    return -1;
+  return int(efile->size(0));
+}
+
 int KelvraEepromInterface::getSize(const ModelData& model)
 {
   if (isSky9xFamilyBoard(board) || model.isEmpty())
     return 0;
-  std::vector<uint8_t> scratch(SCRATCH_IMAGE_SIZE);
-  efile->EeFsCreate(scratch.data(), SCRATCH_IMAGE_SIZE, board, 255);
-  ModelData copy = model;
-  Firmware* current = getCurrentFirmware();
-  KelvraModelData generator(copy, board, 255, current ? current->getVariantNumber() : 0);
-  QByteArray data;
-  generator.Export(data);
-  const unsigned int written =
-    efile->writeRlc2(0, FILE_TYPE_MODEL, reinterpret_cast<const uint8_t*>(data.constData()), data.size());
-  if (written != unsigned(data.size()))
-    return -1;
-  return int(efile->size(0));
+  return sizeInEmptyImage<ModelData, KelvraModelData>(model, FILE_TYPE_MODEL);
 }
 
 int KelvraEepromInterface::getSize(const GeneralSettings& settings)
 {
   if (isSky9xFamilyBoard(board))
     return 0;
-  std::vector<uint8_t> scratch(SCRATCH_IMAGE_SIZE);
-  efile->EeFsCreate(scratch.data(), SCRATCH_IMAGE_SIZE, board, 255);
-  GeneralSettings copy = settings;
-  Firmware* current = getCurrentFirmware();
-  KelvraGeneralData generator(copy, board, 255, current ? current->getVariantNumber() : 0);
-  QByteArray data;
-  generator.Export(data);
-  const unsigned int written =
-    efile->writeRlc2(0, FILE_TYPE_RADIO_SETTINGS, reinterpret_cast<const uint8_t*>(data.constData()), data.size());
-  if (written != unsigned(data.size()))
-    return -1;
-  return int(efile->size(0));
+  return sizeInEmptyImage<GeneralSettings, KelvraGeneralData>(settings, FILE_TYPE_RADIO_SETTINGS);
 }
 
 void KelvraEepromInterface::showErrors(const QString& title, const QStringList& errors)

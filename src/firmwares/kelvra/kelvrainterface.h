@@ -73,6 +73,11 @@ class KelvraEepromInterface : public EEPROMInterface
     KelvraFirmware* getFirmware() const { return firmware; }
 
   private:
+    // Stored length of the record as file 0 of an empty image of the board; -1
+    // when it does not fit.
+    template <class T, class M>
+    int sizeInEmptyImage(const T& record, unsigned int fileType);
+
     RleFile* efile;
     KelvraFirmware* firmware;
     QString m_lastError;

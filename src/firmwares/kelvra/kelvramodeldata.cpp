@@ -181,7 +181,8 @@ void KelvraModelLayout::module(KelvraModelData& m, LayoutBuilder& b, int index)
     b.boolField(1, module.radioOnlyFlag);
   }
   else {
-    b.shiftedField(false, 8, module.failsafeMode, -1, 0, INT_MIN, INT_MAX, "Unsigned");
+    // Stored as failsafeMode - 1: "not set" is 0xFF, read back signed so that it stays 0.
+    b.shiftedField(true, 8, module.failsafeMode, -1, 0, INT_MIN, INT_MAX, "Unsigned");
   }
   for (int j = 0; j < 32; j++)
     b.signedField(16, module.failsafeChannels[j]);
@@ -265,7 +266,8 @@ const KelvraModelLayout::Row KelvraModelLayout::rows[] = {
 
   {9, [](const LayoutContext& c) { return c.from(216); },
    [](KelvraModelData& m, LayoutBuilder& b) { b.signedField(3, m.modelData.trimInc); }},
-  {9, nullptr, [](KelvraModelData& m, LayoutBuilder& b) { b.shiftedField(true, 3, m.modelData.trimInc, 2); }},
+  // Stored as trimInc + 2, 0 to 4: read unsigned, or a coarse step (4) would come back as -6.
+  {9, nullptr, [](KelvraModelData& m, LayoutBuilder& b) { b.shiftedField(false, 3, m.modelData.trimInc, 2); }},
 
   {10, nullptr, [](KelvraModelData& m, LayoutBuilder& b) { b.boolField(1, m.modelData.disableThrottleWarning); }},
 

@@ -48,6 +48,40 @@ uint32_t get32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 |
 void put16(uint8_t* p, unsigned int v) { p[0] = uint8_t(v); p[1] = uint8_t(v >> 8); }
 void put32(uint8_t* p, uint32_t v) { put16(p, v & 0xFFFF); put16(p + 2, v >> 16); }
 
+// The zero run and the literal run that one RLC1 or RLC2 control byte announces.
+struct RunControl {
+  unsigned int zeros = 0;
+  unsigned int literals = 0;
+};
+
+// False (with the decoder's debug line) for a control byte that announces nothing.
+bool decodeRunControl(uint8_t c, bool rlc2, RunControl& run)
+{
+  if ((c & 0x7F) == 0) {
+    qDebug() << "RLC decoding error!";
+    return false;
+  }
+  if (rlc2) {
+    if (c & 0x80) {
+      run.zeros = (c >> 4) & 0x07;
+      run.literals = c & 0x0F;
+    }
+    else if (c & 0x40) {
+      run.zeros = c & 0x3F;
+    }
+    else {
+      run.literals = c;
+    }
+  }
+  else if (c & 0x80) {
+    run.zeros = c & 0x7F;
+  }
+  else {
+    run.literals = c;
+  }
+  return true;
+}
+
 }  // namespace
 
 RleFile::RleFile() :
@@ -568,28 +602,11 @@ unsigned int RleFile::readRlc12(uint8_t* buf, unsigned int len, bool rlc2)
     uint8_t c;
     if (read(&c, 1) != 1)
       return i;
-    if ((c & 0x7F) == 0) {
-      qDebug() << "RLC decoding error!";
+    RunControl run;
+    if (!decodeRunControl(c, rlc2, run))
       return 0;
-    }
-    if (rlc2) {
-      if (c & 0x80) {
-        zeroRun = (c >> 4) & 0x07;
-        literalRun = c & 0x0F;
-      }
-      else if (c & 0x40) {
-        zeroRun = c & 0x3F;
-      }
-      else {
-        literalRun = c;
-      }
-    }
-    else {
-      if (c & 0x80)
-        zeroRun = c & 0x7F;
-      else
-        literalRun = c;
-    }
+    zeroRun = uint8_t(run.zeros);
+    literalRun = uint8_t(run.literals);
   }
 }
 
@@ -794,29 +811,11 @@ unsigned int importRlc(QByteArray& dst, const QByteArray& src, unsigned int rlcV
       if (pos >= n)
         break;
     }
-    uint8_t c = uint8_t(src[pos++]);
-    if ((c & 0x7F) == 0) {
-      qDebug() << "RLC decoding error!";
+    RunControl run;
+    if (!decodeRunControl(uint8_t(src[pos++]), rlcVersion == 2, run))
       return 0;
-    }
-    if (rlcVersion == 2) {
-      if (c & 0x80) {
-        zeroRun = (c >> 4) & 0x07;
-        literalRun = c & 0x0F;
-      }
-      else if (c & 0x40) {
-        zeroRun = c & 0x3F;
-      }
-      else {
-        literalRun = c;
-      }
-    }
-    else {
-      if (c & 0x80)
-        zeroRun = c & 0x7F;
-      else
-        literalRun = c;
-    }
+    zeroRun = run.zeros;
+    literalRun = run.literals;
   }
   return dst.size();
 }

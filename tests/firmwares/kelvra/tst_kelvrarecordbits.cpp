@@ -85,6 +85,8 @@ class TestKelvraRecordBits : public QObject
     void moduleRecords218();
     void modelSizes8bit216_data();
     void modelSizes8bit216();
+    void shiftedHeaderValues_data();
+    void shiftedHeaderValues();
     void modelTimerNames_data();
     void modelTimerNames();
     void logicalSwitch218();
@@ -581,6 +583,57 @@ void TestKelvraRecordBits::modelSizes8bit216()
   QCOMPARE(codec.size(), bits);
   QCOMPARE(exportBits(codec).size(), (bits + 7) / 8 * 8);
   QVERIFY2(codec.errors().isEmpty(), qPrintable(codec.errors().join("; ")));
+}
+
+// Members stored with an offset: every value of their range reads back as itself.
+void TestKelvraRecordBits::shiftedHeaderValues_data()
+{
+  QTest::addColumn<Board::Type>("board");
+  QTest::addColumn<int>("version");
+  QTest::newRow("9X 215") << Board::BOARD_TYPE_9X << 215;
+  QTest::newRow("9X128 214") << Board::BOARD_TYPE_9X128 << 214;
+  QTest::newRow("Sky9x 215") << Board::BOARD_TYPE_SKY9X << 215;
+  QTest::newRow("Sky9x 216") << Board::BOARD_TYPE_SKY9X << 216;
+  QTest::newRow("X9D 215") << Board::BOARD_TYPE_X9D << 215;
+  QTest::newRow("X9D 216") << Board::BOARD_TYPE_X9D << 216;
+  QTest::newRow("X9D+ 218") << Board::BOARD_TYPE_X9D_PLUS << 218;
+}
+
+void TestKelvraRecordBits::shiftedHeaderValues()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, version);
+  // trim step: -2 (exponential) to 2 (coarse)
+  for (int trimInc = -2; trimInc <= 2; trimInc++) {
+    ModelData model;
+    model.trimInc = trimInc;
+    KelvraModelData codec(model, board, unsigned(version), 0);
+    QByteArray bytes;
+    codec.Export(bytes);
+    // on the 9X the step follows name, receiver, two timers, protocol, throttle trim and channels
+    if (board == Board::BOARD_TYPE_9X)
+      QCOMPARE(int(DataField::bytesToBits(bytes).readBits(144, 3)), trimInc + 2);
+    ModelData read;
+    KelvraModelData reader(read, board, unsigned(version), 0);
+    QCOMPARE(reader.Import(bytes), 0);
+    QCOMPARE(read.trimInc, trimInc);
+  }
+  // failsafe mode of the module records: 0 (not set) to 4
+  if (board < Board::BOARD_TYPE_SKY9X || version < 215)
+    return;
+  for (unsigned mode = 0; mode <= 4; mode++) {
+    ModelData model;
+    for (ModuleData& module : model.modules)
+      module.failsafeMode = mode;
+    KelvraModelData codec(model, board, unsigned(version), 0);
+    QByteArray bytes;
+    codec.Export(bytes);
+    ModelData read;
+    KelvraModelData reader(read, board, unsigned(version), 0);
+    QCOMPARE(reader.Import(bytes), 0);
+    QCOMPARE(read.modules[0].failsafeMode, mode);
+    QCOMPARE(read.modules[1].failsafeMode, mode);
+  }
 }
 
 void TestKelvraRecordBits::modelTimerNames_data()
