@@ -146,7 +146,8 @@ QString RadioData::getElementName(const QString & prefix, unsigned int number, c
   else
     result += QString::number(number);
   if (name) {
-    const QString trimmed = QString(name).trimmed();
+    // Name fields hold Latin-1 text, as the editors write them.
+    const QString trimmed = QString::fromLatin1(name).trimmed();
     if (!trimmed.isEmpty())
       result += ":" + trimmed;
   }

@@ -244,7 +244,8 @@ QStandardItemModel * RadioDataConversionState::getLogModel(EventType level, QObj
       const LogField & field = record.fields[f];
       QStandardItem * item = new QStandardItem(field.text);
       item->setData(field.id, Qt::UserRole + 1);
-      item->setToolTip(QString("%1: %2 (ID: %3)").arg(getFieldName(f), field.text).arg(field.id));
+      // One pass, so that a "%1" in the text is not taken for a placeholder.
+      item->setToolTip(QString("%1: %2 (ID: %3)").arg(getFieldName(f), field.text, QString::number(field.id)));
       item->setFont(font);
       item->setEditable(false);
       if (f == LOGF_EVENT || f == LOGF_ACTION)

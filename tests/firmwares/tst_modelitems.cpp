@@ -36,6 +36,9 @@ class TestModelItems : public QObject
       QTest::newRow("blank name") << "CV" << 12u << "   " << true << "CV12";
       QTest::newRow("trimmed") << "GV" << 3u << " ab " << false << "GV3:ab";
       QTest::newRow("three digits padded") << "L" << 100u << "" << true << "L100";
+      // Name fields hold Latin-1, as the editors write them.
+      QTest::newRow("latin-1 name") << "CH" << 2u << QString::fromLatin1("Gaz\xe9") << false
+                                    << QString::fromLatin1("CH2:Gaz\xe9");
     }
 
     void elementName()

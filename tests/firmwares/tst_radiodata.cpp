@@ -253,7 +253,8 @@ class TestRadioData : public QObject
     void logModel()
     {
       State state;
-      state.withModelIndex(0).setOrigin("Model: A");
+      // A user's name may hold a placeholder; the tooltip must show it as it is.
+      state.withModelIndex(0).setOrigin("Model: A%1");
       for (int i = 0; i < 10; i++)
         state.setMoved({i, "a"}, {i + 1, "b"});
       state.setInvalid({3, "x"});
@@ -273,6 +274,7 @@ class TestRadioData : public QObject
       QCOMPARE(all->item(10, 8)->foreground().color(), QColor("red"));
       QVERIFY(all->item(10, 2)->foreground().color() != QColor("red"));
       QCOMPARE(all->item(10, 7)->toolTip(), QString("Old: x (ID: 3)"));
+      QCOMPARE(all->item(0, 2)->toolTip(), QString("Origin: Model: A%1 (ID: 0)"));
       QVERIFY(!(all->item(3, 4)->flags() & Qt::ItemIsEditable));
       QCOMPARE(all->item(2, 7)->data(Qt::UserRole + 1).toInt(), 2);
       QCOMPARE(all->sortRole(), Qt::UserRole + 1);

@@ -702,7 +702,17 @@ unsigned int RleFile::writeSky9x(unsigned int i, const uint8_t* buf, unsigned in
   return len;
 }
 
+unsigned int RleFile::writeRlc1(unsigned int i, unsigned int typ, const uint8_t* buf, unsigned int len)
+{
+  return writeRlc(i, typ, buf, len, false);
+}
+
 unsigned int RleFile::writeRlc2(unsigned int i, unsigned int typ, const uint8_t* buf, unsigned int len)
+{
+  return writeRlc(i, typ, buf, len, true);
+}
+
+unsigned int RleFile::writeRlc(unsigned int i, unsigned int typ, const uint8_t* buf, unsigned int len, bool rlc2)
 {
   if (layout == LAYOUT_NONE)
     return 0;
@@ -710,10 +720,13 @@ unsigned int RleFile::writeRlc2(unsigned int i, unsigned int typ, const uint8_t*
     return writeSky9x(i, buf, len);
 
   create(i, typ);
-  if (len == 0) {
-    closeTrunc();
-    return 0;
-  }
+  const unsigned int stored = len == 0 ? 0 : rlc2 ? encodeRlc2(buf, len) : encodeRlc1(buf, len);
+  closeTrunc();
+  return stored;
+}
+
+unsigned int RleFile::encodeRlc2(const uint8_t* buf, unsigned int len)
+{
   bool state0 = buf[0] == 0;
   unsigned int cnt = 1;
   unsigned int cnt0 = 0;
@@ -736,30 +749,17 @@ unsigned int RleFile::writeRlc2(unsigned int i, unsigned int typ, const uint8_t*
         cnt0 = 0;
       }
       cnt = 0;
-      if (p == len) {
-        closeTrunc();
+      if (p == len)
         return len;
-      }
       state0 = nst0;
     }
     cnt++;
   }
-  closeTrunc();
   return p - cnt - cnt0;
 }
 
-unsigned int RleFile::writeRlc1(unsigned int i, unsigned int typ, const uint8_t* buf, unsigned int len)
+unsigned int RleFile::encodeRlc1(const uint8_t* buf, unsigned int len)
 {
-  if (layout == LAYOUT_NONE)
-    return 0;
-  if (layout == LAYOUT_SKY9X_TABLE || layout == LAYOUT_SKY9X_JOURNAL)
-    return writeSky9x(i, buf, len);
-
-  create(i, typ);
-  if (len == 0) {
-    closeTrunc();
-    return 0;
-  }
   auto flush = [&](bool zeros, unsigned int start, unsigned int cnt) {
     if (zeros)
       return write1(uint8_t(0x80 | cnt)) == 1;
@@ -772,20 +772,15 @@ unsigned int RleFile::writeRlc1(unsigned int i, unsigned int typ, const uint8_t*
     // A single zero between literal bytes stays in the literal run.
     bool joins = !run0 && st0 && p + 1 < len && buf[p + 1] != 0;
     if ((st0 != run0 && !joins) || cnt == 127) {
-      if (!flush(run0, p - cnt, cnt)) {
-        closeTrunc();
+      if (!flush(run0, p - cnt, cnt))
         return p - (cnt & 0x7F);
-      }
       run0 = st0;
       cnt = 0;
     }
     cnt++;
   }
-  if (!flush(run0, len - cnt, cnt)) {
-    closeTrunc();
+  if (!flush(run0, len - cnt, cnt))
     return len - (cnt & 0x7F);
-  }
-  closeTrunc();
   return len;
 }
 

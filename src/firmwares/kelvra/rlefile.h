@@ -82,6 +82,11 @@ class RleFile
     unsigned int sky9xBlockSize() const;
     unsigned int sky9xHeaderSize() const;
     unsigned int writeSky9x(unsigned int i, const uint8_t* buf, unsigned int len);
+    // Whole file in the RLC2 (else RLC1) code; the Sky9x family keeps it raw.
+    unsigned int writeRlc(unsigned int i, unsigned int typ, const uint8_t* buf, unsigned int len, bool rlc2);
+    // Encode `len` (> 0) bytes into the file opened by create(); input bytes stored.
+    unsigned int encodeRlc1(const uint8_t* buf, unsigned int len);
+    unsigned int encodeRlc2(const uint8_t* buf, unsigned int len);
 
     uint8_t openFile;
     uint32_t offsetInFile;

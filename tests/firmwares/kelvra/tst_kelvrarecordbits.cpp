@@ -87,6 +87,11 @@ class TestKelvraRecordBits : public QObject
     void modelSizes8bit216();
     void shiftedHeaderValues_data();
     void shiftedHeaderValues();
+    void outputValuesRoundTrip_data();
+    void outputValuesRoundTrip();
+    void lineValuesRoundTrip_data();
+    void lineValuesRoundTrip();
+    void telemetry8bitRoundTrip();
     void modelTimerNames_data();
     void modelTimerNames();
     void logicalSwitch218();
@@ -633,6 +638,159 @@ void TestKelvraRecordBits::shiftedHeaderValues()
     QCOMPARE(reader.Import(bytes), 0);
     QCOMPARE(read.modules[0].failsafeMode, mode);
     QCOMPARE(read.modules[1].failsafeMode, mode);
+  }
+}
+
+void TestKelvraRecordBits::outputValuesRoundTrip_data()
+{
+  QTest::addColumn<Board::Type>("board");
+  QTest::addColumn<int>("version");
+  QTest::newRow("X9D+ 218") << Board::BOARD_TYPE_X9D_PLUS << 218;
+  QTest::newRow("X7 218") << Board::BOARD_TYPE_X7 << 218;
+  QTest::newRow("X9D 216") << Board::BOARD_TYPE_X9D << 216;
+  QTest::newRow("X7 217") << Board::BOARD_TYPE_X7 << 217;
+}
+
+// Limits from -150 % to 150 %, sub-trims of +-100 % and every global variable.
+void TestKelvraRecordBits::outputValuesRoundTrip()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, version);
+  const int mins[] = {-1500, -1250, -1000, -1, 0, 10001, 10009, -10001, -10009};
+  const int maxs[] = {1500, 1250, 1000, 1, 0, 10001, 10009, -10001, -10009};
+  const int offsets[] = {-1000, -999, -1, 0, 1, 999, 1000, 10001, 10009, -10001, -10009};
+  for (int i = 0; i < 11; i++) {
+    LimitData limit;
+    limit.min = mins[i % 9];
+    limit.max = maxs[i % 9];
+    limit.offset = offsets[i];
+    limit.ppmCenter = (i % 2 ? -1 : 1) * (version >= 217 ? 500 : 125);  // 10 bits from 217, 8 before
+    LimitField field(nullptr, limit, board, unsigned(version));
+    QByteArray bytes;
+    field.Export(bytes);
+    LimitData read;
+    LimitField reader(nullptr, read, board, unsigned(version));
+    QCOMPARE(reader.Import(bytes), 0);
+    QCOMPARE(read.min, limit.min);
+    QCOMPARE(read.max, limit.max);
+    QCOMPARE(read.offset, limit.offset);
+    QCOMPARE(read.ppmCenter, limit.ppmCenter);
+  }
+}
+
+void TestKelvraRecordBits::lineValuesRoundTrip_data()
+{
+  QTest::addColumn<Board::Type>("board");
+  QTest::addColumn<int>("version");
+  QTest::addColumn<int>("plain");  // largest plain weight and offset of a mix line
+  QTest::newRow("X9D+ 218") << Board::BOARD_TYPE_X9D_PLUS << 218 << 500;
+  QTest::newRow("X12S 218") << Board::BOARD_TYPE_X12S << 218 << 500;
+  QTest::newRow("Sky9x 218") << Board::BOARD_TYPE_SKY9X << 218 << 500;
+  QTest::newRow("X7 217") << Board::BOARD_TYPE_X7 << 217 << 500;
+  QTest::newRow("9X 216") << Board::BOARD_TYPE_9X << 216 << 125;
+  QTest::newRow("9X128 216") << Board::BOARD_TYPE_9X128 << 216 << 125;
+}
+
+// Weights and offsets of mix and input lines, plain values and global variables.
+void TestKelvraRecordBits::lineValuesRoundTrip()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, version);
+  QFETCH(int, plain);
+  const int gvars = board < Board::BOARD_TYPE_SKY9X ? 5 : 9;
+  const int mixValues[] = {-plain, -1, 0, 1, plain, 10001, 10000 + gvars, -10001, -10000 - gvars};
+  for (int weight : mixValues) {
+    for (int offset : mixValues) {
+      MixData mix;
+      mix.destCh = 2;
+      mix.srcRaw = RawSource(SRC_ANALOG, 1);
+      mix.weight = weight;
+      mix.sOffset = offset;
+      mix.mixWarn = 3;
+      mix.carryTrim = 1;
+      mix.delayDown = 15;
+      MixField field(nullptr, mix, board, unsigned(version), nullptr);
+      QByteArray bytes;
+      field.Export(bytes);
+      MixData read;
+      MixField reader(nullptr, read, board, unsigned(version), nullptr);
+      QCOMPARE(reader.Import(bytes), 0);
+      QCOMPARE(read.weight, weight);
+      QCOMPARE(read.sOffset, offset);
+      QCOMPARE(read.destCh, 2u);
+      QCOMPARE(read.mixWarn, 3u);
+      QCOMPARE(read.carryTrim, 1);
+      QCOMPARE(read.delayDown, 15u);
+    }
+  }
+  const int inputValues[] = {-100, -1, 0, 1, 100, 10001, 10000 + gvars, -10001, -10000 - gvars};
+  for (int weight : inputValues) {
+    ExpoData expo;
+    expo.mode = 3;
+    expo.chn = 1;
+    expo.srcRaw = RawSource(SRC_ANALOG, 1);
+    expo.weight = weight;
+    expo.offset = -weight;
+    expo.curve = CurveReference(CurveReference::CURVE_REFTYPE_EXPO, weight == 0 ? 0 : 30);
+    InputField field(nullptr, expo, board, unsigned(version));
+    QByteArray bytes;
+    field.Export(bytes);
+    ExpoData read;
+    InputField reader(nullptr, read, board, unsigned(version));
+    QCOMPARE(reader.Import(bytes), 0);
+    QCOMPARE(read.weight, weight);
+    if (version >= 218)
+      QCOMPARE(read.offset, -weight);
+    QCOMPARE(read.curve.value, expo.curve.value);
+    QCOMPARE(read.srcRaw, expo.srcRaw);
+  }
+}
+
+// The 8-bit telemetry record: every table-coded and offset-stored member comes back.
+void TestKelvraRecordBits::telemetry8bitRoundTrip()
+{
+  for (unsigned level0 = 0; level0 < 4; level0++) {
+    FrSkyData frsky;
+    RSSIAlarmData rssi;
+    frsky.usrProto = 2;
+    frsky.blades = 2 + int(level0);
+    frsky.voltsSource = 5;
+    frsky.currentSource = 5;
+    frsky.screens[0].type = 1;
+    frsky.screens[1].type = 2;
+    frsky.varioMin = -7;
+    frsky.varioMax = 7;
+    frsky.varioCenterMin = -16;
+    frsky.varioCenterMax = 15;
+    frsky.varioSource = 4;
+    frsky.fasOffset = -100;
+    rssi.levels[0] = level0;
+    rssi.levels[1] = 3 - level0;
+    rssi.lowThreshold = 45 + int(level0);
+    rssi.criticalThreshold = 42 - int(level0);
+    FrskyField field(nullptr, frsky, rssi, Board::BOARD_TYPE_9X, 216, 0x02);
+    QByteArray bytes;
+    field.Export(bytes);
+    FrSkyData read;
+    RSSIAlarmData readRssi;
+    FrskyField reader(nullptr, read, readRssi, Board::BOARD_TYPE_9X, 216, 0x02);
+    QCOMPARE(reader.Import(bytes), 0);
+    QCOMPARE(read.usrProto, frsky.usrProto);
+    QCOMPARE(read.blades, frsky.blades);
+    QCOMPARE(read.voltsSource, frsky.voltsSource);
+    QCOMPARE(read.currentSource, frsky.currentSource);
+    QCOMPARE(read.screens[0].type, 1u);
+    QCOMPARE(read.screens[1].type, 2u);
+    QCOMPARE(read.varioMin, frsky.varioMin);
+    QCOMPARE(read.varioMax, frsky.varioMax);
+    QCOMPARE(read.varioCenterMin, frsky.varioCenterMin);
+    QCOMPARE(read.varioCenterMax, frsky.varioCenterMax);
+    QCOMPARE(read.varioSource, frsky.varioSource);
+    QCOMPARE(read.fasOffset, frsky.fasOffset);
+    QCOMPARE(readRssi.levels[0], rssi.levels[0]);
+    QCOMPARE(readRssi.levels[1], rssi.levels[1]);
+    QCOMPARE(readRssi.lowThreshold, rssi.lowThreshold);
+    QCOMPARE(readRssi.criticalThreshold, rssi.criticalThreshold);
   }
 }
 
