@@ -259,8 +259,10 @@ unsigned MdiChild::deleteModels(const QVector<int> modelIndices)
     radioData.models[i].clear();
     if (g.removeModelSlots() || !capacity) {
       radioData.models.remove(i);
+      // A fixed-count radio keeps its slot count: an empty slot goes to the end,
+      // which moves the current model along like any other insertion.
       if (capacity)
-        radioData.models.append(ModelData());
+        insertModelRows(radioData.models.size(), 1);
     }
     ++deletes;
     if (int(radioData.generalSettings.currentModelIndex) >= identity)

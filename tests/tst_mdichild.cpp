@@ -40,6 +40,10 @@ class TestMdiChild : public QObject
     void declinedFirmwareChangeNeverOverwrites();
     void addDeleteAndDefault_data();
     void addDeleteAndDefault();
+    void deletingCurrentLastModel_data();
+    void deletingCurrentLastModel();
+    void newModelOpensTools_data();
+    void newModelOpensTools();
     void fullRadio();
     void duplicateAndInsert();
     void copyPasteBetweenDocuments();
@@ -393,6 +397,86 @@ void TestMdiChild::addDeleteAndDefault()
   child->modelAdd();
   QVERIFY(!radio.models[7].isEmpty());
   QCOMPARE(QString(radio.models[7].name), QString("MODEL08"));
+}
+
+void TestMdiChild::deletingCurrentLastModel_data()
+{
+  QTest::addColumn<bool>("removeSlots");
+  QTest::addColumn<unsigned>("expectedCurrent");
+  // Removing the last slot appends an empty one at the end, which passes the
+  // current model on to the first used slot from the top.
+  QTest::newRow("remove slots") << true << 2u;
+  // A kept slot: the next used slot below the deleted one.
+  QTest::newRow("keep slots") << false << 14u;
+}
+
+void TestMdiChild::deletingCurrentLastModel()
+{
+  QFETCH(bool, removeSlots);
+  QFETCH(unsigned, expectedCurrent);
+  g.removeModelSlots(removeSlots);
+  MdiChild* child = makeDocument();
+  child->newFile();
+  RadioData& radio = child->getRadioData();
+  addModel(child, 2, "TWO");
+  addModel(child, 14, "FOURTEEN");
+  addModel(child, 15, "FIFTEEN");
+  radio.setCurrentModel(15);
+  child->refresh();
+
+  QVERIFY(child->deleteModel(15));
+  QCOMPARE(radio.models.size(), 16);
+  QVERIFY(radio.models[15].isEmpty());
+  QCOMPARE(modelName(child, 14), QString("FOURTEEN"));
+  QCOMPARE(radio.generalSettings.currentModelIndex, expectedCurrent);
+  QCOMPARE(QString(radio.generalSettings.currentModelFilename), QString(radio.models[expectedCurrent].filename));
+  QVERIFY(child->isWindowModified());
+}
+
+void TestMdiChild::newModelOpensTools_data()
+{
+  QTest::addColumn<int>("action");
+  QTest::addColumn<bool>("usedSlot");
+  QTest::addColumn<int>("wizards");
+  QTest::addColumn<int>("editors");
+  QTest::newRow("nothing, empty slot") << 0 << false << 0 << 0;
+  QTest::newRow("wizard, empty slot") << 1 << false << 1 << 0;
+  QTest::newRow("wizard, used slot") << 1 << true << 0 << 0;
+  QTest::newRow("editor, empty slot") << 2 << false << 0 << 1;
+  QTest::newRow("editor, used slot") << 2 << true << 0 << 1;
+}
+
+void TestMdiChild::newModelOpensTools()
+{
+  QFETCH(int, action);
+  QFETCH(bool, usedSlot);
+  QFETCH(int, wizards);
+  QFETCH(int, editors);
+  MdiChild* child = makeDocument();
+  child->newFile();
+  if (usedSlot)
+    addModel(child, 4, "USED");
+
+  QVector<int> wizardRows, editorRows;
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  launchers.modelWizard = [&](QWidget*, const GeneralSettings&, unsigned number, const ModelData&, ModelData*) {
+    wizardRows << int(number) - 1;
+    return false;
+  };
+  launchers.modelEdit = [&](QWidget*, RadioData&, int row, Firmware*) -> QWidget* {
+    editorRows << row;
+    return nullptr;
+  };
+  g.newModelAction(action);
+  const int slot = child->newModel(4);
+  g.newModelAction(0);
+  launchers.modelWizard = nullptr;
+  launchers.modelEdit = nullptr;
+
+  QCOMPARE(slot, 4);
+  QVERIFY(!child->getRadioData().models[4].isEmpty());
+  QCOMPARE(wizardRows, QVector<int>(wizards, 4));
+  QCOMPARE(editorRows, QVector<int>(editors, 4));
 }
 
 void TestMdiChild::fullRadio()

@@ -73,6 +73,42 @@ class TestModelPrinter : public QObject
       QTest::newRow("change colour") << changeColor("<font color=red>a</font><font color=Red>", "blue", "red")
                                      << "<font color=blue>a</font><font color=Red>";
       QTest::newRow("volts source unknown") << ModelPrinter::printVoltsSource(6) << "???";
+
+      // Every word of the value sets, in value order
+      struct Word {
+        const char* name;
+        QString (*print)(unsigned);
+        QStringList words;
+      };
+      const Word words[] = {
+        {"telemetry protocol", &ModelPrinter::printTelemetryProtocol, {"FrSky S.PORT", "FrSky D", "FrSky D (cable)", "???"}},
+        {"vario source", &ModelPrinter::printVarioSource, {"Alti", "Alti+", "VSpeed", "A1", "A2", "???"}},
+        {"volts source", &ModelPrinter::printVoltsSource, {"A1", "A2", "A3", "A4", "FAS", "Cells", "???"}},
+        {"current source", &ModelPrinter::printCurrentSource, {"None", "A1", "A2", "A3", "A4", "FAS", "???"}},
+        {"sensor type", &ModelPrinter::printSensorType, {"Custom", "Calculated", "???"}},
+        {"sensor formula", &ModelPrinter::printSensorFormula,
+         {"Add", "Average", "Min", "Max", "Multiply", "Totalise", "Cell", "Consumption", "Distance", "???"}},
+        {"sensor cells", &ModelPrinter::printSensorCells,
+         {"Lowest", "Cell 1", "Cell 2", "Cell 3", "Cell 4", "Cell 5", "Cell 6", "Highest", "Delta", ""}},
+        {"screen type", &ModelPrinter::printTelemetryScreenType, {"None", "Numbers", "Bars", "Script", "???"}},
+        {"failsafe mode", &ModelPrinter::printFailsafeMode, {"Not set", "Hold", "Custom", "No pulses", "Receiver", "???"}},
+      };
+      for (const Word& word : words) {
+        for (int v = 0; v < word.words.size(); v++)
+          QTest::addRow("%s %d", word.name, v) << word.print(v) << word.words[v];
+      }
+      const char* const booleans[][2] = {{"Enable", "Disable"}, {"True", "False"}, {"Yes", "No"}, {"Y", "N"}, {"ON", "OFF"}};
+      for (int style = 1; style <= 5; style++) {
+        QTest::addRow("boolean style %d true", style) << ModelPrinter::printBoolean(true, style) << booleans[style - 1][0];
+        QTest::addRow("boolean style %d false", style) << ModelPrinter::printBoolean(false, style) << booleans[style - 1][1];
+      }
+      const char* const powers[] = {"10mW", "100mW", "500mW", "3W"};
+      for (int i = 0; i < 4; i++)
+        QTest::addRow("pxx power %d", i) << ModelPrinter::printPxxPower(i) << powers[i];
+      QTest::newRow("vario center silent") << ModelPrinter::printVarioCenterSilent(true) << "Yes";
+      QTest::newRow("mAh persistent") << ModelPrinter::printMahPersistent(false) << "No";
+      QTest::newRow("ignore sensor ids") << ModelPrinter::printIgnoreSensorIds(true) << "Enable";
+      QTest::newRow("rssi alarms off") << ModelPrinter::printRssiAlarmsDisabled(true) << "Disable";
     }
 
     void texts()
@@ -112,6 +148,71 @@ class TestModelPrinter : public QObject
       m.thrTraceSrc = 0;
       QTest::newRow("throttle source THR") << p.printThrottleSource(0) << "THR";
       QTest::newRow("throttle source pot") << p.printThrottleSource(1) << x9d->getAnalogInputName(4);
+      m.thrTraceSrc = 0;
+      m.thrTrim = true;
+      m.disableThrottleWarning = true;
+      m.throttleReversed = false;
+      QTest::newRow("throttle") << p.printThrottle()
+                                << "<b>Source:</b> THR  <b>Trim idle only:</b> Yes  <b>Warning:</b> No  "
+                                   "<b>Reversed:</b> No ";
+      m.extendedLimits = true;
+      m.displayChecklist = false;
+      m.noGlobalFunctions = true;
+      {
+        OverrideFirmware withAll(x9d, {{CAP_CHECKLIST, 1}, {CAP_GLOBAL_FUNCTIONS, 1}});
+        ModelPrinter all(&withAll, settings, m);
+        QTest::newRow("settings other") << all.printSettingsOther()
+                                        << "<b>Extended Limits:</b> Yes  <b>Display Checklist:</b> No  "
+                                           "<b>Global Functions:</b> No ";
+        OverrideFirmware withNone(x9d, {{CAP_CHECKLIST, 0}, {CAP_GLOBAL_FUNCTIONS, 0}});
+        ModelPrinter none(&withNone, settings, m);
+        QTest::newRow("settings other bare") << none.printSettingsOther() << "<b>Extended Limits:</b> Yes ";
+      }
+      QTest::newRow("eeprom size unit") << p.printEEpromSize().section(' ', 1) << "bytes";
+      const char* const increments[] = {"Exponential", "Extra Fine", "Fine", "Medium", "Coarse"};
+      for (int i = -2; i <= 2; i++) {
+        m.trimInc = i;
+        QTest::addRow("trim increment %d", i) << p.printTrimIncrementMode() << increments[i + 2];
+      }
+      const char* const displays[] = {"Never", "On Change", "Always", "???"};
+      for (int i = 0; i < 4; i++) {
+        m.trimsDisplay = i;
+        QTest::addRow("trims display %d", i) << p.printTrimsDisplayMode() << displays[i];
+      }
+      const char* const potModes[] = {"OFF", "Manual", "Auto", "???"};
+      for (int i = 0; i < 4; i++) {
+        m.potsWarningMode = i;
+        QTest::addRow("pot warning mode %d", i) << p.printPotsWarningMode() << potModes[i];
+      }
+      m.potsWarningMode = 0;
+      const char* const countdowns[] = {"Silent", "Beeps", "Voice", "Haptic", "???"};
+      for (int i = 0; i < 5; i++)
+        QTest::addRow("timer countdown %d", i) << p.printTimerCountdownBeep(i) << countdowns[i];
+      const char* const persistents[] = {"OFF", "Flight", "Manual reset", "???"};
+      for (int i = 0; i < 4; i++)
+        QTest::addRow("timer persistent %d", i) << p.printTimerPersistent(i) << persistents[i];
+      const char* const trainerModes[] = {"Master/Jack", "Slave/Jack", "Master/SBUS Module", "Master/CPPM Module",
+                                          "Master/SBUS in battery compartment", "???"};
+      for (int i = 0; i < 6; i++) {
+        m.trainerMode = i;
+        QTest::addRow("trainer mode %d", i) << p.printTrainerMode() << trainerModes[i];
+      }
+      const char* const swashTypes[] = {"Off", "120", "120X", "140", "90"};
+      for (int i = 0; i < 5; i++) {
+        m.swashRing.type = i;
+        QTest::addRow("swash type %d", i) << p.printHeliSwashType() << swashTypes[i];
+      }
+      m.swashRing.type = 0;
+      m.beepANACenter = 0x0F;
+      QTest::newRow("center beep sticks") << p.printCenterBeep() << "Rudder Elevator Throttle Aileron";
+      m.beepANACenter = 0x1FF;
+      {
+        ModelPrinter onAvr(avr, settings, m);
+        QTest::newRow("center beep 9x pots") << onAvr.printCenterBeep() << "Rudder Elevator Throttle Aileron P1 P2 P3";
+      }
+      QTest::newRow("center beep taranis all")
+        << p.printCenterBeep() << "Rudder Elevator Throttle Aileron S1 S2 S3 LS RS";
+      m.beepANACenter = 0;
 
       // Timers
       strcpy(m.timers[1].name, "Flight");
@@ -165,6 +266,30 @@ class TestModelPrinter : public QObject
                                      << "<b>Mode:</b> Slave/Jack  <b>Channels:</b> 1-8  <b>Frame length:</b> 40ms  "
                                         "<b>PPM delay:</b> 300us  <b>Polarity:</b> Positive ";
       QTest::newRow("module type trainer") << p.printModuleType(-1) << "Trainer Port";
+      m.modules[1].protocol = PROTO_MULTIMODULE;
+      m.modules[1].channelsStart = 0;
+      m.modules[1].channelsCount = 16;
+      m.modules[1].receiverNumber = 2;
+      m.modules[1].multiOptionValue = -5;
+      QTest::newRow("module multi")
+        << p.printModule(1)
+        << "<b>Protocol:</b> " + ModuleData::protocolToString(PROTO_MULTIMODULE) +
+             "  <b>Channels:</b> 1-16  <b>Receiver:</b> 2  <b>Radio protocol:</b> " +
+             m.modules[1].rfProtocolToString().toHtmlEscaped() + "  <b>Subtype:</b> " +
+             m.modules[1].subTypeToString().toHtmlEscaped() + "  <b>Option value:</b> -5 ";
+      m.modules[1].protocol = PROTO_R9M;
+      m.modules[1].pxxRadioFlag3 = true;
+      {
+        OverrideFirmware noFailsafe(x9d, {{CAP_FAILSAFE_CHANNELS, 0}});
+        ModelPrinter r9m(&noFailsafe, settings, m);
+        QTest::newRow("module r9m")
+          << r9m.printModule(1)
+          << "<b>Protocol:</b> " + ModuleData::protocolToString(PROTO_R9M) +
+               "  <b>Channels:</b> 1-16  <b>Receiver:</b> 2  <b>Sub Type:</b> " +
+               m.modules[1].subTypeToString().toHtmlEscaped() + "  <b>RF Output Power:</b> " +
+               m.modules[1].powerValueToString(&noFailsafe).toHtmlEscaped() + "  <b>Telemetry:</b> Enable ";
+      }
+      m.modules[1].protocol = PROTO_OFF;
 
       // Trims and flight-mode values
       m.flightModes[1].trimMode[0] = -1;

@@ -311,7 +311,17 @@ class TestMultiModelPrinter : public QObject
       a.specialFunctions[0].function = FN_HAPTIC;
       a.specialFunctions[0].param = 1;
       a.trainerMode = TRAINER_MODE_MASTER_JACK;
-      OverrideFirmware fake(firmware, {{CAP_HELI, 1}, {CAP_GVARS_PER_FLIGHT_MODE, 0}, {CAP_MODEL_TRAINER_PORT, 1}});
+      strcpy(a.bitmap, "pic&1");
+      a.curves[0].clear(3);
+      a.curves[0].points[2].y = 100;
+      strcpy(a.sensors[0].label, "Vfas");
+      a.telemetry.varioSource = 1;
+      addMix(a, 1, 100);
+      OverrideFirmware fake(firmware, {{CAP_HELI, 1},
+                                       {CAP_GVARS_PER_FLIGHT_MODE, 0},
+                                       {CAP_MODEL_TRAINER_PORT, 1},
+                                       {CAP_MODEL_IMAGE, 1},
+                                       {CAP_VARIO_LIMITS, 1}});
       const QString html = report({&a}, nullptr, &fake);
       ModelPrinter printer(firmware, *settings, a);
       const QString collective = RawSource(SRC_ANALOG, 2).toString(&a, nullptr);
@@ -346,6 +356,40 @@ class TestMultiModelPrinter : public QObject
             .arg(a.rssiAlarms.criticalThreshold));
       row("arm protocol", "Telemetry", "<tr><td width='20%' align='left'><b>Protocol</b></td><td>FrSky S.PORT</td></tr>");
       row("multi sensors", "Telemetry", "<tr><td align='left'><b>Multi sensors</b></td><td>Enable</td></tr>");
+      auto labelRow = [&](const char* label) {
+        return QString("<tr><td align='left'><b>%1</b></td><td>").arg(label);
+      };
+      row("general name", "General", "<tr><td width='20%' align='left'><b>Name</b></td><td width='80%'>A</td></tr>");
+      row("general eeprom size", "General", labelRow("EEprom Size") + printer.printEEpromSize() + "</td></tr>");
+      row("general model image", "General", labelRow("Model Image") + "pic&amp;1</td></tr>");
+      row("general throttle", "General", labelRow("Throttle") + printer.printThrottle() + "</td></tr>");
+      row("general trims", "General", labelRow("Trims") + printer.printSettingsTrim() + "</td></tr>");
+      row("general center beep", "General", labelRow("Center Beep") + printer.printCenterBeep() + "</td></tr>");
+      row("general switch warnings", "General", labelRow("Switch Warnings") + printer.printSwitchWarnings() + "</td></tr>");
+      row("general pot warnings", "General", labelRow("Pot Warnings") + printer.printPotWarnings() + "</td></tr>");
+      row("general other", "General", labelRow("Other") + printer.printSettingsOther() + "</td></tr>");
+      row("flight modes header", "Flight modes",
+          "<tr><td align='left'><b>Flight mode</b></td><td align='left'><b>Switch</b></td>"
+          "<td align='left'><b>F.In</b></td><td align='left'><b>F.Out</b></td>");
+      row("outputs header", "Outputs",
+          "<tr><td align='left'><b>Channel</b></td><td align='left'><b>Subtrim</b></td><td align='left'><b>Min</b></td>"
+          "<td align='left'><b>Max</b></td><td align='left'><b>Direct</b></td><td align='left'><b>Curve</b></td>");
+      row("curve text row", "Curves",
+          "<tr><td width='20%'><b>CV1</b></td><td>" + printer.printCurve(0) + "</td></tr>");
+      row("curve picture row", "Curves",
+          "<tr><td width='20%' align='left'><b></b></td><td><br/><img src='mydata://curve-");
+      row("curve picture end", "Curves", ".png' border='0' /><br/></td></tr>");
+      row("altimetry", "Telemetry",
+          "<tr><td width='20%' align='left'><b>Altimetry</b></td><td width='80%'><b>Vario source:</b>&nbsp;Vfas</td>"
+          "</tr><tr><td width='20%' align='left'><b></b></td><td width='80%'><b>Vario limits ></b>&nbsp;");
+      row("top bar", "Telemetry",
+          "<tr><td width='20%' align='left'><b>Top Bar</b></td><td width='80%'><b>Volts source:</b>&nbsp;" +
+            printer.printTelemetrySource(a.telemetry.voltsSource) + ";&nbsp;<b>Altitude source:</b>&nbsp;" +
+            printer.printTelemetrySource(a.telemetry.altitudeSource) + "</td></tr>");
+      row("sensors", "Telemetry Sensors",
+          "<tr><td align='left'><b>Name</b></td><td align='left'><b>Type</b></td><td align='left'><b>Parameters</b>"
+          "</td></tr><tr><td width='20%'><b>" + printer.printSensorName(0) + "</b></td><td width='15%'>Custom</td>"
+          "<td width='65%'>" + printer.printSensorParams(0) + "</td></tr>");
       QTest::newRow("no various block on arm") << section(html, "Telemetry") << QString("Various") << true;
       QTest::newRow("no per-mode gvar rows") << section(html, "Flight modes") << QString("<b>GV1</b>") << true;
     }

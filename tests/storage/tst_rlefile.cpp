@@ -91,6 +91,7 @@ class TestRleFile : public QObject
     void rewriteReusesChain();
     void decodeStopsAtBufferEnd();
     void decodingError();
+    void fullImageStoresCompleteRuns_data();
     void fullImageStoresCompleteRuns();
     void openChecksHeader_data();
     void openChecksHeader();
@@ -309,8 +310,16 @@ void TestRleFile::decodingError()
   }
 }
 
+void TestRleFile::fullImageStoresCompleteRuns_data()
+{
+  QTest::addColumn<bool>("rlc2");
+  QTest::newRow("rlc2") << true;
+  QTest::newRow("rlc1") << false;
+}
+
 void TestRleFile::fullImageStoresCompleteRuns()
 {
+  QFETCH(bool, rlc2);
   Image image(Board::BOARD_TYPE_9X);
   // Occupy all but three blocks (45 data bytes).
   const unsigned int freeBytes = image.file.EeFsGetFree();
@@ -320,14 +329,15 @@ void TestRleFile::fullImageStoresCompleteRuns()
   image.file.closeTrunc();
   QCOMPARE(image.file.EeFsGetFree(), 45u);
 
-  // 30 literals and 10 zeros fit (32 bytes), the next 30 literals do not.
+  // 30 literals and 10 zeros fit (32 bytes in either code), the next 30 literals do not.
   const QByteArray input = literal(30) + QByteArray(10, '\0') + literal(30, 9);
-  const unsigned int stored = image.store(1, input);
+  const uint8_t* in = reinterpret_cast<const uint8_t*>(input.constData());
+  const unsigned int stored = rlc2 ? image.store(1, input) : image.file.writeRlc1(1, FILE_TYPE_MODEL, in, input.size());
   QCOMPARE(stored, 40u);
   QCOMPARE(image.file.writeHasFailed(), true);
   QByteArray decoded(input.size(), '\x55');
   image.file.openRd(1);
-  QCOMPARE(image.file.readRlc2(reinterpret_cast<uint8_t*>(decoded.data()), decoded.size()), 40u);
+  QCOMPARE(image.file.readRlc12(reinterpret_cast<uint8_t*>(decoded.data()), decoded.size(), rlc2), 40u);
   QCOMPARE(decoded.left(40), input.left(40));
   QCOMPARE(decoded.mid(40), QByteArray(30, '\0'));
 }

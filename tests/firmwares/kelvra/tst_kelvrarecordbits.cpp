@@ -92,6 +92,8 @@ class TestKelvraRecordBits : public QObject
     void lineValuesRoundTrip_data();
     void lineValuesRoundTrip();
     void telemetry8bitRoundTrip();
+    void flightModeTrimsRoundTrip_data();
+    void flightModeTrimsRoundTrip();
     void modelTimerNames_data();
     void modelTimerNames();
     void logicalSwitch218();
@@ -791,6 +793,50 @@ void TestKelvraRecordBits::telemetry8bitRoundTrip()
     QCOMPARE(readRssi.levels[1], rssi.levels[1]);
     QCOMPARE(readRssi.lowThreshold, rssi.lowThreshold);
     QCOMPARE(readRssi.criticalThreshold, rssi.criticalThreshold);
+  }
+}
+
+void TestKelvraRecordBits::flightModeTrimsRoundTrip_data()
+{
+  QTest::addColumn<Board::Type>("board");
+  QTest::addColumn<int>("version");
+  QTest::newRow("9X 216") << Board::BOARD_TYPE_9X << 216;  // 10-bit codes split 8 + 2
+  QTest::newRow("MEGA2560 216") << Board::BOARD_TYPE_MEGA2560 << 216;
+  QTest::newRow("Sky9x 215") << Board::BOARD_TYPE_SKY9X << 215;
+  QTest::newRow("Sky9x 217") << Board::BOARD_TYPE_SKY9X << 217;
+  QTest::newRow("X9D 216") << Board::BOARD_TYPE_X9D << 216;
+  QTest::newRow("X12S 218") << Board::BOARD_TYPE_X12S << 218;
+}
+
+// Own trims of -500..500 and trims that follow every other mode.
+void TestKelvraRecordBits::flightModeTrimsRoundTrip()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, version);
+  const int modes = board < Board::BOARD_TYPE_SKY9X ? 5 : 9;
+  const int own[] = {-500, -257, -1, 0, 1, 255, 500};
+  for (int index = 0; index < modes; index++) {
+    for (int k = 0; k < 7; k++) {
+      FlightModeData mode;
+      mode.swtch = RawSwitch(SW_PHYSICAL, 1);
+      const int other = (index + 1 + k) % modes;
+      mode.trimRef[0] = index;
+      mode.trimMode[0] = 0;
+      mode.trim[0] = own[k];
+      mode.trimRef[1] = other;
+      mode.trimMode[1] = 0;
+      mode.trim[1] = 0;
+      FlightModeField field(nullptr, mode, index, board, unsigned(version));
+      QByteArray bytes;
+      field.Export(bytes);
+      FlightModeData read;
+      FlightModeField reader(nullptr, read, index, board, unsigned(version));
+      QCOMPARE(reader.Import(bytes), 0);
+      QCOMPARE(read.trimRef[0], index);
+      QCOMPARE(read.trim[0], own[k]);
+      QCOMPARE(read.trimRef[1], other);
+      QCOMPARE(read.trimMode[1], 0);
+    }
   }
 }
 
