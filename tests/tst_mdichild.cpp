@@ -600,12 +600,16 @@ void TestMdiChild::dropOntoOwnRow()
   child->newFile();
   addModel(child, 2, "KILO");
   TreeModel* model = child->getModelsListModel();
+  const QString fileBefore(child->getRadioData().models[2].filename);
   QScopedPointer<QMimeData> data(model->mimeData({model->getIndexForModel(2)}));
   prompts.answers << QMessageBox::Yes;
   QVERIFY(model->dropMimeData(data.data(), Qt::MoveAction, -1, 0, model->getIndexForModel(2)));
   QCOMPARE(prompts.texts(), QStringList{"You are replacing an existing model, are you sure?"});
   QCOMPARE(modelName(child, 2), QString("KILO"));
   QCOMPARE(child->countUsedModels(), 1u);
+  // The copy took the slot with a file name of its own.
+  QVERIFY(QString(child->getRadioData().models[2].filename) != fileBefore);
+  QVERIFY(QString(child->getRadioData().models[2].filename).startsWith("model"));
 
   // A move between rows places the copy, then deletes the source.
   QScopedPointer<QMimeData> again(model->mimeData({model->getIndexForModel(2)}));

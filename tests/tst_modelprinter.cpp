@@ -561,6 +561,56 @@ class TestModelPrinter : public QObject
                                               " Duration(1.5s) Delay(0.5s)");
     }
 
+    // Every function's operator text, with the same operands.
+    void logicalSwitchFunctions_data()
+    {
+      QTest::addColumn<int>("function");
+      QTest::addColumn<QString>("pattern");
+      // %1 the source name, %2 the scaled value; %3 and %4 the two switch names.
+      QTest::newRow("a>x") << int(LSW_FUNC_A_GT_X) << "%1 &gt; %2";
+      QTest::newRow("a<x") << int(LSW_FUNC_A_LT_X) << "%1 &lt; %2";
+      QTest::newRow("|a|>x") << int(LSW_FUNC_ABS_A_GT_X) << "|%1| &gt; %2";
+      QTest::newRow("|a|<x") << int(LSW_FUNC_ABS_A_LT_X) << "|%1| &lt; %2";
+      QTest::newRow("d>=x") << int(LSW_FUNC_D_GE_X) << "d(%1) &gt; %2";
+      QTest::newRow("|d|>=x") << int(LSW_FUNC_ABS_D_GE_X) << "|d(%1)| &gt; %2";
+      QTest::newRow("a=x") << int(LSW_FUNC_A_EQ_X) << "%1 = %2";
+      QTest::newRow("a~x") << int(LSW_FUNC_A_APPROX_X) << "%1 ~ %2";
+      QTest::newRow("and") << int(LSW_FUNC_AND) << "%3 AND %4";
+      QTest::newRow("or") << int(LSW_FUNC_OR) << "%3 OR %4";
+      QTest::newRow("xor") << int(LSW_FUNC_XOR) << "%3 XOR %4";
+      QTest::newRow("a=b") << int(LSW_FUNC_A_EQ_B) << "%1 = %1";
+      QTest::newRow("a!=b") << int(LSW_FUNC_A_NE_B) << "%1 != %1";
+      QTest::newRow("a>b") << int(LSW_FUNC_A_GT_B) << "%1 &gt; %1";
+      QTest::newRow("a<b") << int(LSW_FUNC_A_LT_B) << "%1 &lt; %1";
+      QTest::newRow("a>=b") << int(LSW_FUNC_A_GE_B) << "%1 &gt;= %1";
+      QTest::newRow("a<=b") << int(LSW_FUNC_A_LE_B) << "%1 &lt;= %1";
+    }
+
+    void logicalSwitchFunctions()
+    {
+      QFETCH(int, function);
+      QFETCH(QString, pattern);
+      useFirmware("kelvra-x9d+");
+      GeneralSettings settings;
+      ModelData m;
+      m.clear();
+      ModelPrinter p(x9d, settings, m);
+      const RawSource source(SRC_ANALOG, 0);
+      LogicalSwitchData& ls = m.logicalSwitches[0];
+      ls.func = function;
+      const bool switches = function >= LSW_FUNC_AND && function <= LSW_FUNC_XOR;
+      const bool comparison = function >= LSW_FUNC_A_EQ_B && function <= LSW_FUNC_A_LE_B;
+      ls.val1 = switches ? sw(1).toValue() : source.toValue();
+      ls.val2 = switches ? sw(2).toValue() : comparison ? source.toValue() : 10;
+      const RawSourceRange range = source.getRange(&m, settings, 0);
+      QString expected = pattern;
+      expected.replace("%1", source.toString(&m, &settings).remove(' '))
+        .replace("%2", QString::number(10 * range.step + range.offset, 'g', 6))
+        .replace("%3", swName(1))
+        .replace("%4", swName(2));
+      QCOMPARE(p.printLogicalSwitchLine(0), expected);
+    }
+
     void specialFunctions()
     {
       useFirmware("kelvra-x9d+");

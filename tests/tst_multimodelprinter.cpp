@@ -1,5 +1,6 @@
 #include "printtestsupport.h"
 
+#include "appdata.h"
 #include "generalsettings.h"
 #include "modeldata.h"
 #include "modelprinter.h"
@@ -422,6 +423,56 @@ class TestMultiModelPrinter : public QObject
       const QString telemetry = section(html, "Telemetry");
       QVERIFY(telemetry.contains("<td width='20%'>13.2</td><td width='40%'>0.0</td>"));
       QVERIFY(telemetry.contains("<td width='20%'>255</td><td width='40%'>10</td>"));
+    }
+
+    // The Telemetry section of a board that is not an ARM board: analog channels and the Various block.
+    void avrTelemetryBlocks_data()
+    {
+      QTest::addColumn<QString>("fragment");
+      QTest::addColumn<bool>("fasOffsetProfile");
+      const QString header = "<tr><td align='left'><b>Analogs</b></td><td align='left'><b>Unit</b></td>"
+                             "<td align='left'><b>Scale</b></td><td align='left'><b>Offset</b></td></tr>"
+                             "<tr><td width='20%' align='left'><b>A1</b></td><td width='20%'>";
+      const QString various = "<tr><td align='left'><b>Various</b></td></tr><tr><td width='20%' align='left'><b></b>"
+                              "</td><td width='80%'><b>Serial protocol:</b>&nbsp;FrSky Sensor Hub</td></tr>";
+      const QString counts = "<tr><td width='20%' align='left'><b></b></td><td width='80%'><b>FAS offset:</b>&nbsp;"
+                             "1.5 A;&nbsp;<b>mAh count:</b>&nbsp;250 mAh;&nbsp;<b>Persistent mAh:</b>&nbsp;Yes</td></tr>";
+      const QString countsWithoutFas = "<tr><td width='20%' align='left'><b></b></td><td width='80%'><b>mAh count:"
+                                       "</b>&nbsp;250 mAh;&nbsp;<b>Persistent mAh:</b>&nbsp;Yes</td></tr>";
+      const QString sources = "<tr><td width='20%' align='left'><b></b></td><td width='80%'><b>Volts source:</b>"
+                              "&nbsp;FAS;&nbsp;<b>Current source:</b>&nbsp;A2</td></tr><tr><td width='20%' "
+                              "align='left'><b></b></td><td width='80%'><b>Blades:</b>&nbsp;3</td></tr>";
+      QTest::newRow("analogs header") << header << false;
+      QTest::newRow("serial protocol") << various << false;
+      QTest::newRow("fas offset and mAh") << counts << true;
+      QTest::newRow("mAh without fasoffset profile") << countsWithoutFas << false;
+      QTest::newRow("sources and blades") << sources << false;
+    }
+
+    void avrTelemetryBlocks()
+    {
+      QFETCH(QString, fragment);
+      QFETCH(bool, fasOffsetProfile);
+      Firmware* avr = useFirmware("kelvra-9x");
+      ModelData a = makeModel("A");
+      a.telemetry.usrProto = 1;
+      a.telemetry.fasOffset = 15;
+      a.telemetry.storedMah = 250;
+      a.telemetry.mAhPersistent = true;
+      a.telemetry.voltsSource = 4;
+      a.telemetry.currentSource = 2;
+      a.telemetry.blades = 3;
+      OverrideFirmware fake(avr, {{CAP_TELEMETRY, 1},
+                                  {CAP_TELEMETRY_PROTOCOL_FIXED, 0},
+                                  {CAP_FAS_OFFSET, 1},
+                                  {CAP_MAH_COUNT, 1}});
+      const QString previous = g.profile[g.id()].fwType();
+      g.profile[g.id()].fwType(fasOffsetProfile ? "kelvra-9x-fasoffset" : "kelvra-9x");
+      const QString html = report({&a}, nullptr, &fake);
+      g.profile[g.id()].fwType(previous);
+      useFirmware("kelvra-x9d+");
+      const QString telemetry = section(html, "Telemetry");
+      QVERIFY2(telemetry.contains(fragment), qPrintable(telemetry));
     }
 };
 

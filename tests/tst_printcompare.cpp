@@ -165,6 +165,44 @@ class TestPrintCompare : public QObject
       QVERIFY(dialog.reportDocument()->isEmpty());
     }
 
+    // The fixed texts of the compare window and of its header cells.
+    void formTexts_data()
+    {
+      QTest::addColumn<QString>("actual");
+      QTest::addColumn<QString>("expected");
+      CompareDialog dialog(nullptr, firmware);
+      QTest::newRow("window title") << dialog.windowTitle() << "Compare Models";
+      QTest::newRow("drop hint") << dialog.findChild<QLabel*>("label")->text()
+                                 << "To compare models, drag and drop them anywhere in this window.";
+      const char* const buttons[][2] = {
+        {"closeButton", "Close"}, {"styleButton", "Style"}, {"printButton", "Print"}, {"printFileButton", "Print to file"}};
+      for (const auto& button : buttons)
+        QTest::newRow(button[0]) << dialog.findChild<QPushButton*>(button[0])->text() << button[1];
+      QScopedPointer<QMimeData> payload(modelsPayload({"One", ""}));
+      QVERIFY(dialog.handleMimeData(payload.data()));
+      dialog.compare();
+      QTest::newRow("named header") << headerNames(dialog).value(0) << "One";
+      QTest::newRow("unnamed header") << headerNames(dialog).value(1) << "Unnamed Model 2";
+      QTest::newRow("remove tooltip") << removeButtons(dialog).value(1)->toolTip() << "Click to remove this model.";
+      QTest::newRow("header style") << headerCells(dialog).value(1)->findChild<QLabel*>()->styleSheet()
+                                    << "font-weight: bold;";
+      QString caption;
+      ShellPrompts::setFileHandler([&](QWidget*, const ShellPrompts::FileRequest& request) {
+        caption = request.caption;
+        return QString();
+      });
+      dialog.findChild<QPushButton*>("printFileButton")->click();
+      ShellPrompts::setFileHandler(nullptr);
+      QTest::newRow("file dialog caption") << caption << "Select PDF output file";
+    }
+
+    void formTexts()
+    {
+      QFETCH(QString, actual);
+      QFETCH(QString, expected);
+      QCOMPARE(actual, expected);
+    }
+
     void headerShowsNamesAsTyped()
     {
       CompareDialog dialog(nullptr, firmware);

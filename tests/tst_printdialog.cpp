@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -189,6 +190,51 @@ class TestPrintDialog : public QObject
       button(&dialog, "printFileButton")->click();
       QCOMPARE(messages.size(), 1);
       ShellPrompts::setFileHandler(nullptr);
+    }
+
+    // The fixed texts of the print window and of the style sheet editor.
+    void formTexts_data()
+    {
+      QTest::addColumn<QString>("actual");
+      QTest::addColumn<QString>("expected");
+      PrintDialog window(nullptr, firmware, *settings, model);
+      PrintDialog* dialog = &window;
+      QTest::newRow("print window title") << dialog->windowTitle() << "Glider";
+      QTest::newRow("close button") << button(dialog, "closeButton")->text() << "Close";
+      QTest::newRow("style button") << button(dialog, "styleButton")->text() << "Style";
+      QTest::newRow("print button") << button(dialog, "printButton")->text() << "Print";
+      QTest::newRow("print to file button") << button(dialog, "printFileButton")->text() << "Print to file";
+      ShellPrompts::FileRequest asked{};
+      ShellPrompts::setFileHandler([&](QWidget*, const ShellPrompts::FileRequest& request) {
+        asked = request;
+        return QString();
+      });
+      button(dialog, "printFileButton")->click();
+      ShellPrompts::setFileHandler(nullptr);
+      QTest::newRow("file dialog caption") << asked.caption << "Select PDF output file";
+      QTest::newRow("file dialog filter")
+        << asked.filter << "ODF files (*.odt);;PDF Files(*.pdf);;HTML-Files (*.htm *.html);;All Files (*)";
+      QTest::newRow("file dialog start folder") << asked.start << "";
+
+      StyleEditDialog editor(nullptr, "modelprt.css");
+      QTest::newRow("editor title") << editor.windowTitle() << "Style Sheet Editor";
+      QTest::newRow("editor note") << editor.findChild<QLabel*>("label")->text()
+                                   << "This feature does not validate your changes and assumes you are familiar with "
+                                      "CSS syntax for QT.";
+      QTest::newRow("reset button") << button(&editor, "pbDefault")->text() << "&Reset to default";
+      QTest::newRow("cancel button") << button(&editor, "pbCancel")->text() << "&Cancel";
+      QTest::newRow("ok button") << button(&editor, "pbOK")->text() << "&OK";
+      QTest::newRow("ok button shortcut") << button(&editor, "pbOK")->shortcut().toString() << "";
+      QPlainTextEdit* text = editor.findChild<QPlainTextEdit*>("pteStyle");
+      QTest::newRow("editor font") << QString("%1 %2").arg(text->font().family()).arg(text->font().pointSize())
+                                   << "monospace 10";
+    }
+
+    void formTexts()
+    {
+      QFETCH(QString, actual);
+      QFETCH(QString, expected);
+      QCOMPARE(actual, expected);
     }
 
     void styleEditorOkWithoutTyping()

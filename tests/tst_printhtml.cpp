@@ -134,6 +134,65 @@ class TestPrintHtml : public QObject
       QVERIFY2(css.errormsg().startsWith("Cannot open file for writing"), qPrintable(css.errormsg()));
       QDir(customPath()).removeRecursively();
     }
+
+    // The message each outcome leaves in errormsg(), paths with native separators.
+    void messages_data()
+    {
+      QTest::addColumn<int>("outcome");
+      QTest::addColumn<bool>("result");
+      QTest::addColumn<QString>("format");
+      QTest::newRow("custom copy missing") << 0 << false << "Style sheet data unable to be read from '%1'";
+      QTest::newRow("custom copy deleted") << 1 << true << "Custom style sheet deleted: '%1'";
+      QTest::newRow("folder cannot be created") << 2 << false << "Cannot create folder '%1'";
+      QTest::newRow("file cannot be opened") << 3 << false << "Cannot open file for writing '%1': Error: %2";
+    }
+
+    void messages()
+    {
+      QFETCH(int, outcome);
+      QFETCH(bool, result);
+      QFETCH(QString, format);
+      const QString path = QDir::toNativeSeparators(customPath());
+      const QString folder = QFileInfo(customPath()).path();
+      Stylesheet css("modelprt.css");
+      css.setText("x");
+      QString expected;
+      bool actual = false;
+      switch (outcome) {
+        case 0:
+          actual = css.load(Stylesheet::STYLE_TYPE_CUSTOM);
+          expected = format.arg(path);
+          break;
+        case 1:
+          writeCustom("p {}");
+          actual = css.deleteCustom();
+          expected = format.arg(path);
+          break;
+        case 2: {
+          // A plain file where the folder should be.
+          QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+          QFile blocker(folder);
+          QVERIFY(blocker.open(QIODevice::WriteOnly));
+          blocker.close();
+          actual = css.update();
+          QFile::remove(folder);
+          expected = format.arg(QDir::toNativeSeparators(folder));
+          break;
+        }
+        case 3: {
+          // A folder where the file should be.
+          QVERIFY(QDir().mkpath(customPath()));
+          QFile file(customPath());
+          QVERIFY(!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
+          actual = css.update();
+          QDir(customPath()).removeRecursively();
+          expected = format.arg(path, file.errorString());
+          break;
+        }
+      }
+      QCOMPARE(actual, result);
+      QCOMPARE(css.errormsg(), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPrintHtml)

@@ -201,6 +201,27 @@ void TestTreeModel::modelsPayloadRoundTrip()
   QVERIFY(TreeModel::decodeHeaderData(mime.data(), &header));
   QCOMPARE(header.dataVersion, quint16(1));
   QCOMPARE(header.instanceId, model.getMimeDataSourceId(mime.data()));
+
+  // Byte layouts: tag byte before each record; header big-endian version 1, then the RFC 4122 id.
+  const QByteArray modelsBytes = mime->data(TreeModel::modelsMimeType());
+  QCOMPARE(modelsBytes.at(0), 'M');
+  QCOMPARE(modelsBytes.at(1 + int(sizeof(ModelData))), 'M');
+  const QByteArray generalBytes = mime->data(TreeModel::generalMimeType());
+  QCOMPARE(generalBytes.size(), 1 + int(sizeof(GeneralSettings)));
+  QCOMPARE(generalBytes.at(0), 'G');
+  QVERIFY(std::memcmp(generalBytes.constData() + 1, static_cast<const void*>(&radio.generalSettings),
+                      sizeof(GeneralSettings)) == 0);
+  const QByteArray headerBytes = mime->data(TreeModel::headerMimeType());
+  QCOMPARE(headerBytes.left(2), QByteArray("\x00\x01", 2));
+  QCOMPARE(headerBytes.mid(2), header.instanceId.toRfc4122());
+
+  // An empty slot selected on a board without categories travels as an unused model.
+  QScopedPointer<QMimeData> empty(model.mimeData({model.index(0, 0)}));
+  QCOMPARE(TreeModel::countModelsInMimeData(empty.data()), 1);
+  models.clear();
+  QVERIFY(TreeModel::decodeMimeData(empty.data(), &models));
+  QCOMPARE(models.size(), 1);
+  QVERIFY(models[0].isEmpty());
 }
 
 void TestTreeModel::foreignPayloads_data()
