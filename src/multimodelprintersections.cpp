@@ -132,7 +132,7 @@ static QString serialProtocolText(unsigned value)
 {
   static const char* const texts[] = {QT_TRANSLATE_NOOP("MultiModelPrinter", "None"),
                                       QT_TRANSLATE_NOOP("MultiModelPrinter", "FrSky Sensor Hub"),
-                                      QT_TRANSLATE_NOOP("MultiModelPrinter", "WS HowHigh")};
+                                      QT_TRANSLATE_NOOP("MultiModelPrinter", "Winged Shadow How High")};
   return value < 3 ? MultiModelPrinter::tr(texts[value]) : QString("???");
 }
 

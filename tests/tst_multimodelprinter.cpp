@@ -449,6 +449,31 @@ class TestMultiModelPrinter : public QObject
       QTest::newRow("sources and blades") << sources << false;
     }
 
+    // The serial protocol reads as the model editor's telemetry tab names it.
+    void serialProtocolNames_data()
+    {
+      QTest::addColumn<unsigned>("protocol");
+      QTest::addColumn<QString>("name");
+      QTest::newRow("none") << 0u << "None";
+      QTest::newRow("sensor hub") << 1u << "FrSky Sensor Hub";
+      QTest::newRow("how high") << 2u << "Winged Shadow How High";
+      QTest::newRow("unknown") << 3u << "???";
+    }
+
+    void serialProtocolNames()
+    {
+      QFETCH(unsigned, protocol);
+      QFETCH(QString, name);
+      Firmware* avr = useFirmware("kelvra-9x");
+      ModelData a = makeModel("A");
+      a.telemetry.usrProto = protocol;
+      OverrideFirmware fake(avr, {{CAP_TELEMETRY, 1}, {CAP_TELEMETRY_PROTOCOL_FIXED, 0}});
+      const QString html = report({&a}, nullptr, &fake);
+      useFirmware("kelvra-x9d+");
+      QVERIFY2(section(html, "Telemetry").contains("<b>Serial protocol:</b>&nbsp;" + name + "</td></tr>"),
+               qPrintable(section(html, "Telemetry")));
+    }
+
     void avrTelemetryBlocks()
     {
       QFETCH(QString, fragment);
