@@ -66,6 +66,35 @@ ModelData fullModel()
   return model;
 }
 
+// Times encoding a copy of data with the codec.
+template <class Codec, class Data>
+void encodeLoop(benchmark::State& state, const Data& data, Board::Type board, unsigned version)
+{
+  for (auto _ : state) {
+    Data copy = data;
+    Codec codec(copy, board, version, 0);
+    QByteArray bytes;
+    codec.Export(bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
+// Times decoding the image the codec writes for source.
+template <class Codec, class Data>
+void decodeLoop(benchmark::State& state, Data source, Board::Type board, unsigned version)
+{
+  QByteArray bytes;
+  {
+    Codec codec(source, board, version, 0);
+    codec.Export(bytes);
+  }
+  Data data;
+  for (auto _ : state) {
+    Codec codec(data, board, version, 0);
+    benchmark::DoNotOptimize(codec.Import(bytes));
+  }
+}
+
 void encodeModel(benchmark::State& state, Board::Type board, unsigned version)
 {
   const ModelData model = fullModel();
@@ -79,55 +108,22 @@ void encodeModel(benchmark::State& state, Board::Type board, unsigned version)
       return;
     }
   }
-  for (auto _ : state) {
-    ModelData copy = model;
-    KelvraModelData codec(copy, board, version, 0);
-    QByteArray bytes;
-    codec.Export(bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
+  encodeLoop<KelvraModelData>(state, model, board, version);
 }
 
 void decodeModel(benchmark::State& state, Board::Type board, unsigned version)
 {
-  ModelData source = fullModel();
-  QByteArray bytes;
-  {
-    KelvraModelData codec(source, board, version, 0);
-    codec.Export(bytes);
-  }
-  ModelData model;
-  for (auto _ : state) {
-    KelvraModelData codec(model, board, version, 0);
-    benchmark::DoNotOptimize(codec.Import(bytes));
-  }
+  decodeLoop<KelvraModelData>(state, fullModel(), board, version);
 }
 
 void encodeSettings(benchmark::State& state, Board::Type board, unsigned version)
 {
-  const GeneralSettings settings;
-  for (auto _ : state) {
-    GeneralSettings copy = settings;
-    KelvraGeneralData codec(copy, board, version, 0);
-    QByteArray bytes;
-    codec.Export(bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
+  encodeLoop<KelvraGeneralData>(state, GeneralSettings(), board, version);
 }
 
 void decodeSettings(benchmark::State& state, Board::Type board, unsigned version)
 {
-  GeneralSettings source;
-  QByteArray bytes;
-  {
-    KelvraGeneralData codec(source, board, version, 0);
-    codec.Export(bytes);
-  }
-  GeneralSettings settings;
-  for (auto _ : state) {
-    KelvraGeneralData codec(settings, board, version, 0);
-    benchmark::DoNotOptimize(codec.Import(bytes));
-  }
+  decodeLoop<KelvraGeneralData>(state, GeneralSettings(), board, version);
 }
 
 }  // namespace

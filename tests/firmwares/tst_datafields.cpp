@@ -1,4 +1,5 @@
 #include "kelvrafields.h"
+#include "testrecord.h"
 
 #include <QBitArray>
 #include <QElapsedTimer>
@@ -18,27 +19,6 @@ namespace {
     if (QByteArray(context.category) == "eeprom.import")
       capturedMessages << text;
   }
-
-  QByteArray exportBytes(DataField & field)
-  {
-    QByteArray bytes;
-    field.Export(bytes);
-    return bytes;
-  }
-
-  // A top record: a struct wrapped by a transformed field that collects errors.
-  class TestRecord : public TransformedField
-  {
-    public:
-      TestRecord() : TransformedField(nullptr, root), root(this, "Test") {}
-
-      void setError(const QString & text) override { errors << text; }
-      void beforeExport() override {}
-      void afterImport() override {}
-
-      StructField root;
-      QStringList errors;
-  };
 
   class TestTable : public ConversionTable
   {

@@ -20,33 +20,18 @@ int smallGvarExport(int value)
 
 void splitGvarParam(int value, int & imageValue, unsigned int & gvarFlag, Board::Type board, int version)
 {
-  if (isFormA(board, unsigned(version))) {
-    if (value < -10000) {
-      gvarFlag = 1;
-      imageValue = value + 10000;
-    }
-    else if (value > 10000) {
-      gvarFlag = 1;
-      imageValue = value - 10001;
-    }
-    else {
-      gvarFlag = 0;
-      imageValue = value;
-    }
+  const bool formA = isFormA(board, unsigned(version));
+  if (value < -10000) {
+    gvarFlag = formA ? 1 : 0;
+    imageValue = value + (formA ? 10000 : 10256);
+  }
+  else if (value > 10000) {
+    gvarFlag = 1;
+    imageValue = value - 10001;
   }
   else {
-    if (value < -10000) {
-      gvarFlag = 0;
-      imageValue = value + 10256;
-    }
-    else if (value > 10000) {
-      gvarFlag = 1;
-      imageValue = value - 10001;
-    }
-    else {
-      gvarFlag = value < 0 ? 1 : 0;
-      imageValue = value;
-    }
+    gvarFlag = (!formA && value < 0) ? 1 : 0;
+    imageValue = value;
   }
 }
 

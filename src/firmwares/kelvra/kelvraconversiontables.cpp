@@ -14,6 +14,25 @@ QList<SourcesConversionTable::Cache> SourcesConversionTable::internalCache;
 
 namespace {
 
+  // Table of the first cache entry that matches, or null.
+  template <class Cache, class Match>
+  decltype(Cache::table) findCached(const QList<Cache> & cache, Match matches)
+  {
+    for (const Cache & element : cache) {
+      if (matches(element))
+        return element.table;
+    }
+    return nullptr;
+  }
+
+  template <class Cache>
+  void clearCache(QList<Cache> & cache)
+  {
+    for (const Cache & element : cache)
+      delete element.table;
+    cache.clear();
+  }
+
   int capability(Board::Type board, Board::Capability capability)
   {
     return Boards::getCapability(board, capability);
@@ -210,10 +229,11 @@ void SwitchesConversionTable::addExportConversion(const RawSwitch & sw, int imag
 
 SwitchesConversionTable * SwitchesConversionTable::getInstance(Board::Type board, unsigned int version, unsigned long flags)
 {
-  for (const Cache & element : internalCache) {
-    if (element.board == board && element.version == version && element.flags == flags)
-      return element.table;
-  }
+  auto matches = [&](const Cache & element) {
+    return element.board == board && element.version == version && element.flags == flags;
+  };
+  if (SwitchesConversionTable * table = findCached(internalCache, matches))
+    return table;
   Cache element = {board, version, flags, new SwitchesConversionTable(board, version, flags != 0)};
   internalCache.append(element);
   return element.table;
@@ -221,9 +241,7 @@ SwitchesConversionTable * SwitchesConversionTable::getInstance(Board::Type board
 
 void SwitchesConversionTable::Cleanup()
 {
-  for (const Cache & element : internalCache)
-    delete element.table;
-  internalCache.clear();
+  clearCache(internalCache);
 }
 
 int SwitchesConversionTable::cacheSize()
@@ -342,10 +360,11 @@ void SourcesConversionTable::addConversion(const RawSource & source, int imageVa
 
 SourcesConversionTable * SourcesConversionTable::getInstance(Board::Type board, unsigned int version, unsigned int variant, unsigned long flags)
 {
-  for (const Cache & element : internalCache) {
-    if (element.board == board && element.version == version && element.variant == variant && element.flags == flags)
-      return element.table;
-  }
+  auto matches = [&](const Cache & element) {
+    return element.board == board && element.version == version && element.variant == variant && element.flags == flags;
+  };
+  if (SourcesConversionTable * table = findCached(internalCache, matches))
+    return table;
   Cache element = {board, version, variant, flags, new SourcesConversionTable(board, version, variant, flags)};
   internalCache.append(element);
   return element.table;
@@ -353,9 +372,7 @@ SourcesConversionTable * SourcesConversionTable::getInstance(Board::Type board, 
 
 void SourcesConversionTable::Cleanup()
 {
-  for (const Cache & element : internalCache)
-    delete element.table;
-  internalCache.clear();
+  clearCache(internalCache);
 }
 
 int SourcesConversionTable::cacheSize()

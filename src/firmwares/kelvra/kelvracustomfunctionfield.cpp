@@ -173,8 +173,8 @@ const CustomFunctionLayouts::AvrRow CustomFunctionLayouts::avrRows[] = {
   {2, nullptr, [](AvrCustomFunctionField& f, LayoutBuilder& b) { b.unsignedField(8, f._param); }},
 };
 
-ArmCustomFunctionField::ArmCustomFunctionField(DataField* parent, CustomFunctionData& fn, Board::Type board,
-                                               unsigned version, unsigned variant) :
+CustomFunctionFieldBase::CustomFunctionFieldBase(DataField* parent, CustomFunctionData& fn, Board::Type board,
+                                                 unsigned version, unsigned variant) :
   TransformedField(parent, internalField),
   internalField(this, "CustomFunction"),
   fn(fn),
@@ -183,6 +183,14 @@ ArmCustomFunctionField::ArmCustomFunctionField(DataField* parent, CustomFunction
   variant(variant),
   functionsConversionTable(new CustomFunctionsConversionTable(board, version)),
   sourcesConversionTable(sourcesTable(board, version, variant))
+{
+}
+
+CustomFunctionFieldBase::~CustomFunctionFieldBase() = default;
+
+ArmCustomFunctionField::ArmCustomFunctionField(DataField* parent, CustomFunctionData& fn, Board::Type board,
+                                               unsigned version, unsigned variant) :
+  CustomFunctionFieldBase(parent, fn, board, version, variant)
 {
   LayoutBuilder builder(this, internalField, LayoutContext{board, version, variant});
   builder.build(*this, CustomFunctionLayouts::armRows);
@@ -349,14 +357,7 @@ void ArmCustomFunctionField::afterImport()
 
 AvrCustomFunctionField::AvrCustomFunctionField(DataField* parent, CustomFunctionData& fn, Board::Type board,
                                                unsigned version, unsigned variant) :
-  TransformedField(parent, internalField),
-  internalField(this, "CustomFunction"),
-  fn(fn),
-  board(board),
-  version(version),
-  variant(variant),
-  functionsConversionTable(new CustomFunctionsConversionTable(board, version)),
-  sourcesConversionTable(sourcesTable(board, version, variant))
+  CustomFunctionFieldBase(parent, fn, board, version, variant)
 {
   LayoutBuilder builder(this, internalField, LayoutContext{board, version, variant});
   builder.build(*this, CustomFunctionLayouts::avrRows);

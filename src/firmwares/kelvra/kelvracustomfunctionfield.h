@@ -10,15 +10,37 @@ class ConversionTable;
 class CustomFunctionsConversionTable;
 struct CustomFunctionLayouts;
 
+// What the special function records of all boards hold: the record, the function and its tables.
+class CustomFunctionFieldBase : public TransformedField
+{
+  public:
+    ~CustomFunctionFieldBase() override;
+
+    QString getName() const override { return internalField.getName(); }
+
+  protected:
+    CustomFunctionFieldBase(DataField* parent, CustomFunctionData& fn, Board::Type board, unsigned version,
+                            unsigned variant);
+
+    friend struct CustomFunctionLayouts;
+
+    StructField internalField;
+    CustomFunctionData& fn;
+    Board::Type board;
+    unsigned version;
+    unsigned variant;
+    std::unique_ptr<CustomFunctionsConversionTable> functionsConversionTable;
+    const ConversionTable* sourcesConversionTable;
+};
+
 // Special or global function of the 32-bit boards.
-class ArmCustomFunctionField : public TransformedField
+class ArmCustomFunctionField : public CustomFunctionFieldBase
 {
   public:
     ArmCustomFunctionField(DataField* parent, CustomFunctionData& fn, Board::Type board, unsigned version,
                            unsigned variant);
     ~ArmCustomFunctionField() override;
 
-    QString getName() const override { return internalField.getName(); }
     void beforeExport() override;
     void afterImport() override;
 
@@ -27,13 +49,6 @@ class ArmCustomFunctionField : public TransformedField
   private:
     friend struct CustomFunctionLayouts;
 
-    StructField internalField;
-    CustomFunctionData& fn;
-    Board::Type board;
-    unsigned version;
-    unsigned variant;
-    std::unique_ptr<CustomFunctionsConversionTable> functionsConversionTable;
-    const ConversionTable* sourcesConversionTable;
     unsigned _func = 0;
     char _param[10] = {};
     int _active = 0;
@@ -41,27 +56,19 @@ class ArmCustomFunctionField : public TransformedField
 };
 
 // Special function of the 8-bit boards.
-class AvrCustomFunctionField : public TransformedField
+class AvrCustomFunctionField : public CustomFunctionFieldBase
 {
   public:
     AvrCustomFunctionField(DataField* parent, CustomFunctionData& fn, Board::Type board, unsigned version,
                            unsigned variant);
     ~AvrCustomFunctionField() override;
 
-    QString getName() const override { return internalField.getName(); }
     void beforeExport() override;
     void afterImport() override;
 
   private:
     friend struct CustomFunctionLayouts;
 
-    StructField internalField;
-    CustomFunctionData& fn;
-    Board::Type board;
-    unsigned version;
-    unsigned variant;
-    std::unique_ptr<CustomFunctionsConversionTable> functionsConversionTable;
-    const ConversionTable* sourcesConversionTable;
     unsigned _func = 0;
     unsigned _param = 0;
     unsigned _union = 0;

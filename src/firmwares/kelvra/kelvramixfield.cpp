@@ -43,6 +43,41 @@ struct MixLayouts
   {
     b.append(new CurveReferenceField(b.owner(), f.expo.curve, b.ctx().board, b.ctx().version));
   }
+  // Mix record of the 32-bit boards that carry curve mode and parameter inline.
+  static void inlineCurveMix(MixField& f, LayoutBuilder& b, int phaseBits, bool padAfterMultiplex)
+  {
+    b.unsignedField(5, f.destCh);
+    b.unsignedField(3, f.mix.mixWarn);
+    b.unsignedField(phaseBits, f.mix.flightModes);
+    curveFlags(f, b);
+    b.signedField(3, f.mix.carryTrim);
+    b.unsignedField(2, f.mix.mltpx);
+    if (padAfterMultiplex)
+      b.spare(1);
+    b.signedField(16, f.weight);
+    b.switchField(8, f.mix.swtch);
+    b.signedField(8, f.curveParam);
+    slowAndDelays(f, b, 8);
+    source(f, b, 8);
+    b.signedField(16, f.sOffset);
+    b.zcharField(6, f.mix.name);
+  }
+  // Taranis input record with offset and curve reference.
+  static void taranisInput(InputField& f, LayoutBuilder& b, int sourceBits, int scaleBits)
+  {
+    f.hasOffset = true;
+    source(f, b, sourceBits);
+    b.unsignedField(scaleBits, f.expo.scale, "Scale");
+    b.unsignedField(8, f.expo.chn, "Channel");
+    b.switchField(8, f.expo.swtch);
+    b.unsignedField(16, f.expo.flightModes);
+    b.signedField(8, f.weight, "Weight");
+    b.signedField(6, f.expo.carryTrim, "CarryTrim");
+    b.unsignedField(2, f.expo.mode, "Mode");
+    b.zcharField(8, f.expo.name);
+    b.signedField(8, f.offset, "Offset");
+    curve(f, b);
+  }
 
   static const MixRow mixRows[];
   static const InputRow inputRows[];
@@ -84,21 +119,7 @@ const MixLayouts::MixRow MixLayouts::mixRows[] = {
    }},
   // M3
   {1, [](const LayoutContext& c) { return c.is32bit() && c.at(217); },
-   [](MixField& f, LayoutBuilder& b) {
-     b.unsignedField(5, f.destCh);
-     b.unsignedField(3, f.mix.mixWarn);
-     b.unsignedField(9, f.mix.flightModes);
-     curveFlags(f, b);
-     b.signedField(3, f.mix.carryTrim);
-     b.unsignedField(2, f.mix.mltpx);
-     b.signedField(16, f.weight);
-     b.switchField(8, f.mix.swtch);
-     b.signedField(8, f.curveParam);
-     slowAndDelays(f, b, 8);
-     source(f, b, 8);
-     b.signedField(16, f.sOffset);
-     b.zcharField(6, f.mix.name);
-   }},
+   [](MixField& f, LayoutBuilder& b) { inlineCurveMix(f, b, 9, false); }},
   // M4
   {1, [](const LayoutContext& c) { return c.isTaranis() && c.at(216); },
    [](MixField& f, LayoutBuilder& b) {
@@ -120,22 +141,7 @@ const MixLayouts::MixRow MixLayouts::mixRows[] = {
    }},
   // M5
   {1, [](const LayoutContext& c) { return c.is32bit() && c.at(216); },
-   [](MixField& f, LayoutBuilder& b) {
-     b.unsignedField(5, f.destCh);
-     b.unsignedField(3, f.mix.mixWarn);
-     b.unsignedField(16, f.mix.flightModes);
-     curveFlags(f, b);
-     b.signedField(3, f.mix.carryTrim);
-     b.unsignedField(2, f.mix.mltpx);
-     b.spare(1);
-     b.signedField(16, f.weight);
-     b.switchField(8, f.mix.swtch);
-     b.signedField(8, f.curveParam);
-     slowAndDelays(f, b, 8);
-     source(f, b, 8);
-     b.signedField(16, f.sOffset);
-     b.zcharField(6, f.mix.name);
-   }},
+   [](MixField& f, LayoutBuilder& b) { inlineCurveMix(f, b, 16, true); }},
   // M6
   {1, [](const LayoutContext& c) { return c.is32bit(); },
    [](MixField& f, LayoutBuilder& b) {
@@ -229,20 +235,7 @@ const MixLayouts::InputRow MixLayouts::inputRows[] = {
    }},
   // I2
   {1, [](const LayoutContext& c) { return c.isTaranis() && c.at(217); },
-   [](InputField& f, LayoutBuilder& b) {
-     f.hasOffset = true;
-     source(f, b, 10);
-     b.unsignedField(14, f.expo.scale, "Scale");
-     b.unsignedField(8, f.expo.chn, "Channel");
-     b.switchField(8, f.expo.swtch);
-     b.unsignedField(16, f.expo.flightModes);
-     b.signedField(8, f.weight, "Weight");
-     b.signedField(6, f.expo.carryTrim, "CarryTrim");
-     b.unsignedField(2, f.expo.mode, "Mode");
-     b.zcharField(8, f.expo.name);
-     b.signedField(8, f.offset, "Offset");
-     curve(f, b);
-   }},
+   [](InputField& f, LayoutBuilder& b) { taranisInput(f, b, 10, 14); }},
   // I3
   {1, [](const LayoutContext& c) { return c.is32bit() && c.at(217); },
    [](InputField& f, LayoutBuilder& b) {
@@ -259,18 +252,7 @@ const MixLayouts::InputRow MixLayouts::inputRows[] = {
   // I4
   {1, [](const LayoutContext& c) { return c.isTaranis() && c.at(216); },
    [](InputField& f, LayoutBuilder& b) {
-     f.hasOffset = true;
-     source(f, b, 8);
-     b.unsignedField(16, f.expo.scale, "Scale");
-     b.unsignedField(8, f.expo.chn, "Channel");
-     b.switchField(8, f.expo.swtch);
-     b.unsignedField(16, f.expo.flightModes);
-     b.signedField(8, f.weight, "Weight");
-     b.signedField(6, f.expo.carryTrim, "CarryTrim");
-     b.unsignedField(2, f.expo.mode, "Mode");
-     b.zcharField(8, f.expo.name);
-     b.signedField(8, f.offset, "Offset");
-     curve(f, b);
+     taranisInput(f, b, 8, 16);
      b.spare(8);
    }},
   // I5

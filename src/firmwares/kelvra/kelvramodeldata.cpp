@@ -108,25 +108,17 @@ void KelvraModelLayout::timer(KelvraModelData& m, LayoutBuilder& b, TimerData& t
 {
   const LayoutContext& c = b.ctx();
   const bool wide = c.is32bit() || c.isMega();
-  if (c.is32bit() && c.from(218)) {
-    b.switchField(9, t.mode, 1);
-    b.unsignedField(23, t.val);
+  if (c.is32bit() && c.from(217)) {
+    const bool v218 = c.from(218);
+    b.switchField(v218 ? 9 : 8, t.mode, 1);
+    b.unsignedField(v218 ? 23 : 24, t.val);
     b.signedField(24, t.pvalue);
     b.unsignedField(2, t.countdownBeep);
     b.boolField(1, t.minuteBeep);
     b.unsignedField(2, t.persistent);
     b.spare(3);
-    b.zcharField(c.isX9OrHorus() ? 8 : 3, t.name, "Timer name");
-  }
-  else if (c.is32bit() && c.at(217)) {
-    b.switchField(8, t.mode, 1);
-    b.unsignedField(24, t.val);
-    b.signedField(24, t.pvalue);
-    b.unsignedField(2, t.countdownBeep);
-    b.boolField(1, t.minuteBeep);
-    b.unsignedField(2, t.persistent);
-    b.spare(3);
-    b.zcharField(c.isTaranis() ? 8 : 3, t.name, "Timer name");
+    const bool longName = v218 ? c.isX9OrHorus() : c.isTaranis();
+    b.zcharField(longName ? 8 : 3, t.name, "Timer name");
   }
   else if (wide && c.from(216)) {
     b.switchField(8, t.mode, 1);

@@ -1,30 +1,7 @@
 #include "kelvrafields.h"
+#include "../testrecord.h"
 
 #include <QtTest>
-
-namespace {
-
-  class TestRecord : public TransformedField
-  {
-    public:
-      TestRecord() : TransformedField(nullptr, root), root(this, "Test") {}
-
-      void setError(const QString & text) override { errors << text; }
-      void beforeExport() override {}
-      void afterImport() override {}
-
-      StructField root;
-      QStringList errors;
-  };
-
-  QByteArray exportBytes(DataField & field)
-  {
-    QByteArray bytes;
-    field.Export(bytes);
-    return bytes;
-  }
-
-}
 
 class TestReferenceFields : public QObject
 {
