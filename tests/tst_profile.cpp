@@ -13,6 +13,8 @@ class TestProfile : public QObject
 
     void unusedProfileWritesNothing();
     void missingKeysAreAdded();
+    void firstProfileWritesEveryKey_data();
+    void firstProfileWritesEveryKey();
     void removeProfile_data();
     void removeProfile();
     void assignmentCopiesAllButTimeStamp();
@@ -70,6 +72,55 @@ void TestProfile::missingKeysAreAdded()
   QCOMPARE(file.value(QStringLiteral("Profiles/profile2/volumeGain")), QStringLiteral("25"));
   QCOMPARE(file.value(QStringLiteral("Profiles/profile2/default_mode")), QStringLiteral("1"));
   QCOMPARE(file.value(QStringLiteral("Profiles/profile2/Name")), QStringLiteral("Heli"));
+}
+
+void TestProfile::firstProfileWritesEveryKey_data()
+{
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("fwName") << "fwName" << "";
+  QTest::newRow("fwType") << "fwType" << "";
+  QTest::newRow("Name") << "Name" << "";
+  QTest::newRow("sdPath") << "sdPath" << "";
+  QTest::newRow("volumeGain") << "volumeGain" << "10";
+  QTest::newRow("pBackupDir") << "pBackupDir" << "";
+  QTest::newRow("SplashFileName") << "SplashFileName" << "";
+  QTest::newRow("burnFirmware") << "burnFirmware" << "false";
+  QTest::newRow("penableBackup") << "penableBackup" << "false";
+  QTest::newRow("rename_firmware_files") << "rename_firmware_files" << "false";
+  QTest::newRow("default_channel_order") << "default_channel_order" << "0";
+  QTest::newRow("default_mode") << "default_mode" << "1";
+  QTest::newRow("Beeper") << "Beeper" << "";
+  QTest::newRow("countryCode") << "countryCode" << "";
+  QTest::newRow("Display") << "Display" << "";
+  QTest::newRow("Haptic") << "Haptic" << "";
+  QTest::newRow("Speaker") << "Speaker" << "";
+  QTest::newRow("StickPotCalib") << "StickPotCalib" << "";
+  QTest::newRow("TimeStamp") << "TimeStamp" << "";
+  QTest::newRow("TrainerCalib") << "TrainerCalib" << "";
+  QTest::newRow("ControlTypes") << "ControlTypes" << "";
+  QTest::newRow("ControlNames") << "ControlNames" << "";
+  QTest::newRow("GSStickMode") << "GSStickMode" << "0";
+  QTest::newRow("PPM_Multiplier") << "PPM_Multiplier" << "0";
+  QTest::newRow("vBatWarn") << "vBatWarn" << "0";
+  QTest::newRow("VbatMin") << "VbatMin" << "0";
+  QTest::newRow("VbatMax") << "VbatMax" << "0";
+  QTest::newRow("currentCalib") << "currentCalib" << "0";
+  QTest::newRow("VbatCalib") << "VbatCalib" << "0";
+}
+
+// Profile 0 is always loaded, so its first load writes each key, exactly spelt, with its default.
+void TestProfile::firstProfileWritesEveryKey()
+{
+  QFETCH(QString, key);
+  QFETCH(QString, value);
+  Profile profile;
+  profile.init(0);
+  const QMap<QString, QString> file = SettingsFile::read();
+  const QString path = QStringLiteral("Profiles/profile0/") + key;
+  QVERIFY2(file.contains(path), qPrintable(path));
+  QCOMPARE(file.value(path), value);
+  QVERIFY(file.contains(QStringLiteral("Profiles/profile0/simulatorOptions")));
 }
 
 void TestProfile::removeProfile_data()

@@ -123,6 +123,61 @@
         <source>Model %1 belongs to no category</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Model list line %1 (&quot;%2&quot;): the file name is longer than %3 bytes and was shortened to &quot;%4&quot;; the next save writes the model under that name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write radio settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write model %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Compare Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To compare models, drag and drop them anywhere in this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to remove this model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnamed Model %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select PDF output file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CurveData</name>
@@ -936,14 +991,6 @@
 <context>
     <name>GormFormat</name>
     <message>
-        <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -989,10 +1036,6 @@
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry made for another radio</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1198,22 +1241,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+L</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Classical</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1302,79 +1329,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a new Models and Settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Models and Settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Models and Settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Models and Settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit the application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View Log File...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open and view log file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download firmware and voice files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare Models...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare models</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1382,199 +1337,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>SD card synchronization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Radio Splash Image...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit the splash image of your Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List programmers...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List available programmers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fuses...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show fuses dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read Firmware from Radio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read firmware from Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Firmware to Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write firmware to Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Models and Settings To Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Models and Settings From Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Read Models and Settings from Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure Communications...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure software for communicating with the Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Backup to Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write Backup from file to Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Radio to File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save a complete backup file of all settings and model data in the Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Radio Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create a new Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Current Radio Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duplicate current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Current Radio Profile...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete the current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabbed Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use tabs to arrange open windows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrange open windows across all the available space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arrange all open windows in a stack.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closes all open files (prompts to save if necessary.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check Kelvra and Plindrake updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Manuals and other Documents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open the Kelvra document page in a web browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release notes...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show release notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contributors...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A tribute to those who have contributed to Kelvra and Plindrake</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List of recently used files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radio Profiles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create or Select Radio Profiles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1945,46 +1712,6 @@ We recommend you view the release notes using the button below to learn about an
 </context>
 <context>
     <name>MdiChild</name>
-    <message>
-        <source>Alt+Shift+E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Shift+S</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+S</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n Model(s)</source>
         <comment>As in &quot;Copy 3 Models&quot; or &quot;Cut 1 Model&quot; or &quot;Delete 3 Models&quot; action).</comment>
@@ -2040,66 +1767,6 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Radio Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Radio Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Radio Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simulate Radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Model Wizard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set as Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simulate Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duplicate Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move to Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2255,6 +1922,10 @@ Do you want to save your changes?</source>
         <source>Printing is not available in this build.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 holds no model backup for this radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MixData</name>
@@ -2275,6 +1946,605 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Throttle Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelPrinter</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exponential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Fine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coarse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim idle only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tmr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beeps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haptic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPM delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF Output Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master/Jack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slave/Jack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master/SBUS Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master/CPPM Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master/SBUS in battery compartment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failsafe Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pulses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>140</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoTrim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MULT!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No DR/Expo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled in all flight modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sticky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FrSky S.PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FrSky D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FrSky D (cable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alti+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VSpeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totalise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A/Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2352,6 +2622,365 @@ Do you want to save your changes?</source>
         <source>Negative</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>has no module slot on the target radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not available on the target radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiModelPrinter</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEprom Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trims</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Beep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pot Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min.call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long. cyc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lateral cyc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F.In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F.Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global vars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GV%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtrim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logical Switches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SF%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FrSky Sensor Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winged Shadow How High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analogs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altimetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vario source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vario limits &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Climb min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Climb max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volts source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Various</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAS offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mAh count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persistent mAh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Screens</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Multiprotocols</name>
@@ -2401,6 +3030,41 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select PDF output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ODF files (*.odt);;PDF Files(*.pdf);;HTML-Files (*.htm *.html);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name to print to.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2963,6 +3627,22 @@ Do you want to import them?</source>
     </message>
 </context>
 <context>
+    <name>ReportWriter</name>
+    <message>
+        <source>Cannot write the report to %1: the document could not be rendered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the report to %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reported an error; the report may not have been printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SdcardFormat</name>
     <message>
         <source>File %1 is too large: %2 bytes, at most %3 are expected</source>
@@ -2981,6 +3661,10 @@ Do you want to import them?</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leads outside the folder %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3091,6 +3775,83 @@ Do you want to import them?</source>
     </message>
 </context>
 <context>
+    <name>StyleEditDialog</name>
+    <message>
+        <source>Style Sheet Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature does not validate your changes and assumes you are familiar with CSS syntax for QT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot retrieve style %1
+Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot retrieve default style %1
+Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot update custom style %1
+Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Stylesheet</name>
+    <message>
+        <source>Style sheet data read from &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style sheet data unable to be read from &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create folder &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing &apos;%1&apos;: Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style sheet written to &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write to file &apos;%1&apos;: Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot flush buffer for file &apos;%1&apos;: Error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom style sheet deleted: &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete custom style sheet: &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimerData</name>
     <message>
         <source>TMR</source>
@@ -3141,6 +3902,37 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZipArchive</name>
+    <message>
+        <source>The archive is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive holds no entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 declares %2 bytes, at most %3 are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive is not being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the archive back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
