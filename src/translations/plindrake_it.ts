@@ -1038,6 +1038,22 @@
         <source>Cannot write model %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Entry too short (%1 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry made for another radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data version %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KvrFormat</name>
@@ -1192,25 +1208,6 @@
     </message>
     <message>
         <source>LSW</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>M</name>
-    <message>
-        <source>Entry too short (%1 bytes)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry made for another radio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data version %1 is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry too short for its layout</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

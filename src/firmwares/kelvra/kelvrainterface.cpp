@@ -5,6 +5,7 @@
 #include "radiodata.h"
 #include "rlefile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <memory>
@@ -203,7 +204,8 @@ bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data)
 {
   m_lastError.clear();
   if (data.size() < 8) {
-    m_lastError = tr("Entry too short (%1 bytes)").arg(data.size());
+    m_lastError = QCoreApplication::translate("KelvraEepromInterface", "Entry too short (%1 bytes)")
+                    .arg(data.size());
     return false;
   }
   const uint32_t fourcc = readLe32(data);
@@ -214,7 +216,7 @@ bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data)
     }
     else {
       qDebug("%s: Wrong fourcc %x vs %x", getName(), fourcc, expected);
-      m_lastError = tr("Entry made for another radio");
+      m_lastError = QCoreApplication::translate("KelvraEepromInterface", "Entry made for another radio");
       return false;
     }
   }
@@ -222,11 +224,12 @@ bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data)
   const uint8_t version = uint8_t(data[4]);
   if (checkVersion(version) == EEPROM_LOAD_NOT_THIS_FIRMWARE) {
     // No layout exists for it: never decode with a guessed one.
-    m_lastError = tr("Data version %1 is not supported").arg(version);
+    m_lastError = QCoreApplication::translate("KelvraEepromInterface", "Data version %1 is not supported")
+                    .arg(version);
     return false;
   }
   if (!loadFromByteArray<T, M>(dest, data.mid(8), version, 0)) {
-    m_lastError = tr("Entry too short for its layout");
+    m_lastError = QCoreApplication::translate("KelvraEepromInterface", "Entry too short for its layout");
     return false;
   }
   return true;
