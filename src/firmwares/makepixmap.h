@@ -1,7 +1,6 @@
 #pragma once
 
-// The one-argument form needs the current firmware of the data model; it is inline so that
-// the services library itself does not depend on the data model.
+// makePixMap for the current firmware's screen geometry.
 
 #include "firmware.h"
 #include "plindrakeicon.h"
