@@ -2,6 +2,7 @@
 
 #include "appdata.h"
 #include "calibrationpanel.h"
+#include "customfunctions.h"
 #include "firmware.h"
 #include "generalsetuppanel.h"
 #include "hardwarepanel.h"
@@ -104,6 +105,8 @@ void GeneralEdit::createTabs()
 {
   GeneralSettings & settings = radioData.generalSettings;
   addTab(new GeneralSetupPanel(this, settings, firmware), tr("Setup"));
+  if (isArmBoard(firmware->getBoard()))
+    addTab(new CustomFunctionsPanel(this, nullptr, settings, firmware), tr("Global Functions"));
   addTab(new TrainerPanel(this, settings, firmware), tr("Trainer"));
   addTab(new HardwarePanel(this, settings, firmware), tr("Hardware"));
   addTab(new CalibrationPanel(this, settings, firmware), tr("Calibration"));

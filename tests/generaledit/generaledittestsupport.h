@@ -53,6 +53,11 @@ inline GeneralSettings sampleSettings()
     settings.calibSpanNeg[i] = 300 - i;
     settings.calibSpanPos[i] = 310 + i;
   }
+  settings.globalFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 2);
+  settings.globalFunctions[0].function = FN_VOLUME;
+  settings.globalFunctions[0].param = RawSource(SRC_ANALOG, 4).toValue();
+  settings.globalFunctions[1].trigger = RawSwitch(SW_ON);
+  settings.globalFunctions[1].function = FN_BACKLIGHT;
   return settings;
 }
 

@@ -133,6 +133,10 @@ void TestGeneralEdit::tabsPerBoard_data()
   const QStringList eightBit = {"Setup", "Trainer", "Hardware", "Calibration"};
   QTest::newRow("9x, tab 4") << "kelvra-9x" << 4 << eightBit << "Setup";
   QTest::newRow("9x, tab 2") << "kelvra-9x" << 2 << eightBit << "Hardware";
+  const QStringList arm = {"Setup", "Global Functions", "Trainer", "Hardware", "Calibration"};
+  QTest::newRow("x9d+, tab 4") << "kelvra-x9d+" << 4 << arm << "Calibration";
+  QTest::newRow("x9d+, tab 2") << "kelvra-x9d+" << 2 << arm << "Trainer";
+  QTest::newRow("x12s, tab 9") << "kelvra-x12s" << 9 << arm << "Setup";
 }
 
 void TestGeneralEdit::tabsPerBoard()
@@ -192,6 +196,7 @@ void TestGeneralEdit::openingChangesNothing_data()
   QTest::newRow("x9d+") << "kelvra-x9d+";
   QTest::newRow("9x") << "kelvra-9x";
   QTest::newRow("x7") << "kelvra-x7";
+  QTest::newRow("sky9x") << "kelvra-sky9x";
 }
 
 // A radio loaded from a file, every tab visited, saved again: the same bytes, no modified().
