@@ -3,6 +3,7 @@
 #include "customdebug.h"
 #include "debuglogfile.h"
 #include "firmware.h"
+#include "generaledit.h"
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
 #include "plindrakeicon.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
   registerStorageFactories();
   registerKelvraFirmwares();
   installPrintingLaunchers();
+  installGeneralEditLauncher();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

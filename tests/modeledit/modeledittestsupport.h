@@ -1,0 +1,77 @@
+#pragma once
+
+// Shared helpers of the model editor tests: row widgets by kind, record bytes and
+// the message boxes the editors raise.
+
+#include "apptestsupport.h"
+#include "shellprompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QMap>
+#include <QMenu>
+#include <QTimer>
+#include <QList>
+#include <QSignalSpy>
+#include <QString>
+#include <QWidget>
+
+#include <cstring>
+
+// The widget of one kind (its object name) on one row ("index" property).
+template <class W>
+W * rowWidget(QObject * panel, const char * name, int row)
+{
+  for (W * widget : panel->findChildren<W *>(QLatin1String(name))) {
+    const QVariant index = widget->property("index");
+    if (index.isValid() && index.toInt() == row)
+      return widget;
+  }
+  return nullptr;
+}
+
+template <class Record>
+QByteArray recordBytes(const Record & record)
+{
+  return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(Record)));
+}
+
+// Records every message box instead of showing it; answers with its default or OK.
+class MessageCatcher
+{
+  public:
+    MessageCatcher()
+    {
+      ShellPrompts::setMessageHandler([this](QWidget *, const ShellPrompts::Message & message) {
+        messages.append(message);
+        return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
+      });
+    }
+    ~MessageCatcher() { ShellPrompts::setMessageHandler(ShellPrompts::MessageHandler()); }
+
+    QList<ShellPrompts::Message> messages;
+};
+
+// Opens a row label's context menu, notes which actions are enabled, and triggers
+// the one with this text when it is enabled.
+inline QMap<QString, bool> chooseFromRowMenu(QWidget * label, const QString & text)
+{
+  QMap<QString, bool> enabled;
+  QTimer::singleShot(0, label, [&enabled, text]() {
+    QMenu * menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+      return;
+    QAction * chosen = nullptr;
+    for (QAction * action : menu->actions()) {
+      enabled[action->text()] = action->isEnabled();
+      if (action->text() == text && action->isEnabled())
+        chosen = action;
+    }
+    menu->close();
+    if (chosen)
+      chosen->trigger();
+  });
+  emit label->customContextMenuRequested(QPoint(1, 1));
+  return enabled;
+}
