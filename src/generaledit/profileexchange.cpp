@@ -42,6 +42,15 @@ int signed16(int value) { return int(int16_t(uint16_t(value))); }
 int signed8(int value) { return int(int8_t(uint8_t(value))); }
 unsigned unsigned8(int value) { return unsigned(uint8_t(value)); }
 
+// The 2-digit field number `field` of the text into the target; a field that does not read keeps it.
+template <typename T, typename Convert>
+void readByteField(const QString & text, int field, T & target, Convert convert, bool & changed)
+{
+  int value;
+  if (readHex(text, 2 * field, 2, value))
+    assign(target, convert(value), changed);
+}
+
 QString paddedName(const char * name)
 {
   return QString::fromLatin1(name).leftJustified(3, QLatin1Char(' '));
@@ -248,35 +257,22 @@ bool ProfileExchange::retrieveHardware(const Profile & profile, GeneralSettings 
   if (display.size() != 6 || beeper.size() != 4 || haptic.size() != 6 || speaker.size() != 6)
     return false;
   assign(settings.stickMode, unsigned8(profile.gsStickMode()), changed);
-  int value;
-  if (readHex(display, 0, 2, value))
-    assign(settings.optrexDisplay, value == 1, changed);
-  if (readHex(display, 2, 2, value))
-    assign(settings.contrast, unsigned8(value), changed);
-  if (readHex(display, 4, 2, value))
-    assign(settings.backlightBright, unsigned8(value), changed);
-  if (readHex(beeper, 0, 2, value))
-    assign(settings.beeperMode, signed8(value), changed);
-  if (readHex(beeper, 2, 2, value))
-    assign(settings.beeperLength, signed8(value), changed);
-  if (readHex(haptic, 0, 2, value))
-    assign(settings.hapticMode, signed8(value), changed);
-  if (readHex(haptic, 2, 2, value))
-    assign(settings.hapticStrength, signed8(value), changed);
-  if (readHex(haptic, 4, 2, value))
-    assign(settings.hapticLength, signed8(value), changed);
-  if (readHex(speaker, 0, 2, value))
-    assign(settings.speakerMode, unsigned8(value), changed);
-  if (readHex(speaker, 2, 2, value))
-    assign(settings.speakerPitch, unsigned8(value), changed);
-  if (readHex(speaker, 4, 2, value))
-    assign(settings.speakerVolume, int(unsigned8(value)), changed);
+  auto isOne = [](int value) { return value == 1; };
+  readByteField(display, 0, settings.optrexDisplay, isOne, changed);
+  readByteField(display, 1, settings.contrast, unsigned8, changed);
+  readByteField(display, 2, settings.backlightBright, unsigned8, changed);
+  readByteField(beeper, 0, settings.beeperMode, signed8, changed);
+  readByteField(beeper, 1, settings.beeperLength, signed8, changed);
+  readByteField(haptic, 0, settings.hapticMode, signed8, changed);
+  readByteField(haptic, 1, settings.hapticStrength, signed8, changed);
+  readByteField(haptic, 2, settings.hapticLength, signed8, changed);
+  readByteField(speaker, 0, settings.speakerMode, unsigned8, changed);
+  readByteField(speaker, 1, settings.speakerPitch, unsigned8, changed);
+  readByteField(speaker, 2, settings.speakerVolume, unsigned8, changed);
   const QString country = profile.countryCode();
   if (country.size() == 6) {
-    if (readHex(country, 0, 2, value))
-      assign(settings.countryCode, unsigned8(value), changed);
-    if (readHex(country, 2, 2, value))
-      assign(settings.imperial, unsigned8(value), changed);
+    readByteField(country, 0, settings.countryCode, unsigned8, changed);
+    readByteField(country, 1, settings.imperial, unsigned8, changed);
     const QByteArray language = country.mid(4, 2).toLatin1();
     if (settings.ttsLanguage[0] != language[0] || settings.ttsLanguage[1] != language[1]) {
       settings.ttsLanguage[0] = language[0];
