@@ -4,6 +4,7 @@
 #include "debuglogfile.h"
 #include "firmware.h"
 #include "generaledit.h"
+#include "wizarddialog.h"
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
 #include "plindrakeicon.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
   registerKelvraFirmwares();
   installPrintingLaunchers();
   installGeneralEditLauncher();
+  installModelWizardLauncher();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
