@@ -89,12 +89,13 @@ int main(int argc, char* argv[])
     profile.fwName("");
   }
 
-  QSplashScreen* splash = new QSplashScreen(QPixmap(":/images/splash.png"));
+  QSplashScreen* splash = nullptr;
 
   Firmware::setCurrentVariant(Firmware::getFirmwareForId(profile.fwType()));
 
   MainWindow* mainWin = new MainWindow();
   if (g.showSplash() && !mainWin->isPrintMode()) {
+    splash = new QSplashScreen(QPixmap(":/images/splash.png"));
     splash->show();
     QTimer::singleShot(5000, splash, SLOT(close()));
     QTimer::singleShot(5000, mainWin, SLOT(show()));

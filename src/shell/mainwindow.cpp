@@ -90,17 +90,23 @@ MainWindow::MainWindow() :
 
   connect(windowsListActions, &QActionGroup::triggered, this, &MainWindow::onChangeWindowAction);
 
+  // A print run starts no notice, question or update check; the notices stay due for the
+  // next start with a window.
+  const bool startsTimers = !CommandLineRequest::parse(QCoreApplication::arguments()).printMode;
   const int delay = g.showSplash() ? 6000 : 1000;
   if (g.isFirstUse()) {
     g.warningId(g.warningId() | WARNING_ID_WELCOME);
-    QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
+    if (startsTimers)
+      QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
   }
   else {
     if (!g.previousVersion().isEmpty())
       g.warningId(g.warningId() | WARNING_ID_UPGRADE);
-    QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
+    if (startsTimers)
+      QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
   }
-  QTimer::singleShot(delay, this, SLOT(displayWarnings()));
+  if (startsTimers)
+    QTimer::singleShot(delay, this, SLOT(displayWarnings()));
 
   handleCommandLine();
 }
@@ -218,9 +224,12 @@ void MainWindow::displayWarnings()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-  g.mainWinGeo(saveGeometry());
-  g.mainWinState(saveState(0));
-  g.tabbedMdi(tabbedWindowsAct->isChecked());
+  {
+    PlinStoreBatch batch;
+    g.mainWinGeo(saveGeometry());
+    g.mainWinState(saveState(0));
+    g.tabbedMdi(tabbedWindowsAct->isChecked());
+  }
   QApplication::closeAllWindows();
   mdiArea->closeAllSubWindows();
   if (mdiArea->currentSubWindow()) {
