@@ -40,7 +40,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export TZ=UTC
 
 radio="$work/radio60.kvr"
-XDG_CONFIG_HOME="$work/writer" "$build/startup_radio" "$radio" >/dev/null
+XDG_CONFIG_HOME="$work/writer" "$build/benchmarks/startup_radio" "$radio" >/dev/null
 
 # Each timed command: a label, then the program and its arguments.
 names=()
@@ -50,7 +50,7 @@ add() {
   shift
   commands+=("$(printf '%q ' "$@")")
 }
-add "bare" "$build/startup_bare"
+add "bare" "$build/benchmarks/startup_bare"
 programs=("$build/plindrake")
 labels=("")
 if [ -n "$baseline" ]; then
