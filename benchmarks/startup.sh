@@ -40,7 +40,8 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export TZ=UTC
 
 radio="$work/radio60.kvr"
-XDG_CONFIG_HOME="$work/writer" "$build/benchmarks/startup_radio" "$radio" >/dev/null
+XDG_CONFIG_HOME="$work/writer" "$build/benchmarks/startup_radio" "$radio" >"$work/writer.log" 2>&1 ||
+  { cat "$work/writer.log" >&2; exit 1; }
 
 # Each timed command: a label, then the program and its arguments.
 names=()

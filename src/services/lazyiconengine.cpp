@@ -11,6 +11,11 @@ LazyIconEngine::LazyIconEngine(const QVector<Entry> & entries)
     addFile(entry.fileName, entry.size, entry.mode, entry.state);
 }
 
+QIcon LazyIconEngine::icon(const QString & fileName)
+{
+  return QIcon(new LazyIconEngine({{fileName, QSize(), QIcon::Normal, QIcon::Off}}));
+}
+
 void LazyIconEngine::addFile(const QString & fileName, const QSize & size, QIcon::Mode mode, QIcon::State state)
 {
   if (fileName.isEmpty() || !QFileInfo::exists(fileName))

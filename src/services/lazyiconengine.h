@@ -22,6 +22,9 @@ class LazyIconEngine : public QIconEngine
     LazyIconEngine() = default;
     explicit LazyIconEngine(const QVector<Entry> & entries);
 
+    // The icon of every picture in the file, as QIcon(fileName) makes it, decoded at first use.
+    static QIcon icon(const QString & fileName);
+
     // Files that do not exist are left out, as QIcon::addFile() leaves them out.
     void addFile(const QString & fileName, const QSize & size, QIcon::Mode mode, QIcon::State state) override;
     void addPixmap(const QPixmap & pixmap, QIcon::Mode mode, QIcon::State state) override;

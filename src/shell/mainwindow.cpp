@@ -3,6 +3,7 @@
 #include "appdata.h"
 #include "commandlinerequest.h"
 #include "firmware.h"
+#include "lazyiconengine.h"
 #include "mdichild.h"
 #include "plindrakeicon.h"
 #include "shelllaunchers.h"
@@ -64,7 +65,9 @@ MainWindow::MainWindow() :
 {
   windowsListActions = new QActionGroup(this);
 
-  setWindowIcon(QIcon(":/icon.png"));
+  setWindowIcon(LazyIconEngine::icon(":/icon.png"));
+  // A print run shows nothing of the window: no status bar, notice, question or update check.
+  printMode = CommandLineRequest::parse(QCoreApplication::arguments()).printMode;
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   setAcceptDrops(true);
 
@@ -90,9 +93,8 @@ MainWindow::MainWindow() :
 
   connect(windowsListActions, &QActionGroup::triggered, this, &MainWindow::onChangeWindowAction);
 
-  // A print run starts no notice, question or update check; the notices stay due for the
-  // next start with a window.
-  const bool startsTimers = !CommandLineRequest::parse(QCoreApplication::arguments()).printMode;
+  // The notices of a print run stay due for the next start with a window.
+  const bool startsTimers = !printMode;
   const int delay = g.showSplash() ? 6000 : 1000;
   if (g.isFirstUse()) {
     g.warningId(g.warningId() | WARNING_ID_WELCOME);
@@ -621,7 +623,8 @@ void MainWindow::retranslateUi(bool showMsg)
 
 void MainWindow::showReadyStatus()
 {
-  statusBar()->showMessage(tr("Ready"));
+  if (!printMode)
+    statusBar()->showMessage(tr("Ready"));
 }
 
 void MainWindow::setLanguage(const QString& langString)
@@ -804,7 +807,8 @@ MdiChild* MainWindow::createMdiChild()
   connect(this, &MainWindow::firmwareChanged, child, &MdiChild::onFirmwareChanged);
   connect(child, &MdiChild::windowTitleChanged, this, &MainWindow::onSubwindowTitleChanged);
   connect(child, &MdiChild::modified, this, &MainWindow::onSubwindowModified);
-  connect(child, &MdiChild::newStatusMessage, statusBar(), &QStatusBar::showMessage);
+  connect(child, &MdiChild::newStatusMessage, this,
+          [this](const QString& message, int duration) { statusBar()->showMessage(message, duration); });
   connect(child, &QObject::destroyed, win, &QMdiSubWindow::close);
   // Tied to the window list, which goes first when the main window is destroyed.
   connect(win, &QObject::destroyed, windowsListActions, [this]() { updateWindowActions(); });

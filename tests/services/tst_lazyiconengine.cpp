@@ -18,6 +18,7 @@ class TestLazyIconEngine : public QObject
     void answersAsAnAddFileIcon_data();
     void answersAsAnAddFileIcon();
     void missingFilesAreLeftOut();
+    void iconOfAFile();
     void copiesKeepTheirFiles();
 
   private:
@@ -133,6 +134,19 @@ void TestLazyIconEngine::missingFilesAreLeftOut()
   QVERIFY(!some.isNull());
   QCOMPARE(some.availableSizes(), QList<QSize> {QSize(16, 16)});
   QCOMPARE(argb(some.pixmap(32)).size(), QSize(16, 16));
+}
+
+// Without a size the file's own size counts, as with QIcon(fileName).
+void TestLazyIconEngine::iconOfAFile()
+{
+  const QString path = write(QStringLiteral("whole"), 24, Qt::darkBlue);
+  const QIcon lazy = LazyIconEngine::icon(path);
+  const QIcon eager(path);
+  QCOMPARE(lazy.availableSizes(), eager.availableSizes());
+  QCOMPARE(lazy.availableSizes(), QList<QSize> {QSize(24, 24)});
+  for (int size : {16, 24, 48})
+    QCOMPARE(argb(lazy.pixmap(size)), argb(eager.pixmap(size)));
+  QVERIFY(LazyIconEngine::icon(m_dir.filePath("absent.png")).isNull());
 }
 
 void TestLazyIconEngine::copiesKeepTheirFiles()
