@@ -26,6 +26,7 @@
 #undef main
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -54,12 +55,15 @@ int main(int argc, char* argv[])
     if (msgBox.exec() == QMessageBox::Yes)
       g.importSettings(previousVersion);
   }
+  // The start's settings writes are saved together, before the event loop runs.
+  std::optional<PlinStoreBatch> startWrites(std::in_place);
   g.init();
 
   if (QCoreApplication::arguments().contains("--version")) {
     QTextStream out(stdout);
     out << PLINDRAKE_VERSION << "\n";
     out.flush();
+    startWrites.reset();
     std::exit(0);
   }
 
@@ -104,6 +108,7 @@ int main(int argc, char* argv[])
     mainWin->show();
   }
 
+  startWrites.reset();
   int result = app.exec();
 
   delete splash;
