@@ -94,20 +94,19 @@ MainWindow::MainWindow() :
   connect(windowsListActions, &QActionGroup::triggered, this, &MainWindow::onChangeWindowAction);
 
   // The notices of a print run stay due for the next start with a window.
-  const bool startsTimers = !printMode;
   const int delay = g.showSplash() ? 6000 : 1000;
   if (g.isFirstUse()) {
     g.warningId(g.warningId() | WARNING_ID_WELCOME);
-    if (startsTimers)
+    if (!printMode)
       QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
   }
   else {
     if (!g.previousVersion().isEmpty())
       g.warningId(g.warningId() | WARNING_ID_UPGRADE);
-    if (startsTimers)
+    if (!printMode)
       QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
   }
-  if (startsTimers)
+  if (!printMode)
     QTimer::singleShot(delay, this, SLOT(displayWarnings()));
 
   handleCommandLine();
