@@ -28,6 +28,7 @@
 #undef main
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -56,12 +57,15 @@ int main(int argc, char* argv[])
     if (msgBox.exec() == QMessageBox::Yes)
       g.importSettings(previousVersion);
   }
+  // The start's settings writes are saved together, before the event loop runs.
+  std::optional<PlinStoreBatch> startWrites(std::in_place);
   g.init();
 
   if (QCoreApplication::arguments().contains("--version")) {
     QTextStream out(stdout);
     out << PLINDRAKE_VERSION << "\n";
     out.flush();
+    startWrites.reset();
     std::exit(0);
   }
 
@@ -93,12 +97,13 @@ int main(int argc, char* argv[])
     profile.fwName("");
   }
 
-  QSplashScreen* splash = new QSplashScreen(QPixmap(":/images/splash.png"));
+  QSplashScreen* splash = nullptr;
 
   Firmware::setCurrentVariant(Firmware::getFirmwareForId(profile.fwType()));
 
   MainWindow* mainWin = new MainWindow();
   if (g.showSplash() && !mainWin->isPrintMode()) {
+    splash = new QSplashScreen(QPixmap(":/images/splash.png"));
     splash->show();
     QTimer::singleShot(5000, splash, SLOT(close()));
     QTimer::singleShot(5000, mainWin, SLOT(show()));
@@ -107,6 +112,7 @@ int main(int argc, char* argv[])
     mainWin->show();
   }
 
+  startWrites.reset();
   int result = app.exec();
 
   delete splash;

@@ -3,6 +3,7 @@
 #include "appdata.h"
 #include "commandlinerequest.h"
 #include "firmware.h"
+#include "lazyiconengine.h"
 #include "mdichild.h"
 #include "plindrakeicon.h"
 #include "shelllaunchers.h"
@@ -64,7 +65,9 @@ MainWindow::MainWindow() :
 {
   windowsListActions = new QActionGroup(this);
 
-  setWindowIcon(QIcon(":/icon.png"));
+  setWindowIcon(LazyIconEngine::icon(":/icon.png"));
+  // A print run shows nothing of the window: no status bar, notice, question or update check.
+  printMode = CommandLineRequest::parse(QCoreApplication::arguments()).printMode;
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   setAcceptDrops(true);
 
@@ -90,17 +93,21 @@ MainWindow::MainWindow() :
 
   connect(windowsListActions, &QActionGroup::triggered, this, &MainWindow::onChangeWindowAction);
 
+  // The notices of a print run stay due for the next start with a window.
   const int delay = g.showSplash() ? 6000 : 1000;
   if (g.isFirstUse()) {
     g.warningId(g.warningId() | WARNING_ID_WELCOME);
-    QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
+    if (!printMode)
+      QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
   }
   else {
     if (!g.previousVersion().isEmpty())
       g.warningId(g.warningId() | WARNING_ID_UPGRADE);
-    QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
+    if (!printMode)
+      QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
   }
-  QTimer::singleShot(delay, this, SLOT(displayWarnings()));
+  if (!printMode)
+    QTimer::singleShot(delay, this, SLOT(displayWarnings()));
 
   handleCommandLine();
 }
@@ -218,9 +225,12 @@ void MainWindow::displayWarnings()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-  g.mainWinGeo(saveGeometry());
-  g.mainWinState(saveState(0));
-  g.tabbedMdi(tabbedWindowsAct->isChecked());
+  {
+    PlinStoreBatch batch;
+    g.mainWinGeo(saveGeometry());
+    g.mainWinState(saveState(0));
+    g.tabbedMdi(tabbedWindowsAct->isChecked());
+  }
   QApplication::closeAllWindows();
   mdiArea->closeAllSubWindows();
   if (mdiArea->currentSubWindow()) {
@@ -612,7 +622,8 @@ void MainWindow::retranslateUi(bool showMsg)
 
 void MainWindow::showReadyStatus()
 {
-  statusBar()->showMessage(tr("Ready"));
+  if (!printMode)
+    statusBar()->showMessage(tr("Ready"));
 }
 
 void MainWindow::setLanguage(const QString& langString)
@@ -795,7 +806,8 @@ MdiChild* MainWindow::createMdiChild()
   connect(this, &MainWindow::firmwareChanged, child, &MdiChild::onFirmwareChanged);
   connect(child, &MdiChild::windowTitleChanged, this, &MainWindow::onSubwindowTitleChanged);
   connect(child, &MdiChild::modified, this, &MainWindow::onSubwindowModified);
-  connect(child, &MdiChild::newStatusMessage, statusBar(), &QStatusBar::showMessage);
+  connect(child, &MdiChild::newStatusMessage, this,
+          [this](const QString& message, int duration) { statusBar()->showMessage(message, duration); });
   connect(child, &QObject::destroyed, win, &QMdiSubWindow::close);
   // Tied to the window list, which goes first when the main window is destroyed.
   connect(win, &QObject::destroyed, windowsListActions, [this]() { updateWindowActions(); });

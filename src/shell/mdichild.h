@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards.h"
+#include "modelsizes.h"
 #include "radiodata.h"
 
 #include <QMessageBox>
@@ -200,6 +201,7 @@ class MdiChild : public QWidget
     QToolBar* modelsToolbar;
     Firmware* firmware;
     RadioData radioData;
+    ModelSizes modelSizes;
     int lastSelectedModel;
     bool isUntitled;
     bool showCatToolbar;
