@@ -18,6 +18,8 @@ class KvrFormat : public CategorizedStorageFormat
     static constexpr qint64 MAX_ARCHIVE_SIZE = 16 * 1024 * 1024;
 
   protected:
+    // Entries are looked up by name, never as a path: every listed model is read.
+    bool acceptsModelFile(const QString&) override { return true; }
     bool loadFile(QByteArray& fileData, const QString& fileName) override;
     bool writeFile(const QByteArray& fileData, const QString& fileName) override;
 

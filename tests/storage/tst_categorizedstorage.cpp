@@ -171,10 +171,11 @@ void TestCategorizedStorage::writtenListWithCategories()
   QVERIFY(SdcardFormat(dir.path()).write(radio));
   QCOMPARE(readAll(dir.filePath("RADIO/models.txt")), QByteArray("[Glider]\nm1.bin\n[Power]\nm0.bin\nm2.bin\n[Empty]\n"));
 
+  // A model outside the category list goes to "Models", created at the save.
   radio.models[2].category = 5;
-  SdcardFormat bad(dir.path());
-  QVERIFY(!bad.write(radio));
-  QVERIFY(bad.error().contains("belongs to no category"));
+  QVERIFY(SdcardFormat(dir.path()).write(radio));
+  QCOMPARE(readAll(dir.filePath("RADIO/models.txt")),
+           QByteArray("[Glider]\nm1.bin\n[Power]\nm0.bin\n[Empty]\n[Models]\nm2.bin\n"));
 }
 
 void TestCategorizedStorage::unsafeNamesAreSkipped_data()
@@ -297,7 +298,9 @@ void TestCategorizedStorage::fixModelFilenamesReplacesPathNames_data()
   QTest::addColumn<QByteArray>("fixed");
   QTest::newRow("plain") << QByteArray("glider.bin") << QByteArray("glider.bin");
   QTest::newRow("parent") << QByteArray("../x.bin") << QByteArray("model2.bin");
-  QTest::newRow("dots inside") << QByteArray("a..b.bin") << QByteArray("model2.bin");
+  QTest::newRow("dots inside") << QByteArray("a..b.bin") << QByteArray("a..b.bin");
+  QTest::newRow("colon inside") << QByteArray("F3A:v2.bin") << QByteArray("F3A:v2.bin");
+  QTest::newRow("dots") << QByteArray("..") << QByteArray("model2.bin");
   QTest::newRow("folder") << QByteArray("sub/x.bin") << QByteArray("model2.bin");
   QTest::newRow("backslash") << QByteArray("sub\\x.bin") << QByteArray("model2.bin");
   QTest::newRow("drive") << QByteArray("c:x.bin") << QByteArray("model2.bin");

@@ -181,11 +181,26 @@ void TestStorageFormats::loadErrors()
   QVERIFY(!missing.load(radio));
   QCOMPARE(missing.error(), QString("Unable to find file %1!").arg(dir.filePath("nothing.bin")));
 
-  // Every format refuses: the text is the folder format's, the last one tried.
-  writeAll(dir.filePath("junk.bin"), "junk");
-  Storage junk(dir.filePath("junk.bin"));
-  QVERIFY(!junk.load(radio));
-  QCOMPARE(junk.error(), QString("Can't extract RADIO/radio.bin"));
+  // Every format refuses: the text is that of the format the suffix names; with
+  // a suffix no format claims, the folder format's, the last one tried, with the file.
+  const struct {
+    const char* name;
+    QByteArray content;
+    QString error;
+  } refused[] = {
+    { "junk.bin", "junk", "Invalid binary EEPROM file %1" },
+    { "cut.BIN", x9dImage().left(20000), "Invalid binary EEPROM file %1" },
+    { "junk.hex", "junk", "Invalid EEPROM File %1" },
+    { "junk.kvr", "junk", "Error opening KVR archive %1" },
+    { "junk.txt", "junk", "Cannot load %1:\nCan't extract RADIO/radio.bin" },
+  };
+  for (const auto& file : refused) {
+    const QString path = dir.filePath(file.name);
+    writeAll(path, file.content);
+    Storage storage(path);
+    QVERIFY(!storage.load(radio));
+    QCOMPARE(storage.error(), file.error.arg(path));
+  }
 
   // A valid archive loads after the image formats failed on it.
   selectBoard(Board::BOARD_TYPE_X12S);
@@ -485,7 +500,8 @@ void TestStorageFormats::unreadableFiles()
   // A folder entry that cannot be opened: the load names the entry.
   QVERIFY(QDir(dir.path()).mkpath("card/RADIO"));
   QVERIFY(makeSocketFile(dir.filePath("card/RADIO/radio.bin")));
-  QCOMPARE(loadError<SdcardFormat>(dir.filePath("card")), QString("Can't extract RADIO/radio.bin"));
+  QCOMPARE(loadError<SdcardFormat>(dir.filePath("card")),
+           QString("Can't extract RADIO/radio.bin\n%1 is not a regular file").arg(dir.filePath("card/RADIO/radio.bin")));
 }
 
 QTEST_GUILESS_MAIN(TestStorageFormats)
