@@ -44,7 +44,11 @@ RadioData::RadioData()
 {
   Firmware * firmware = getCurrentFirmware();
   const int count = firmware ? firmware->getCapability(CAP_MODELS) : 0;
-  models.resize(qMax(0, count));
+  if (count > 0) {
+    // One empty model copied into every slot: clearing each one anew costs far more.
+    const ModelData empty;
+    models.fill(empty, count);
+  }
 }
 
 RadioData::RadioData(const RadioData & other) :
