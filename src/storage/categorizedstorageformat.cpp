@@ -6,6 +6,7 @@
 #include "regularfile.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QRegularExpression>
 #include <QVector>
 
@@ -95,6 +96,7 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
   // Slots a list may fill: the radio's, or a bound where models are files.
   const int slotLimit = maxModels > 0 ? maxModels : MAX_FILE_MODELS;
   int skippedSlots = 0;
+  QHash<QByteArray, int> decodedSlots;
   int firstSkippedLine = 0;
   int modelIndex = 0;
   int categoryIndex = -1;
@@ -160,11 +162,17 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     if (modelIndex >= radioData.models.size())
       radioData.models.resize(modelIndex + 1);
     ModelData& model = radioData.models[modelIndex];
-    if (!loadModelFromByteArray(model, modelBuffer)) {
+    // A file listed again decodes to the same model: copied, not decoded anew.
+    const auto decoded = decodedSlots.constFind(modelBuffer);
+    if (decoded != decodedSlots.constEnd()) {
+      model = radioData.models[decoded.value()];
+    }
+    else if (!loadModelFromByteArray(model, modelBuffer)) {
       const QString reason = lastByteArrayError();
       setError(reason.isEmpty() ? tr("Error loading models") : tr("Error loading models: %1").arg(reason));
       return false;
     }
+    decodedSlots.insert(modelBuffer, modelIndex);
     const QString storedName = copyName(model.filename, fileName, sizeof(model.filename) - 1);
     if (storedName != fileName) {
       addWarning(tr("Model list line %1 (\"%2\"): the file name is longer than %3 bytes and was shortened to "
@@ -183,9 +191,8 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     modelIndex++;
   }
   if (skippedSlots > 0) {
-    addWarning(tr("Model list: %n model(s) from line %1 on lie beyond the %2 models of this radio and were skipped",
-                  "", skippedSlots)
-                 .arg(firstSkippedLine).arg(slotLimit));
+    addWarning(tr("Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped")
+                 .arg(skippedSlots).arg(firstSkippedLine).arg(slotLimit));
   }
   return true;
 }
