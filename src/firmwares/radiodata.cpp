@@ -47,7 +47,7 @@ RadioData::RadioData()
   if (count > 0) {
     // One empty model copied into every slot: clearing each one anew costs far more.
     const ModelData empty;
-    models.fill(empty, count);
+    models = QVector<ModelData>(count, empty);
   }
 }
 

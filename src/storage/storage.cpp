@@ -130,6 +130,12 @@ bool Storage::load(RadioData& radioData)
     return false;
   }
 
+  // Nothing but a folder or a regular file is opened: a pipe would block, a device may act.
+  if (!QFileInfo(filename).isDir() && !RegularFile::isRegular(filename)) {
+    setError(tr("Unable to open %1: %2").arg(shownFilename(), RegularFile::tr("Not a regular file")));
+    return false;
+  }
+
   // The format that the name claims explains a refusal best.
   QString claimedError;
   bool claimed = false;

@@ -33,20 +33,13 @@ QList<QByteArray> records(const RadioData& radio)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  Fuzz::initialize();
-  return 0;
-}
+PL_FUZZ_INITIALIZE_REGISTRIES()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  if (size < 1)
-    return 0;
   QString path;
-  if (!Fuzz::placeInput(data, size, &path))
+  if (!Fuzz::placeInputFile(data, size, &path))
     return 0;
-  Fuzz::selectFirmware(data[size - 1]);
   RadioData first;
   Storage loader(path);
   if (!loader.load(first))

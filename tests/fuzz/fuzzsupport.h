@@ -74,6 +74,10 @@ inline bool placeInput(const uint8_t* data, size_t size, QString* path)
   return placeFile(*path, QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)));
 }
 
+// The input placed as by placeInput, with the current firmware picked by its
+// last byte; false for an input that places nothing.
+inline bool placeInputFile(const uint8_t* data, size_t size, QString* path);
+
 // The current firmware, picked by a byte of the input.
 inline void selectFirmware(uint8_t pick)
 {
@@ -81,4 +85,20 @@ inline void selectFirmware(uint8_t pick)
   Firmware::setCurrentVariant(firmwares[pick % firmwares.size()]);
 }
 
+inline bool placeInputFile(const uint8_t* data, size_t size, QString* path)
+{
+  if (size < 1 || !placeInput(data, size, path))
+    return false;
+  selectFirmware(data[size - 1]);
+  return true;
+}
+
 }  // namespace Fuzz
+
+// The libFuzzer set-up of a target that loads radio data.
+#define PL_FUZZ_INITIALIZE_REGISTRIES()                                                                               \
+  extern "C" int LLVMFuzzerInitialize(int*, char***)                                                                  \
+  {                                                                                                                    \
+    Fuzz::initialize();                                                                                                \
+    return 0;                                                                                                          \
+  }
