@@ -68,7 +68,7 @@ bool KvrFormat::write(const RadioData& radioData)
 bool KvrFormat::writeFile(const QByteArray& fileData, const QString& fileName)
 {
   if (!archive.add(fileName, fileData)) {
-    setError(tr("Error adding %1 to KVR archive").arg(fileName));
+    setError(tr("Error adding %1 to KVR archive").arg(RegularFile::shown(fileName)));
     return false;
   }
   return true;

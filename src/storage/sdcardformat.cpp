@@ -103,6 +103,14 @@ bool SdcardFormat::writeFile(const QByteArray& fileData, const QString& fileName
     setError(tr("Error opening file %1 in write mode:\n%2.").arg(shownPath, RegularFile::tr("Not a regular file")));
     return false;
   }
+  // A file that already holds these bytes stays as it is: nothing to write or sync.
+  if (replacing && old.st_size == fileData.size()) {
+    QByteArray current;
+    if (RegularFile::read(path, fileData.size(), current) == RegularFile::READ_OK && current == fileData) {
+      qDebug() << "File" << path << "unchanged, size:" << fileData.size();
+      return true;
+    }
+  }
 
   // Beside the target, so that the rename stays within one file system.
   int fd = -1;

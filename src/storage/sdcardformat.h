@@ -7,6 +7,7 @@
 // The radio's SD-card layout in a folder: the tree of files as plain files.
 // A save is all or nothing: every file is first written and synced under a
 // temporary name beside its target, and only then are all renamed into place.
+// A file that already holds what the save would write is left untouched.
 class SdcardFormat : public CategorizedStorageFormat
 {
     Q_DECLARE_TR_FUNCTIONS(SdcardFormat)

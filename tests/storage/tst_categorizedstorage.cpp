@@ -332,7 +332,7 @@ void TestCategorizedStorage::fixModelFilenamesReplacesPathNames_data()
   QTest::addColumn<QByteArray>("fixed");
   QTest::newRow("plain") << QByteArray("glider.bin") << QByteArray("glider.bin");
   QTest::newRow("parent") << QByteArray("../x.bin") << QByteArray("model2.bin");
-  QTest::newRow("dots inside") << QByteArray("a..b.bin") << QByteArray("a..b.bin");
+  QTest::newRow("dots inside") << QByteArray("plane..v2.bin") << QByteArray("plane..v2.bin");
   QTest::newRow("colon inside") << QByteArray("F3A:v2.bin") << QByteArray("F3A:v2.bin");
   QTest::newRow("dots") << QByteArray("..") << QByteArray("model2.bin");
   QTest::newRow("folder") << QByteArray("sub/x.bin") << QByteArray("model2.bin");

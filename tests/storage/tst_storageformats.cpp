@@ -132,6 +132,7 @@ class TestStorageFormats : public QObject
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
     void folderSaveFailingInTheMiddle();
+    void unchangedFolderFilesStay();
     void savesKeepTheFileMode_data();
     void savesKeepTheFileMode();
     void failureTexts();
@@ -633,6 +634,37 @@ void TestStorageFormats::folderSaveFailingInTheMiddle()
   QVERIFY(treeSnapshot(card) != before);
 }
 
+void TestStorageFormats::unchangedFolderFilesStay()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QTemporaryDir dir;
+  RadioData radio = populatedRadio(3);
+  QVERIFY(Storage(dir.path()).write(radio));
+  auto inodes = [&]() {
+    QStringList result;
+    for (const char* file : { "RADIO/radio.bin", "RADIO/models.txt", "MODELS/model1.bin", "MODELS/model2.bin" }) {
+      struct stat info {};
+      ::stat(QFile::encodeName(dir.filePath(file)).constData(), &info);
+      result << QString::number(info.st_ino);
+    }
+    return result;
+  };
+  const QStringList before = inodes();
+  const QStringList contents = treeSnapshot(dir.path());
+  QVERIFY(Storage(dir.path()).write(radio));
+  QCOMPARE(inodes(), before);
+  QCOMPARE(treeSnapshot(dir.path()), contents);
+  // Only the changed model's file is replaced.
+  radio.models[1].outputs[0].min -= 10;
+  QVERIFY(Storage(dir.path()).write(radio));
+  const QStringList after = inodes();
+  QCOMPARE(after.mid(0, 3), before.mid(0, 3));
+  QVERIFY(after[3] != before[3]);
+  RadioData loaded;
+  QVERIFY(Storage(dir.path()).load(loaded));
+  QCOMPARE(encodedRecords(loaded), encodedRecords(radio));
+}
+
 void TestStorageFormats::savesKeepTheFileMode_data()
 {
   QTest::addColumn<QString>("target");
@@ -656,7 +688,11 @@ void TestStorageFormats::savesKeepTheFileMode()
                                    : QStringList(path);
   for (const QString& file : files)
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0600) == 0);
-  QVERIFY(Storage(path).write(populatedRadio(3)));
+  // Every file changes.
+  RadioData changed = populatedRadio(3);
+  changed.generalSettings.contrast++;
+  changed.models[0].outputs[0].min -= 10;
+  QVERIFY(Storage(path).write(changed));
   for (const QString& file : files)
     QCOMPARE(fileMode(file), mode_t(0600));
   if (folder) {
