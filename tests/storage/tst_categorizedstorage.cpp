@@ -393,11 +393,7 @@ void TestCategorizedStorage::longNamesAreShortened()
   QFETCH(QStringList, stored);
   QFETCH(QList<int>, shortened);
   // Names are kept in the local 8-bit encoding: make it UTF-8 for this test.
-  struct LocaleCodec {
-    QTextCodec* previous = QTextCodec::codecForLocale();
-    LocaleCodec() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); }
-    ~LocaleCodec() { QTextCodec::setCodecForLocale(previous); }
-  } localeCodec;
+  const LocaleCodec utf8("UTF-8");
   selectBoard(Board::BOARD_TYPE_X12S);
   Card card(files, "[Glider]\n" + files.join('\n').toUtf8() + "\n");
   // Models told apart by name, whatever their file names become.
@@ -606,6 +602,14 @@ void TestCategorizedStorage::dottedNamesInArchiveAndFolder()
   QCOMPARE(modelNames(fromFolder), QStringList({ "a:0", "F3A:0" }));
   QCOMPARE(folder.warnings(), QStringList("Model list line 3 (\"2 ../x.bin\") does not name a model file; the model "
                                           "was skipped"));
+
+  // No entry name holds a NUL: such a line is skipped in an archive too.
+  writeAll(kvr, archiveOf({ { "MODELS/a.bin", modelRecord("A") } }, QByteArray("a.bin\nb\0.bin\n", 13)));
+  RadioData withNul;
+  Storage nul(kvr);
+  QVERIFY2(nul.load(withNul), qPrintable(nul.error()));
+  QCOMPARE(modelNames(withNul), QStringList({ "A:0" }));
+  QCOMPARE(nul.warnings().size(), 1);
 }
 
 void TestCategorizedStorage::modelsOfNoCategoryAreSavedUnderModels()

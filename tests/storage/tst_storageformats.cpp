@@ -748,11 +748,7 @@ void TestStorageFormats::nonUtf8FileNames()
 {
   QFETCH(QString, target);
   // Names as the local 8-bit encoding gives them: Latin-1 bytes that are no UTF-8.
-  struct LocaleCodec {
-    QTextCodec* previous = QTextCodec::codecForLocale();
-    LocaleCodec() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1")); }
-    ~LocaleCodec() { QTextCodec::setCodecForLocale(previous); }
-  } localeCodec;
+  const LocaleCodec latin1("ISO-8859-1");
   QTemporaryDir dir;
   const QByteArray bytes = QFile::encodeName(dir.path()) + "/\xe9t\xe9" + target.toLatin1();
   const QString path = QFile::decodeName(bytes);
