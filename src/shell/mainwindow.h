@@ -135,6 +135,8 @@ class MainWindow : public QMainWindow
     void setTabbedWindows(bool on);
 
   private:
+    // True with a download server set; otherwise says where to set one.
+    bool hasDownloadServer();
     struct FixedAction;
     static const FixedAction fixedActions[];
 

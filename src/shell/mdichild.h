@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QModelIndex>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -184,6 +185,8 @@ class MdiChild : public QWidget
     QList<QAction*> actionsOf(std::initializer_list<Actions> ids);
     void setCurrentFile(const QString& fileName);
     bool maybeSave();
+    // False when `fileName` is the file a load left models out of and the user keeps it.
+    bool confirmDroppingSkippedModels(const QString& fileName);
     void showConversionLog(const class RadioDataConversionState& cstate);
     // The one used model among the selected rows, -1 unless exactly one.
     int selectedUsedModel() const;
@@ -200,6 +203,9 @@ class MdiChild : public QWidget
     QToolBar* modelsToolbar;
     Firmware* firmware;
     RadioData radioData;
+    // Models the load of `skippedModelsFile` left out: a save over that file drops them.
+    QStringList skippedModels;
+    QString skippedModelsFile;
     int lastSelectedModel;
     bool isUntitled;
     bool showCatToolbar;

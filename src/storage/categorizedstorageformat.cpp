@@ -138,6 +138,7 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
       // Never used as a path: the model is left out.
       addWarning(tr("Model list line %1 (\"%2\") does not name a model file; the model was skipped")
                    .arg(lineNumber + 1).arg(line));
+      _skippedModels.append(fileName);
       continue;
     }
 

@@ -3,11 +3,14 @@
 #include "bineepromformat.h"
 #include "gormformat.h"
 #include "hexeepromformat.h"
+#include "kelvrainterface.h"
 #include "kvrformat.h"
 #include "sdcardformat.h"
 
 #include <QDebug>
 #include <QFileInfo>
+
+#include <optional>
 
 QList<StorageFactory*> registeredStorageFactories;
 
@@ -92,6 +95,7 @@ bool Storage::load(RadioData& radioData)
     if (ok) {
       board = format->getBoard();
       setWarning(format->warning());
+      _skippedModels = format->skippedModels();
     }
     else {
       setError(format->error());
@@ -105,6 +109,9 @@ bool Storage::load(RadioData& radioData)
 
 bool Storage::write(const RadioData& radioData)
 {
+  std::optional<ExportErrorsAccepted> accepted;
+  if (acceptExportErrors)
+    accepted.emplace();
   for (StorageFactory* factory : registeredStorageFactories) {
     if (factory->probe(filename)) {
       StorageFormat* format = factory->instance(filename);

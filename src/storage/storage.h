@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <cstdint>
@@ -36,6 +37,8 @@ class StorageFormat
 
     QString error() const { return _error; }
     QString warning() const { return _warning; }
+    // Models a load left out (as named in the file): a save would drop them.
+    QStringList skippedModels() const { return _skippedModels; }
 
   protected:
     // Logs "[name] error: text" and keeps the text as the error.
@@ -46,6 +49,7 @@ class StorageFormat
     uint8_t version;
     QString _error;
     QString _warning;
+    QStringList _skippedModels;
     Board::Type board;
 };
 
@@ -89,6 +93,13 @@ class Storage : public StorageFormat
     bool load(RadioData& radioData) override;
     bool write(const RadioData& radioData) override;
     QString name() override { return "storage"; }
+
+    // Writes records with export errors too, each value the board cannot
+    // store as its encoding gives it (off by default: such a record fails).
+    void setAcceptExportErrors(bool accept) { acceptExportErrors = accept; }
+
+  private:
+    bool acceptExportErrors = false;
 };
 
 // Owned by the registry.
