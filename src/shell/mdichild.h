@@ -191,6 +191,11 @@ class MdiChild : public QWidget
     // The one used model among the selected rows, -1 unless exactly one.
     int selectedUsedModel() const;
     bool restoreModelBackup(const QByteArray& content, const QString& fileName);
+    // deleteModels without the refresh: the identities of the list stay as they are.
+    unsigned removeModels(const QVector<int>& modelIndices);
+    // Slot of the model a paste placed on `slot` (marked until the next refresh), -1 when gone.
+    int findPlacedModel(int slot) const;
+    void keepPastedSlots(const QVector<int>& placedSlots);
 
     Ui_MdiChild* ui;
     TreeModel* modelsListModel;

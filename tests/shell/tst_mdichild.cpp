@@ -592,6 +592,19 @@ void TestMdiChild::cutPasteMovesWithinDocument()
   QCOMPARE(child->countUsedModels(), 2u);
   for (int i = 2; i < 16; ++i)
     QVERIFY(child->getRadioData().models[i].isEmpty());
+
+  // Down the list: the models land on the slots pasted on, and the last one is selected.
+  addModel(child, 3, "DELTA");
+  select(child, {0, 1});
+  child->cut();
+  select(child, {8});
+  child->paste();
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(modelName(child, 8), QString("FOXTROT"));
+  QCOMPARE(modelName(child, 9), QString("GOLF"));
+  QCOMPARE(child->countUsedModels(), 3u);
+  QCOMPARE(child->getCurrentModel(), 9);
+  QCOMPARE(child->getSelectedModels(), QVector<int>{9});
 }
 
 void TestMdiChild::dropOntoOwnRow()
