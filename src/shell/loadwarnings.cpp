@@ -7,10 +7,14 @@
 LoadWarnings::LoadWarnings()
 {
   previous = setEepromMessageHook([this](const EepromMessage& message) {
-    QString line = message.text;
-    if (!message.informativeText.isEmpty())
-      line += "\n" + message.informativeText;
-    lines.append(line.trimmed());
+    // The details, when given, say more than the box's heading ("Warnings!").
+    QString detail = message.informativeText.isEmpty() ? message.text : message.informativeText;
+    for (QString line : detail.split("\n- ")) {
+      if (line.startsWith("- "))
+        line.remove(0, 2);
+      if (!line.trimmed().isEmpty())
+        lines.append(line.trimmed());
+    }
   });
 }
 
