@@ -586,14 +586,16 @@ void MainWindow::retranslateUi(bool showMsg)
   for (const FixedAction& row : fixedActions)
     trAct(this->*row.member, tr(row.text), tr(row.tip));
 
-  fileMenu->setTitle(tr("File"));
-  editMenu->setTitle(tr("Edit"));
-  settingsMenu->setTitle(tr("Settings"));
+  // Each menu title opens with Alt and its first letter (a translation may pick its own).
+  auto withMnemonic = [](const QString& title) { return title.contains('&') ? title : "&" + title; };
+  fileMenu->setTitle(withMnemonic(tr("File")));
+  editMenu->setTitle(withMnemonic(tr("Edit")));
+  settingsMenu->setTitle(withMnemonic(tr("Settings")));
   themeMenu->setTitle(tr("Set Icon Theme"));
   iconSizeMenu->setTitle(tr("Set Icon Size"));
-  burnMenu->setTitle(tr("Read/Write"));
-  windowMenu->setTitle(tr("Window"));
-  helpMenu->setTitle(tr("Help"));
+  burnMenu->setTitle(withMnemonic(tr("Read/Write")));
+  windowMenu->setTitle(withMnemonic(tr("Window")));
+  helpMenu->setTitle(withMnemonic(tr("Help")));
 
   fileToolBar->setWindowTitle(tr("File"));
   editToolBar->setWindowTitle(tr("Edit"));
@@ -789,8 +791,13 @@ MdiChild* MainWindow::createMdiChild()
   win->setAttribute(Qt::WA_DeleteOnClose);
   win->setWidget(child);
   mdiArea->addSubWindow(win);
-  if (g.mdiWinGeo() == "maximized")
+  if (g.mdiWinGeo() == "maximized") {
     win->showMaximized();
+  }
+  else {
+    // At most as large as the document area, so that the area places it inside the visible part.
+    win->resize(win->sizeHint().boundedTo(mdiArea->viewport()->size()));
+  }
 
   connect(this, &MainWindow::firmwareChanged, child, &MdiChild::onFirmwareChanged);
   connect(child, &MdiChild::windowTitleChanged, this, &MainWindow::onSubwindowTitleChanged);
