@@ -216,6 +216,36 @@ void MainWindow::displayWarnings()
   displayWarnings();
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::Show && qobject_cast<QMdiSubWindow*>(watched))
+    QTimer::singleShot(0, this, &MainWindow::fitDocumentWindows);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+  QMainWindow::showEvent(event);
+  // Documents opened before the window was shown were placed in an area of another size.
+  QTimer::singleShot(0, this, &MainWindow::fitDocumentWindows);
+}
+
+void MainWindow::fitDocumentWindows()
+{
+  if (!isVisible())
+    return;
+  const QSize area = mdiArea->viewport()->size();
+  for (QMdiSubWindow* win : mdiArea->subWindowList()) {
+    if (win->isMaximized() || win->isMinimized() || !win->isVisible())
+      continue;
+    QRect frame = win->geometry();
+    frame.setSize(frame.size().boundedTo(area));
+    frame.moveTo(qBound(0, frame.x(), area.width() - frame.width()), qBound(0, frame.y(), area.height() - frame.height()));
+    if (frame != win->geometry())
+      win->setGeometry(frame);
+  }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
   g.mainWinGeo(saveGeometry());
@@ -795,8 +825,8 @@ MdiChild* MainWindow::createMdiChild()
     win->showMaximized();
   }
   else {
-    // At most as large as the document area, so that the area places it inside the visible part.
-    win->resize(win->sizeHint().boundedTo(mdiArea->viewport()->size()));
+    // Placed by the area when shown, then kept inside its visible part.
+    win->installEventFilter(this);
   }
 
   connect(this, &MainWindow::firmwareChanged, child, &MdiChild::onFirmwareChanged);

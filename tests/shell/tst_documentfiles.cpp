@@ -202,14 +202,18 @@ void TestDocumentFiles::malformedFileNamesTheFile()
 
 void TestDocumentFiles::exportErrorsAsk_data()
 {
+  QTest::addColumn<QString>("name");
   QTest::addColumn<int>("answer");
-  QTest::newRow("No keeps everything as it was") << int(QMessageBox::No);
-  QTest::newRow("Yes writes the encoded values") << int(QMessageBox::Yes);
+  for (const char* name : {"radio.kvr", "radio.bin"}) {
+    QTest::addRow("%s, No keeps everything as it was", name) << name << int(QMessageBox::No);
+    QTest::addRow("%s, Yes writes the encoded values", name) << name << int(QMessageBox::Yes);
+  }
 }
 
 // A model mixing a switch the X9D lacks (as an X9E model would).
 void TestDocumentFiles::exportErrorsAsk()
 {
+  QFETCH(QString, name);
   QFETCH(int, answer);
   MdiChild* child = makeDocument();
   child->newFile(false);
@@ -219,7 +223,7 @@ void TestDocumentFiles::exportErrorsAsk()
   mix.destCh = 1;
   mix.srcRaw = RawSource(SRC_SWITCH, 10);
   mix.weight = 100;
-  const QString path = dir->filePath("radio.kvr");
+  const QString path = dir->filePath(name);
 
   bool writtenBeforeAnswer = false;
   QList<ShellPrompts::Message> seen;
@@ -249,7 +253,7 @@ void TestDocumentFiles::exportErrorsAsk()
   QVERIFY(saved);
   QCOMPARE(seen.size(), 2);
   QCOMPARE(seen[1].kind, ShellPrompts::KIND_INFORMATION);
-  QVERIFY(seen[1].text.startsWith("radio.kvr was saved with these values changed:\nModel 2 (BRAVO): Source"));
+  QVERIFY(seen[1].text.startsWith(name + " was saved with these values changed:\nModel 2 (BRAVO): Source"));
   // What was written loads back, the value as the encoding wrote it.
   prompts.install();
   MdiChild* reloaded = makeDocument();

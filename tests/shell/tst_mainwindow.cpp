@@ -208,12 +208,15 @@ void TestMainWindow::newDocumentInsideArea()
   g.mdiWinGeo(QByteArray());
   MainWindow window;
   window.resize(900, 600);
+  // One opened before the main window shows (a file named on the command line), then the menu's.
+  window.newFile();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  for (int i = 0; i < 3; i++) {
+  for (int i = 0; i < 2; i++) {
     window.newFile();
     QCoreApplication::processEvents();
   }
+  QCoreApplication::processEvents();
   const QRect visible = window.documentArea()->viewport()->rect();
   for (QMdiSubWindow* sub : window.documentArea()->subWindowList())
     QVERIFY2(visible.contains(sub->geometry()), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
