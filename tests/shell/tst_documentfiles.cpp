@@ -31,15 +31,15 @@ class TestDocumentFiles : public QObject
     void saveAsStartFolder();
 
   private:
-    MdiChild* makeDocument();
-    void addModel(MdiChild* child, int slot, const char* name);
+    MdiChild* makeDocument() { return documents.make(); }
+    void addModel(MdiChild* child, int slot, const char* name) { addNamedModel(child, slot, name); }
     // An X12S SD folder with two models and a models list naming two more that a load skips or shortens.
     QString sdFolderWithOddNames();
     static QByteArray readAll(const QString& path);
 
     PromptScript prompts;
     QScopedPointer<QTemporaryDir> dir;
-    QList<QPointer<MdiChild>> documents;
+    TestDocuments documents;
 };
 
 void TestDocumentFiles::initTestCase()
@@ -59,29 +59,11 @@ void TestDocumentFiles::init()
 
 void TestDocumentFiles::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  documents.closeAll();
   prompts.uninstall();
 }
 
-MdiChild* TestDocumentFiles::makeDocument()
-{
-  MdiChild* child = new MdiChild();
-  documents << child;
-  return child;
-}
 
-void TestDocumentFiles::addModel(MdiChild* child, int slot, const char* name)
-{
-  QCOMPARE(child->newModel(slot), slot);
-  std::strcpy(child->getRadioData().models[slot].name, name);
-  child->refresh();
-}
 
 QByteArray TestDocumentFiles::readAll(const QString& path)
 {
@@ -217,12 +199,7 @@ void TestDocumentFiles::exportErrorsAsk()
   QFETCH(int, answer);
   MdiChild* child = makeDocument();
   child->newFile(false);
-  addModel(child, 0, "ALPHA");
-  addModel(child, 1, "BRAVO");
-  MixData& mix = child->getRadioData().models[1].mixLines[0];
-  mix.destCh = 1;
-  mix.srcRaw = RawSource(SRC_SWITCH, 10);
-  mix.weight = 100;
+  MixData& mix = addModelsMixingNinthSwitch(child);
   const QString path = dir->filePath(name);
 
   bool writtenBeforeAnswer = false;
