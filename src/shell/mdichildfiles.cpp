@@ -37,6 +37,14 @@ QString radioFilesFilter()
          "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
 }
 
+// One spelling for every path of a file or folder (links, "..", relative parts).
+QString samePlace(const QString& fileName)
+{
+  const QFileInfo info(fileName);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 }  // namespace
 
 QString MdiChild::currentFile() const
@@ -91,7 +99,7 @@ bool MdiChild::loadFile(const QString& fileName, bool resetCurrentFile)
   }
   warnings.finish(storage);
   skippedModels = storage.skippedModels();
-  skippedModelsFile = QFileInfo(fileName).absoluteFilePath();
+  skippedModelsFile = samePlace(fileName);
   if (!warnings.isEmpty())
     ShellPrompts::warning(this, ShellPrompts::appTitle(), warnings.text(fileName));
   if (resetCurrentFile)
@@ -165,7 +173,7 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
     ShellPrompts::critical(this, ShellPrompts::errorTitle(), error);
     return false;
   }
-  if (QFileInfo(fileName).absoluteFilePath() == skippedModelsFile)
+  if (samePlace(fileName) == skippedModelsFile)
     skippedModels.clear();
   if (!exportCheck.isEmpty())
     ShellPrompts::information(this, ShellPrompts::appTitle(),
@@ -178,7 +186,7 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
 
 bool MdiChild::confirmDroppingSkippedModels(const QString& fileName)
 {
-  if (skippedModels.isEmpty() || QFileInfo(fileName).absoluteFilePath() != skippedModelsFile)
+  if (skippedModels.isEmpty() || samePlace(fileName) != skippedModelsFile)
     return true;
   const int answer = askQuestion(
     tr("%1 holds models that were left out when it was loaded: %2.\nSaving over it removes them from the file. "

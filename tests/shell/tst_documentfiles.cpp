@@ -139,8 +139,9 @@ void TestDocumentFiles::skippedModelsAskBeforeSave()
   QVERIFY(child->saveFile(dir->filePath("elsewhere.kvr"), false));
   QVERIFY(prompts.messages.isEmpty());
 
+  // The same folder spelled another way.
   prompts.answers << QMessageBox::StandardButton(answer);
-  QCOMPARE(child->saveFile(folder, false), saved);
+  QCOMPARE(child->saveFile(folder + "/../sd", false), saved);
   QCOMPARE(prompts.messages.size(), 1);
   const ShellPrompts::Message& question = prompts.messages.first();
   QCOMPARE(question.kind, ShellPrompts::KIND_QUESTION);
