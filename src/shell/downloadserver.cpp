@@ -20,7 +20,8 @@ QString DownloadServer::baseUrl()
   QString url = g.downloadServer().trimmed();
   while (url.endsWith('/'))
     url.chop(1);
-  return url;
+  // Settings written before the default became empty may still hold the placeholder.
+  return url == PLACEHOLDER_SERVER ? QString() : url;
 }
 
 void DownloadServer::setBaseUrl(const QString& url)

@@ -269,6 +269,10 @@ void TestUpdateCheck::noServerSet()
   }
   QTest::qWait(100);
   QVERIFY(server->requested.isEmpty());
+
+  // The placeholder host that older settings hold counts as no server.
+  DownloadServer::setBaseUrl(DownloadServer::defaultBaseUrl() + "/");
+  QVERIFY(!DownloadServer::isSet());
 }
 
 void TestUpdateCheck::downloadedFiles_data()
