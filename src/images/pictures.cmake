@@ -5,13 +5,13 @@ set(PLINDRAKE_PICTURES
   "splash:images/splash.png:560:300"
   "appicon:icon.png:256:256"
   "title:images/plindrake-title.png:380:84")
+set(PLINDRAKE_VERSION ${PROJECT_VERSION})
 foreach(picture ${PLINDRAKE_PICTURES})
   string(REPLACE ":" ";" parts ${picture})
   list(GET parts 0 drawing)
   list(GET parts 1 png)
   list(GET parts 2 width)
   list(GET parts 3 height)
-  set(PLINDRAKE_VERSION ${PROJECT_VERSION})
   set(svg ${CMAKE_CURRENT_BINARY_DIR}/pictures/${drawing}.svg)
   configure_file(${PLINDRAKE_SRC}/images/pictures/${drawing}.svg.in ${svg} @ONLY)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${png}
