@@ -1,10 +1,11 @@
 // Build tool: renders the icon drawings into the PNG images of every theme and size.
 // Usage: iconrender --out DIR --sizes 16,24,32,48 --theme NAME:INK:ACCENT:PAPER ... --svg FILE ...
+//        iconrender --picture FILE.svg OUT.png WIDTH HEIGHT   (one picture in its own colours)
 // The drawings use three colours that each theme replaces: ink #204a87, accent #f4a11d, paper #ffffff.
 // With --picture WIDTHxHEIGHT instead of sizes and themes, each drawing is rendered as drawn into
 // DIR/<name>.png at that size.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,9 +74,31 @@ namespace {
   }
 }
 
+int renderPicture(const QString & svgPath, const QString & target, const QSize & size)
+{
+  QSvgRenderer renderer(svgPath);
+  if (!renderer.isValid() || size.isEmpty()) {
+    fprintf(stderr, "invalid drawing %s\n", qPrintable(svgPath));
+    return 1;
+  }
+  QDir().mkpath(QFileInfo(target).path());
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  if (!image.save(target, "PNG")) {
+    fprintf(stderr, "cannot write %s\n", qPrintable(target));
+    return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char ** argv)
 {
-  QCoreApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   QString outDir;
   QList<int> sizes;
   QList<Theme> themes;
@@ -83,6 +106,8 @@ int main(int argc, char ** argv)
   QSize picture;
 
   const QStringList args = app.arguments().mid(1);
+  if (args.size() == 5 && args[0] == QLatin1String("--picture"))
+    return renderPicture(args[1], args[2], QSize(args[3].toInt(), args[4].toInt()));
   QString mode;
   for (const QString & arg : args) {
     if (arg.startsWith(QLatin1String("--"))) {

@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appdebugmessagehandler.h"
+#include "commandlinerequest.h"
 #include "customdebug.h"
 #include "debuglogfile.h"
 #include "firmware.h"
@@ -33,6 +34,16 @@
 int main(int argc, char* argv[])
 {
   QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+  {
+    // Scripts on a machine without a display still get --version and --print.
+    QStringList arguments;
+    for (int i = 0; i < argc; i++)
+      arguments << QString::fromLocal8Bit(argv[i]);
+    const QByteArray platform = CommandLineRequest::platformWithoutDisplay(
+      arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty())
+      qputenv("QT_QPA_PLATFORM", platform);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kelvra Plindrake");
   QApplication::setApplicationVersion(PLINDRAKE_VERSION);

@@ -223,6 +223,36 @@ void MainWindow::displayWarnings()
   displayWarnings();
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::Show && qobject_cast<QMdiSubWindow*>(watched))
+    QTimer::singleShot(0, this, &MainWindow::fitDocumentWindows);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+  QMainWindow::showEvent(event);
+  // Documents opened before the window was shown were placed in an area of another size.
+  QTimer::singleShot(0, this, &MainWindow::fitDocumentWindows);
+}
+
+void MainWindow::fitDocumentWindows()
+{
+  if (!isVisible())
+    return;
+  const QSize area = mdiArea->viewport()->size();
+  for (QMdiSubWindow* win : mdiArea->subWindowList()) {
+    if (win->isMaximized() || win->isMinimized() || !win->isVisible())
+      continue;
+    QRect frame = win->geometry();
+    frame.setSize(frame.size().boundedTo(area));
+    frame.moveTo(qBound(0, frame.x(), area.width() - frame.width()), qBound(0, frame.y(), area.height() - frame.height()));
+    if (frame != win->geometry())
+      win->setGeometry(frame);
+  }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
   {
@@ -596,14 +626,16 @@ void MainWindow::retranslateUi(bool showMsg)
   for (const FixedAction& row : fixedActions)
     trAct(this->*row.member, tr(row.text), tr(row.tip));
 
-  fileMenu->setTitle(tr("File"));
-  editMenu->setTitle(tr("Edit"));
-  settingsMenu->setTitle(tr("Settings"));
+  // Each menu title opens with Alt and its first letter (a translation may pick its own).
+  auto withMnemonic = [](const QString& title) { return title.contains('&') ? title : "&" + title; };
+  fileMenu->setTitle(withMnemonic(tr("File")));
+  editMenu->setTitle(withMnemonic(tr("Edit")));
+  settingsMenu->setTitle(withMnemonic(tr("Settings")));
   themeMenu->setTitle(tr("Set Icon Theme"));
   iconSizeMenu->setTitle(tr("Set Icon Size"));
-  burnMenu->setTitle(tr("Read/Write"));
-  windowMenu->setTitle(tr("Window"));
-  helpMenu->setTitle(tr("Help"));
+  burnMenu->setTitle(withMnemonic(tr("Read/Write")));
+  windowMenu->setTitle(withMnemonic(tr("Window")));
+  helpMenu->setTitle(withMnemonic(tr("Help")));
 
   fileToolBar->setWindowTitle(tr("File"));
   editToolBar->setWindowTitle(tr("Edit"));
@@ -800,8 +832,13 @@ MdiChild* MainWindow::createMdiChild()
   win->setAttribute(Qt::WA_DeleteOnClose);
   win->setWidget(child);
   mdiArea->addSubWindow(win);
-  if (g.mdiWinGeo() == "maximized")
+  if (g.mdiWinGeo() == "maximized") {
     win->showMaximized();
+  }
+  else {
+    // Placed by the area when shown, then kept inside its visible part.
+    win->installEventFilter(this);
+  }
 
   connect(this, &MainWindow::firmwareChanged, child, &MdiChild::onFirmwareChanged);
   connect(child, &MdiChild::windowTitleChanged, this, &MainWindow::onSubwindowTitleChanged);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QModelIndex>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -185,10 +186,17 @@ class MdiChild : public QWidget
     QList<QAction*> actionsOf(std::initializer_list<Actions> ids);
     void setCurrentFile(const QString& fileName);
     bool maybeSave();
+    // False when `fileName` is the file a load left models out of and the user keeps it.
+    bool confirmDroppingSkippedModels(const QString& fileName);
     void showConversionLog(const class RadioDataConversionState& cstate);
     // The one used model among the selected rows, -1 unless exactly one.
     int selectedUsedModel() const;
     bool restoreModelBackup(const QByteArray& content, const QString& fileName);
+    // deleteModels without the refresh: the identities of the list stay as they are.
+    unsigned removeModels(const QVector<int>& modelIndices);
+    // Slot of the model a paste placed on `slot` (marked until the next refresh), -1 when gone.
+    int findPlacedModel(int slot) const;
+    void keepPastedSlots(const QVector<int>& placedSlots);
 
     Ui_MdiChild* ui;
     TreeModel* modelsListModel;
@@ -202,6 +210,9 @@ class MdiChild : public QWidget
     Firmware* firmware;
     RadioData radioData;
     ModelSizes modelSizes;
+    // Models the load of `skippedModelsFile` left out: a save over that file drops them.
+    QStringList skippedModels;
+    QString skippedModelsFile;
     int lastSelectedModel;
     bool isUntitled;
     bool showCatToolbar;

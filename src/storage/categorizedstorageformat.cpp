@@ -149,6 +149,7 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
       // Never used as a path: the model is left out.
       addWarning(tr("Model list line %1 (\"%2\") does not name a model file; the model was skipped")
                    .arg(lineNumber + 1).arg(RegularFile::shown(line)));
+      _skippedModels.append(fileName);
       continue;
     }
 
@@ -193,6 +194,8 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
   if (skippedSlots > 0) {
     addWarning(tr("Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped")
                  .arg(skippedSlots).arg(firstSkippedLine).arg(slotLimit));
+    // A save drops them too: named once for all, not one by one.
+    _skippedModels.append(tr("%1 models from line %2 of the model list").arg(skippedSlots).arg(firstSkippedLine));
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "bineepromformat.h"
 #include "gormformat.h"
 #include "hexeepromformat.h"
+#include "kelvrainterface.h"
 #include "kvrformat.h"
 #include "regularfile.h"
 #include "sdcardformat.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 QList<StorageFactory*> registeredStorageFactories;
 
@@ -145,6 +147,7 @@ bool Storage::load(RadioData& radioData)
       board = format->getBoard();
       _warning = format->warning();
       _warnings = format->warnings();
+      _skippedModels = format->skippedModels();
       return true;
     }
     setError(format->error());
@@ -164,6 +167,9 @@ bool Storage::load(RadioData& radioData)
 
 bool Storage::write(const RadioData& radioData)
 {
+  std::optional<ExportErrorsAccepted> accepted;
+  if (acceptExportErrors)
+    accepted.emplace();
   for (StorageFactory* factory : registeredStorageFactories) {
     if (factory->probe(filename)) {
       std::unique_ptr<StorageFormat> format(factory->instance(filename));

@@ -39,6 +39,8 @@ class StorageFormat
     // Every warning of the last load, one a line; warnings() lists them.
     QString warning() const { return _warning; }
     QStringList warnings() const { return _warnings; }
+    // Models a load left out (as named in the file): a save would drop them.
+    QStringList skippedModels() const { return _skippedModels; }
 
   protected:
     // Logs "[name] error: text" and keeps the text as the error.
@@ -65,6 +67,7 @@ class StorageFormat
     QString _error;
     QString _warning;
     QStringList _warnings;
+    QStringList _skippedModels;
     Board::Type board;
 };
 
@@ -112,6 +115,13 @@ class Storage : public StorageFormat
     // Every failure leaves a text in error().
     bool write(const RadioData& radioData) override;
     QString name() override { return "storage"; }
+
+    // Writes records with export errors too, each value the board cannot
+    // store as its encoding gives it (off by default: such a record fails).
+    void setAcceptExportErrors(bool accept) { acceptExportErrors = accept; }
+
+  private:
+    bool acceptExportErrors = false;
 };
 
 // Owned by the registry.

@@ -85,7 +85,7 @@ void TestAppData::firstStartWritesDefaults_data()
                            "backupPath", "gePath", "lastDir", "lastFlashDir", "lastImagesDir", "lastLogDir",
                            "libraryPath", "snapshotpath", "lastUpdatesDir"})
     QTest::newRow(key) << key << QVariant(QString());
-  QTest::newRow("downloadServer") << "downloadServer" << QVariant("https://downloads.plindrake.invalid");
+  QTest::newRow("downloadServer") << "downloadServer" << QVariant(QString());
   QTest::newRow("KelvraBranch") << "KelvraBranch" << QVariant(0);
   QTest::newRow("appLogsDir") << "appLogsDir" << QVariant(defaultAppLogsDir());
   for (const char * key : {"enableBackup", "outputDisplayDetails", "maximized", "simuSW", "tabbedMdi", "appDebugLog",
