@@ -45,12 +45,16 @@ class MessageCatcher
     {
       ShellPrompts::setMessageHandler([this](QWidget *, const ShellPrompts::Message & message) {
         messages.append(message);
+        if (answer != QMessageBox::NoButton)
+          return answer;
         return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
       });
     }
     ~MessageCatcher() { ShellPrompts::setMessageHandler(ShellPrompts::MessageHandler()); }
 
     QList<ShellPrompts::Message> messages;
+    // The button every box is answered with; none: its default, else OK.
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
 };
 
 // Opens a row label's context menu, notes which actions are enabled, and triggers
