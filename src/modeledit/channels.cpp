@@ -1,6 +1,7 @@
 #include "channels.h"
 
 #include "firmware.h"
+#include "modeldata.h"
 #include "limitsgroup.h"
 #include "recordclipboard.h"
 #include "rowmenu.h"

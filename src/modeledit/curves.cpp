@@ -2,6 +2,7 @@
 
 #include "edge.h"
 #include "firmware.h"
+#include "modeldata.h"
 #include "helpers.h"
 #include "node.h"
 #include "plindrakeicon.h"

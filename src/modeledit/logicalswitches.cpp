@@ -1,6 +1,7 @@
 #include "logicalswitches.h"
 
 #include "firmware.h"
+#include "modeldata.h"
 #include "helpers.h"
 #include "rawswitchitemmodel.h"
 #include "recordclipboard.h"

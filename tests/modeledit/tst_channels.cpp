@@ -4,7 +4,7 @@
 #include "channels.h"
 #include "generalsettings.h"
 #include "modeldata.h"
-#include "modeledittestsupport.h"
+#include "paneltestsupport.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "curves.h"
 #include "generalsettings.h"
 #include "modeldata.h"
-#include "modeledittestsupport.h"
+#include "paneltestsupport.h"
 #include "node.h"
 
 #include <QClipboard>

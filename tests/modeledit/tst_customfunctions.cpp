@@ -4,7 +4,7 @@
 #include "customfunctions.h"
 #include "generalsettings.h"
 #include "modeldata.h"
-#include "modeledittestsupport.h"
+#include "paneltestsupport.h"
 #include "timeredit.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "generalsettings.h"
 #include "logicalswitches.h"
 #include "modeldata.h"
-#include "modeledittestsupport.h"
+#include "paneltestsupport.h"
 #include "timeredit.h"
 
 #include <QClipboard>

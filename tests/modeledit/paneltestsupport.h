@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared helpers of the model editor tests: row widgets by kind, record bytes and
+// Shared helpers of the model editor panel tests: row widgets by kind, record bytes and
 // the message boxes the editors raise.
 
 #include "apptestsupport.h"
