@@ -1,9 +1,13 @@
 #pragma once
 
 #include "genericpanel.h"
-#include "modeldata.h"
 
-// Base of every model editor tab: a GenericPanel that is always bound to one model.
+class Firmware;
+class GeneralSettings;
+class ModelData;
+
+// Base of every model editor tab and of the panels nested in them: a panel
+// that is always bound to one model.
 class ModelPanel : public GenericPanel
 {
   public:

@@ -5,6 +5,7 @@
 #include "firmware.h"
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
+#include "modeledit.h"
 #include "plindrakeicon.h"
 #include "printdialog.h"
 #include "shellprompts.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
   registerStorageFactories();
   registerKelvraFirmwares();
   installPrintingLaunchers();
+  installModelEditLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
