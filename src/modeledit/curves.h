@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curvecreatortemplates.h"
+#include "curvedata.h"
 #include "modelpanel.h"
 
 #include <QGraphicsScene>

@@ -54,8 +54,9 @@ void TestModelEdit::tabOrder_data()
   QTest::addColumn<QString>("firmware");
   QTest::addColumn<QStringList>("titles");
   // The tabs that this build has; capabilities decide the optional ones.
-  QTest::newRow("x9d+") << "kelvra-x9d+" << QStringList{"Setup", "Flight Modes", "Inputs", "Mixes"};
-  QTest::newRow("9x") << "kelvra-9x" << QStringList{"Setup", "Flight Modes", "Inputs", "Mixes"};
+  const QStringList common{"Outputs", "Curves", "Logical Switches", "Special Functions"};
+  QTest::newRow("x9d+") << "kelvra-x9d+" << QStringList{"Setup", "Flight Modes", "Inputs", "Mixes"} + common;
+  QTest::newRow("9x") << "kelvra-9x" << QStringList{"Setup", "Flight Modes", "Inputs", "Mixes"} + common;
 }
 
 void TestModelEdit::tabOrder()
