@@ -3,6 +3,7 @@
 #include "channels.h"
 #include "curves.h"
 #include "customfunctions.h"
+#include "heli.h"
 #include "logicalswitches.h"
 
 // The tabs for outputs, logical switches, special functions, curves, helicopter
@@ -16,9 +17,9 @@
 
 namespace ModelEditTabs
 {
-  GenericPanel * createHeli(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createHeli(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware)
   {
-    return nullptr;  // insertion point: HeliPanel
+    return new HeliPanel(parent, model, generalSettings, firmware);
   }
 
   GenericPanel * createOutputs(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware)
