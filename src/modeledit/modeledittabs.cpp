@@ -5,6 +5,7 @@
 #include "customfunctions.h"
 #include "heli.h"
 #include "logicalswitches.h"
+#include "telemetry.h"
 
 // The tabs for outputs, logical switches, special functions, curves, helicopter
 // and telemetry. Each factory returns its panel once that panel is built:
@@ -44,8 +45,8 @@ namespace ModelEditTabs
     return new CustomFunctionsPanel(parent, &model, generalSettings, firmware);
   }
 
-  GenericPanel * createTelemetry(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createTelemetry(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware)
   {
-    return nullptr;  // insertion point: TelemetryPanel
+    return new TelemetryPanel(parent, model, generalSettings, firmware);
   }
 }

@@ -55,7 +55,8 @@ void TestModelEdit::tabOrder_data()
   QTest::addColumn<QStringList>("titles");
   // The tabs that this build has; capabilities decide the optional ones.
   const QStringList common{"Outputs", "Curves", "Logical Switches", "Special Functions"};
-  QTest::newRow("x9d+") << "kelvra-x9d+" << QStringList{"Setup", "Heli", "Flight Modes", "Inputs", "Mixes"} + common;
+  QTest::newRow("x9d+") << "kelvra-x9d+"
+                        << QStringList{"Setup", "Heli", "Flight Modes", "Inputs", "Mixes"} + common + QStringList{"Telemetry"};
   QTest::newRow("9x") << "kelvra-9x" << QStringList{"Setup", "Flight Modes", "Inputs", "Mixes"} + common;
 }
 
