@@ -142,10 +142,7 @@ const char * Channels::mimeType()
 
 int Channels::senderRow() const
 {
-  const QObject * s = sender();
-  const QVariant index = s ? s->property("index") : QVariant();
-  const int row = index.isValid() ? index.toInt() : -1;
-  return row >= 0 && row < rowCount ? row : -1;
+  return RowMenu::rowOf(sender(), rowCount);
 }
 
 void Channels::refreshExtendedLimits()

@@ -319,14 +319,7 @@ void CustomFunctionsPanel::update()
 
 int CustomFunctionsPanel::senderRow() const
 {
-  const QObject * s = sender();
-  if (!s)
-    return -1;
-  const QVariant index = s->property("index");
-  if (!index.isValid())
-    return -1;
-  const int row = index.toInt();
-  return row >= 0 && row < rowCount ? row : -1;
+  return RowMenu::rowOf(sender(), rowCount);
 }
 
 void CustomFunctionsPanel::onChildModified()

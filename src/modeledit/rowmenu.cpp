@@ -30,6 +30,13 @@ namespace RowMenu {
     return label;
   }
 
+  int rowOf(const QObject * sender, int rowCount)
+  {
+    const QVariant index = sender ? sender->property("index") : QVariant();
+    const int row = index.isValid() ? index.toInt() : -1;
+    return row >= 0 && row < rowCount ? row : -1;
+  }
+
   void exec(QWidget * label, const QPoint & pos, bool canPaste, const Actions & actions)
   {
     QMenu contextMenu;

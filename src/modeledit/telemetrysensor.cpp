@@ -173,6 +173,7 @@ void TelemetrySensorPanel::buildForm()
   ui->onlyPositive->setText(tr("Positive"));
   ui->logs = add(new AutoCheckBox(this), "logs");
   ui->logs->setText(tr("Logs"));
+  row->addStretch(1);
 }
 
 void TelemetrySensorPanel::updateSourcesComboBox(AutoComboBox * combo, bool negative)

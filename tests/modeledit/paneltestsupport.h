@@ -4,6 +4,8 @@
 // the message boxes the editors raise.
 
 #include "apptestsupport.h"
+#include "generalsettings.h"
+#include "modeldata.h"
 #include "shellprompts.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <memory>
 
 // The widget of one kind (its object name) on one row ("index" property).
 template <class W>
@@ -79,3 +82,18 @@ inline QMap<QString, bool> chooseFromRowMenu(QWidget * label, const QString & te
   emit label->customContextMenuRequested(QPoint(1, 1));
   return enabled;
 }
+
+// The radio settings and a default model of the current firmware, for one panel test.
+struct PanelFixture {
+  std::unique_ptr<GeneralSettings> settings;
+  std::unique_ptr<ModelData> model;
+  Firmware * firmware = nullptr;
+
+  void useBoard(const QString & id)
+  {
+    firmware = useFirmware(id);
+    settings.reset(new GeneralSettings());
+    model.reset(new ModelData());
+    model->setDefaultValues(0, *settings);
+  }
+};

@@ -18,22 +18,11 @@
 
 #include <memory>
 
-class TestChannels : public QObject
+class TestChannels : public QObject, public PanelFixture
 {
   Q_OBJECT
 
   private:
-    std::unique_ptr<GeneralSettings> settings;
-    std::unique_ptr<ModelData> model;
-    Firmware * firmware = nullptr;
-
-    void useBoard(const QString & id)
-    {
-      firmware = useFirmware(id);
-      settings.reset(new GeneralSettings());
-      model.reset(new ModelData());
-      model->setDefaultValues(0, *settings);
-    }
 
     static void enter(QDoubleSpinBox * spin, double value)
     {

@@ -49,15 +49,12 @@ namespace {
 
 }  // namespace
 
-class TestCurves : public QObject
+class TestCurves : public QObject, public PanelFixture
 {
   Q_OBJECT
 
   private:
-    std::unique_ptr<GeneralSettings> settings;
-    std::unique_ptr<ModelData> model;
     std::unique_ptr<Curves> panel;
-    Firmware * firmware = nullptr;
 
     Curves * open(const QString & id)
     {

@@ -69,22 +69,9 @@ namespace {
 
 }  // namespace
 
-class TestCustomFunctions : public QObject
+class TestCustomFunctions : public QObject, public PanelFixture
 {
   Q_OBJECT
-
-  private:
-    std::unique_ptr<GeneralSettings> settings;
-    std::unique_ptr<ModelData> model;
-    Firmware * firmware = nullptr;
-
-    void useBoard(const QString & id)
-    {
-      firmware = useFirmware(id);
-      settings.reset(new GeneralSettings());
-      model.reset(new ModelData());
-      model->setDefaultValues(0, *settings);
-    }
 
   private slots:
     void init()

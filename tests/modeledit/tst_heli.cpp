@@ -12,21 +12,14 @@
 
 #include <memory>
 
-class TestHeli : public QObject
+class TestHeli : public QObject, public PanelFixture
 {
   Q_OBJECT
 
   private:
-    std::unique_ptr<GeneralSettings> settings;
-    std::unique_ptr<ModelData> model;
-    Firmware * firmware = nullptr;
-
     void useBoard(const QString & id)
     {
-      firmware = useFirmware(id);
-      settings.reset(new GeneralSettings());
-      model.reset(new ModelData());
-      model->setDefaultValues(0, *settings);
+      PanelFixture::useBoard(id);
       SwashRingData & swash = model->swashRing;
       swash.type = SWASH_TYPE_120X;
       swash.value = 150;  // beyond the box

@@ -49,22 +49,9 @@ namespace {
 
 }  // namespace
 
-class TestLogicalSwitches : public QObject
+class TestLogicalSwitches : public QObject, public PanelFixture
 {
   Q_OBJECT
-
-  private:
-    std::unique_ptr<GeneralSettings> settings;
-    std::unique_ptr<ModelData> model;
-    Firmware * firmware = nullptr;
-
-    void useBoard(const QString & id)
-    {
-      firmware = useFirmware(id);
-      settings.reset(new GeneralSettings());
-      model.reset(new ModelData());
-      model->setDefaultValues(0, *settings);
-    }
 
   private slots:
     void openingChangesNothing_data()

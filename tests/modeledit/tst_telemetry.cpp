@@ -67,22 +67,9 @@ namespace {
 
 }  // namespace
 
-class TestTelemetry : public QObject
+class TestTelemetry : public QObject, public PanelFixture
 {
   Q_OBJECT
-
-  private:
-    std::unique_ptr<GeneralSettings> settings;
-    std::unique_ptr<ModelData> model;
-    Firmware * firmware = nullptr;
-
-    void useBoard(const QString & id)
-    {
-      firmware = useFirmware(id);
-      settings.reset(new GeneralSettings());
-      model.reset(new ModelData());
-      model->setDefaultValues(0, *settings);
-    }
 
   private slots:
     void openingChangesNothing_data()
