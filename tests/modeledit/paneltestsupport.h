@@ -17,6 +17,8 @@
 #include <QList>
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <cstring>
@@ -32,6 +34,27 @@ W * rowWidget(QObject * panel, const char * name, int row)
       return widget;
   }
   return nullptr;
+}
+
+// The widgets of these kinds that a row shows, as a space-separated list in the given order.
+template <size_t N>
+QString shownRowWidgets(QObject * panel, int row, const char * const (&names)[N])
+{
+  QStringList shown;
+  for (const char * name : names) {
+    QWidget * widget = rowWidget<QWidget>(panel, name, row);
+    if (widget && !widget->isHidden())
+      shown << name;
+  }
+  return shown.join(' ');
+}
+
+// The two boards every panel is opened on: a Taranis and a stock 9X.
+inline void addBoardRows()
+{
+  QTest::addColumn<QString>("firmwareId");
+  QTest::newRow("X9D+") << "kelvra-x9d+";
+  QTest::newRow("9X") << "kelvra-9x";
 }
 
 template <class Record>

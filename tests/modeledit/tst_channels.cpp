@@ -73,9 +73,7 @@ class TestChannels : public QObject, public PanelFixture
 
     void openingChangesNothing_data()
     {
-      QTest::addColumn<QString>("firmwareId");
-      QTest::newRow("X9D+") << "kelvra-x9d+";
-      QTest::newRow("9X") << "kelvra-9x";
+      addBoardRows();
     }
 
     void openingChangesNothing()

@@ -32,13 +32,7 @@ namespace {
   // The parameter widgets a row shows, as a space-separated list in a fixed order.
   QString shownWidgets(QObject * panel, int row)
   {
-    QStringList shown;
-    for (const char * name : ROW_WIDGETS) {
-      QWidget * widget = rowWidget<QWidget>(panel, name, row);
-      if (widget && !widget->isHidden())
-        shown << name;
-    }
-    return shown.join(' ');
+    return shownRowWidgets(panel, row, ROW_WIDGETS);
   }
 
   // A little WAV file: a header and a few samples of silence.

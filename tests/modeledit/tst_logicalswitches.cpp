@@ -23,13 +23,7 @@ namespace {
 
   QString shownWidgets(QObject * panel, int row)
   {
-    QStringList shown;
-    for (const char * name : ROW_WIDGETS) {
-      QWidget * widget = rowWidget<QWidget>(panel, name, row);
-      if (widget && !widget->isHidden())
-        shown << name;
-    }
-    return shown.join(' ');
+    return shownRowWidgets(panel, row, ROW_WIDGETS);
   }
 
   LogicalSwitchData makeSwitch(unsigned func, int v1, int v2, int v3 = 0)
@@ -56,9 +50,7 @@ class TestLogicalSwitches : public QObject, public PanelFixture
   private slots:
     void openingChangesNothing_data()
     {
-      QTest::addColumn<QString>("firmwareId");
-      QTest::newRow("X9D+") << "kelvra-x9d+";
-      QTest::newRow("9X") << "kelvra-9x";
+      addBoardRows();
     }
 
     void openingChangesNothing()
