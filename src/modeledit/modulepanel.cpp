@@ -2,6 +2,7 @@
 #include "boards.h"
 #include "divroundclosest.h"
 #include "firmware.h"
+#include "loadedvalue.h"
 #include "generalsettings.h"
 #include "modeldata.h"
 #include "multiprotocols.h"
@@ -30,17 +31,6 @@ namespace {
 QString formText(const char * text)
 {
   return QCoreApplication::translate("Module", text);
-}
-
-// The loaded value of a spin box: an editingFinished that leaves it as loaded changes nothing.
-void markLoaded(QAbstractSpinBox * box, double value)
-{
-  box->setProperty("loadedValue", value);
-}
-
-bool editedSinceLoad(QAbstractSpinBox * box, double value)
-{
-  return box->property("loadedValue").toDouble() != value;
 }
 
 void setComboItemEnabled(QComboBox * combo, int index, bool enabled)
@@ -398,24 +388,24 @@ void ModulePanel::update()
   // Loading: every widget shows its field; nothing is written here.
   rxNumber->setMaximum(rxMax);
   rxNumber->setValue(int(module.receiverNumber));
-  markLoaded(rxNumber, rxNumber->value());
+  LoadedValue::mark(rxNumber);
   channelsStart->setValue(int(module.channelsStart) + 1);
-  markLoaded(channelsStart, channelsStart->value());
+  LoadedValue::mark(channelsStart);
   channelsCount->setValue(shownCount);
-  markLoaded(channelsCount, channelsCount->value());
+  LoadedValue::mark(channelsCount);
   channelsCount->setEnabled(countEditable);
   channelsCount->setSingleStep(firmware->getCapability(CAP_PPM_CHANNELS_STEP_ONE) ? 1 : 2);
   ppmPolarity->setCurrentIndex(module.ppmPulsePolarity ? 1 : 0);
   ppmOutputType->setCurrentIndex(module.ppmOutputType ? 1 : 0);
   ppmDelay->setValue(module.ppmDelay);
-  markLoaded(ppmDelay, ppmDelay->value());
+  LoadedValue::mark(ppmDelay);
 
   // The frame must hold the channels sent; its bounds never cross.
   const double frameMax = firmware->getCapability(CAP_PPM_FRAME_LENGTH_MAX);
   const double frameMin = (model->extendedLimits ? 2.25 : 2.0) * shownCount + 3.5;
   ppmFrameLength->setRange(qMin(frameMin, frameMax), frameMax);
   ppmFrameLength->setValue(22.5 + 0.5 * module.ppmFrameLength);
-  markLoaded(ppmFrameLength, ppmFrameLength->value());
+  LoadedValue::mark(ppmFrameLength);
 
   antennaMode->setItemText(1, board == Board::BOARD_TYPE_X12S ? tr("Ext. + Int") : tr("External"));
   antennaMode->setCurrentIndex(module.pxxExternalAntenna ? 1 : 0);
@@ -466,7 +456,7 @@ void ModulePanel::update()
   if (showOption) {
     optionValue->setRange(multi.getOptionMin(), multi.getOptionMax());
     optionValue->setValue(module.multiOptionValue);
-    markLoaded(optionValue, optionValue->value());
+    LoadedValue::mark(optionValue);
     labelOption->setText(QCoreApplication::translate("Multiprotocols", multi.optionName.toUtf8().constData()));
   }
 
@@ -494,7 +484,7 @@ void ModulePanel::update()
   }
   for (QAbstractSpinBox * box : QList<QAbstractSpinBox *>{rxNumber, channelsStart, channelsCount, ppmDelay,
                                                           ppmFrameLength, optionValue})
-    markLoaded(box, box->property("value").toDouble());
+    LoadedValue::mark(box);
 }
 
 // ---------------------------------------------------------------- change handlers
@@ -532,7 +522,7 @@ void ModulePanel::on_failsafeMode_currentIndexChanged(int index)
 
 void ModulePanel::on_channelsStart_editingFinished()
 {
-  if (lock || !editedSinceLoad(channelsStart, channelsStart->value()) ||
+  if (lock || !LoadedValue::edited(channelsStart) ||
       unsigned(channelsStart->value() - 1) == module.channelsStart)
     return;
   module.channelsStart = unsigned(channelsStart->value() - 1);
@@ -543,7 +533,7 @@ void ModulePanel::on_channelsStart_editingFinished()
 
 void ModulePanel::on_channelsCount_editingFinished()
 {
-  if (lock || !editedSinceLoad(channelsCount, channelsCount->value()) ||
+  if (lock || !LoadedValue::edited(channelsCount) ||
       channelsCount->value() == module.channelsCount)
     return;
   module.channelsCount = channelsCount->value();
@@ -554,28 +544,28 @@ void ModulePanel::on_channelsCount_editingFinished()
 
 void ModulePanel::on_ppmDelay_editingFinished()
 {
-  if (lock || !editedSinceLoad(ppmDelay, ppmDelay->value()) || ppmDelay->value() == module.ppmDelay)
+  if (lock || !LoadedValue::edited(ppmDelay) || ppmDelay->value() == module.ppmDelay)
     return;
   module.ppmDelay = ppmDelay->value();
-  markLoaded(ppmDelay, ppmDelay->value());
+  LoadedValue::mark(ppmDelay);
   emit modified();
 }
 
 void ModulePanel::on_rxNumber_editingFinished()
 {
-  if (lock || !editedSinceLoad(rxNumber, rxNumber->value()) || unsigned(rxNumber->value()) == module.receiverNumber)
+  if (lock || !LoadedValue::edited(rxNumber) || unsigned(rxNumber->value()) == module.receiverNumber)
     return;
   module.receiverNumber = unsigned(rxNumber->value());
-  markLoaded(rxNumber, rxNumber->value());
+  LoadedValue::mark(rxNumber);
   emit modified();
 }
 
 void ModulePanel::on_optionValue_editingFinished()
 {
-  if (lock || !editedSinceLoad(optionValue, optionValue->value()) || optionValue->value() == module.multiOptionValue)
+  if (lock || !LoadedValue::edited(optionValue) || optionValue->value() == module.multiOptionValue)
     return;
   module.multiOptionValue = optionValue->value();
-  markLoaded(optionValue, optionValue->value());
+  LoadedValue::mark(optionValue);
   emit modified();
 }
 
@@ -583,10 +573,10 @@ void ModulePanel::on_ppmFrameLength_editingFinished()
 {
   const double shown = ppmFrameLength->value();
   const int value = int((shown - 22.5) / 0.5);
-  if (lock || !editedSinceLoad(ppmFrameLength, shown) || value == module.ppmFrameLength)
+  if (lock || !LoadedValue::edited(ppmFrameLength) || value == module.ppmFrameLength)
     return;
   module.ppmFrameLength = value;
-  markLoaded(ppmFrameLength, shown);
+  LoadedValue::mark(ppmFrameLength);
   emit modified();
 }
 
