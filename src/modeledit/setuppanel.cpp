@@ -109,6 +109,7 @@ SetupPanel::SetupPanel(QWidget * parent, ModelData & model, GeneralSettings & ge
   else {
     labelPotWarning->hide();
     potWarningMode->hide();
+    labelPotWarning->parentWidget()->hide();
   }
 
   if (isArmBoard(board)) {
