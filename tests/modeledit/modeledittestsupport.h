@@ -15,7 +15,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <cstring>
 
@@ -89,4 +93,37 @@ Panel* showTab(ModelEdit* editor, const QString& title)
     }
   }
   return nullptr;
+}
+
+// Runs `action` on the next modal dialog as soon as it shows (then it is up
+// to the action to close it).
+inline void onNextModal(std::function<void(QDialog*)> action)
+{
+  QTimer* timer = new QTimer();
+  timer->setInterval(1);
+  QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+    if (QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
+  });
+  timer->start();
+}
+
+// The record of a model as bytes, to tell whether anything changed.
+inline QByteArray modelBytes(const ModelData& model)
+{
+  return QByteArray(reinterpret_cast<const char*>(&model), sizeof(ModelData));
+}
+
+// Saves the document into the folder and reads the bytes back.
+inline QByteArray savedBytes(MdiChild* child, const QString& path)
+{
+  if (!child->saveFile(path, false))
+    return QByteArray();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return QByteArray();
+  return file.readAll();
 }

@@ -181,10 +181,10 @@ void TestModelEdit::geometryKeptAcrossWindows()
 {
   MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO"});
   ModelEdit* editor = openEditor(child, 0);
-  editor->resize(777, 555);
+  editor->resize(1600, 950);
   editor->close();
   ModelEdit* next = openEditor(child, 1);
-  QCOMPARE(next->size(), QSize(777, 555));
+  QCOMPARE(next->size(), QSize(1600, 950));
 }
 
 QTEST_MAIN(TestModelEdit)
