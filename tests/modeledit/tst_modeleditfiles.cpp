@@ -199,7 +199,34 @@ class TestModelEditFiles : public QObject
       QCOMPARE(bytesOf(reloaded->getRadioData().models[1].outputs), bytesOf(otherBefore.outputs));
     }
 
+    // The Setup tab's extended limits widen and narrow the Outputs tab's limit cells.
+    void extendedLimitsReachOutputs()
+    {
+      MdiChild * child = makeDocument("kelvra-x9d+", {"ALPHA"});
+      documents << child;
+      ModelEdit * editor = openEditor(child, 0);
+      QVERIFY(editor);
+      Channels * outputs = showTab<Channels>(editor, "Outputs");
+      QDoubleSpinBox * min = rowWidget<QDoubleSpinBox>(outputs, "minSB", 0);
+      QCOMPARE(min->minimum(), -100.0);
+      QCheckBox * extended = editor->findChild<QCheckBox *>("extendedLimits");
+      QVERIFY(extended);
+      extended->setChecked(true);
+      QCOMPARE(min->minimum(), -150.0);
+      enter(min, -130.0);
+      QCOMPARE(child->getRadioData().models[0].outputs[0].min, -1300);
+      extended->setChecked(false);
+      QCOMPARE(child->getRadioData().models[0].outputs[0].min, -1000);
+      QVERIFY(child->isWindowModified());
+    }
+
   private:
+    static void enter(QDoubleSpinBox * box, double value)
+    {
+      box->setValue(value);
+      emit box->editingFinished();
+    }
+
     template <class W = QComboBox>
     static W * rowWidget(QObject * panel, const char * name, int row)
     {
