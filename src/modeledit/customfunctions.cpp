@@ -8,6 +8,7 @@
 #include "plindrakeicon.h"
 #include "rawswitchitemmodel.h"
 #include "recordclipboard.h"
+#include "rowmenu.h"
 #include "shellprompts.h"
 #include "stopwatch.h"
 #include "tablelayout.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -140,12 +140,7 @@ CustomFunctionsPanel::CustomFunctionsPanel(QWidget * parent, ModelData * model, 
   for (int i = 0; i < rowCount; i++) {
     CustomFunctionData & cfn = functions[i];
 
-    QLabel * label = new QLabel(this);
-    tagRowWidget(label, "rowLabel", i);
-    label->setText(model ? tr("SF%1").arg(i + 1) : tr("GF%1").arg(i + 1));
-    label->setToolTip(tr("Popup menu available"));
-    label->setContextMenuPolicy(Qt::CustomContextMenu);
-    label->setMouseTracking(true);
+    QLabel * label = RowMenu::createRowLabel(this, i, model ? tr("SF%1").arg(i + 1) : tr("GF%1").arg(i + 1));
     connect(label, &QWidget::customContextMenuRequested, this, &CustomFunctionsPanel::fsw_customContextMenuRequested);
     tableLayout->addWidget(i, 0, label);
 
@@ -324,14 +319,7 @@ void CustomFunctionsPanel::update()
 
 int CustomFunctionsPanel::senderRow() const
 {
-  const QObject * s = sender();
-  if (!s)
-    return -1;
-  const QVariant index = s->property("index");
-  if (!index.isValid())
-    return -1;
-  const int row = index.toInt();
-  return row >= 0 && row < rowCount ? row : -1;
+  return RowMenu::rowOf(sender(), rowCount);
 }
 
 void CustomFunctionsPanel::onChildModified()
@@ -652,13 +640,8 @@ void CustomFunctionsPanel::fsw_customContextMenuRequested(QPoint pos)
     return;
   contextRow = row;
 
-  QMenu contextMenu;
-  contextMenu.addAction(PlindrakeIcon("copy.png"), tr("&Copy"), this, &CustomFunctionsPanel::fswCopy);
-  contextMenu.addAction(PlindrakeIcon("cut.png"), tr("&Cut"), this, &CustomFunctionsPanel::fswCut);
-  QAction * paste = contextMenu.addAction(PlindrakeIcon("paste.png"), tr("&Paste"), this, &CustomFunctionsPanel::fswPaste);
-  paste->setEnabled(RecordClipboard::has<CustomFunctionData>(FSW_MIME_TYPE));
-  contextMenu.addAction(PlindrakeIcon("clear.png"), tr("&Delete"), this, &CustomFunctionsPanel::fswDelete);
-  contextMenu.exec(label->mapToGlobal(pos));
+  RowMenu::exec(label, pos, RecordClipboard::has<CustomFunctionData>(FSW_MIME_TYPE),
+                {[this]() { fswCopy(); }, [this]() { fswCut(); }, [this]() { fswPaste(); }, [this]() { fswDelete(); }});
 }
 
 void CustomFunctionsPanel::fswCopy()

@@ -8,6 +8,7 @@
 #include "wizarddialog.h"
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
+#include "modeledit.h"
 #include "plindrakeicon.h"
 #include "printdialog.h"
 #include "shellprompts.h"
@@ -101,6 +102,7 @@ int main(int argc, char* argv[])
   installPrintingLaunchers();
   installGeneralEditLauncher();
   installModelWizardLauncher();
+  installModelEditLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

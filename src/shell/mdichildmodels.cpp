@@ -555,7 +555,7 @@ void MdiChild::openModelEditWindow(int row)
     editor->setWindowTitle(tr("Editing model %1: ").arg(row + 1) +
                            QString::fromUtf8(model.name, int(qstrnlen(model.name, sizeof(model.name)))) +
                            QString("   (%1)").arg(userFriendlyCurrentFile()));
-    connect(editor, SIGNAL(modified()), this, SLOT(setModified()));
+    connect(editor, SIGNAL(modified()), this, SLOT(setModified()), Qt::UniqueConnection);
     gStopwatch.report("STARTING MODEL EDIT");
     editor->show();
     gStopwatch.report("ModelEdit shown");

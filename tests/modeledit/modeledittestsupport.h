@@ -1,77 +1,129 @@
 #pragma once
 
-// Shared helpers of the model editor tests: row widgets by kind, record bytes and
-// the message boxes the editors raise.
+// Shared set-up of the model editor tests: documents with models, editors
+// opened through the document window, and a look at one tab.
 
 #include "apptestsupport.h"
+#include "genericpanel.h"
+#include "mdichild.h"
+#include "modeledit.h"
+#include "radiodata.h"
+#include "shelllaunchers.h"
 #include "shellprompts.h"
+#include "treemodel.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QByteArray>
-#include <QMap>
-#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QFile>
+#include <QTest>
 #include <QTimer>
-#include <QList>
-#include <QSignalSpy>
-#include <QString>
-#include <QWidget>
+
+#include <functional>
 
 #include <cstring>
 
-// The widget of one kind (its object name) on one row ("index" property).
-template <class W>
-W * rowWidget(QObject * panel, const char * name, int row)
+// Every message box answers its default button, so no test blocks.
+inline void answerPromptsWithDefaults()
 {
-  for (W * widget : panel->findChildren<W *>(QLatin1String(name))) {
-    const QVariant index = widget->property("index");
-    if (index.isValid() && index.toInt() == row)
-      return widget;
+  ShellPrompts::setMessageHandler([](QWidget*, const ShellPrompts::Message& message) {
+    return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
+  });
+}
+
+// A document window for the firmware with models in the given slots.
+inline MdiChild* makeDocument(const QString& firmwareId, const QStringList& names)
+{
+  useFirmware(firmwareId);
+  answerPromptsWithDefaults();
+  installModelEditLaunchers();
+  MdiChild* child = new MdiChild();
+  child->newFile(false);
+  for (int slot = 0; slot < names.size(); ++slot) {
+    if (names[slot].isEmpty())
+      continue;
+    child->newModel(slot);
+    std::strncpy(child->getRadioData().models[slot].name, names[slot].toLatin1().constData(),
+                 sizeof(ModelData::name) - 1);
+  }
+  child->refresh();
+  child->setWindowModified(false);
+  return child;
+}
+
+// The open editor of a model of the document, null when none.
+inline ModelEdit* editorOf(MdiChild* child, int slot)
+{
+  for (ModelEdit* editor : child->findChildren<ModelEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (editor->getModelId() == slot && editor->isVisible())
+      return editor;
   }
   return nullptr;
 }
 
-template <class Record>
-QByteArray recordBytes(const Record & record)
+inline ModelEdit* openEditor(MdiChild* child, int slot)
 {
-  return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof(Record)));
+  child->openModelEditWindow(slot);
+  return editorOf(child, slot);
 }
 
-// Records every message box instead of showing it; answers with its default or OK.
-class MessageCatcher
+inline QTabWidget* tabsOf(ModelEdit* editor)
 {
-  public:
-    MessageCatcher()
-    {
-      ShellPrompts::setMessageHandler([this](QWidget *, const ShellPrompts::Message & message) {
-        messages.append(message);
-        return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
-      });
-    }
-    ~MessageCatcher() { ShellPrompts::setMessageHandler(ShellPrompts::MessageHandler()); }
+  return editor->findChild<QTabWidget*>("tabWidget");
+}
 
-    QList<ShellPrompts::Message> messages;
-};
-
-// Opens a row label's context menu, notes which actions are enabled, and triggers
-// the one with this text when it is enabled.
-inline QMap<QString, bool> chooseFromRowMenu(QWidget * label, const QString & text)
+inline QStringList tabTitles(ModelEdit* editor)
 {
-  QMap<QString, bool> enabled;
-  QTimer::singleShot(0, label, [&enabled, text]() {
-    QMenu * menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu)
-      return;
-    QAction * chosen = nullptr;
-    for (QAction * action : menu->actions()) {
-      enabled[action->text()] = action->isEnabled();
-      if (action->text() == text && action->isEnabled())
-        chosen = action;
+  QStringList titles;
+  QTabWidget* tabs = tabsOf(editor);
+  for (int i = 0; i < tabs->count(); ++i)
+    titles << tabs->tabText(i);
+  return titles;
+}
+
+// Shows the tab of that title and returns its panel.
+template <class Panel>
+Panel* showTab(ModelEdit* editor, const QString& title)
+{
+  QTabWidget* tabs = tabsOf(editor);
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (tabs->tabText(i) == title) {
+      tabs->setCurrentIndex(i);
+      return qobject_cast<Panel*>(editor->getPanels().value(i));
     }
-    menu->close();
-    if (chosen)
-      chosen->trigger();
+  }
+  return nullptr;
+}
+
+// Runs `action` on the next modal dialog as soon as it shows (then it is up
+// to the action to close it).
+inline void onNextModal(std::function<void(QDialog*)> action)
+{
+  QTimer* timer = new QTimer();
+  timer->setInterval(1);
+  QObject::connect(timer, &QTimer::timeout, [timer, action]() {
+    if (QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(dialog);
+    }
   });
-  emit label->customContextMenuRequested(QPoint(1, 1));
-  return enabled;
+  timer->start();
+}
+
+// The record of a model as bytes, to tell whether anything changed.
+inline QByteArray modelBytes(const ModelData& model)
+{
+  return QByteArray(reinterpret_cast<const char*>(&model), sizeof(ModelData));
+}
+
+// Saves the document into the folder and reads the bytes back.
+inline QByteArray savedBytes(MdiChild* child, const QString& path)
+{
+  if (!child->saveFile(path, false))
+    return QByteArray();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return QByteArray();
+  return file.readAll();
 }

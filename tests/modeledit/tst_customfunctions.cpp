@@ -4,7 +4,7 @@
 #include "customfunctions.h"
 #include "generalsettings.h"
 #include "modeldata.h"
-#include "modeledittestsupport.h"
+#include "paneltestsupport.h"
 #include "timeredit.h"
 
 #include <QApplication>
@@ -32,13 +32,7 @@ namespace {
   // The parameter widgets a row shows, as a space-separated list in a fixed order.
   QString shownWidgets(QObject * panel, int row)
   {
-    QStringList shown;
-    for (const char * name : ROW_WIDGETS) {
-      QWidget * widget = rowWidget<QWidget>(panel, name, row);
-      if (widget && !widget->isHidden())
-        shown << name;
-    }
-    return shown.join(' ');
+    return shownRowWidgets(panel, row, ROW_WIDGETS);
   }
 
   // A little WAV file: a header and a few samples of silence.
@@ -69,22 +63,9 @@ namespace {
 
 }  // namespace
 
-class TestCustomFunctions : public QObject
+class TestCustomFunctions : public QObject, public PanelFixture
 {
   Q_OBJECT
-
-  private:
-    std::unique_ptr<GeneralSettings> settings;
-    std::unique_ptr<ModelData> model;
-    Firmware * firmware = nullptr;
-
-    void useBoard(const QString & id)
-    {
-      firmware = useFirmware(id);
-      settings.reset(new GeneralSettings());
-      model.reset(new ModelData());
-      model->setDefaultValues(0, *settings);
-    }
 
   private slots:
     void init()

@@ -1,0 +1,197 @@
+#include "modeledit.h"
+#include "appdata.h"
+#include "firmware.h"
+#include "genericpanel.h"
+#include "mdichild.h"
+#include "modeledittabs.h"
+#include "plindrakeicon.h"
+#include "radiodata.h"
+#include "shelllaunchers.h"
+#include "stopwatch.h"
+#include "treemodel.h"
+#include "ui_modeledit.h"
+#include "verticalscrollarea.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+bool always(Firmware *)
+{
+  return true;
+}
+
+bool hasHeli(Firmware * firmware)
+{
+  return firmware->getCapability(CAP_HELI) != 0;
+}
+
+bool hasTelemetry(Firmware * firmware)
+{
+  return (firmware->getCapability(CAP_TELEMETRY) & 1) != 0;
+}
+
+enum TabRole {
+  TAB_OTHER,
+  TAB_SETUP,
+  TAB_OUTPUTS
+};
+
+struct ModelEditTab
+{
+  const char * title;
+  bool (*present)(Firmware *);
+  ModelTabFactory create;
+  const char * stopwatchLabel;  // reported once the tab is built, when set
+  TabRole role;
+};
+
+// The tabs in their order; a factory that gives no panel leaves its tab out.
+const ModelEditTab modelEditTabs[] = {
+  {QT_TRANSLATE_NOOP("ModelEdit", "Setup"), always, ModelEditTabs::createSetup, nullptr, TAB_SETUP},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Heli"), hasHeli, ModelEditTabs::createHeli, nullptr, TAB_OTHER},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Flight Modes"), always, ModelEditTabs::createFlightModes, nullptr, TAB_OTHER},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Inputs"), always, ModelEditTabs::createInputs, "inputs", TAB_OTHER},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Mixes"), always, ModelEditTabs::createMixes, "Mixes", TAB_OTHER},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Outputs"), always, ModelEditTabs::createOutputs, "Outputs", TAB_OUTPUTS},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Curves"), always, ModelEditTabs::createCurves, nullptr, TAB_OTHER},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Logical Switches"), always, ModelEditTabs::createLogicalSwitches, "LS",
+   TAB_OTHER},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Special Functions"), always, ModelEditTabs::createSpecialFunctions, "CF",
+   TAB_OTHER},
+  {QT_TRANSLATE_NOOP("ModelEdit", "Telemetry"), hasTelemetry, ModelEditTabs::createTelemetry, nullptr, TAB_OTHER},
+};
+
+}  // namespace
+
+ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmware * firmware) :
+  QDialog(parent),
+  ui(new Ui_ModelEdit),
+  modelId(modelId),
+  radioData(radioData),
+  firmware(firmware),
+  boundModel(&radioData.models.at(modelId))
+{
+  gStopwatch.report("ModelEdit start constructor");
+  Stopwatch stopwatch("ModelEdit");
+
+  ui->setupUi(this);
+  setWindowIcon(PlindrakeIcon("edit.png"));
+  restoreGeometry(g.modelEditGeo());
+  ui->pushButton->setIcon(PlindrakeIcon("simulate.png"));
+  // Simulation needs the simulator; without it the button stays disabled.
+  ui->pushButton->setEnabled(bool(ShellLaunchers::instance().simulate));
+
+  ModelData & model = radioData.models[modelId];
+  GeneralSettings & generalSettings = radioData.generalSettings;
+  GenericPanel * setupPanel = nullptr;
+  GenericPanel * outputsPanel = nullptr;
+  for (const ModelEditTab & tab : modelEditTabs) {
+    if (!tab.present(firmware))
+      continue;
+    GenericPanel * panel = tab.create(this, model, generalSettings, firmware);
+    if (panel) {
+      addTab(panel, tr(tab.title));
+      if (tab.role == TAB_SETUP)
+        setupPanel = panel;
+      else if (tab.role == TAB_OUTPUTS)
+        outputsPanel = panel;
+    }
+    if (tab.stopwatchLabel)
+      stopwatch.report(tab.stopwatchLabel);
+  }
+
+  onTabIndexChanged(ui->tabWidget->currentIndex());
+
+  if (setupPanel && outputsPanel)
+    connect(setupPanel, SIGNAL(extendedLimitsToggled()), outputsPanel, SLOT(refreshExtendedLimits()));
+  connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ModelEdit::onTabIndexChanged);
+  connect(ui->pushButton, &QPushButton::clicked, this, &ModelEdit::launchSimulation);
+
+  takeSnapshot();
+  stopwatch.report("end");
+  gStopwatch.report("ModelEdit end constructor");
+}
+
+ModelEdit::~ModelEdit()
+{
+  // The document may already have released the model: nothing here reads it.
+  delete ui;
+}
+
+void ModelEdit::addTab(GenericPanel * panel, QString title)
+{
+  panels << panel;
+  QWidget * page = new QWidget(ui->tabWidget);
+  QVBoxLayout * layout = new QVBoxLayout(page);
+  layout->addWidget(new VerticalScrollArea(page, panel));
+  ui->tabWidget->addTab(page, title);
+  connect(panel, &GenericPanel::modified, this, &ModelEdit::onPanelModified);
+}
+
+void ModelEdit::onTabIndexChanged(int index)
+{
+  if (index >= 0 && index < panels.size())
+    panels[index]->update();
+}
+
+void ModelEdit::onPanelModified()
+{
+  takeSnapshot();
+  emit modified();
+}
+
+void ModelEdit::takeSnapshot()
+{
+  snapshot = QByteArray(reinterpret_cast<const char *>(boundModel), int(sizeof(ModelData)));
+}
+
+void ModelEdit::verifyModel()
+{
+  const bool inPlace = modelId < radioData.models.size() && &radioData.models.at(modelId) == boundModel &&
+                       std::memcmp(boundModel, snapshot.constData(), sizeof(ModelData)) == 0;
+  if (!inPlace)
+    close();
+}
+
+void ModelEdit::launchSimulation()
+{
+  const ShellLaunchers & launchers = ShellLaunchers::instance();
+  if (launchers.simulate)
+    launchers.simulate(this, radioData, modelId);
+}
+
+void ModelEdit::closeEvent(QCloseEvent * event)
+{
+  g.modelEditGeo(saveGeometry());
+  event->accept();
+}
+
+// ---------------------------------------------------------------- launcher
+
+void installModelEditLaunchers()
+{
+  ShellLaunchers::instance().modelEdit = [](QWidget * parent, RadioData & radioData, int modelIndex,
+                                            Firmware * firmware) -> QWidget * {
+    if (modelIndex < 0 || modelIndex >= radioData.models.size())
+      return nullptr;
+    for (ModelEdit * open : parent->findChildren<ModelEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (&open->getRadioData() == &radioData && open->getModelId() == modelIndex && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+      }
+    }
+    ModelEdit * editor = new ModelEdit(parent, radioData, modelIndex, firmware);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    if (MdiChild * document = qobject_cast<MdiChild *>(parent))
+      QObject::connect(document->getModelsListModel(), &QAbstractItemModel::modelReset, editor,
+                       &ModelEdit::verifyModel);
+    return editor;
+  };
+}

@@ -1,0 +1,513 @@
+// The Setup tab: name, timers, modules with their failsafes, and the checklist dialog.
+
+#include "checklistdialog.h"
+#include "modeledittestsupport.h"
+#include "modulepanel.h"
+#include "setuppanel.h"
+#include "timerpanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+
+class TestSetupPanel : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanup();
+    void nameEdit();
+    void timerStartAndCountdown();
+    void timerRowsPerFirmware_data();
+    void timerRowsPerFirmware();
+    void protocolRows_data();
+    void protocolRows();
+    void forcedChannelCountShownNotWritten();
+    void ppmFrameBoundsNeverCross_data();
+    void ppmFrameBoundsNeverCross();
+    void failsafePercentAndMicroseconds();
+    void extendedLimitsNarrowFailsafes();
+    void startupSwitchesOn9x();
+    void editsRoundTrip();
+    void checklistFileNames_data();
+    void checklistFileNames();
+    void checklistWritesOnlyAfterEdit();
+    void checklistWithoutSdPath();
+    void checklistFailedWriteKeepsDialog();
+    void checklistFailedImportKeepsText();
+
+  private:
+    SetupPanel* openSetup(const QString& firmware, MdiChild** child = nullptr);
+    ModulePanel* modulePanel(SetupPanel* setup, int index);
+    void edit(QLineEdit* edit, const QString& text);
+
+    QList<QPointer<MdiChild>> documents;
+    QStringList messages;
+};
+
+void TestSetupPanel::initTestCase()
+{
+  initAppTestRegistries();
+}
+
+void TestSetupPanel::cleanup()
+{
+  for (QPointer<MdiChild>& child : documents) {
+    if (child) {
+      child->setWindowModified(false);
+      delete child.data();
+    }
+  }
+  documents.clear();
+  messages.clear();
+  g.profile[g.id()].sdPath(QString());
+}
+
+SetupPanel* TestSetupPanel::openSetup(const QString& firmware, MdiChild** child)
+{
+  MdiChild* document = makeDocument(firmware, {"ALPHA"});
+  documents << document;
+  ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+    messages << message.text;
+    return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
+  });
+  if (child)
+    *child = document;
+  ModelEdit* editor = openEditor(document, 0);
+  return editor ? showTab<SetupPanel>(editor, "Setup") : nullptr;
+}
+
+ModulePanel* TestSetupPanel::modulePanel(SetupPanel* setup, int index)
+{
+  const QString title = ModuleData::indexToString(index, getCurrentFirmware());
+  for (ModulePanel* panel : setup->findChildren<ModulePanel*>()) {
+    if (panel->findChild<QLabel*>("label_module")->text() == title)
+      return panel;
+  }
+  return nullptr;
+}
+
+void TestSetupPanel::edit(QLineEdit* edit, const QString& text)
+{
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  emit edit->editingFinished();
+}
+
+void TestSetupPanel::nameEdit()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  QVERIFY(setup);
+  QSignalSpy spy(setup, &SetupPanel::modified);
+  QLineEdit* name = setup->findChild<QLineEdit*>("name");
+  QCOMPARE(name->text(), QString("ALPHA"));
+  emit name->editingFinished();  // leaving it untouched
+  QCOMPARE(spy.count(), 0);
+  edit(name, "Glider 2-m!");  // '!' is refused by the validator
+  QCOMPARE(QString(child->getRadioData().models[0].name), QString("Glider 2-m"));
+  QCOMPARE(spy.count(), 1);
+  QVERIFY(child->isWindowModified());
+}
+
+void TestSetupPanel::timerStartAndCountdown()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  ModelData& model = child->getRadioData().models[0];
+  model.timers[0].val = 3725;
+  model.timers[0].pvalue = -65;
+  setup->update();
+  TimerPanel* timer = setup->findChildren<TimerPanel*>().first();
+  QTimeEdit* value = timer->findChild<QTimeEdit*>("value");
+  QCOMPARE(value->time().toString("hh:mm:ss"), QString("01:02:05"));
+  QCOMPARE(timer->findChild<QLabel*>("persistentValue")->text(), QString(" -(00:01:05)"));
+
+  QSignalSpy spy(setup, &SetupPanel::modified);
+  emit value->editingFinished();
+  QCOMPARE(spy.count(), 0);
+  value->setTime(QTime(0, 10, 0));
+  emit value->editingFinished();
+  QCOMPARE(model.timers[0].val, 600u);
+  QCOMPARE(spy.count(), 1);
+
+  QComboBox* countdown = timer->findChild<QComboBox*>("countdownBeep");
+  QCOMPARE(countdown->count(), 4);
+  countdown->setCurrentIndex(countdown->findText("Voice"));
+  QCOMPARE(model.timers[0].countdownBeep, unsigned(COUNTDOWN_VOICE));
+  QComboBox* mode = timer->findChild<QComboBox*>("mode");
+  mode->setCurrentIndex(mode->findText("ON"));
+  QCOMPARE(model.timers[0].mode, RawSwitch(SW_TIMER_MODE, 1));
+  QCOMPARE(spy.count(), 3);
+}
+
+void TestSetupPanel::timerRowsPerFirmware_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<bool>("names");
+  QTest::addColumn<int>("countdowns");
+  QTest::newRow("x9d+") << "kelvra-x9d+" << 3 << true << 4;
+  QTest::newRow("9x") << "kelvra-9x" << 2 << false << 2;
+}
+
+void TestSetupPanel::timerRowsPerFirmware()
+{
+  QFETCH(QString, firmware);
+  QFETCH(int, rows);
+  QFETCH(bool, names);
+  QFETCH(int, countdowns);
+  SetupPanel* setup = openSetup(firmware);
+  const QList<TimerPanel*> timers = setup->findChildren<TimerPanel*>();
+  QCOMPARE(timers.size(), rows);
+  QCOMPARE(!timers.first()->findChild<QLineEdit*>("name")->isHidden(), names);
+  QCOMPARE(timers.first()->findChild<QComboBox*>("countdownBeep")->count(), countdowns);
+  QCOMPARE(setup->findChild<QLabel*>("label_timer3_2")->isHidden(), rows < 3);
+}
+
+void TestSetupPanel::protocolRows_data()
+{
+  QTest::addColumn<int>("protocol");
+  QTest::addColumn<QStringList>("shown");
+  QTest::addColumn<QStringList>("hidden");
+  QTest::newRow("off") << int(PROTO_OFF) << QStringList{"protocol"}
+                       << QStringList{"channelsStart", "rxNumber", "ppmDelay", "failsafeMode"};
+  QTest::newRow("ppm") << int(PROTO_PPM)
+                       << QStringList{"channelsStart", "channelsCount", "ppmDelay", "ppmPolarity", "ppmFrameLength"}
+                       << QStringList{"rxNumber", "failsafeMode", "antennaMode", "ppmOutputType"};
+  QTest::newRow("xjt d16") << int(PROTO_XJT_D16) << QStringList{"rxNumber", "channelsCount", "failsafeMode"}
+                           << QStringList{"ppmDelay", "multiProtocol", "r9mPower"};
+  QTest::newRow("r9m") << int(PROTO_R9M) << QStringList{"rxNumber", "multiSubType", "r9mPower", "failsafeMode"}
+                       << QStringList{"ppmDelay", "multiProtocol"};
+  QTest::newRow("crossfire") << int(PROTO_CROSSFIRE) << QStringList{"channelsCount"}
+                             << QStringList{"rxNumber", "ppmDelay", "failsafeMode", "multiSubType"};
+}
+
+void TestSetupPanel::protocolRows()
+{
+  QFETCH(int, protocol);
+  QFETCH(QStringList, shown);
+  QFETCH(QStringList, hidden);
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  ModulePanel* module = modulePanel(setup, 1);
+  QVERIFY(module);
+  QComboBox* protocols = module->findChild<QComboBox*>("protocol");
+  const int index = protocols->findData(protocol);
+  QVERIFY(index >= 0);
+  const bool changes = child->getRadioData().models[0].modules[1].protocol != protocol;
+  protocols->setCurrentIndex(index);
+  QCOMPARE(child->getRadioData().models[0].modules[1].protocol, protocol);
+  QCOMPARE(child->isWindowModified(), changes);
+  for (const QString& name : shown)
+    QVERIFY2(!module->findChild<QWidget*>(name)->isHidden(), qPrintable(name));
+  for (const QString& name : hidden)
+    QVERIFY2(module->findChild<QWidget*>(name)->isHidden(), qPrintable(name));
+}
+
+void TestSetupPanel::forcedChannelCountShownNotWritten()
+{
+  MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
+  documents << document;
+  ModuleData& record = document->getRadioData().models[0].modules[1];
+  record.protocol = PROTO_DSM2;
+  record.channelsCount = 8;
+  const QByteArray before = modelBytes(document->getRadioData().models[0]);
+  ModelEdit* editor = openEditor(document, 0);
+  ModulePanel* module = modulePanel(showTab<SetupPanel>(editor, "Setup"), 1);
+  QSpinBox* count = module->findChild<QSpinBox*>("channelsCount");
+  QCOMPARE(count->value(), 6);
+  QVERIFY(!count->isEnabled());
+  QCOMPARE(module->findChild<QSpinBox*>("rxNumber")->maximum(), 20);
+  QCOMPARE(modelBytes(document->getRadioData().models[0]), before);
+  QVERIFY(!document->isWindowModified());
+
+  // Choosing a protocol that fixes the count writes it.
+  QComboBox* protocols = module->findChild<QComboBox*>("protocol");
+  protocols->setCurrentIndex(protocols->findData(int(PROTO_CROSSFIRE)));
+  QCOMPARE(record.channelsCount, 16);
+  protocols->setCurrentIndex(protocols->findData(int(PROTO_DSMX)));
+  QCOMPARE(record.channelsCount, 6);
+}
+
+void TestSetupPanel::ppmFrameBoundsNeverCross_data()
+{
+  QTest::addColumn<int>("channels");
+  QTest::addColumn<bool>("extended");
+  QTest::addColumn<double>("minimum");
+  QTest::newRow("8") << 8 << false << 19.5;
+  QTest::newRow("8 extended") << 8 << true << 21.5;
+  QTest::newRow("16") << 16 << false << 35.5;
+  QTest::newRow("16 extended") << 16 << true << 39.5;
+}
+
+void TestSetupPanel::ppmFrameBoundsNeverCross()
+{
+  QFETCH(int, channels);
+  QFETCH(bool, extended);
+  QFETCH(double, minimum);
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-9x", &child);
+  ModelData& model = child->getRadioData().models[0];
+  model.modules[0].protocol = PROTO_PPM;
+  model.modules[0].channelsCount = channels;
+  model.extendedLimits = extended;
+  setup->update();
+  QDoubleSpinBox* frame = modulePanel(setup, 0)->findChild<QDoubleSpinBox*>("ppmFrameLength");
+  const double maximum = getCurrentFirmware()->getCapability(CAP_PPM_FRAME_LENGTH_MAX);
+  QCOMPARE(frame->maximum(), maximum);
+  QCOMPARE(frame->minimum(), qMin(minimum, maximum));
+  QVERIFY(frame->minimum() <= frame->maximum());
+
+  // Frame length values: 20.0 ms is stored as -5, 30.0 ms as 15.
+  model.extendedLimits = false;
+  model.modules[0].channelsCount = 8;
+  setup->update();
+  frame->setValue(20.0);
+  emit frame->editingFinished();
+  QCOMPARE(model.modules[0].ppmFrameLength, -5);
+  frame->setValue(30.0);
+  emit frame->editingFinished();
+  QCOMPARE(model.modules[0].ppmFrameLength, 15);
+}
+
+void TestSetupPanel::failsafePercentAndMicroseconds()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  ModuleData& record = child->getRadioData().models[0].modules[0];
+  record.protocol = PROTO_XJT_D16;
+  record.channelsStart = 8;
+  record.channelsCount = 8;
+  record.failsafeMode = FAILSAFE_MODE_CUSTOM;
+  record.failsafeChannels[8] = 512;
+  ModulePanel* module = modulePanel(setup, 0);
+  emit module->channelsRangeChanged();
+  setup->update();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!module->findChild<QWidget*>("failsafesGroupBox")->isHidden());
+
+  auto rowWidget = [module](int channel, auto* type) {
+    using Widget = std::remove_pointer_t<decltype(type)>;
+    for (Widget* widget : module->findChildren<Widget*>()) {
+      if (widget->property("index").isValid() && widget->property("index").toInt() == channel)
+        return widget;
+    }
+    return static_cast<Widget*>(nullptr);
+  };
+  QDoubleSpinBox* percent = rowWidget(8, static_cast<QDoubleSpinBox*>(nullptr));
+  QSpinBox* usec = rowWidget(8, static_cast<QSpinBox*>(nullptr));
+  QComboBox* combo = rowWidget(8, static_cast<QComboBox*>(nullptr));
+  QVERIFY(percent && usec && combo);
+  QVERIFY(!rowWidget(7, static_cast<QComboBox*>(nullptr)));
+  QCOMPARE(percent->value(), 50.0);
+  QCOMPARE(usec->value(), 512);
+  QCOMPARE(percent->maximum(), 100.0);
+  QCOMPARE(usec->maximum(), 1024);
+
+  QSignalSpy spy(setup, &SetupPanel::modified);
+  percent->setValue(33.3);
+  QCOMPARE(record.failsafeChannels[8], 341);
+  QCOMPARE(usec->value(), 341);
+  usec->setValue(-1024);
+  QCOMPARE(record.failsafeChannels[8], -1024);
+  QCOMPARE(percent->value(), -100.0);
+  combo->setCurrentIndex(combo->findData(int(FAILSAFE_VALUE_HOLD)));
+  QCOMPARE(record.failsafeChannels[8], int(FAILSAFE_VALUE_HOLD));
+  QVERIFY(!usec->isEnabled());
+  combo->setCurrentIndex(0);
+  QCOMPARE(record.failsafeChannels[8], 0);
+  QCOMPARE(spy.count(), 4);
+
+  // The display choice is shared by the module panels of the process.
+  module->findChild<QRadioButton*>("optUs")->click();
+  QCOMPARE(int(ModulePanel::failsafesValueDisplayType), 2);
+  QVERIFY(percent->isHidden() && !usec->isHidden());
+  module->findChild<QRadioButton*>("optPercent")->click();
+}
+
+void TestSetupPanel::extendedLimitsNarrowFailsafes()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  ModelData& model = child->getRadioData().models[0];
+  ModuleData& record = model.modules[0];
+  record.protocol = PROTO_XJT_D16;
+  record.channelsStart = 0;
+  record.channelsCount = 8;
+  record.failsafeMode = FAILSAFE_MODE_CUSTOM;
+  record.failsafeChannels[0] = 1400;
+  record.failsafeChannels[1] = FAILSAFE_VALUE_HOLD;
+  model.extendedLimits = true;
+  ModulePanel* module = modulePanel(setup, 0);
+  emit module->channelsRangeChanged();
+  setup->update();
+  QCheckBox* extended = setup->findChild<QCheckBox*>("extendedLimits");
+  QVERIFY(extended->isChecked());
+  QVERIFY(!child->isWindowModified());
+  extended->setChecked(false);
+  QVERIFY(!model.extendedLimits);
+  QCOMPARE(record.failsafeChannels[0], 1024);
+  QCOMPARE(record.failsafeChannels[1], int(FAILSAFE_VALUE_HOLD));
+  QVERIFY(child->isWindowModified());
+}
+
+void TestSetupPanel::startupSwitchesOn9x()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-9x", &child);
+  ModelData& model = child->getRadioData().models[0];
+  QList<QSlider*> sliders;
+  for (QSlider* slider : setup->findChildren<QSlider*>()) {
+    if (slider->property("index").isValid())
+      sliders << slider;
+  }
+  QCOMPARE(sliders.size(), 6);  // 3POS, THR, RUD, ELE, AIL, GEA; TRN is a toggle
+  QCOMPARE(sliders[0]->maximum(), 2);
+  model.switchWarningStates = 0;
+  sliders[0]->setValue(2);
+  QCOMPARE(model.switchWarningStates, uint64_t(2));
+  sliders[1]->setValue(1);  // THR at bit 2
+  QCOMPARE(model.switchWarningStates, uint64_t(2 | 4));
+}
+
+void TestSetupPanel::editsRoundTrip()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  edit(setup->findChild<QLineEdit*>("name"), "ROUND");
+  setup->findChild<QCheckBox*>("extendedTrims")->setChecked(true);
+  QComboBox* trimStep = setup->findChild<QComboBox*>("trimIncrement");
+  trimStep->setCurrentIndex(4);
+  QVERIFY(child->isWindowModified());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("round.kvr");
+  QVERIFY(child->saveFile(path, false));
+  MdiChild* reloaded = new MdiChild();
+  documents << reloaded;
+  QVERIFY(reloaded->loadFile(path, false));
+  const ModelData& model = reloaded->getRadioData().models[0];
+  QCOMPARE(QString(model.name), QString("ROUND"));
+  QVERIFY(model.extendedTrims);
+  QCOMPARE(model.trimInc, 2);
+}
+
+void TestSetupPanel::checklistFileNames_data()
+{
+  QTest::addColumn<QString>("model");
+  QTest::addColumn<QString>("file");
+  QTest::newRow("spaces") << "Glider 2 m" << "Glider_2_m.txt";
+  QTest::newRow("trailing space") << "My Plane " << "My_Plane_.txt";
+  QTest::newRow("separators") << "../../etc/x" << "______etc_x.txt";
+  QTest::newRow("backslash") << "a\\..\\b" << "a____b.txt";
+}
+
+void TestSetupPanel::checklistFileNames()
+{
+  QFETCH(QString, model);
+  QFETCH(QString, file);
+  QCOMPARE(ChecklistDialog::checklistFileName(model), file);
+  QTemporaryDir dir;
+  g.profile[g.id()].sdPath(dir.path());
+  ChecklistDialog dialog(nullptr, model);
+  QCOMPARE(QFileInfo(dialog.getChecklistFile()).absolutePath(), QDir(dir.filePath("MODELS")).absolutePath());
+}
+
+void TestSetupPanel::checklistWritesOnlyAfterEdit()
+{
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir("MODELS"));
+  g.profile[g.id()].sdPath(dir.path());
+  const QString path = dir.filePath("MODELS/My_Plane.txt");
+  {
+    ChecklistDialog dialog(nullptr, "My Plane");
+    dialog.findChild<QPushButton*>("pbOK")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!QFile::exists(path));
+  }
+  {
+    ChecklistDialog dialog(nullptr, "My Plane");
+    dialog.findChild<QPlainTextEdit*>("pteCheck")->setPlainText("Check ailerons\nCheck battery\n");
+    dialog.findChild<QPushButton*>("pbOK")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray("Check ailerons\nCheck battery\n"));
+  ChecklistDialog again(nullptr, "My Plane");
+  QCOMPARE(again.findChild<QPlainTextEdit*>("pteCheck")->toPlainText(), QString("Check ailerons\nCheck battery\n"));
+}
+
+void TestSetupPanel::checklistWithoutSdPath()
+{
+  ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+    messages << message.text;
+    return QMessageBox::Ok;
+  });
+  g.profile[g.id()].sdPath(QString());
+  ChecklistDialog dialog(nullptr, "Plane");
+  QVERIFY(dialog.getChecklistFile().isEmpty());
+  dialog.show();
+  dialog.findChild<QPlainTextEdit*>("pteCheck")->setPlainText("text");
+  dialog.findChild<QPushButton*>("pbOK")->click();
+  QCOMPARE(messages.size(), 1);
+  QVERIFY(messages.first().contains("No SD card folder"));
+  QVERIFY(dialog.isVisible());
+  QVERIFY(!QFile::exists("/MODELS/Plane.txt"));
+  dialog.reject();
+}
+
+void TestSetupPanel::checklistFailedWriteKeepsDialog()
+{
+  ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+    messages << message.text;
+    return QMessageBox::Ok;
+  });
+  QTemporaryDir dir;  // no MODELS folder: the file cannot be opened
+  g.profile[g.id()].sdPath(dir.path());
+  ChecklistDialog dialog(nullptr, "Plane");
+  dialog.show();
+  dialog.findChild<QPlainTextEdit*>("pteCheck")->setPlainText("keep me");
+  dialog.findChild<QPushButton*>("pbOK")->click();
+  QCOMPARE(messages.size(), 1);
+  QVERIFY(messages.first().startsWith("Cannot open file for writing"));
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(dialog.findChild<QPlainTextEdit*>("pteCheck")->toPlainText(), QString("keep me"));
+  dialog.reject();
+}
+
+void TestSetupPanel::checklistFailedImportKeepsText()
+{
+  ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+    messages << message.text;
+    return QMessageBox::Ok;
+  });
+  QTemporaryDir dir;
+  g.profile[g.id()].sdPath(dir.path());
+  ShellPrompts::setFileHandler([&dir](QWidget*, const ShellPrompts::FileRequest&) {
+    return dir.filePath("MODELS/missing.txt");
+  });
+  ChecklistDialog dialog(nullptr, "Plane");
+  dialog.findChild<QPlainTextEdit*>("pteCheck")->setPlainText("old text");
+  dialog.findChild<QPushButton*>("pbImport")->click();
+  QCOMPARE(messages.size(), 1);
+  QVERIFY(messages.first().startsWith("Cannot open file"));
+  QCOMPARE(dialog.findChild<QPlainTextEdit*>("pteCheck")->toPlainText(), QString("old text"));
+  ShellPrompts::setFileHandler(nullptr);
+}
+
+QTEST_MAIN(TestSetupPanel)
+#include "tst_setuppanel.moc"
