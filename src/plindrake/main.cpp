@@ -4,6 +4,7 @@
 #include "debuglogfile.h"
 #include "firmware.h"
 #include "kelvrafirmware.h"
+#include "logsdialog.h"
 #include "mainwindow.h"
 #include "plindrakeicon.h"
 #include "printdialog.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
   registerStorageFactories();
   registerKelvraFirmwares();
   installPrintingLaunchers();
+  installLogsLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

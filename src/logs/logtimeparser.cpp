@@ -1,0 +1,51 @@
+#include "logtimeparser.h"
+
+#include <QDateTime>
+#include <QTime>
+
+#include <cstring>
+
+namespace {
+  bool readDigits(const char * text, int count, int * value)
+  {
+    int result = 0;
+    for (int i = 0; i < count; ++i) {
+      const char c = text[i];
+      if (c < '0' || c > '9')
+        return false;
+      result = result * 10 + (c - '0');
+    }
+    *value = result;
+    return true;
+  }
+}
+
+bool LogTimeParser::parse(const char * date, int dateLength, const char * time, int timeLength, qint64 * msecs)
+{
+  // The milliseconds part is read only when the time holds a ".".
+  const bool withMsecs = std::memchr(time, '.', size_t(timeLength)) != nullptr;
+  if (dateLength != 10 || timeLength != (withMsecs ? 12 : 8))
+    return false;
+  if (date[4] != '-' || date[7] != '-' || time[2] != ':' || time[5] != ':' || (withMsecs && time[8] != '.'))
+    return false;
+  int year, month, day, hour, minute, second, msec = 0;
+  if (!readDigits(date, 4, &year) || !readDigits(date + 5, 2, &month) || !readDigits(date + 8, 2, &day) ||
+      !readDigits(time, 2, &hour) || !readDigits(time + 3, 2, &minute) || !readDigits(time + 6, 2, &second) ||
+      (withMsecs && !readDigits(time + 9, 3, &msec)))
+    return false;
+  if (hour > 23 || minute > 59 || second > 59)
+    return false;
+  if (m_hour != hour || m_date.year() != year || m_date.month() != month || m_date.day() != day) {
+    const QDate newDate(year, month, day);
+    if (!newDate.isValid())
+      return false;
+    const QDateTime start(newDate, QTime(hour, 0), Qt::LocalTime);
+    if (!start.isValid())
+      return false;
+    m_date = newDate;
+    m_hour = hour;
+    m_hourStart = start.toMSecsSinceEpoch();
+  }
+  *msecs = m_hourStart + (minute * 60 + second) * 1000 + msec;
+  return true;
+}
