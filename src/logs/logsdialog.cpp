@@ -82,6 +82,8 @@ LogsDialog::LogsDialog(QWidget * parent) :
 
 LogsDialog::~LogsDialog()
 {
+  // The records go before the base class hides the table.
+  logModel->setRecords(nullptr);
   delete ui;
 }
 
