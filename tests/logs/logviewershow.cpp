@@ -1,6 +1,6 @@
 // Opens the log viewer on a log for a look at it, as the desktop application does.
-// Usage: logviewershow LOG [--fields A,B,...] [--session N] [--cursors SECONDS_A,SECONDS_B] [--gepath PROGRAM]
-// Cursor times are seconds after the first record.
+// Usage: logviewershow LOG [--fields A,B,...] [--pick N] [--cursors SECONDS_A,SECONDS_B] [--gepath PROGRAM]
+// Cursor times are seconds after the first record. ("--session" would be taken by QApplication.)
 
 #include "logstestsupport.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char ** argv)
   initAppTestRegistries();
   const QStringList args = app.arguments();
   if (args.size() < 2) {
-    fprintf(stderr, "usage: logviewershow LOG [--fields A,B] [--session N] [--cursors A,B] [--gepath PROGRAM]\n");
+    fprintf(stderr, "usage: logviewershow LOG [--fields A,B] [--pick N] [--cursors A,B] [--gepath PROGRAM]\n");
     return 2;
   }
   QStringList fields;
@@ -26,7 +26,7 @@ int main(int argc, char ** argv)
   for (int i = 2; i + 1 < args.size(); i += 2) {
     if (args[i] == QLatin1String("--fields"))
       fields = args[i + 1].split(QLatin1Char(','));
-    else if (args[i] == QLatin1String("--session"))
+    else if (args[i] == QLatin1String("--pick"))
       session = args[i + 1].toInt();
     else if (args[i] == QLatin1String("--cursors"))
       cursors = args[i + 1].split(QLatin1Char(','));
