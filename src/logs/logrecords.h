@@ -2,16 +2,40 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 // A telemetry log held once: the file's bytes and, for every kept line, the offsets of its
-// fields. Record 0 is the header line, records 1 to size() - 1 the data lines in file order;
-// every record has as many fields as the header. Lines are stripped of leading and trailing
-// white space and split at every ","; there is no quoting.
+// fields and the time of its date and time fields. Record 0 is the header line, records 1
+// to size() - 1 the data lines in file order; every record has as many fields as the header.
+// Lines are stripped of leading and trailing white space and split at every ","; there is
+// no quoting.
+// Releases a buffer of LogRecords::allocate().
+struct LogBufferRelease
+{
+  size_t mapped = 0;  // bytes of an anonymous mapping, 0 for the heap
+  void operator()(char * bytes) const;
+};
+
+// Big arrays get their pages at once rather than one page fault at a time.
+template <typename T> struct LogIndexAllocator
+{
+  using value_type = T;
+  LogIndexAllocator() = default;
+  template <typename U> LogIndexAllocator(const LogIndexAllocator<U> &) {}
+  T * allocate(size_t count);
+  void deallocate(T * items, size_t count);
+  template <typename U> bool operator==(const LogIndexAllocator<U> &) const { return true; }
+  template <typename U> bool operator!=(const LogIndexAllocator<U> &) const { return false; }
+};
+
 class LogRecords
 {
   public:
+    using Buffer = std::unique_ptr<char[], LogBufferRelease>;
+
     struct ReadResult
     {
       bool headerOk = false;  // the first line begins with "Date,Time"
@@ -25,8 +49,11 @@ class LogRecords
     LogRecords(LogRecords &&) = default;
     LogRecords & operator=(LogRecords &&) = default;
 
+    // Room for a file of this size (null when there is none).
+    static Buffer allocate(qint64 size);
     // Takes over the file's bytes and indexes them. Without a valid header nothing is kept.
-    ReadResult read(std::unique_ptr<char[]> bytes, qint64 size);
+    ReadResult read(Buffer bytes, qint64 size);
+    ReadResult read(const QByteArray & text);
     void clear();
 
     int size() const { return int(m_lineStart.size()); }
@@ -40,13 +67,19 @@ class LogRecords
     QStringList operator[](int index) const { return record(index); }
     // The stripped line itself, which is its fields joined with ",".
     QByteArray line(int record) const;
+    // The local date-time of a data record in milliseconds since the epoch (LogTimeParser);
+    // false when its date and time do not parse.
+    bool time(int record, qint64 * msecs) const;
 
   private:
-    std::unique_ptr<char[]> m_bytes;
+    Buffer m_bytes;
     qint64 m_size = 0;
     int m_fieldCount = 0;
-    std::vector<qint64> m_lineStart;
-    // For each record, fieldCount + 1 offsets from its line start: field f spans
-    // [offset f, offset f+1 - 1); the last offset is the line length + 1.
-    std::vector<quint32> m_fieldOffsets;
+    template <typename T> using Index = std::vector<T, LogIndexAllocator<T>>;
+    Index<qint64> m_lineStart;
+    // For each record, fieldCount + 1 offsets from the start of its line in the file: field f
+    // spans [offset f, offset f+1 - 1); the first offset skips the leading white space, the
+    // last lies one past the end of the stripped line.
+    Index<quint32> m_fieldOffsets;
+    Index<qint64> m_times;
 };

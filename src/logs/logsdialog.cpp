@@ -3,7 +3,6 @@
 
 #include "appdata.h"
 #include "logtablemodel.h"
-#include "logtimeparser.h"
 #include "plindrakeicon.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
@@ -23,11 +22,12 @@ namespace {
   const qint64 sessionGapSeconds = 60;
 
   // Reads the whole file into one buffer; false when it cannot be read.
-  bool readWholeFile(QFile & file, std::unique_ptr<char[]> * bytes, qint64 * size)
+  bool readWholeFile(QFile & file, LogRecords::Buffer * bytes, qint64 * size)
   {
-    QByteArray rest;
-    qint64 expected = file.size();
-    std::unique_ptr<char[]> buffer(new char[size_t(expected) + 1]);
+    const qint64 expected = file.size();
+    LogRecords::Buffer buffer = LogRecords::allocate(expected);
+    if (!buffer)
+      return false;
     qint64 done = 0;
     while (done < expected) {
       const qint64 count = file.read(buffer.get() + done, expected - done);
@@ -38,9 +38,11 @@ namespace {
       done += count;
     }
     // A file that grew while it was read, or a device of unknown size.
-    rest = file.readAll();
+    const QByteArray rest = file.readAll();
     if (!rest.isEmpty()) {
-      std::unique_ptr<char[]> grown(new char[size_t(done + rest.size()) + 1]);
+      LogRecords::Buffer grown = LogRecords::allocate(done + rest.size());
+      if (!grown)
+        return false;
       std::copy(buffer.get(), buffer.get() + done, grown.get());
       std::copy(rest.constData(), rest.constData() + rest.size(), grown.get() + done);
       done += rest.size();
@@ -134,7 +136,7 @@ bool LogsDialog::cvsFileParse()
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  std::unique_ptr<char[]> bytes;
+  LogRecords::Buffer bytes;
   qint64 size = 0;
   if (!readWholeFile(file, &bytes, &size))
     return false;
@@ -166,13 +168,8 @@ bool LogsDialog::cvsFileParse()
 
 QDateTime LogsDialog::getRecordTimeStamp(int index) const
 {
-  int dateLength = 0;
-  int timeLength = 0;
-  const char * date = logRecords.fieldData(index, 0, &dateLength);
-  const char * time = logRecords.fieldData(index, 1, &timeLength);
-  LogTimeParser parser;
   qint64 msecs = 0;
-  if (!parser.parse(date, dateLength, time, timeLength, &msecs))
+  if (!logRecords.time(index, &msecs))
     return QDateTime();
   return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
 }
@@ -192,17 +189,12 @@ QString LogsDialog::generateDuration(const QDateTime & start, const QDateTime & 
 
 template <typename Visit> void LogsDialog::walkSessions(Visit visit) const
 {
-  LogTimeParser parser;
   bool previousValid = false;
   qint64 previous = 0;
   int session = 0;
   for (int r = 1; r < logRecords.size(); ++r) {
-    int dateLength = 0;
-    int timeLength = 0;
-    const char * date = logRecords.fieldData(r, 0, &dateLength);
-    const char * time = logRecords.fieldData(r, 1, &timeLength);
     qint64 msecs = 0;
-    const bool valid = parser.parse(date, dateLength, time, timeLength, &msecs);
+    const bool valid = logRecords.time(r, &msecs);
     if (!previousValid || (valid && (msecs - previous) / 1000 > sessionGapSeconds))
       ++session;
     previousValid = valid;

@@ -4,7 +4,6 @@
 #include "ui_logsdialog.h"
 
 #include "logtablemodel.h"
-#include "logtimeparser.h"
 
 #include <QDateTime>
 #include <QInputDialog>
@@ -32,8 +31,36 @@ namespace {
       ++begin;
     while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
       --end;
-    if (begin < end && *begin == '+')
+    const bool negative = begin < end && *begin == '-';
+    if (begin < end && (*begin == '+' || *begin == '-'))
       ++begin;
+    // Plain decimals of up to 15 digits: mantissa and power of ten are exact doubles, so
+    // one division gives the correctly rounded value.
+    static const double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    quint64 mantissa = 0;
+    int digits = 0;
+    int decimals = -1;
+    const char * p = begin;
+    for (; p < end && digits <= 15; ++p) {
+      if (*p >= '0' && *p <= '9') {
+        mantissa = mantissa * 10 + quint64(*p - '0');
+        ++digits;
+        if (decimals >= 0)
+          ++decimals;
+      }
+      else if (*p == '.' && decimals < 0) {
+        decimals = 0;
+      }
+      else {
+        break;
+      }
+    }
+    if (p == end && digits > 0 && digits <= 15) {
+      const double value = double(mantissa) / powers[qMax(0, decimals)];
+      return negative ? -value : value;
+    }
+    if (negative)
+      --begin;
     double value = 0;
     const std::from_chars_result result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
@@ -163,15 +190,15 @@ void LogsDialog::plotLogs()
   double lowerTime = QDateTime::currentSecsSinceEpoch();
   double upperTime = 0;
   bool sorted = true;
-  LogTimeParser parser;
+  int rowCount = 0;
+  for (const QPair<int, int> & range : qAsConst(rows))
+    rowCount += range.second - range.first + 1;
+  records.reserve(rowCount);
+  times.reserve(rowCount);
   for (const QPair<int, int> & range : qAsConst(rows)) {
     for (int row = range.first; row <= range.second; ++row) {
-      int dateLength = 0;
-      int timeLength = 0;
-      const char * date = logRecords.fieldData(row + 1, 0, &dateLength);
-      const char * time = logRecords.fieldData(row + 1, 1, &timeLength);
       qint64 msecs = 0;
-      if (!parser.parse(date, dateLength, time, timeLength, &msecs))
+      if (!logRecords.time(row + 1, &msecs))
         continue;
       const double seconds = msecs / 1000.0;
       if (!times.isEmpty() && seconds < times.last())
@@ -298,7 +325,10 @@ void LogsDialog::plotLogs()
     }
     graph->setName(name);
     graph->addToLegend(field.axisIndex % 2 ? secondLegend : plot->legend);
-    graph->setData(field.times, field.values, sorted);
+    QVector<QCPGraphData> points(field.times.size());
+    for (int p = 0; p < points.size(); ++p)
+      points[p] = QCPGraphData(field.times[p], field.values[p]);
+    graph->data()->set(points, sorted);
     graphPen.setColor(graphColours[i % graphColours.size()]);
     graph->setPen(graphPen);
     if (!altitudeMarker && isAltitudeField(field.fieldName)) {

@@ -1,9 +1,9 @@
 #include "logtimeparser.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QTime>
 
-#include <cstring>
 
 namespace {
   bool readDigits(const char * text, int count, int * value)
@@ -22,9 +22,10 @@ namespace {
 
 bool LogTimeParser::parse(const char * date, int dateLength, const char * time, int timeLength, qint64 * msecs)
 {
-  // The milliseconds part is read only when the time holds a ".".
-  const bool withMsecs = std::memchr(time, '.', size_t(timeLength)) != nullptr;
-  if (dateLength != 10 || timeLength != (withMsecs ? 12 : 8))
+  // The milliseconds part is read only when the time holds a "."; a time of any other
+  // length than these two fits neither format.
+  const bool withMsecs = timeLength == 12;
+  if (dateLength != 10 || (timeLength != 8 && !withMsecs))
     return false;
   if (date[4] != '-' || date[7] != '-' || time[2] != ':' || time[5] != ':' || (withMsecs && time[8] != '.'))
     return false;
@@ -35,14 +36,16 @@ bool LogTimeParser::parse(const char * date, int dateLength, const char * time, 
     return false;
   if (hour > 23 || minute > 59 || second > 59)
     return false;
-  if (m_hour != hour || m_date.year() != year || m_date.month() != month || m_date.day() != day) {
+  if (m_hour != hour || m_day != day || m_month != month || m_year != year) {
     const QDate newDate(year, month, day);
     if (!newDate.isValid())
       return false;
     const QDateTime start(newDate, QTime(hour, 0), Qt::LocalTime);
     if (!start.isValid())
       return false;
-    m_date = newDate;
+    m_year = year;
+    m_month = month;
+    m_day = day;
     m_hour = hour;
     m_hourStart = start.toMSecsSinceEpoch();
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QtGlobal>
 
 // Reads the date and time fields of a log record ("yyyy-MM-dd" and "HH:mm:ss" or
@@ -14,7 +13,9 @@ class LogTimeParser
     bool parse(const char * date, int dateLength, const char * time, int timeLength, qint64 * msecs);
 
   private:
-    QDate m_date;
+    int m_year = -1;
+    int m_month = -1;
+    int m_day = -1;
     int m_hour = -1;
     qint64 m_hourStart = 0;
 };

@@ -9,9 +9,7 @@
 namespace {
   LogRecords::ReadResult readText(LogRecords & records, const QByteArray & text)
   {
-    std::unique_ptr<char[]> bytes(new char[size_t(text.size()) + 1]);
-    std::memcpy(bytes.get(), text.constData(), size_t(text.size()));
-    return records.read(std::move(bytes), text.size());
+    return records.read(text);
   }
 }
 
