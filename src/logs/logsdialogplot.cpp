@@ -535,12 +535,22 @@ void LogsDialog::selectionChanged()
   }
 }
 
+namespace {
+  // Asks for a new text; true with it in `text` on OK (an empty text too).
+  bool askNewText(QWidget * parent, const QString & title, const QString & label, QString * text)
+  {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent, title, label, QLineEdit::Normal, *text, &ok);
+    if (ok)
+      *text = answer;
+    return ok;
+  }
+}
+
 void LogsDialog::titleDoubleClick(QMouseEvent *, QCPTextElement * title)
 {
-  bool ok = false;
-  const QString text = QInputDialog::getText(this, tr("Plot Title Change"), tr("New plot title:"), QLineEdit::Normal,
-                                             title->text(), &ok);
-  if (ok) {
+  QString text = title->text();
+  if (askNewText(this, tr("Plot Title Change"), tr("New plot title:"), &text)) {
     title->setText(text);
     ui->customPlot->replot();
   }
@@ -548,12 +558,8 @@ void LogsDialog::titleDoubleClick(QMouseEvent *, QCPTextElement * title)
 
 void LogsDialog::axisLabelDoubleClick(QCPAxis * axis, int part)
 {
-  if (part != QCPAxis::spAxisLabel)
-    return;
-  bool ok = false;
-  const QString text = QInputDialog::getText(this, tr("Axis Label Change"), tr("New axis label:"), QLineEdit::Normal,
-                                             axis->label(), &ok);
-  if (ok) {
+  QString text = axis->label();
+  if (part == QCPAxis::spAxisLabel && askNewText(this, tr("Axis Label Change"), tr("New axis label:"), &text)) {
     axis->setLabel(text);
     ui->customPlot->replot();
   }
@@ -564,10 +570,8 @@ void LogsDialog::legendDoubleClick(QCPLegend *, QCPAbstractLegendItem * item)
   QCPPlottableLegendItem * plottableItem = qobject_cast<QCPPlottableLegendItem *>(item);
   if (!plottableItem)
     return;
-  bool ok = false;
-  const QString text = QInputDialog::getText(this, tr("Graph Name Change"), tr("New graph name:"), QLineEdit::Normal,
-                                             plottableItem->plottable()->name(), &ok);
-  if (ok) {
+  QString text = plottableItem->plottable()->name();
+  if (askNewText(this, tr("Graph Name Change"), tr("New graph name:"), &text)) {
     plottableItem->plottable()->setName(text);
     ui->customPlot->replot();
   }

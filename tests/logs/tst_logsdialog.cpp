@@ -1,7 +1,10 @@
 #include "logstestsupport.h"
 #include "shelllaunchers.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QInputDialog>
+#include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -447,6 +450,52 @@ class TestLogsDialog : public QObject
       // Reset rebuilds: cursors gone, the read-out back to the marker.
       viewer.child<QAbstractButton>("Reset_PB")->click();
       QCOMPARE(viewer.readout()->text(), QStringLiteral("Max Altitude: 80.4 m\n"));
+    }
+
+    void renameByDoubleClick()
+    {
+      LogsViewer viewer;
+      viewer.open(m_script, writeLog(QStringLiteral("rename.csv"),
+                                     logText(QStringLiteral("Date,Time,A"), {"2018-01-01,12:00:00,1"})));
+      viewer.selectFields({"A"});
+      QCustomPlot * plot = viewer.child<QCustomPlot>("customPlot");
+      QCPTextElement * title = qobject_cast<QCPTextElement *>(plot->plotLayout()->element(0, 0));
+      QVERIFY(title);
+      QCOMPARE(title->text(), QStringLiteral("Telemetry logs"));
+
+      // Answers the next text dialog with this text (OK), or cancels it.
+      QStringList asked;
+      auto answer = [&asked](const QString & text, bool ok) {
+        QTimer::singleShot(0, [&asked, text, ok]() {
+          QInputDialog * dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+          if (!dialog)
+            return;
+          asked << dialog->windowTitle() + QLatin1Char('|') + dialog->labelText() + QLatin1Char('|') + dialog->textValue();
+          dialog->setTextValue(text);
+          ok ? dialog->accept() : dialog->reject();
+        });
+      };
+      answer(QStringLiteral("Flight 3"), true);
+      emit title->doubleClicked(nullptr);
+      answer(QStringLiteral("Height"), true);
+      emit plot->axisDoubleClick(plot->yAxis, QCPAxis::spAxisLabel, nullptr);
+      answer(QStringLiteral("ignored"), false);
+      emit plot->axisDoubleClick(plot->yAxis, QCPAxis::spAxisLabel, nullptr);
+      answer(QString(), true);
+      emit plot->legendDoubleClick(plot->legend, plot->legend->itemWithPlottable(plot->graph(0)), nullptr);
+      // Tick labels are no label: no dialog.
+      emit plot->axisDoubleClick(plot->xAxis, QCPAxis::spTickLabels, nullptr);
+      QCOMPARE(asked, (QStringList {"Plot Title Change|New plot title:|Telemetry logs", "Axis Label Change|New axis label:|",
+                                    "Axis Label Change|New axis label:|Height", "Graph Name Change|New graph name:|A"}));
+      QCOMPARE(title->text(), QStringLiteral("Flight 3"));
+      QCOMPARE(plot->yAxis->label(), QStringLiteral("Height"));
+      QCOMPARE(plot->graph(0)->name(), QString());
+
+      // A new plot names the graphs again; title and labels stay.
+      viewer.child<QAbstractButton>("Reset_PB")->click();
+      QCOMPARE(plot->graph(0)->name(), QStringLiteral("A"));
+      QCOMPARE(title->text(), QStringLiteral("Flight 3"));
+      QCOMPARE(plot->yAxis->label(), QStringLiteral("Height"));
     }
 
     void launcherOpensANewViewerEachTime()
