@@ -2,6 +2,7 @@
 #include "shelllaunchers.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QInputDialog>
 #include <QTimer>
@@ -450,6 +451,77 @@ class TestLogsDialog : public QObject
       // Reset rebuilds: cursors gone, the read-out back to the marker.
       viewer.child<QAbstractButton>("Reset_PB")->click();
       QCOMPARE(viewer.readout()->text(), QStringLiteral("Max Altitude: 80.4 m\n"));
+    }
+
+    void plotInteractions()
+    {
+      LogsViewer viewer;
+      viewer.open(m_script, writeLog(QStringLiteral("interact.csv"),
+                                     logText(QStringLiteral("Date,Time,A,B"),
+                                             {"2018-01-01,12:00:00,0,0", "2018-01-01,12:00:10,100,1000"})));
+      viewer.selectFields({"A", "B"});
+      QCustomPlot * plot = viewer.child<QCustomPlot>("customPlot");
+      QCPAxisRect * rect = plot->axisRect();
+
+      // The right axis follows the first left one, scaled by the ratio of their spans.
+      QCOMPARE(plot->yAxis2->range().lower, -10.0);
+      QCOMPARE(plot->yAxis2->range().upper, 1010.0);
+      plot->yAxis->setRange(-1 + 10, 101 + 20);
+      QCOMPARE(plot->yAxis2->range().lower, -10.0 + 100);
+      QCOMPARE(plot->yAxis2->range().upper, 1010.0 + 200);
+      plot->yAxis->setRange(-1, 101);
+      QCOMPARE(plot->yAxis2->range().upper, 1010.0);
+
+      // Drag follows the selected axis line; the wheel the zoom boxes.
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      const struct
+      {
+        QCPAxis * axis;
+        Qt::Orientations drag;
+      } drags[] = {{plot->xAxis, Qt::Horizontal}, {plot->yAxis, Qt::Vertical}, {nullptr, Qt::Horizontal | Qt::Vertical}};
+      for (const auto & drag : drags) {
+        plot->xAxis->setSelectedParts(QCPAxis::spNone);
+        plot->yAxis->setSelectedParts(QCPAxis::spNone);
+        if (drag.axis)
+          drag.axis->setSelectedParts(QCPAxis::spAxis);
+        emit plot->mousePress(&press);
+        QCOMPARE(rect->rangeDrag(), drag.drag);
+      }
+      QCheckBox * zoomX = viewer.child<QCheckBox>("ZoomX_ChkB");
+      QCheckBox * zoomY = viewer.child<QCheckBox>("ZoomY_ChkB");
+      const struct
+      {
+        bool x, y;
+        Qt::Orientations zoom;
+      } zooms[] = {{true, false, Qt::Horizontal}, {false, true, Qt::Vertical}, {true, true, Qt::Horizontal | Qt::Vertical},
+                   {false, false, Qt::Horizontal | Qt::Vertical}};
+      for (const auto & zoom : zooms) {
+        zoomX->setChecked(zoom.x);
+        zoomY->setChecked(zoom.y);
+        emit plot->mouseWheel(nullptr);
+        QCOMPARE(rect->rangeZoom(), zoom.zoom);
+      }
+
+      // Selections are kept together: axis line with tick labels, every shown y axis, graph with legend item.
+      const QCPAxis::SelectableParts both = QCPAxis::spAxis | QCPAxis::spTickLabels;
+      plot->xAxis->setSelectedParts(QCPAxis::spTickLabels);
+      plot->yAxis->setSelectedParts(QCPAxis::spNone);
+      plot->yAxis2->setSelectedParts(QCPAxis::spAxis);
+      plot->graph(0)->setSelection(QCPDataSelection(plot->graph(0)->data()->dataRange()));
+      QCPLegend * second = nullptr;
+      for (int i = 0; i < rect->insetLayout()->elementCount(); ++i) {
+        QCPLegend * legend = qobject_cast<QCPLegend *>(rect->insetLayout()->elementAt(i));
+        if (legend && legend != plot->legend)
+          second = legend;
+      }
+      QVERIFY(second);
+      second->itemWithPlottable(plot->graph(1))->setSelected(true);
+      emit plot->selectionChangedByUser();
+      QCOMPARE(plot->xAxis->selectedParts(), both);
+      QCOMPARE(plot->yAxis->selectedParts(), both);
+      QCOMPARE(plot->yAxis2->selectedParts(), both);
+      QVERIFY(plot->legend->itemWithPlottable(plot->graph(0))->selected());
+      QVERIFY(plot->graph(1)->selected());
     }
 
     void renameByDoubleClick()
