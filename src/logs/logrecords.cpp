@@ -15,7 +15,6 @@
 #endif
 
 namespace {
-  const qint64 invalidTime = std::numeric_limits<qint64>::min();
   const size_t bigBuffer = size_t(1) << 20;
 
   inline bool isBlank(char c)
@@ -135,14 +134,13 @@ LogRecords::ReadResult LogRecords::read(Buffer bytes, qint64 size)
     m_fieldOffsets.reserve(lines * size_t(std::count(text, text + sample, ',') / sampleLines + 2));
   }
 
-  // Each line's offsets are written as its commas turn up and taken back when the line
-  // proves invalid.
+  // A line's offsets are collected as its commas turn up and kept when the line is valid.
   LogTimeParser parser;
   qint64 lineStart = 0;
-  size_t lineBase = m_fieldOffsets.size();
+  // The offsets of the line being read; past the header's count the line is invalid anyway.
+  std::vector<quint32> line(1);
   int commas = 0;
   bool first = true;
-  m_fieldOffsets.push_back(0);
   auto endLine = [&](qint64 lineEnd) {
     qint64 start = lineStart;
     qint64 stop = lineEnd;
@@ -166,9 +164,10 @@ LogRecords::ReadResult LogRecords::read(Buffer bytes, qint64 size)
     }
     if (keep) {
       // Commas are no blanks: every one of them lies within the stripped line.
-      m_fieldOffsets.push_back(quint32(stop - lineStart + 1));
-      quint32 * offsets = m_fieldOffsets.data() + lineBase;
+      quint32 * offsets = line.data();
       offsets[0] = quint32(start - lineStart);
+      offsets[count] = quint32(stop - lineStart + 1);
+      m_fieldOffsets.insert(m_fieldOffsets.end(), offsets, offsets + count + 1);
       m_lineStart.push_back(lineStart);
       qint64 msecs = invalidTime;
       if (count >= 2) {
@@ -180,12 +179,9 @@ LogRecords::ReadResult LogRecords::read(Buffer bytes, qint64 size)
           msecs = invalidTime;
       }
       m_times.push_back(msecs);
-      lineBase = m_fieldOffsets.size();
     }
-    else {
-      m_fieldOffsets.resize(lineBase);
-    }
-    m_fieldOffsets.push_back(0);
+    if (first == false && line.size() < size_t(m_fieldCount) + 2)
+      line.resize(size_t(m_fieldCount) + 2);
     lineStart = lineEnd + 1;
     commas = 0;
   };
@@ -194,15 +190,15 @@ LogRecords::ReadResult LogRecords::read(Buffer bytes, qint64 size)
       endLine(pos);
     }
     else {
-      // Past the header's count the line is invalid anyway: no offsets to keep.
+      if (first && size_t(commas) + 2 >= line.size())
+        line.resize(line.size() * 2 + 2);
       if (first || commas < m_fieldCount)
-        m_fieldOffsets.push_back(quint32(pos - lineStart + 1));
+        line[size_t(commas) + 1] = quint32(pos - lineStart + 1);
       ++commas;
     }
   });
   if (lineStart < size)
     endLine(size);
-  m_fieldOffsets.pop_back();
 
   m_bytes = std::move(bytes);
   m_size = size;
@@ -223,17 +219,6 @@ void LogRecords::clear()
   m_lineStart.clear();
   m_fieldOffsets.clear();
   m_times.clear();
-}
-
-const char * LogRecords::fieldData(int record, int field, int * length) const
-{
-  if (record < 0 || record >= size() || field < 0 || field >= m_fieldCount) {
-    *length = 0;
-    return "";
-  }
-  const quint32 * offsets = m_fieldOffsets.data() + size_t(record) * size_t(m_fieldCount + 1);
-  *length = int(offsets[field + 1] - offsets[field] - 1);
-  return m_bytes.get() + m_lineStart[size_t(record)] + offsets[field];
 }
 
 QString LogRecords::field(int record, int field) const
@@ -261,12 +246,4 @@ QByteArray LogRecords::line(int record) const
   const quint32 * offsets = m_fieldOffsets.data() + size_t(record) * size_t(m_fieldCount + 1);
   return QByteArray(m_bytes.get() + m_lineStart[size_t(record)] + offsets[0],
                     int(offsets[m_fieldCount] - 1 - offsets[0]));
-}
-
-bool LogRecords::time(int record, qint64 * msecs) const
-{
-  if (record < 1 || record >= size() || m_times[size_t(record)] == invalidTime)
-    return false;
-  *msecs = m_times[size_t(record)];
-  return true;
 }

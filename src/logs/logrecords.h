@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -61,7 +62,16 @@ class LogRecords
     int fieldCount() const { return m_fieldCount; }
 
     // The raw UTF-8 bytes of one field, not terminated.
-    const char * fieldData(int record, int field, int * length) const;
+    const char * fieldData(int record, int field, int * length) const
+    {
+      if (record < 0 || record >= size() || field < 0 || field >= m_fieldCount) {
+        *length = 0;
+        return "";
+      }
+      const quint32 * offsets = m_fieldOffsets.data() + size_t(record) * size_t(m_fieldCount + 1);
+      *length = int(offsets[field + 1] - offsets[field] - 1);
+      return m_bytes.get() + m_lineStart[size_t(record)] + offsets[field];
+    }
     QString field(int record, int field) const;
     QStringList record(int record) const;
     QStringList operator[](int index) const { return record(index); }
@@ -69,9 +79,17 @@ class LogRecords
     QByteArray line(int record) const;
     // The local date-time of a data record in milliseconds since the epoch (LogTimeParser);
     // false when its date and time do not parse.
-    bool time(int record, qint64 * msecs) const;
+    bool time(int record, qint64 * msecs) const
+    {
+      if (record < 1 || record >= size() || m_times[size_t(record)] == invalidTime)
+        return false;
+      *msecs = m_times[size_t(record)];
+      return true;
+    }
 
   private:
+    static constexpr qint64 invalidTime = std::numeric_limits<qint64>::min();
+
     Buffer m_bytes;
     qint64 m_size = 0;
     int m_fieldCount = 0;

@@ -219,14 +219,15 @@ void LogsDialog::plotLogs()
     field.axisIndex = 0;
     field.fieldName = item->text();
     const int column = item->row() + 2;
-    field.values.reserve(records.size());
+    field.values.resize(records.size());
+    double * value = field.values.data();
     for (int record : qAsConst(records)) {
       int length = 0;
       const char * cell = logRecords.fieldData(record, column, &length);
-      const double value = cellNumber(cell, length);
-      field.values.append(value);
-      field.minValue = qMin(field.minValue, value);
-      field.maxValue = qMax(field.maxValue, value);
+      *value = cellNumber(cell, length);
+      field.minValue = qMin(field.minValue, *value);
+      field.maxValue = qMax(field.maxValue, *value);
+      ++value;
     }
     double margin = (field.maxValue - field.minValue) / 100;
     if (margin == 0)
