@@ -1,6 +1,7 @@
 // Opens the log viewer on a log for a look at it, as the desktop application does.
 // Usage: logviewershow LOG [--fields A,B,...] [--pick N] [--cursors SECONDS_A,SECONDS_B] [--gepath PROGRAM]
 // Cursor times are seconds after the first record. ("--session" would be taken by QApplication.)
+// It opens the settings store: run it with XDG_CONFIG_HOME set to a scratch folder.
 
 #include "logstestsupport.h"
 
