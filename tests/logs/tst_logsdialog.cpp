@@ -150,6 +150,33 @@ class TestLogsDialog : public QObject
       QCOMPARE(m_script.fileRequests.last().start, QStringLiteral("flight-2018-Session2.csv"));
     }
 
+    void secondLogReplacesTheFirst()
+    {
+      LogsViewer viewer;
+      viewer.open(m_script, writeLog(QStringLiteral("first.csv"),
+                                     logText(QStringLiteral("Date,Time,A,B"),
+                                             timedLines({"12:00:00", "12:00:01", "12:09:00"}, QStringLiteral("1,2")))));
+      viewer.selectFields({"A", "B"});
+      viewer.sessions()->setCurrentIndex(1);
+      QCustomPlot * plot = viewer.child<QCustomPlot>("customPlot");
+      QCOMPARE(plot->graphCount(), 2);
+
+      viewer.open(m_script, writeLog(QStringLiteral("second.csv"),
+                                     logText(QStringLiteral("Date,Time,Speed"), timedLines({"08:00:00"}))));
+      QCOMPARE(plot->graphCount(), 0);
+      QCOMPARE(viewer.fields()->rowCount(), 1);
+      QCOMPARE(viewer.fields()->item(0, 0)->text(), QStringLiteral("Speed"));
+      QCOMPARE(viewer.table()->model()->rowCount(), 1);
+      QCOMPARE(viewer.table()->model()->columnCount(), 3);
+      QCOMPARE(viewer.table()->model()->data(viewer.table()->model()->index(0, 1)).toString(), QStringLiteral("08:00:00"));
+      QCOMPARE(viewer.sessionTexts(), QStringList {"1 session <total duration 00:00>"});
+      QVERIFY(!viewer.child<QAbstractButton>("SaveSession_PB")->isEnabled());
+      QVERIFY(viewer.table()->selectionModel()->selectedRows().isEmpty());
+      viewer.selectFields({"Speed"});
+      QCOMPARE(plot->graphCount(), 1);
+      QCOMPARE(plot->graph(0)->dataCount(), 1);
+    }
+
     void sessions_data()
     {
       QTest::addColumn<QStringList>("times");
