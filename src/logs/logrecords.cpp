@@ -1,6 +1,8 @@
 #include "logrecords.h"
 #include "logtimeparser.h"
 
+#include <QBuffer>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -20,30 +22,6 @@ namespace {
   inline bool isBlank(char c)
   {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-  }
-
-  // Calls found(position, isLineFeed) for every "," and line feed of the text, in order.
-  template <typename Found> void scanDelimiters(const char * text, qint64 size, Found found)
-  {
-    qint64 pos = 0;
-#ifdef __SSE2__
-    const __m128i commas = _mm_set1_epi8(',');
-    const __m128i feeds = _mm_set1_epi8('\n');
-    for (; pos + 16 <= size; pos += 16) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + pos));
-      const unsigned feedMask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feeds)));
-      unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, commas))) | feedMask;
-      while (mask) {
-        const int bit = __builtin_ctz(mask);
-        found(pos + bit, (feedMask >> bit) & 1u);
-        mask &= mask - 1;
-      }
-    }
-#endif
-    for (; pos < size; ++pos) {
-      if (text[pos] == ',' || text[pos] == '\n')
-        found(pos, text[pos] == '\n');
-    }
   }
 }
 
@@ -103,105 +81,207 @@ LogRecords::Buffer LogRecords::allocate(qint64 size)
   return Buffer(static_cast<char *>(std::malloc(bytes)), LogBufferRelease {});
 }
 
+// Indexes a log as its bytes arrive, so that every chunk is scanned while it is still in
+// the processor's cache.
+class LogRecords::Indexer
+{
+  public:
+    explicit Indexer(LogRecords & records) : m_records(records) {}
+
+    // False without the "Date,Time" header; `available` bytes of `size` are there.
+    bool begin(const char * text, qint64 available, qint64 size)
+    {
+      static const char header[] = "Date,Time";
+      const qint64 headerLength = sizeof(header) - 1;
+      if (available < headerLength || std::memcmp(text, header, headerLength) != 0)
+        return false;
+      // Room for the records, guessed from the first 64 kB.
+      const qint64 sample = qMin(available, qint64(1) << 16);
+      const qint64 sampleLines = std::count(text, text + sample, '\n') + 1;
+      const qint64 expectedLines = qMax(size, available) / qMax(qint64(1), sample / sampleLines) + 16;
+      if (expectedLines < (qint64(1) << 31)) {
+        const size_t lines = size_t(expectedLines + expectedLines / 16);
+        m_records.m_lineStart.reserve(lines);
+        m_records.m_times.reserve(lines);
+        m_records.m_fieldOffsets.reserve(lines * size_t(std::count(text, text + sample, ',') / sampleLines + 2));
+      }
+      m_result.headerOk = true;
+      return true;
+    }
+
+    // Indexes the bytes up to `end`.
+    void scan(const char * text, qint64 end)
+    {
+      scanDelimiters(text, m_scanned, end, [this, text](qint64 pos, bool lineFeed) {
+        if (lineFeed) {
+          endLine(text, pos);
+        }
+        else {
+          if (m_first && size_t(m_commas) + 2 >= m_line.size())
+            m_line.resize(m_line.size() * 2 + 2);
+          // Past the header's count the line is invalid anyway.
+          if (m_first || m_commas < m_records.m_fieldCount)
+            m_line[size_t(m_commas) + 1] = quint32(pos - m_lineStart + 1);
+          ++m_commas;
+        }
+      });
+      m_scanned = end;
+    }
+
+    ReadResult finish(const char * text, qint64 size)
+    {
+      scan(text, size);
+      if (m_lineStart < size)
+        endLine(text, size);
+      return m_result;
+    }
+
+  private:
+    // Calls found(position, isLineFeed) for every "," and line feed in [from, to), in order.
+    template <typename Found> static void scanDelimiters(const char * text, qint64 from, qint64 to, Found found)
+    {
+      qint64 pos = from;
+#ifdef __SSE2__
+      const __m128i commas = _mm_set1_epi8(',');
+      const __m128i feeds = _mm_set1_epi8('\n');
+      for (; pos + 16 <= to; pos += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + pos));
+        const unsigned feedMask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feeds)));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, commas))) | feedMask;
+        while (mask) {
+          const int bit = __builtin_ctz(mask);
+          found(pos + bit, (feedMask >> bit) & 1u);
+          mask &= mask - 1;
+        }
+      }
+#endif
+      for (; pos < to; ++pos) {
+        if (text[pos] == ',' || text[pos] == '\n')
+          found(pos, text[pos] == '\n');
+      }
+    }
+
+    void endLine(const char * text, qint64 lineEnd)
+    {
+      qint64 start = m_lineStart;
+      qint64 stop = lineEnd;
+      while (start < stop && isBlank(text[start]))
+        ++start;
+      while (stop > start && isBlank(text[stop - 1]))
+        --stop;
+      const int count = m_commas + 1;
+      const bool tooLong = lineEnd - m_lineStart >= qint64(std::numeric_limits<quint32>::max());
+      bool keep = true;
+      if (m_first) {
+        m_first = false;
+        m_records.m_fieldCount = count;
+      }
+      else {
+        ++m_result.totalLines;
+        if (tooLong || count != m_records.m_fieldCount) {
+          ++m_result.invalidLines;
+          keep = false;
+        }
+      }
+      if (keep) {
+        // Commas are no blanks: every one of them lies within the stripped line.
+        quint32 * offsets = m_line.data();
+        offsets[0] = quint32(start - m_lineStart);
+        offsets[count] = quint32(stop - m_lineStart + 1);
+        m_records.m_fieldOffsets.insert(m_records.m_fieldOffsets.end(), offsets, offsets + count + 1);
+        m_records.m_lineStart.push_back(m_lineStart);
+        qint64 msecs = invalidTime;
+        if (count >= 2) {
+          const char * date = text + start;
+          const int dateLength = int(offsets[1] - offsets[0] - 1);
+          const char * time = text + m_lineStart + offsets[1];
+          const int timeLength = int(offsets[2] - offsets[1] - 1);
+          if (!m_parser.parse(date, dateLength, time, timeLength, &msecs))
+            msecs = invalidTime;
+        }
+        m_records.m_times.push_back(msecs);
+      }
+      if (m_line.size() < size_t(m_records.m_fieldCount) + 2)
+        m_line.resize(size_t(m_records.m_fieldCount) + 2);
+      m_lineStart = lineEnd + 1;
+      m_commas = 0;
+    }
+
+    LogRecords & m_records;
+    ReadResult m_result;
+    LogTimeParser m_parser;
+    qint64 m_scanned = 0;
+    qint64 m_lineStart = 0;
+    // The offsets of the line being read.
+    std::vector<quint32> m_line = std::vector<quint32>(1);
+    int m_commas = 0;
+    bool m_first = true;
+};
+
 LogRecords::ReadResult LogRecords::read(const QByteArray & text)
 {
-  Buffer bytes = allocate(text.size());
-  if (!bytes)
-    return ReadResult();
-  std::memcpy(bytes.get(), text.constData(), size_t(text.size()));
-  return read(std::move(bytes), text.size());
+  QBuffer buffer;
+  buffer.setData(text);
+  buffer.open(QIODevice::ReadOnly);
+  return read(buffer);
 }
 
-LogRecords::ReadResult LogRecords::read(Buffer bytes, qint64 size)
+LogRecords::ReadResult LogRecords::read(QIODevice & device)
 {
   clear();
-  ReadResult result;
-  const char * const text = bytes.get();
-  static const char header[] = "Date,Time";
-  const qint64 headerLength = sizeof(header) - 1;
-  if (!text || size < headerLength || std::memcmp(text, header, headerLength) != 0)
-    return result;
-  result.headerOk = true;
-
-  // Room for the records, guessed from the first 64 kB.
-  const qint64 sample = qMin(size, qint64(1) << 16);
-  const qint64 sampleLines = std::count(text, text + sample, '\n') + 1;
-  const qint64 expectedLines = size / qMax(qint64(1), sample / sampleLines) + 16;
-  if (expectedLines < (qint64(1) << 31)) {
-    const size_t lines = size_t(expectedLines + expectedLines / 16);
-    m_lineStart.reserve(lines);
-    m_times.reserve(lines);
-    m_fieldOffsets.reserve(lines * size_t(std::count(text, text + sample, ',') / sampleLines + 2));
-  }
-
-  // A line's offsets are collected as its commas turn up and kept when the line is valid.
-  LogTimeParser parser;
-  qint64 lineStart = 0;
-  // The offsets of the line being read; past the header's count the line is invalid anyway.
-  std::vector<quint32> line(1);
-  int commas = 0;
-  bool first = true;
-  auto endLine = [&](qint64 lineEnd) {
-    qint64 start = lineStart;
-    qint64 stop = lineEnd;
-    while (start < stop && isBlank(text[start]))
-      ++start;
-    while (stop > start && isBlank(text[stop - 1]))
-      --stop;
-    const int count = commas + 1;
-    const bool tooLong = lineEnd - lineStart >= qint64(std::numeric_limits<quint32>::max());
-    bool keep = true;
-    if (first) {
-      first = false;
-      m_fieldCount = count;
+  const qint64 chunk = qint64(1) << 18;
+  qint64 size = qMax(qint64(0), device.size());
+  Buffer bytes = allocate(size);
+  if (!bytes)
+    return ReadResult {false, true};
+  Indexer indexer(*this);
+  bool started = false;
+  auto indexUpTo = [&](qint64 end, bool last) {
+    if (!started && (end >= 16 || last)) {
+      if (!indexer.begin(bytes.get(), end, size))
+        return false;
+      started = true;
     }
-    else {
-      ++result.totalLines;
-      if (tooLong || count != m_fieldCount) {
-        ++result.invalidLines;
-        keep = false;
-      }
-    }
-    if (keep) {
-      // Commas are no blanks: every one of them lies within the stripped line.
-      quint32 * offsets = line.data();
-      offsets[0] = quint32(start - lineStart);
-      offsets[count] = quint32(stop - lineStart + 1);
-      m_fieldOffsets.insert(m_fieldOffsets.end(), offsets, offsets + count + 1);
-      m_lineStart.push_back(lineStart);
-      qint64 msecs = invalidTime;
-      if (count >= 2) {
-        const char * date = text + start;
-        const int dateLength = int(offsets[1] - offsets[0] - 1);
-        const char * time = text + lineStart + offsets[1];
-        const int timeLength = int(offsets[2] - offsets[1] - 1);
-        if (!parser.parse(date, dateLength, time, timeLength, &msecs))
-          msecs = invalidTime;
-      }
-      m_times.push_back(msecs);
-    }
-    if (first == false && line.size() < size_t(m_fieldCount) + 2)
-      line.resize(size_t(m_fieldCount) + 2);
-    lineStart = lineEnd + 1;
-    commas = 0;
+    if (started)
+      indexer.scan(bytes.get(), end);
+    return true;
   };
-  scanDelimiters(text, size, [&](qint64 pos, bool lineFeed) {
-    if (lineFeed) {
-      endLine(pos);
-    }
-    else {
-      if (first && size_t(commas) + 2 >= line.size())
-        line.resize(line.size() * 2 + 2);
-      if (first || commas < m_fieldCount)
-        line[size_t(commas) + 1] = quint32(pos - lineStart + 1);
-      ++commas;
-    }
-  });
-  if (lineStart < size)
-    endLine(size);
 
+  qint64 done = 0;
+  while (done < size) {
+    const qint64 count = device.read(bytes.get() + done, qMin(chunk, size - done));
+    if (count < 0) {
+      clear();
+      return ReadResult {false, true};
+    }
+    if (count == 0)
+      break;
+    done += count;
+    if (!indexUpTo(done, false)) {
+      clear();
+      return ReadResult();
+    }
+  }
+  // A file that grew while it was read, or a device of unknown size.
+  const QByteArray rest = device.readAll();
+  if (!rest.isEmpty()) {
+    Buffer grown = allocate(done + rest.size());
+    if (!grown) {
+      clear();
+      return ReadResult {false, true};
+    }
+    std::memcpy(grown.get(), bytes.get(), size_t(done));
+    std::memcpy(grown.get() + done, rest.constData(), size_t(rest.size()));
+    done += rest.size();
+    size = done;
+    bytes = std::move(grown);
+  }
+  if (!indexUpTo(done, true)) {
+    clear();
+    return ReadResult();
+  }
+  const ReadResult result = indexer.finish(bytes.get(), done);
   m_bytes = std::move(bytes);
-  m_size = size;
   // Only a guess far off is worth the copy.
   if (m_lineStart.capacity() > m_lineStart.size() + m_lineStart.size() / 4) {
     m_lineStart.shrink_to_fit();
@@ -214,7 +294,6 @@ LogRecords::ReadResult LogRecords::read(Buffer bytes, qint64 size)
 void LogRecords::clear()
 {
   m_bytes.reset();
-  m_size = 0;
   m_fieldCount = 0;
   m_lineStart.clear();
   m_fieldOffsets.clear();

@@ -32,6 +32,8 @@ template <typename T> struct LogIndexAllocator
   template <typename U> bool operator!=(const LogIndexAllocator<U> &) const { return false; }
 };
 
+class QIODevice;
+
 class LogRecords
 {
   public:
@@ -40,6 +42,7 @@ class LogRecords
     struct ReadResult
     {
       bool headerOk = false;  // the first line begins with "Date,Time"
+      bool readError = false; // the device could not be read whole (nothing is kept)
       int invalidLines = 0;   // lines with another field count than the header
       int totalLines = 0;     // every line after the header
     };
@@ -50,10 +53,9 @@ class LogRecords
     LogRecords(LogRecords &&) = default;
     LogRecords & operator=(LogRecords &&) = default;
 
-    // Room for a file of this size (null when there is none).
-    static Buffer allocate(qint64 size);
-    // Takes over the file's bytes and indexes them. Without a valid header nothing is kept.
-    ReadResult read(Buffer bytes, qint64 size);
+    // Reads the device to its end and indexes the bytes as they arrive. Without a valid
+    // header, or when the device fails, nothing is kept.
+    ReadResult read(QIODevice & device);
     ReadResult read(const QByteArray & text);
     void clear();
 
@@ -88,10 +90,13 @@ class LogRecords
     }
 
   private:
+    class Indexer;
+    // Room for a file of this size (null when there is none).
+    static Buffer allocate(qint64 size);
+
     static constexpr qint64 invalidTime = std::numeric_limits<qint64>::min();
 
     Buffer m_bytes;
-    qint64 m_size = 0;
     int m_fieldCount = 0;
     template <typename T> using Index = std::vector<T, LogIndexAllocator<T>>;
     Index<qint64> m_lineStart;

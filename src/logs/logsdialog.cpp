@@ -20,38 +20,6 @@
 namespace {
   // Sessions split where more than this many whole seconds lie between two records.
   const qint64 sessionGapSeconds = 60;
-
-  // Reads the whole file into one buffer; false when it cannot be read.
-  bool readWholeFile(QFile & file, LogRecords::Buffer * bytes, qint64 * size)
-  {
-    const qint64 expected = file.size();
-    LogRecords::Buffer buffer = LogRecords::allocate(expected);
-    if (!buffer)
-      return false;
-    qint64 done = 0;
-    while (done < expected) {
-      const qint64 count = file.read(buffer.get() + done, expected - done);
-      if (count < 0)
-        return false;
-      if (count == 0)
-        break;
-      done += count;
-    }
-    // A file that grew while it was read, or a device of unknown size.
-    const QByteArray rest = file.readAll();
-    if (!rest.isEmpty()) {
-      LogRecords::Buffer grown = LogRecords::allocate(done + rest.size());
-      if (!grown)
-        return false;
-      std::copy(buffer.get(), buffer.get() + done, grown.get());
-      std::copy(rest.constData(), rest.constData() + rest.size(), grown.get() + done);
-      done += rest.size();
-      buffer = std::move(grown);
-    }
-    *bytes = std::move(buffer);
-    *size = done;
-    return true;
-  }
 }
 
 // Outside any namespace: the resource's registration function is a global one.
@@ -136,15 +104,10 @@ bool LogsDialog::cvsFileParse()
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  LogRecords::Buffer bytes;
-  qint64 size = 0;
-  if (!readWholeFile(file, &bytes, &size))
-    return false;
-  file.close();
-
   LogRecords records;
-  const LogRecords::ReadResult result = records.read(std::move(bytes), size);
-  if (!result.headerOk)
+  const LogRecords::ReadResult result = records.read(file);
+  file.close();
+  if (!result.headerOk || result.readError)
     return false;
   if (result.invalidLines > 1) {
     ShellPrompts::warning(this, ShellPrompts::appTitle(),
