@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <cstring>
+
 
 namespace {
   bool readDigits(const char * text, int count, int * value)
@@ -27,28 +29,35 @@ bool LogTimeParser::parse(const char * date, int dateLength, const char * time, 
   const bool withMsecs = timeLength == 12;
   if (dateLength != 10 || (timeLength != 8 && !withMsecs))
     return false;
-  if (date[4] != '-' || date[7] != '-' || time[2] != ':' || time[5] != ':' || (withMsecs && time[8] != '.'))
+  if (time[2] != ':' || time[5] != ':' || (withMsecs && time[8] != '.'))
     return false;
-  int year, month, day, hour, minute, second, msec = 0;
+  int minute, second, msec = 0;
+  if (m_hour >= 0 && std::memcmp(date, m_hourText, 10) == 0 && time[0] == m_hourText[10] && time[1] == m_hourText[11]) {
+    if (!readDigits(time + 3, 2, &minute) || !readDigits(time + 6, 2, &second) ||
+        (withMsecs && !readDigits(time + 9, 3, &msec)) || minute > 59 || second > 59)
+      return false;
+    *msecs = m_hourStart + (minute * 60 + second) * 1000 + msec;
+    return true;
+  }
+  if (date[4] != '-' || date[7] != '-')
+    return false;
+  int year, month, day, hour;
   if (!readDigits(date, 4, &year) || !readDigits(date + 5, 2, &month) || !readDigits(date + 8, 2, &day) ||
       !readDigits(time, 2, &hour) || !readDigits(time + 3, 2, &minute) || !readDigits(time + 6, 2, &second) ||
       (withMsecs && !readDigits(time + 9, 3, &msec)))
     return false;
   if (hour > 23 || minute > 59 || second > 59)
     return false;
-  if (m_hour != hour || m_day != day || m_month != month || m_year != year) {
-    const QDate newDate(year, month, day);
-    if (!newDate.isValid())
-      return false;
-    const QDateTime start(newDate, QTime(hour, 0), Qt::LocalTime);
-    if (!start.isValid())
-      return false;
-    m_year = year;
-    m_month = month;
-    m_day = day;
-    m_hour = hour;
-    m_hourStart = start.toMSecsSinceEpoch();
-  }
+  const QDate newDate(year, month, day);
+  if (!newDate.isValid())
+    return false;
+  const QDateTime start(newDate, QTime(hour, 0), Qt::LocalTime);
+  if (!start.isValid())
+    return false;
+  m_hour = hour;
+  m_hourStart = start.toMSecsSinceEpoch();
+  std::memcpy(m_hourText, date, 10);
+  std::memcpy(m_hourText + 10, time, 2);
   *msecs = m_hourStart + (minute * 60 + second) * 1000 + msec;
   return true;
 }

@@ -13,9 +13,8 @@ class LogTimeParser
     bool parse(const char * date, int dateLength, const char * time, int timeLength, qint64 * msecs);
 
   private:
-    int m_year = -1;
-    int m_month = -1;
-    int m_day = -1;
-    int m_hour = -1;
+    int m_hour = -1;  // none yet
     qint64 m_hourStart = 0;
+    // The date and hour texts of that hour: a record of the same hour reads only the rest.
+    char m_hourText[12] = {};
 };
