@@ -326,9 +326,11 @@ void LogsDialog::plotLogs()
     }
     graph->setName(name);
     graph->addToLegend(field.axisIndex % 2 ? secondLegend : plot->legend);
-    QVector<QCPGraphData> points(field.times.size());
-    for (int p = 0; p < points.size(); ++p)
-      points[p] = QCPGraphData(field.times[p], field.values[p]);
+    QVector<QCPGraphData> points;
+    points.reserve(field.times.size());
+    const double * time = field.times.constData();
+    for (const double value : field.values)
+      points.append(QCPGraphData(*time++, value));
     graph->data()->set(points, sorted);
     graphPen.setColor(graphColours[i % graphColours.size()]);
     graph->setPen(graphPen);
