@@ -8,7 +8,6 @@
 #include <QPair>
 #include <QPen>
 #include <QString>
-#include <QVarLengthArray>
 #include <QVector>
 
 class LogTableModel;

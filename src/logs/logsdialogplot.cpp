@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QTableWidgetItem>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <qcustomplot.h>
