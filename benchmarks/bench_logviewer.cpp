@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
   bool writeLog(const QString & path, qint64 targetBytes)
@@ -50,6 +51,14 @@ namespace {
       }
     }
     return file.write(chunk) == chunk.size();
+  }
+
+  // Processor time of this process, which a busy machine disturbs less than wall time.
+  double cpuSeconds()
+  {
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
   }
 
   double runProcess(const QString & program, const QStringList & arguments, QByteArray * output)
@@ -99,6 +108,7 @@ int main(int argc, char ** argv)
 
   // The best of three runs: the machine may be busy.
   double viewerSeconds = 0;
+  double viewerCpu = 0;
   int records = 0;
   for (int run = 0; run < 3; ++run) {
     LogsDialog dialog;
@@ -108,6 +118,7 @@ int main(int argc, char ** argv)
     QTableWidget * fields = dialog.findChild<QTableWidget *>(QStringLiteral("FieldsTW"));
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuSeconds();
     dialog.findChild<QAbstractButton *>(QStringLiteral("fileOpen_BT"))->click();
     QItemSelection selection;
     for (const QString & name : {QStringLiteral("Alt(m)"), QStringLiteral("GSpd")}) {
@@ -122,7 +133,9 @@ int main(int argc, char ** argv)
     // One selection change: one plot of both fields.
     fields->selectionModel()->select(selection, QItemSelectionModel::Select);
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds() - cpuStart;
     viewerSeconds = run == 0 ? seconds : qMin(viewerSeconds, seconds);
+    viewerCpu = run == 0 ? cpu : qMin(viewerCpu, cpu);
     records = dialog.findChild<QTableView *>(QStringLiteral("logTable"))->model()->rowCount();
   }
 
@@ -138,7 +151,8 @@ int main(int argc, char ** argv)
                &rows);
 
   std::printf("log: %lld MB, %d records\n", megabytes, records);
-  std::printf("(a) viewer open and plot of Alt(m), GSpd (best of 3): %.3f s\n", viewerSeconds);
+  std::printf("(a) viewer open and plot of Alt(m), GSpd (best of 3): %.3f s (processor %.3f s)\n", viewerSeconds,
+              viewerCpu);
   std::printf("(b) wc -l: %.3f s (%s)\n", wcSeconds, lines.constData());
   std::printf("(c) python csv.reader: %.3f s (%s rows)\n", pythonSeconds, rows.constData());
   if (wcSeconds > 0 && pythonSeconds > 0) {
