@@ -7,6 +7,7 @@
 #include "generaledit.h"
 #include "wizarddialog.h"
 #include "kelvrafirmware.h"
+#include "logsdialog.h"
 #include "mainwindow.h"
 #include "modeledit.h"
 #include "plindrakeicon.h"
@@ -103,6 +104,7 @@ int main(int argc, char* argv[])
   installGeneralEditLauncher();
   installModelWizardLauncher();
   installModelEditLaunchers();
+  installLogsLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
