@@ -23,7 +23,7 @@ namespace {
 }
 
 // Outside any namespace: the resource's registration function is a global one.
-static void initLogsResources()
+void initLogsResources()
 {
   Q_INIT_RESOURCE(plindrake_logs);
 }

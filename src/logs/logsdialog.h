@@ -117,3 +117,6 @@ class LogsDialog : public QDialog
 
 // Installs the "logs" entry of the shell's launchers: a new viewer each time.
 void installLogsLaunchers();
+
+// Registers the viewer's built-in pictures.
+void initLogsResources();

@@ -12,8 +12,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-// The page pictures live in this library's own resources.
-static void initWizardResources()
+void initWizardResources()
 {
   static bool done = false;
   if (!done) {

@@ -57,3 +57,6 @@ class StandardPage : public QWizardPage
 
 // Installs the wizard as the shell's new-model wizard.
 void installModelWizardLauncher();
+
+// Registers the page pictures, which live in a resource library of their own.
+void initWizardResources();

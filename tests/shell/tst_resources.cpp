@@ -1,5 +1,7 @@
 // Every resource path that the program's sources name exists in the built resources.
 #include "htmlhelpers.h"
+#include "logsdialog.h"
+#include "wizarddialog.h"
 #include "plindrakeicon.h"
 
 #include <QDirIterator>
@@ -18,6 +20,8 @@ class TestResources : public QObject
     {
       initPlindrakeResources();
       initPrintingResources();
+      initLogsResources();
+      initWizardResources();
     }
     void namedPathsExist_data();
     void namedPathsExist();

@@ -117,6 +117,7 @@ class TestWizard : public QObject
     void bookingRules();
     void tailWarning();
     void mandatoryFields();
+    void pagePictures();
     void helpTexts_data();
     void helpTexts();
     void cleanNames_data();
@@ -360,6 +361,19 @@ void TestWizard::mandatoryFields()
   wizard.next();
   wizard.next();
   QVERIFY(summary(wizard).startsWith("Model Name: X\nModel Type: Multicopter\nOptions: [---]\n"));
+}
+
+// Every page shows its own picture.
+void TestWizard::pagePictures()
+{
+  GeneralSettings settings;
+  ModelData slot;
+  WizardDialog wizard(settings, 1, slot);
+  QCOMPARE(wizard.pageIds().size(), 20);
+  for (int id : wizard.pageIds())
+    QCOMPARE(wizard.page(id)->pixmap(QWizard::WatermarkPixmap).size(), QSize(175, 350));
+  QVERIFY(wizard.page(PAGE_FLAPS)->pixmap(QWizard::WatermarkPixmap).toImage() !=
+          wizard.page(PAGE_AILERONS)->pixmap(QWizard::WatermarkPixmap).toImage());
 }
 
 void TestWizard::helpTexts_data()
