@@ -9,6 +9,7 @@
 #include "printdialog.h"
 #include "shellprompts.h"
 #include "storage.h"
+#include "transferlaunchers.h"
 #include "translations.h"
 #include "version.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
   registerStorageFactories();
   registerKelvraFirmwares();
   installPrintingLaunchers();
+  installTransferLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

@@ -1,0 +1,39 @@
+#include "transferlaunchers.h"
+
+#include "burnconfigdialog.h"
+#include "progressdialog.h"
+#include "progresswidget.h"
+#include "radiointerface.h"
+#include "shelllaunchers.h"
+
+void installTransferLaunchers()
+{
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  launchers.burnConfig = [](QWidget* parent) -> QDialog* { return new burnConfigDialog(parent); };
+  launchers.listProgrammers = [](QWidget* parent) {
+    burnConfigDialog bcd(parent);
+    bcd.listAvrdudeProgrammers();
+  };
+  launchers.readEeprom = [](const QString& fileName, QObject* progress) {
+    ProgressWidget* widget = qobject_cast<ProgressWidget*>(progress);
+    return widget && readEeprom(fileName, widget);
+  };
+  launchers.readFirmware = [](const QString& fileName, QObject* progress) {
+    ProgressWidget* widget = qobject_cast<ProgressWidget*>(progress);
+    return widget && readFirmware(fileName, widget);
+  };
+  launchers.findMassstoragePath = [](const QString& name, bool rootOnly) {
+    return findMassstoragePath(name, rootOnly);
+  };
+  launchers.progressDialog = [](QWidget* parent, const QString& title, const QIcon& icon,
+                                QObject** progress) -> QDialog* {
+    ProgressDialog* dialog = new ProgressDialog(parent, title, icon);
+    if (progress)
+      *progress = dialog->progress();
+    return dialog;
+  };
+  launchers.progressIsEmpty = [](QDialog* dialog) {
+    ProgressDialog* progressDialog = qobject_cast<ProgressDialog*>(dialog);
+    return !progressDialog || progressDialog->isEmpty();
+  };
+}
