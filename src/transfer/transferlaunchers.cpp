@@ -5,6 +5,7 @@
 #include "progresswidget.h"
 #include "radiointerface.h"
 #include "shelllaunchers.h"
+#include "syncprocess.h"
 
 void installTransferLaunchers()
 {
@@ -35,5 +36,9 @@ void installTransferLaunchers()
   launchers.progressIsEmpty = [](QDialog* dialog) {
     ProgressDialog* progressDialog = qobject_cast<ProgressDialog*>(dialog);
     return !progressDialog || progressDialog->isEmpty();
+  };
+  launchers.syncProcess = [](const QString& localFolder, const QString& radioFolder, int direction, int compareType,
+                              qint64 maxFileSize, bool dryRun) -> QObject* {
+    return new SyncProcess(localFolder, radioFolder, direction, compareType, maxFileSize, dryRun);
   };
 }

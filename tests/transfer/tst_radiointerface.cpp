@@ -656,6 +656,41 @@ class TestRadioInterface : public QObject
       QVERIFY(!QFile::exists(generateProcessUniqueTempFileName("ftemp.bin")));
     }
 
+    void realToolsWithoutRadio()
+    {
+      if (!QFileInfo::exists("/usr/bin/avrdude") || !QFileInfo::exists("/usr/bin/dfu-util"))
+        QSKIP("avrdude and dfu-util are not installed");
+      g.avrdudeLocation("");
+      g.dfuLocation("");
+      {
+        burnConfigDialog bcd;
+        QCOMPARE(bcd.getAVRDUDE(), QString("/usr/bin/avrdude"));
+        bool ok = false;
+        const QStringList programmers = burnConfigDialog::readProgrammers(burnConfigDialog::avrdudeConfFile(
+                                                                            bcd.getAVRDUDE()), &ok);
+        QVERIFY(ok);
+        QVERIFY(programmers.contains("usbasp"));
+        QCOMPARE(bcd.getProgrammer(), QString("usbasp"));
+      }
+      ProgressWidget listing(nullptr);
+      FlashProcess list("/usr/bin/avrdude", {"-c?"}, &listing);
+      QVERIFY(!list.run());
+      QCOMPARE(listing.info(), QString("Flashing done (exit code = 1)"));
+      QVERIFY(listing.getText().contains("usbasp"));
+
+      useFirmware("kelvra-9x");
+      ProgressWidget avr(nullptr);
+      QVERIFY(!readFirmware(bench->path("real.hex"), &avr));
+      QVERIFY(!QFile::exists(bench->path("real.hex")));
+      QVERIFY(avr.info().contains("exit code"));
+
+      useFirmware("kelvra-x9d");
+      ProgressWidget dfu(nullptr);
+      QVERIFY(!readFirmware(bench->path("real.bin"), &dfu));
+      QVERIFY(!QFile::exists(bench->path("real.bin")));
+      QVERIFY(dfu.getText().contains("No DFU capable USB device"));
+    }
+
     void fuseResetAnsweredNo()
     {
       useFirmware("kelvra-9x");
