@@ -1,6 +1,7 @@
 #include "transferlaunchers.h"
 
 #include "burnconfigdialog.h"
+#include "downloaddialog.h"
 #include "progressdialog.h"
 #include "progresswidget.h"
 #include "radiointerface.h"
@@ -40,5 +41,8 @@ void installTransferLaunchers()
   launchers.syncProcess = [](const QString& localFolder, const QString& radioFolder, int direction, int compareType,
                               qint64 maxFileSize, bool dryRun) -> QObject* {
     return new SyncProcess(localFolder, radioFolder, direction, compareType, maxFileSize, dryRun);
+  };
+  launchers.download = [](QWidget* parent, const QString& url, const QString& fileName) -> QDialog* {
+    return new downloadDialog(parent, url, fileName);
   };
 }
