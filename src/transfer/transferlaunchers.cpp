@@ -2,6 +2,9 @@
 
 #include "burnconfigdialog.h"
 #include "downloaddialog.h"
+#include "flasheepromdialog.h"
+#include "flashfirmwaredialog.h"
+#include "fusesdialog.h"
 #include "progressdialog.h"
 #include "progresswidget.h"
 #include "radiointerface.h"
@@ -44,5 +47,10 @@ void installTransferLaunchers()
   };
   launchers.download = [](QWidget* parent, const QString& url, const QString& fileName) -> QDialog* {
     return new downloadDialog(parent, url, fileName);
+  };
+  launchers.fuses = [](QWidget* parent) -> QDialog* { return new FusesDialog(parent); };
+  launchers.flashFirmware = [](QWidget* parent) -> QDialog* { return new FlashFirmwareDialog(parent); };
+  launchers.flashEeprom = [](QWidget* parent, const QString& fileName) -> QDialog* {
+    return new FlashEEpromDialog(parent, fileName);
   };
 }
