@@ -1,5 +1,7 @@
 #include "flashfirmwaredialog.h"
 
+#include "transferlaunchers.h"
+
 #include "appdata.h"
 #include "boards.h"
 #include "firmware.h"
@@ -105,6 +107,7 @@ bool FlashFirmwareDialog::backupUsable() const
 
 void FlashFirmwareDialog::buildForm()
 {
+  initTransferResources();
   setWindowTitle(tr("Flash Firmware"));
   setWindowIcon(QIcon(":/icon.png"));
   QVBoxLayout* layout = new QVBoxLayout(this);

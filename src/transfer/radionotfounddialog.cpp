@@ -1,5 +1,7 @@
 #include "radionotfounddialog.h"
 
+#include "transferlaunchers.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +11,7 @@
 RadioNotFoundDialog::RadioNotFoundDialog(QWidget* parent) :
   QDialog(parent)
 {
+  initTransferResources();
   setWindowTitle(tr("No Radio Found"));
   QLabel* label = new QLabel(this);
   label->setObjectName("label");

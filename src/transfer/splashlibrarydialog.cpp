@@ -1,5 +1,7 @@
 #include "splashlibrarydialog.h"
 
+#include "transferlaunchers.h"
+
 #include "appdata.h"
 #include "makepixmap.h"
 #include "plindrakeicon.h"
@@ -29,6 +31,7 @@ SplashLibraryDialog::SplashLibraryDialog(QWidget* parent, QString* result) :
   prevPage(new QToolButton(this)),
   nextPage(new QToolButton(this))
 {
+  initTransferResources();
   prevPage->setObjectName("prevPage");
   nextPage->setObjectName("nextPage");
   QHBoxLayout* layout = new QHBoxLayout(this);

@@ -11,8 +11,14 @@
 #include "shelllaunchers.h"
 #include "syncprocess.h"
 
+void initTransferResources()
+{
+  Q_INIT_RESOURCE(plindrake_transfer);
+}
+
 void installTransferLaunchers()
 {
+  initTransferResources();
   ShellLaunchers& launchers = ShellLaunchers::instance();
   launchers.burnConfig = [](QWidget* parent) -> QDialog* { return new burnConfigDialog(parent); };
   launchers.listProgrammers = [](QWidget* parent) {
