@@ -1,6 +1,7 @@
 #include "transferlaunchers.h"
 
 #include "burnconfigdialog.h"
+#include "customizesplashdialog.h"
 #include "downloaddialog.h"
 #include "flasheepromdialog.h"
 #include "flashfirmwaredialog.h"
@@ -59,4 +60,5 @@ void installTransferLaunchers()
   launchers.flashEeprom = [](QWidget* parent, const QString& fileName) -> QDialog* {
     return new FlashEEpromDialog(parent, fileName);
   };
+  launchers.customizeSplash = [](QWidget* parent) -> QDialog* { return new CustomizeSplashDialog(parent); };
 }
