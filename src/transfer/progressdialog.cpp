@@ -2,6 +2,7 @@
 
 #include "progresswidget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +42,14 @@ ProgressWidget* ProgressDialog::progress()
 bool ProgressDialog::isEmpty() const
 {
   return outputProgress->isEmpty();
+}
+
+void ProgressDialog::setVisible(bool visible)
+{
+  // exec() on the open window: show it anew, so that it becomes modal.
+  if (visible && isVisible() && testAttribute(Qt::WA_ShowModal) && QApplication::activeModalWidget() != this)
+    QDialog::setVisible(false);
+  QDialog::setVisible(visible);
 }
 
 void ProgressDialog::setProcessStarted()

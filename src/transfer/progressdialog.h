@@ -18,6 +18,8 @@ class ProgressDialog : public QDialog
     bool isLocked() const { return locked; }
     QPushButton* closeButton() const { return closeBtn; }
 
+    void setVisible(bool visible) override;
+
   public slots:
     void setProcessStarted();
     void setProcessStopped();

@@ -5,8 +5,9 @@
 //   script    written: a copy of sam-ba's script
 //   written   written: a copy of the file a write sends to the radio
 //   fixture   read: the radio's content, copied into the file a read asks for
+//   fixture-MEMORY, written-MEMORY  the same for one avrdude memory (flash, eeprom)
 //   stdout, stderr  read: printed; "\x01" splits them into pieces printed with a short pause
-//   exit      read: the exit code (0 when missing)
+//   exit      read: the exit code (0 when missing); exit-MEMORY-r, exit-MEMORY-w for one avrdude operation
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,20 +38,29 @@ void writeFile(const std::string& path, const std::string& data)
   out << data;
 }
 
-void readInto(const std::string& path)
+std::string exitOverride;
+
+void readInto(const std::string& path, const std::string& memory = std::string())
 {
   bool ok = false;
-  const std::string fixture = readFile(dir + "/fixture", &ok);
+  std::string fixture;
+  if (!memory.empty())
+    fixture = readFile(dir + "/fixture-" + memory, &ok);
+  if (!ok)
+    fixture = readFile(dir + "/fixture", &ok);
   if (ok)
     writeFile(path, fixture);
 }
 
-void sendFrom(const std::string& path)
+void sendFrom(const std::string& path, const std::string& memory = std::string())
 {
   bool ok = false;
   const std::string data = readFile(path, &ok);
-  if (ok)
-    writeFile(dir + "/written", data);
+  if (!ok)
+    return;
+  writeFile(dir + "/written", data);
+  if (!memory.empty())
+    writeFile(dir + "/written-" + memory, data);
 }
 
 void print(FILE* stream, const std::string& text)
@@ -133,18 +143,23 @@ int main(int argc, char** argv)
       if (first == std::string::npos || last <= first + 2)
         continue;
       const char mode = op[first + 1];
+      const std::string memory = op.substr(0, first);
       const std::string file = op.substr(first + 3, last - first - 3);
+      bool ok = false;
+      const std::string code = readFile(dir + "/exit-" + memory + "-" + mode, &ok);
+      if (ok)
+        exitOverride = code;
       if (file == "-")
         continue;
       if (mode == 'r')
-        readInto(file);
+        readInto(file, memory);
       else if (mode == 'w')
-        sendFrom(file);
+        sendFrom(file, memory);
     }
   }
 
   print(stdout, readFile(dir + "/stdout"));
   print(stderr, readFile(dir + "/stderr"));
-  const std::string code = readFile(dir + "/exit");
+  const std::string code = exitOverride.empty() ? readFile(dir + "/exit") : exitOverride;
   return code.empty() ? 0 : atoi(code.c_str());
 }

@@ -49,7 +49,7 @@ struct FakeTool
   }
   void reset() const
   {
-    for (const char* name : {"args", "script", "written", "fixture", "stdout", "stderr", "exit"})
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
       QFile::remove(dir + "/" + name);
   }
   void use() const { qputenv("FAKE_TOOL_DIR", dir.toLocal8Bit()); }
