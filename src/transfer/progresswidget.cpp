@@ -3,6 +3,7 @@
 #include "appdata.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -37,6 +38,7 @@ ProgressWidget::ProgressWidget(QWidget* parent) :
   layout->addWidget(textEdit);
   layout->addStretch(1);
 
+  infoLabel->setWordWrap(true);
   progressBar->setValue(0);
   textEdit->setReadOnly(true);
   textEdit->setUndoRedoEnabled(false);
@@ -44,11 +46,14 @@ ProgressWidget::ProgressWidget(QWidget* parent) :
                                     Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  textEdit->setMinimumSize(560, 260);
+
   QFont font = textEdit->font();
   font.setFamily("Courier");
   font.setPointSize(10);
   textEdit->setFont(font);
+  // Room for a separator line (81 characters) without wrapping.
+  const QFontMetrics metrics(font);
+  textEdit->setMinimumSize(metrics.horizontalAdvance(QString(82, '=')) + 40, 16 * metrics.height());
 
   infoLabel->hide();
   checkBox->hide();
