@@ -7,6 +7,7 @@
 #include "shellprompts.h"
 #include "splashlibrarydialog.h"
 #include "storage.h"
+#include "transferforms.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -228,10 +229,8 @@ QLayout* CustomizeSplashDialog::buildSide(Side& side, const QString& prefix)
 
 void CustomizeSplashDialog::loadFirmware(Side& side)
 {
-  const QString files = QCoreApplication::translate("Plindrake", "files");
-  const QString filter = "FLASH " + files + " (*.bin *.hex *.dfu);;" + "BIN " + files + " (*.bin);;" + "HEX " +
-                         files + " (*.hex);;" + "DFU " + files + " (*.dfu);;";
-  const QString fileName = ShellPrompts::getOpenFileName(this, tr("Open Firmware File"), g.flashDir(), filter);
+  const QString fileName = ShellPrompts::getOpenFileName(this, tr("Open Firmware File"), g.flashDir(),
+                                                         TransferForms::firmwareFileFilter());
   if (!fileName.isEmpty()) {
     if (!side.displayImage(fileName, SOURCE_FW))
       ShellPrompts::critical(this, errorTitle(), tr("Can not load embedded image from firmware file %1.").arg(fileName));
@@ -243,11 +242,8 @@ void CustomizeSplashDialog::loadFirmware(Side& side)
 
 void CustomizeSplashDialog::loadPicture(Side& side)
 {
-  QString supportedImageFormats;
-  for (const QByteArray& format : QImageReader::supportedImageFormats())
-    supportedImageFormats += " *." + QString::fromLatin1(format);
   const QString fileName = ShellPrompts::getOpenFileName(this, tr("Open Image to load"), g.imagesDir(),
-                                                         tr("Images (%1)").arg(supportedImageFormats));
+                                                         tr("Images (%1)").arg(TransferForms::imageFormats()));
   if (!fileName.isEmpty()) {
     if (!side.displayImage(fileName, SOURCE_PICT))
       ShellPrompts::critical(this, errorTitle(), tr("Cannot load the image file %1.").arg(fileName));

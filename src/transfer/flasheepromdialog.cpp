@@ -12,6 +12,7 @@
 #include "shellprompts.h"
 #include "storage.h"
 #include "tempfiles.h"
+#include "transferforms.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -27,12 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString backupFolder()
-{
-  const QString folder = g.profile[g.id()].pBackupDir();
-  return folder.isEmpty() ? g.backupDir() : folder;
-}
 
 int calibrationLength()
 {
@@ -77,7 +72,7 @@ FlashEEpromDialog::FlashEEpromDialog(QWidget* parent, const QString& fileName) :
   else
     backupWanted = profile.penableBackup();
   backupBeforeWrite->setChecked(backupWanted);
-  const QString folder = backupFolder();
+  const QString folder = TransferForms::backupFolder();
   if (folder.isEmpty() || !QDir(folder).exists()) {
     // Nothing to back up into.
     backupBeforeWrite->setEnabled(false);
@@ -95,16 +90,7 @@ void FlashEEpromDialog::buildForm()
   setWindowTitle(tr("Write Models and Settings to Radio"));
   setWindowIcon(QIcon(":/themes/classic/16/write_eeprom.png"));
   QVBoxLayout* layout = new QVBoxLayout(this);
-  QHBoxLayout* fileRow = new QHBoxLayout();
-  eepromFilename = new QLineEdit(this);
-  eepromFilename->setObjectName("eepromFilename");
-  eepromFilename->setReadOnly(true);
-  eepromFilename->setMinimumWidth(320);
-  eepromLoad = new QPushButton(tr("Load..."), this);
-  eepromLoad->setObjectName("eepromLoad");
-  fileRow->addWidget(eepromFilename, 1);
-  fileRow->addWidget(eepromLoad);
-  layout->addLayout(fileRow);
+  eepromFilename = TransferForms::addFileRow(this, layout, "eepromFilename", "eepromLoad", &eepromLoad);
 
   profileLabel = new QLabel(tr("Current Profile"), this);
   profileLabel->setObjectName("profileLabel");
@@ -134,16 +120,7 @@ void FlashEEpromDialog::buildForm()
                                  tr("<html><head/><body><p>Modify HW parameters using settings from current "
                                     "profile</p></body></html>"));
 
-  QHBoxLayout* buttons = new QHBoxLayout();
-  cancelButton = new QPushButton(tr("Cancel"), this);
-  cancelButton->setObjectName("cancelButton");
-  burnButton = new QPushButton(tr("Write to TX"), this);
-  burnButton->setObjectName("burnButton");
-  burnButton->setEnabled(false);
-  buttons->addStretch(1);
-  buttons->addWidget(cancelButton);
-  buttons->addWidget(burnButton);
-  layout->addLayout(buttons);
+  TransferForms::addWriteButtons(this, layout, &cancelButton, &burnButton);
   setTabOrder(burnButton, eepromFilename);
   setTabOrder(eepromFilename, eepromLoad);
   setTabOrder(eepromLoad, cancelButton);
@@ -198,10 +175,8 @@ int FlashEEpromDialog::getEEpromVersion(const QString& file)
 
 void FlashEEpromDialog::on_eepromLoad_clicked()
 {
-  const QString files = QCoreApplication::translate("Plindrake", "files");
-  const QString filter =
-    "EEPROM " + files + " (*.bin *.hex);;" + "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
-  const QString chosen = ShellPrompts::getOpenFileName(this, tr("Choose Radio Backup file"), g.eepromDir(), filter);
+  const QString chosen = ShellPrompts::getOpenFileName(this, tr("Choose Radio Backup file"), g.eepromDir(),
+                                                       TransferForms::eepromFileFilter());
   if (chosen.isEmpty())
     return;
   fileName = chosen;
@@ -325,7 +300,7 @@ void FlashEEpromDialog::on_burnButton_clicked()
   QTemporaryDir work;
   QString backupFile;
   if (backup)
-    backupFile = backupFolder() + "/backup-" + QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss") + ".bin";
+    backupFile = TransferForms::backupFileName();
   else if (check)
     backupFile = work.path() + "/eeprom.bin";
   if (backupWanted && !backup) {

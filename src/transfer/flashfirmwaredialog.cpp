@@ -15,6 +15,7 @@
 #include "splashlibrarydialog.h"
 #include "storage.h"
 #include "tempfiles.h"
+#include "transferforms.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -37,19 +38,6 @@
 namespace {
 
 int pauseMs = 2000;
-
-QString firmwareFilter()
-{
-  const QString files = QCoreApplication::translate("Plindrake", "files");
-  return "FLASH " + files + " (*.bin *.hex *.dfu);;" + "BIN " + files + " (*.bin);;" + "HEX " + files +
-         " (*.hex);;" + "DFU " + files + " (*.dfu);;";
-}
-
-QString backupFolder()
-{
-  const QString folder = g.profile[g.id()].pBackupDir();
-  return folder.isEmpty() ? g.backupDir() : folder;
-}
 
 void pause()
 {
@@ -101,7 +89,7 @@ FlashFirmwareDialog::FlashFirmwareDialog(QWidget* parent) :
 
 bool FlashFirmwareDialog::backupUsable() const
 {
-  const QString folder = backupFolder();
+  const QString folder = TransferForms::backupFolder();
   return !folder.isEmpty() && QDir(folder).exists();
 }
 
@@ -112,16 +100,7 @@ void FlashFirmwareDialog::buildForm()
   setWindowIcon(QIcon(":/icon.png"));
   QVBoxLayout* layout = new QVBoxLayout(this);
 
-  QHBoxLayout* fileRow = new QHBoxLayout();
-  firmwareFilename = new QLineEdit(this);
-  firmwareFilename->setObjectName("firmwareFilename");
-  firmwareFilename->setReadOnly(true);
-  firmwareFilename->setMinimumWidth(360);
-  firmwareLoad = new QPushButton(tr("Load..."), this);
-  firmwareLoad->setObjectName("firmwareLoad");
-  fileRow->addWidget(firmwareFilename, 1);
-  fileRow->addWidget(firmwareLoad);
-  layout->addLayout(fileRow);
+  firmwareFilename = TransferForms::addFileRow(this, layout, "firmwareFilename", "firmwareLoad", &firmwareLoad);
 
   firmwareInfoFrame = new QFrame(this);
   firmwareInfoFrame->setObjectName("firmwareInfoFrame");
@@ -170,16 +149,7 @@ void FlashFirmwareDialog::buildForm()
   backupEEprom->setObjectName("backupEEprom");
   layout->addWidget(backupEEprom);
 
-  QHBoxLayout* buttons = new QHBoxLayout();
-  cancelButton = new QPushButton(tr("Cancel"), this);
-  cancelButton->setObjectName("cancelButton");
-  burnButton = new QPushButton(tr("Write to TX"), this);
-  burnButton->setObjectName("burnButton");
-  burnButton->setEnabled(false);
-  buttons->addStretch(1);
-  buttons->addWidget(cancelButton);
-  buttons->addWidget(burnButton);
-  layout->addLayout(buttons);
+  TransferForms::addWriteButtons(this, layout, &cancelButton, &burnButton);
 
   setTabOrder(burnButton, firmwareFilename);
   setTabOrder(firmwareFilename, firmwareLoad);
@@ -242,7 +212,7 @@ void FlashFirmwareDialog::updateUI()
 void FlashFirmwareDialog::on_firmwareLoad_clicked()
 {
   const QString fileName =
-    ShellPrompts::getOpenFileName(this, tr("Open Firmware File"), g.flashDir(), firmwareFilter());
+    ShellPrompts::getOpenFileName(this, tr("Open Firmware File"), g.flashDir(), TransferForms::firmwareFileFilter());
   if (fileName.isEmpty())
     return;
   fwName = fileName;
@@ -299,12 +269,9 @@ void FlashFirmwareDialog::on_useLibrarySplash_clicked()
 
 void FlashFirmwareDialog::on_useExternalSplash_clicked()
 {
-  QString supportedImageFormats;
-  for (const QByteArray& format : QImageReader::supportedImageFormats())
-    supportedImageFormats += " *." + QString::fromLatin1(format);
   const QString fileName =
     ShellPrompts::getOpenFileName(this, tr("Open image file to use as radio start screen"), g.imagesDir(),
-                                  tr("Images (%1)").arg(supportedImageFormats));
+                                  tr("Images (%1)").arg(TransferForms::imageFormats()));
   if (!fileName.isEmpty()) {
     g.imagesDir(QFileInfo(fileName).dir().absolutePath());
     QImage image(fileName);
@@ -408,7 +375,7 @@ void FlashFirmwareDialog::startFlash(const QString& fileName)
   bool backupOk = true;
   QString backupFile;
   if (backup) {
-    backupFile = backupFolder() + "/backup-" + QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss") + ".bin";
+    backupFile = TransferForms::backupFileName();
     backupOk = readEeprom(backupFile, progress);
     pause();
   }

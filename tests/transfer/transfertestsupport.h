@@ -72,6 +72,13 @@ struct TransferBench
     g.avrdudeLocation(avrdude.path);
     g.sambaLocation(samba.path);
     g.dfuLocation(dfu.path);
+    g.programmer("usbasp");
+    g.mcu("m64");
+    g.avrPort("");
+    g.avrArguments("");
+    g.dfuArguments("-a 0");
+    g.sambaPort("\\USBserial\\COM23");
+    g.armMcu("at91sam3s4-9x");
     setMountedVolumeSource([this]() { return volumes; });
   }
   ~TransferBench() { setMountedVolumeSource(nullptr); }

@@ -44,10 +44,6 @@ class TestFlashEepromDialog : public QObject
       prompts.clear();
       bench.reset(new TransferBench());
       useFirmware("kelvra-9x");
-      g.programmer("usbasp");
-      g.mcu("m64");
-      g.avrPort("");
-      g.avrArguments("");
       backups = bench->path("backups");
       QDir().mkpath(backups);
       g.backupDir(backups);

@@ -65,10 +65,6 @@ class TestFlashFirmwareDialog : public QObject
       progressLog.clear();
       bench.reset(new TransferBench());
       useFirmware("kelvra-9x");
-      g.programmer("usbasp");
-      g.mcu("m64");
-      g.avrPort("");
-      g.avrArguments("");
       backups = bench->path("backups");
       QDir().mkpath(backups);
       g.backupDir(backups);

@@ -68,13 +68,6 @@ class TestRadioInterface : public QObject
     {
       prompts.clear();
       bench.reset(new TransferBench());
-      g.programmer("usbasp");
-      g.mcu("m64");
-      g.avrPort("");
-      g.avrArguments("");
-      g.dfuArguments("-a 0");
-      g.sambaPort("\\USBserial\\COM23");
-      g.armMcu("at91sam3s4-9x");
     }
     void cleanup() { bench.reset(); }
 
