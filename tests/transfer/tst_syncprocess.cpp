@@ -1,6 +1,12 @@
 #include "transfertestsupport.h"
 
+#include "progressdialog.h"
+#include "progresswidget.h"
 #include "syncprocess.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
 
 #include <QDateTime>
 #include <QtTest>
@@ -331,6 +337,52 @@ class TestSyncProcess : public QObject
       const int errors = run.texts(3).size() - (givesUp ? 1 : 0);
       QCOMPARE(errors, files);
       QVERIFY(run.messages.last().text == QString(80, '='));
+    }
+
+    // As the main window runs it: in a worker thread, reporting to a progress window.
+    void workerThreadWithProgressWindow_data()
+    {
+      QTest::addColumn<bool>("reject");
+      QTest::newRow("to the end") << false;
+      QTest::newRow("window rejected") << true;
+    }
+    void workerThreadWithProgressWindow()
+    {
+      QFETCH(bool, reject);
+      for (int i = 0; i < 300; ++i)
+        touch(local + QString("/d%1/f%2.txt").arg(i % 10).arg(i), "x", 5);
+      ProgressDialog dialog(nullptr, "Synchronize SD :: Progress", QIcon());
+      ProgressWidget* progress = dialog.progress();
+      QPointer<SyncProcess> job = new SyncProcess(local, radio, 2, 0, 0, false);
+      QThread* thread = new QThread();
+      job->moveToThread(thread);
+      connect(thread, &QThread::finished, job.data(), &QObject::deleteLater);
+      connect(job.data(), &SyncProcess::finished, thread, &QThread::quit);
+      connect(job.data(), &SyncProcess::fileCountChanged, progress, &ProgressWidget::setMaximum);
+      connect(job.data(), &SyncProcess::progressStep, progress, &ProgressWidget::setValue);
+      connect(job.data(), &SyncProcess::progressMessage, progress, &ProgressWidget::addMessage);
+      connect(job.data(), &SyncProcess::statusMessage, progress, &ProgressWidget::setInfo);
+      connect(job.data(), &SyncProcess::started, &dialog, &ProgressDialog::setProcessStarted);
+      connect(job.data(), &SyncProcess::finished, &dialog, &ProgressDialog::setProcessStopped);
+      connect(&dialog, &QDialog::rejected, job.data(), &SyncProcess::stop);
+      if (reject) {
+        connect(job.data(), &SyncProcess::progressStep, &dialog, [&dialog](int step) {
+          if (step == 20)
+            dialog.reject();
+        });
+      }
+      thread->start();
+      QMetaObject::invokeMethod(job.data(), "run", Qt::QueuedConnection);
+      QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 10000);
+      QVERIFY(thread->wait(5000));
+      delete thread;
+      QTest::qWait(10);
+      QCOMPARE(dialog.closeButton()->text(), QString("Close"));
+      QCOMPARE(progress->maximum(), 310);
+      QVERIFY(progress->info().startsWith("Synchronization finished. "));
+      const int copied = QDir(radio).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+      QVERIFY(reject ? copied < 10 : copied == 10);
+      QCOMPARE(QFile::exists(radio + "/d9/f299.txt"), !reject);
     }
 
     void namesAreEscaped()
