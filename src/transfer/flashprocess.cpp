@@ -63,6 +63,9 @@ bool FlashProcess::run()
 
 void FlashProcess::onStarted()
 {
+  // The start can be reported after the first output: the command line still comes first.
+  if (started)
+    return;
   started = true;
   progressWidget->lock(true);
   progressWidget->addText(cmd + " " + args.join(" "));
@@ -71,6 +74,7 @@ void FlashProcess::onStarted()
 
 void FlashProcess::onReadyReadStandardOutput()
 {
+  onStarted();
   const QString text = QString::fromUtf8(process->readAllStandardOutput());
   progressWidget->addText(text);
   analyseStandardOutput(text);
@@ -78,6 +82,7 @@ void FlashProcess::onReadyReadStandardOutput()
 
 void FlashProcess::onReadyReadStandardError()
 {
+  onStarted();
   const QString text = QString::fromUtf8(process->readAllStandardError());
   progressWidget->addText(text);
   analyseStandardError(text);
@@ -163,6 +168,7 @@ void FlashProcess::onFinished(int code)
 {
   if (ended)
     return;
+  onStarted();
   progressWidget->addSeparator();
   if (code == 1 && cmd.toLower().contains("sam-ba"))
     code = 0;

@@ -73,7 +73,7 @@ void print(FILE* stream, const std::string& text)
     fflush(stream);
     if (end == std::string::npos)
       break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     start = end + 1;
   }
 }

@@ -69,6 +69,10 @@ struct TransferBench
     avrdude = FakeTool(temp.path(), "avrdude");
     samba = FakeTool(temp.path(), "sam-ba");
     dfu = FakeTool(temp.path(), "dfu-util");
+    // A small programmer list next to the fakes, read instead of the system's.
+    QFile conf(temp.path() + "/bin/avrdude.conf");
+    if (conf.open(QIODevice::WriteOnly))
+      conf.write("programmer\n  id = \"usbasp\";\nprogrammer\n  id = \"stk500\";\n");
     g.avrdudeLocation(avrdude.path);
     g.sambaLocation(samba.path);
     g.dfuLocation(dfu.path);
