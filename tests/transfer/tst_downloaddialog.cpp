@@ -17,14 +17,14 @@ class TestDownloadDialog : public QObject
     QScopedPointer<QTemporaryDir> temp;
     QScopedPointer<StampServer> server;
 
-    // Runs the window to its end; its result.
-    int download(const QString& path, const QString& target)
+    // Runs the window to its end; its result, and how often it said accepted().
+    int download(const QString& path, const QString& target, int* acceptedCount = nullptr)
     {
       downloadDialog dialog(nullptr, server->base() + path, target);
       QSignalSpy accepted(&dialog, &QDialog::accepted);
       const int result = dialog.exec();
-      if (result == QDialog::Accepted)
-        [&]() { QCOMPARE(accepted.count(), 1); }();
+      if (acceptedCount)
+        *acceptedCount = accepted.count();
       return result;
     }
 
@@ -60,7 +60,9 @@ class TestDownloadDialog : public QObject
       server->replies["/fw.bin"] = StampServer::Reply{status, body, headers, false};
       const QString target = temp->path() + "/fw.bin";
       writeBytes(target, "old firmware");
-      QCOMPARE(download("/fw.bin", target), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+      int acceptedCount = 0;
+      QCOMPARE(download("/fw.bin", target, &acceptedCount), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+      QCOMPARE(acceptedCount, accepted ? 1 : 0);
       QCOMPARE(readBytes(target), accepted ? body : QByteArray("old firmware"));
       QCOMPARE(prompts.messages.size(), accepted ? 0 : 1);
       if (!accepted) {
