@@ -233,7 +233,8 @@ void CustomizeSplashDialog::loadFirmware(Side& side)
                                                          TransferForms::firmwareFileFilter());
   if (!fileName.isEmpty()) {
     if (!side.displayImage(fileName, SOURCE_FW))
-      ShellPrompts::critical(this, errorTitle(), tr("Can not load embedded image from firmware file %1.").arg(fileName));
+      ShellPrompts::critical(this, errorTitle(),
+                             tr("Can not load embedded image from firmware file %1.").arg(fileName));
     else
       g.flashDir(QFileInfo(fileName).dir().absolutePath());
   }

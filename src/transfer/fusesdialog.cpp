@@ -22,7 +22,8 @@ QString resetHelp(const QString& fuseLine, const QString& effectLine)
                          "only if you know what you are doing.") +
          "</p><p></p><p>" +
          FusesDialog::tr("When in doubt, ask on the project's discussion forum before you press this button.") +
-         "</p><p>" + FusesDialog::tr("If you do get locked out - google lookup for &quot;dealing with Fuse Bricks&quot;.") +
+         "</p><p>" +
+         FusesDialog::tr("If you do get locked out - google lookup for &quot;dealing with Fuse Bricks&quot;.") +
          "</p>";
 }
 

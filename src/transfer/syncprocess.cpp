@@ -37,7 +37,8 @@ SyncProcess::SyncProcess(const QString& folder1, const QString& folder2, const i
   maxFileSize(maxFileSize),
   // Symbolic links are never followed: a link on the card or in the local copy is left alone.
   dirFilters(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks),
-  reportTemplate(tr("New: <b>%1</b>; Updated: <b>%2</b>; Skipped: <b>%3</b>; Errors: <font color=%5><b>%4</b></font>;")),
+  reportTemplate(tr("New: <b>%1</b>; Updated: <b>%2</b>; Skipped: <b>%3</b>; "
+                    "Errors: <font color=%5><b>%4</b></font>;")),
   testRunStr(dryRun ? tr("[TEST RUN] ") : QString()),
   dryRun(dryRun)
 {

@@ -107,7 +107,8 @@ class TestBurnConfigDialog : public QObject
     void programmersFromConfiguration()
     {
       g.avrdudeLocation(fakeAvrdude("# comment\nprogrammer\n  id = \"zeta\";\nPROGRAMMER # x\n  id = \"alpha\";\n"
-                                    "programmer\n  id = no quotes;\nprogrammer\n  id = \"open\nprogrammer\n  id = \"usbasp\";\n"));
+                                    "programmer\n  id = no quotes;\nprogrammer\n  id = \"open\n"
+                                    "programmer\n  id = \"usbasp\";\n"));
       g.programmer("stk500");
       burnConfigDialog bcd;
       // "stk500" is not in the file: the first of the sorted list is taken.

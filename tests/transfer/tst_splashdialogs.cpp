@@ -34,7 +34,8 @@ class TestSplashDialogs : public QObject
       const QString folder = temp->path() + "/library";
       QDir().mkpath(folder);
       for (int i = 0; i < count; ++i)
-        filled(QSize(128, 64), i % 2 ? Qt::black : Qt::white).save(folder + QString("/pic%1.png").arg(i, 3, 10, QChar('0')));
+        filled(QSize(128, 64), i % 2 ? Qt::black : Qt::white)
+          .save(folder + QString("/pic%1.png").arg(i, 3, 10, QChar('0')));
       return folder;
     }
     splashLabel* cell(QDialog& dialog, int k)
