@@ -345,8 +345,13 @@ bool writeEeprom(const QString& filename, ProgressWidget* progress)
       return false;
     }
     // The Horus radios keep their radio data on the SD card: there is no image to write.
-    if (isHorusBoard(board))
+    if (isHorusBoard(board)) {
+      const QString text =
+        QCoreApplication::translate("RadioInterface", "No radio data image found on the radio drive.");
+      progress->setInfo(text);
+      progress->addMessage(text.toHtmlEscaped(), 3);
       return false;
+    }
   }
   return runTool(getWriteEEpromCmd(filename), progress);
 }

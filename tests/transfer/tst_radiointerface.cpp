@@ -589,6 +589,10 @@ class TestRadioInterface : public QObject
       QVERIFY(!readEeprom(bench->path("r.kvr"), &widget));
       QCOMPARE(prompts.messages.size(), 1);
       QCOMPARE(prompts.messages.at(0).title, QString("Error"));
+      writeBytes(bench->path("w.bin"), "image");
+      QVERIFY(!writeEeprom(bench->path("w.bin"), &widget));
+      QCOMPARE(widget.info(), QString("No radio data image found on the radio drive."));
+      QVERIFY(bench->dfu.get("args").isEmpty());
     }
 
     void fuseRead()
