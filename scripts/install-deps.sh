@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev clang libclang-rt-dev
   librsvg2-bin
   gpsbabel
+  avrdude dfu-util
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
 )
 missing=()

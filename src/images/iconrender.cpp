@@ -50,6 +50,7 @@ namespace {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     if (image.save(target, "PNG"))
@@ -58,20 +59,6 @@ namespace {
     return false;
   }
 
-  int renderPictures(const QString & outDir, const QSize & size, const QStringList & svgs)
-  {
-    QDir().mkpath(outDir);
-    for (const QString & svgPath : svgs) {
-      QSvgRenderer renderer(svgPath);
-      if (!renderer.isValid()) {
-        fprintf(stderr, "invalid drawing %s\n", qPrintable(svgPath));
-        return 1;
-      }
-      if (!renderInto(renderer, size, outDir + QLatin1Char('/') + QFileInfo(svgPath).completeBaseName() + ".png"))
-        return 1;
-    }
-    return 0;
-  }
 }
 
 int renderPicture(const QString & svgPath, const QString & target, const QSize & size)
@@ -82,18 +69,7 @@ int renderPicture(const QString & svgPath, const QString & target, const QSize &
     return 1;
   }
   QDir().mkpath(QFileInfo(target).path());
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  painter.end();
-  if (!image.save(target, "PNG")) {
-    fprintf(stderr, "cannot write %s\n", qPrintable(target));
-    return 1;
-  }
-  return 0;
+  return renderInto(renderer, size, target) ? 0 : 1;
 }
 
 int main(int argc, char ** argv)
@@ -138,8 +114,13 @@ int main(int argc, char ** argv)
         picture = QSize(parts[0].toInt(), parts[1].toInt());
     }
   }
-  if (!outDir.isEmpty() && !picture.isEmpty() && !svgs.isEmpty())
-    return renderPictures(outDir, picture, svgs);
+  if (!outDir.isEmpty() && !picture.isEmpty() && !svgs.isEmpty()) {
+    for (const QString & svgPath : svgs) {
+      if (renderPicture(svgPath, outDir + QLatin1Char('/') + QFileInfo(svgPath).completeBaseName() + ".png", picture))
+        return 1;
+    }
+    return 0;
+  }
   if (outDir.isEmpty() || sizes.isEmpty() || themes.isEmpty() || svgs.isEmpty()) {
     fprintf(stderr, "usage: iconrender --out DIR --sizes 16,24 --theme NAME:INK:ACCENT:PAPER --svg FILE...\n");
     return 1;

@@ -5,7 +5,6 @@
 #include "debuglogfile.h"
 #include "firmware.h"
 #include "generaledit.h"
-#include "wizarddialog.h"
 #include "kelvrafirmware.h"
 #include "logsdialog.h"
 #include "mainwindow.h"
@@ -14,8 +13,10 @@
 #include "printdialog.h"
 #include "shellprompts.h"
 #include "storage.h"
+#include "transferlaunchers.h"
 #include "translations.h"
 #include "version.h"
+#include "wizarddialog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -105,6 +106,7 @@ int main(int argc, char* argv[])
   installModelWizardLauncher();
   installModelEditLaunchers();
   installLogsLaunchers();
+  installTransferLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

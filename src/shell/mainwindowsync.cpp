@@ -247,8 +247,8 @@ void MainWindow::sdsync()
   connect(syncProcess, SIGNAL(started()), progressDlg, SLOT(setProcessStarted()));
   connect(syncProcess, SIGNAL(finished()), progressDlg, SLOT(setProcessStopped()));
   connect(syncProcess, SIGNAL(finished()), this, SLOT(alertSyncFinished()));
+  // Rejecting the window only stops the job; the thread's end deletes it.
   connect(progressDlg, SIGNAL(rejected()), syncProcess, SLOT(stop()));
-  connect(progressDlg, &QDialog::rejected, syncProcess, &QObject::deleteLater);
 
   syncThread->start(QThread::InheritPriority);
   // A new connection carries this run's start only.

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDir>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+// Synchronises a local folder with the radio's SD card; runs in a worker thread
+// and reports through its signals.
+class SyncProcess : public QObject
+{
+    Q_OBJECT
+
+  public:
+    enum SyncDirection {
+      SYNC_DIR_BOTH_RADIO_FIRST = 0,
+      SYNC_DIR_BOTH_LOCAL_FIRST,
+      SYNC_DIR_LOCAL_TO_RADIO,
+      SYNC_DIR_RADIO_TO_LOCAL,
+    };
+    enum SyncCompareType {
+      SYNC_CMP_NEWER_AND_DIFFERENT = 0,
+      SYNC_CMP_NEWER,
+      SYNC_CMP_DIFFERENT,
+      SYNC_CMP_ALWAYS,
+    };
+
+    SyncProcess(const QString& folder1, const QString& folder2, const int& syncDirection, const int& compareType,
+                const qint64& maxFileSize, bool dryRun);
+
+    int direction() const { return syncDirection; }
+    int compareType() const { return cmpType; }
+    QString firstFolder() const { return folder1; }
+    QString secondFolder() const { return folder2; }
+
+  public slots:
+    void run();
+    void stop();
+
+  signals:
+    void started();
+    void finished();
+    void fileCountChanged(int count);
+    void progressStep(int step);
+    void progressMessage(const QString& text, const int& type = 4);
+    void statusMessage(const QString& text);
+
+  private:
+    bool isStopRequsted();
+    int getFilesCount(const QString& directory);
+    void updateDir(const QString& source, const QString& destination);
+    bool updateEntry(const QString& path, const QDir& source, const QDir& destination);
+    void finish();
+    QString counters(int newCount, int updated, int skipped, int errors) const;
+    bool error(const QString& text);
+
+    QString folder1;
+    QString folder2;
+    int syncDirection;
+    int cmpType;
+    qint64 maxFileSize;
+    QDir::Filters dirFilters;
+    QMutex stopMutex;
+    QString reportTemplate;
+    QString testRunStr;
+    int index = 0;
+    int count = 0;
+    int created = 0;
+    int updated = 0;
+    int skipped = 0;
+    int errored = 0;
+    bool dryRun;
+    bool stopping = false;
+};

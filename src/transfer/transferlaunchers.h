@@ -1,0 +1,7 @@
+#pragma once
+
+// Installs the radio transfer windows and operations into the shell's launchers.
+void installTransferLaunchers();
+
+// Registers the pictures of the transfer windows (library, radio hint, application icon).
+void initTransferResources();

@@ -1,0 +1,213 @@
+#include "transfertestsupport.h"
+
+#include "burnconfigdialog.h"
+#include "fusesdialog.h"
+#include "radionotfounddialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+class TestBurnConfigDialog : public QObject
+{
+    Q_OBJECT
+
+    PromptScript prompts;
+    QScopedPointer<QTemporaryDir> temp;
+
+    void clearSettings()
+    {
+      g.avrdudeLocation("");
+      g.sambaLocation("");
+      g.dfuLocation("");
+      g.avrArguments("");
+      g.programmer("usbasp");
+      g.mcu("m64");
+      g.armMcu("at91sam3s4-9x");
+      g.avrPort("");
+      g.sambaPort("\\USBserial\\COM23");
+      g.dfuArguments("-a 0");
+    }
+    // A fake avrdude whose folder holds its own configuration file.
+    QString fakeAvrdude(const QByteArray& conf)
+    {
+      const QString path = temp->path() + "/bin/avrdude";
+      QDir().mkpath(temp->path() + "/bin");
+      writeBytes(path, "#!/bin/sh\n");
+      writeBytes(temp->path() + "/bin/avrdude.conf", conf);
+      return path;
+    }
+
+  private slots:
+    void initTestCase()
+    {
+      initAppTestRegistries();
+      prompts.install();
+    }
+    void cleanupTestCase() { prompts.uninstall(); }
+    void init()
+    {
+      prompts.clear();
+      temp.reset(new QTemporaryDir());
+      useFirmware("kelvra-9x");
+      clearSettings();
+    }
+
+    void defaults()
+    {
+      burnConfigDialog bcd;
+      QCOMPARE(bcd.getAVRDUDE(), QString("/usr/bin/avrdude"));
+      QCOMPARE(bcd.getSAMBA(), QString("/usr/bin/sam-ba"));
+      QCOMPARE(bcd.getDFU(), QString("/usr/bin/dfu-util"));
+      QCOMPARE(bcd.getMCU(), QString("m64"));
+      QCOMPARE(bcd.getArmMCU(), QString("at91sam3s4-9x"));
+      QCOMPARE(bcd.getPort(), QString());
+      QCOMPARE(bcd.getSambaPort(), QString("\\USBserial\\COM23"));
+      QCOMPARE(bcd.getDFUArgs(), QStringList({"-a", "0"}));
+      QCOMPARE(bcd.getAvrdudeArgs(), QStringList());
+      QCOMPARE(burnConfigDialog::builtinProgrammers().size(), 62);
+      QCOMPARE(burnConfigDialog::ports().size(), 24);
+    }
+
+    void argumentsAndPort()
+    {
+      g.avrArguments("  -B   10 ");
+      g.avrPort("usb");
+      burnConfigDialog bcd;
+      QCOMPARE(bcd.getAvrdudeArgs(), QStringList({"-B", "10", "-P", "usb"}));
+      bcd.accept();
+      QCOMPARE(g.avrArguments(), QString("-B 10"));
+      QCOMPARE(g.avrdudeLocation(), QString("/usr/bin/avrdude"));
+    }
+
+    void unknownValuesReadEmpty()
+    {
+      g.avrPort("com99");
+      g.mcu("m1280");
+      g.armMcu("sam7");
+      g.avrdudeLocation(temp->path() + "/none/avrdude");
+      g.programmer("nosuch");
+      {
+        burnConfigDialog bcd;
+        QCOMPARE(bcd.getPort(), QString());
+        QCOMPARE(bcd.getMCU(), QString());
+        QCOMPARE(bcd.getArmMCU(), QString());
+        if (!QFileInfo::exists("/etc/avrdude.conf"))
+          QCOMPARE(bcd.getProgrammer(), QString());
+        bcd.accept();
+      }
+      QCOMPARE(g.avrPort(), QString());
+      QCOMPARE(g.mcu(), QString());
+    }
+
+    void programmersFromConfiguration()
+    {
+      g.avrdudeLocation(fakeAvrdude("# comment\nprogrammer\n  id = \"zeta\";\nPROGRAMMER # x\n  id = \"alpha\";\n"
+                                    "programmer\n  id = no quotes;\nprogrammer\n  id = \"open\n"
+                                    "programmer\n  id = \"usbasp\";\n"));
+      g.programmer("stk500");
+      burnConfigDialog bcd;
+      // "stk500" is not in the file: the first of the sorted list is taken.
+      QCOMPARE(bcd.getProgrammer(), QString());
+      QComboBox* list = bcd.findChild<QComboBox*>("avrdude_programmer");
+      QCOMPARE(list->count(), 5);
+      QCOMPARE(list->itemText(1), QString("alpha"));
+      QCOMPARE(list->itemText(2), QString("open"));
+      QCOMPARE(list->itemText(3), QString("usbasp"));
+      QCOMPARE(list->itemText(4), QString("zeta"));
+      QVERIFY(bcd.findChild<QPushButton*>("pushButton_3")->isEnabled());
+      g.programmer("usbasp");
+      burnConfigDialog again;
+      QCOMPARE(again.getProgrammer(), QString("usbasp"));
+    }
+
+    void boardForms_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<QString>("title");
+      QTest::addColumn<QStringList>("shown");
+      QTest::addColumn<QString>("advanced");
+      QTest::newRow("9X") << "kelvra-9x" << "AVRDUDE Configuration"
+                          << QStringList{"avrdude_location", "avrdude_programmer", "avrdude_port", "avrArgs"}
+                          << "avrdude_mcu";
+      QTest::newRow("Sky9x") << "kelvra-sky9x" << "SAM-BA Configuration"
+                             << QStringList{"samba_location", "samba_port"} << "arm_mcu";
+      QTest::newRow("X9D") << "kelvra-x9d" << "DFU-UTIL Configuration" << QStringList{"dfu_location"} << "dfuArgs";
+    }
+    void boardForms()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(QString, title);
+      QFETCH(QStringList, shown);
+      QFETCH(QString, advanced);
+      useFirmware(firmware);
+      burnConfigDialog bcd;
+      QCOMPARE(bcd.windowTitle(), title);
+      const QStringList all{"avrdude_location", "avrdude_programmer", "avrdude_mcu", "avrdude_port", "avrArgs",
+                            "samba_location", "arm_mcu", "samba_port", "dfu_location", "dfuArgs"};
+      for (const QString& name : all) {
+        QWidget* widget = bcd.findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(!widget->isHidden(), shown.contains(name));
+      }
+      QCheckBox* advancedBox = bcd.findChild<QCheckBox*>("advCtrChkB");
+      advancedBox->setChecked(true);
+      QVERIFY(!bcd.findChild<QWidget*>(advanced)->isHidden());
+      QCOMPARE(prompts.messages.size(), firmware == "kelvra-9x" ? 1 : 0);
+      advancedBox->setChecked(false);
+      QVERIFY(bcd.findChild<QWidget*>(advanced)->isHidden());
+    }
+
+    void cancelStoresNothing()
+    {
+      burnConfigDialog bcd;
+      QLineEdit* edit = bcd.findChild<QLineEdit*>("dfuArgs");
+      edit->setText("-a 1");
+      QMetaObject::invokeMethod(&bcd, "on_dfuArgs_editingFinished");
+      QCOMPARE(bcd.getDFUArgs(), QStringList({"-a", "1"}));
+      bcd.reject();
+      QCOMPARE(g.dfuArguments(), QString("-a 0"));
+      QSettings settings;
+      QVERIFY(!settings.contains("avrdudeLocation") || settings.value("avrdudeLocation").toString().isEmpty());
+    }
+
+    void browseSetsPath()
+    {
+      burnConfigDialog bcd;
+      prompts.files << "/opt/tools/sam-ba";
+      bcd.findChild<QPushButton*>("sb_browse")->click();
+      QCOMPARE(bcd.getSAMBA(), QString("/opt/tools/sam-ba"));
+      QCOMPARE(prompts.fileRequests.last().caption, QString("Select Location"));
+      bcd.findChild<QPushButton*>("dfu_browse")->click();  // cancelled
+      QCOMPARE(bcd.getDFU(), QString("/usr/bin/dfu-util"));
+    }
+
+    void fusesResetAnsweredNo()
+    {
+      TransferBench bench;
+      FusesDialog dialog(nullptr);
+      prompts.answers << QMessageBox::No;
+      dialog.findChild<QPushButton*>("resetFuses_EEprotect")->click();
+      QCOMPARE(prompts.messages.size(), 1);
+      QVERIFY(bench.avrdude.get("args").isEmpty());
+      QVERIFY(QApplication::topLevelWidgets().size() >= 1);
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(widget->windowTitle() != "Reset Radio Fuses" || !widget->isVisible());
+    }
+
+    void radioNotFoundIsFixed()
+    {
+      RadioNotFoundDialog dialog(nullptr);
+      QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+      QCOMPARE(dialog.windowTitle(), QString("No Radio Found"));
+      QLabel* picture = dialog.findChild<QLabel*>("label_2");
+      QVERIFY(picture->pixmap() && !picture->pixmap()->isNull());
+    }
+};
+
+QTEST_MAIN(TestBurnConfigDialog)
+#include "tst_burnconfigdialog.moc"

@@ -1,0 +1,278 @@
+#include "flashfixtures.h"
+
+#include "copyprocess.h"
+#include "flasheepromdialog.h"
+#include "progresswidget.h"
+#include "tempfiles.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class TestFlashEepromDialog : public QObject
+{
+    Q_OBJECT
+
+    PromptScript prompts;
+    QScopedPointer<TransferBench> bench;
+    QString radioFile;
+    QString backups;
+    int dataVersion = 0;
+
+    Profile& profile() { return g.profile[g.id()]; }
+
+    QStringList burn(FlashEEpromDialog& dialog)
+    {
+      ModalCloser closer;
+      dialog.findChild<QPushButton*>("burnButton")->click();
+      return closer.titles;
+    }
+    QCheckBox* box(QDialog& dialog, const char* name) { return dialog.findChild<QCheckBox*>(name); }
+
+  private slots:
+    void initTestCase()
+    {
+      initAppTestRegistries();
+      prompts.install();
+      CopyProcess::setStartDelay(0);
+    }
+    void cleanupTestCase() { prompts.uninstall(); }
+    void init()
+    {
+      prompts.clear();
+      bench.reset(new TransferBench());
+      useFirmware("kelvra-9x");
+      backups = bench->path("backups");
+      QDir().mkpath(backups);
+      g.backupDir(backups);
+      g.enableBackup(false);
+      profile().name("Bench");
+      profile().pBackupDir("");
+      profile().penableBackup(false);
+      profile().stickPotCalib("");
+      profile().trainerCalib("");
+      profile().display("");
+      profile().beeper("");
+      profile().haptic("");
+      profile().speaker("");
+      radioFile = bench->path("radio.bin");
+      dataVersion = writeRadioFile(radioFile);
+      QVERIFY(dataVersion > 0);
+      bench->avrdude.reset();
+      bench->avrdude.use();
+    }
+    void cleanup() { bench.reset(); }
+
+    void backupBox_data()
+    {
+      QTest::addColumn<QString>("profileFolder");  // "-": none, "missing": a folder that does not exist
+      QTest::addColumn<bool>("appSwitch");
+      QTest::addColumn<bool>("profileSwitch");
+      QTest::addColumn<bool>("enabled");
+      QTest::addColumn<bool>("checked");
+      QTest::newRow("app folder, app switch") << "-" << true << false << true << true;
+      QTest::newRow("app folder, profile switch") << "-" << false << true << true << true;
+      QTest::newRow("app folder, off") << "-" << false << false << true << false;
+      QTest::newRow("own folder follows profile switch") << "own" << true << true << true << true;
+      QTest::newRow("own folder, profile switch off") << "own" << true << false << true << false;
+      QTest::newRow("missing folder") << "missing" << true << true << false << false;
+    }
+    void backupBox()
+    {
+      QFETCH(QString, profileFolder);
+      QFETCH(bool, appSwitch);
+      QFETCH(bool, profileSwitch);
+      QFETCH(bool, enabled);
+      QFETCH(bool, checked);
+      if (profileFolder == "own") {
+        QDir().mkpath(bench->path("own"));
+        profile().pBackupDir(bench->path("own"));
+      }
+      else if (profileFolder == "missing") {
+        profile().pBackupDir(bench->path("missing"));
+      }
+      g.enableBackup(appSwitch);
+      profile().penableBackup(profileSwitch);
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      QCOMPARE(box(dialog, "backupBeforeWrite")->isEnabled(), enabled);
+      QCOMPARE(box(dialog, "backupBeforeWrite")->isChecked(), checked);
+    }
+
+    void fileChecks()
+    {
+      profile().stickPotCalib(QString(84, '0'));
+      profile().trainerCalib(QString(16, '0'));
+      profile().display("010203");
+      profile().beeper("0102");
+      profile().haptic("010203");
+      profile().speaker("0102");  // too short
+      FlashEEpromDialog dialog(nullptr, QString());
+      dialog.show();
+      QVERIFY(!dialog.findChild<QPushButton*>("burnButton")->isEnabled());
+      QVERIFY(box(dialog, "patchCalibration")->isHidden());
+      prompts.files << radioFile;
+      dialog.findChild<QPushButton*>("eepromLoad")->click();
+      QVERIFY(dialog.findChild<QPushButton*>("burnButton")->isEnabled());
+      QCOMPARE(dialog.findChild<QLabel*>("profileLabel")->text(), QString("Current profile: Bench"));
+      QVERIFY(box(dialog, "patchCalibration")->isEnabled());
+      QVERIFY(!box(dialog, "patchHardwareSettings")->isEnabled());
+      writeBytes(bench->path("junk.bin"), "junk");
+      prompts.files << bench->path("junk.bin");
+      dialog.findChild<QPushButton*>("eepromLoad")->click();
+      QVERIFY(!dialog.findChild<QPushButton*>("burnButton")->isEnabled());
+      QCOMPARE(prompts.messages.last().title, QString("Error"));
+    }
+
+    void calibrationLengthFollowsBoard()
+    {
+      // The 9X has three pots: (4 + 3) x 12 characters.
+      profile().stickPotCalib(QString(96, '0'));
+      profile().trainerCalib(QString(16, '0'));
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      dialog.show();
+      QVERIFY(!box(dialog, "patchCalibration")->isEnabled());
+    }
+
+    void patches()
+    {
+      QString calib;
+      for (int i = 0; i < 7; ++i)
+        calib += QString("%1%2%3").arg(0x0100 + i, 4, 16, QChar('0')).arg(0xFFFF - i, 4, 16, QChar('0')).arg(
+          0x7FFF, 4, 16, QChar('0'));
+      profile().stickPotCalib(calib.toUpper());
+      profile().trainerCalib("0001FFFE00108000");
+      profile().txVoltageCalibration(250);  // signed 8-bit: -6
+      profile().txCurrentCalibration(5);
+      profile().ppmMultiplier(3);
+      profile().display("010A20");
+      profile().beeper("FE05");
+      profile().haptic("FFF203");
+      profile().speaker("0310FF");
+      profile().vBatWarn(90);
+      profile().gsStickMode(2);
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      QVERIFY(dialog.patchCalibration());
+      QVERIFY(dialog.patchHardwareSettings());
+      const GeneralSettings& settings = dialog.data().generalSettings;
+      QCOMPARE(settings.calibMid[6], 0x106);
+      QCOMPARE(settings.calibSpanNeg[0], -1);
+      QCOMPARE(settings.calibSpanNeg[2], -3);
+      QCOMPARE(settings.calibSpanPos[4], 0x7FFF);
+      QCOMPARE(settings.trainer.calib[0], 1);
+      QCOMPARE(settings.trainer.calib[1], -2);
+      QCOMPARE(settings.trainer.calib[3], -32768);
+      QCOMPARE(settings.txVoltageCalibration, -6);
+      QCOMPARE(settings.ppmMultiplier, 3);
+      QVERIFY(settings.optrexDisplay);
+      QCOMPARE(settings.contrast, 10u);
+      QCOMPARE(settings.backlightBright, 32u);
+      QCOMPARE(settings.beeperMode, -2);
+      QCOMPARE(settings.beeperLength, 5);
+      QCOMPARE(settings.hapticMode, -1);
+      QCOMPARE(settings.hapticStrength, -14);
+      QCOMPARE(settings.hapticLength, 3);
+      QCOMPARE(settings.speakerMode, 3u);
+      QCOMPARE(settings.speakerPitch, 16u);
+      QCOMPARE(settings.speakerVolume, 255);
+      QCOMPARE(settings.vBatWarn, 90u);
+      QCOMPARE(settings.stickMode, 2u);
+
+      profile().speaker("03");
+      QVERIFY(!dialog.patchHardwareSettings());
+      QCOMPARE(prompts.texts().last(), QString("Wrong radio setting data in profile, Settings not patched"));
+    }
+
+    void patchedWriteGoesThroughTemporaryImage()
+    {
+      profile().display("000A20");
+      profile().beeper("0005");
+      profile().haptic("000203");
+      profile().speaker("031010");
+      profile().gsStickMode(3);
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      dialog.show();
+      box(dialog, "patchHardwareSettings")->setChecked(true);
+      burn(dialog);
+      const QByteArray written = bench->avrdude.get("written-eeprom");
+      QVERIFY(!written.isEmpty());
+      writeBytes(bench->path("back.bin"), written);
+      RadioData back;
+      Storage storage(bench->path("back.bin"));
+      QVERIFY(storage.load(back));
+      QCOMPARE(back.generalSettings.stickMode, 3u);
+      QCOMPARE(QString(back.models[0].name), QString("Glider"));
+      QCOMPARE(readBytes(generateProcessUniqueTempFileName("temp.bin")), written);
+    }
+
+    void plainWriteWithBackup()
+    {
+      g.enableBackup(true);
+      bench->avrdude.set("fixture-eeprom", "old radio data");
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      dialog.show();
+      QCOMPARE(burn(dialog), QStringList());  // success: no window waits
+      QCOMPARE(bench->avrdude.get("written-eeprom"), readBytes(radioFile));
+      const QStringList saved = QDir(backups).entryList(QDir::Files);
+      QCOMPARE(saved.size(), 1);
+      QCOMPARE(readBytes(backups + "/" + saved.first()), QByteArray("old radio data"));
+    }
+
+    void failedBackupWritesNothing()
+    {
+      bench->avrdude.set("exit-eeprom-r", "1");
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      dialog.show();
+      box(dialog, "checkFirmwareCompatibility")->setChecked(true);
+      burn(dialog);
+      QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
+    }
+
+    void failedWriteKeepsLogOpen()
+    {
+      bench->avrdude.set("exit-eeprom-w", "1");
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      dialog.show();
+      QCOMPARE(burn(dialog), QStringList{"Write Models and Settings to Radio"});
+    }
+
+    void firmwareCheck_data()
+    {
+      QTest::addColumn<int>("radioVersion");  // the radio firmware's data version: -1 the file's, 0 none
+      QTest::addColumn<int>("answer");
+      QTest::addColumn<QString>("message");
+      QTest::addColumn<bool>("written");
+      QTest::newRow("same version") << -1 << int(QMessageBox::Ok) << "" << true;
+      QTest::newRow("conversion fails, continue") << 0 << int(QMessageBox::Yes)
+                                                  << "Cannot check Models and Settings compatibility! Continue "
+                                                     "anyway?"
+                                                  << true;
+      QTest::newRow("conversion fails, stop") << 0 << int(QMessageBox::No)
+                                              << "Cannot check Models and Settings compatibility! Continue anyway?"
+                                              << false;
+    }
+    void firmwareCheck()
+    {
+      QFETCH(int, radioVersion);
+      QFETCH(int, answer);
+      QFETCH(QString, message);
+      QFETCH(bool, written);
+      bench->avrdude.set("fixture-eeprom", readBytes(radioFile));
+      if (radioVersion < 0)
+        radioVersion = dataVersion;
+      bench->avrdude.set("fixture-flash", radioVersion ? firmwareImage("kelvra-9x", eepromLabel(radioVersion))
+                                                       : QByteArray("no firmware"));
+      prompts.answers << QMessageBox::StandardButton(answer);
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      dialog.show();
+      box(dialog, "checkFirmwareCompatibility")->setChecked(true);
+      burn(dialog);
+      QCOMPARE(prompts.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+      QCOMPARE(!bench->avrdude.get("written-eeprom").isEmpty(), written);
+      QVERIFY(QDir(backups).entryList(QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFlashEepromDialog)
+#include "tst_flasheepromdialog.moc"

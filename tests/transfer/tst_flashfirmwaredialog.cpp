@@ -1,0 +1,293 @@
+#include "flashfixtures.h"
+
+#include "copyprocess.h"
+#include "firmwareinterface.h"
+#include "flashfirmwaredialog.h"
+#include "progresswidget.h"
+#include "tempfiles.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+class TestFlashFirmwareDialog : public QObject
+{
+    Q_OBJECT
+
+    PromptScript prompts;
+    QScopedPointer<TransferBench> bench;
+    QString firmwareFile;
+    QString backups;
+    int dataVersion = 0;
+    QString progressInfo;
+    QString progressLog;
+
+    // Presses the write button and closes the progress window when it waits for the user.
+    QStringList burn(FlashFirmwareDialog& dialog)
+    {
+      ModalCloser closer;
+      closer.action = [this](QWidget* modal) {
+        if (ProgressWidget* progress = modal->findChild<ProgressWidget*>()) {
+          progressInfo = progress->info();
+          progressLog = progress->getText();
+        }
+        modal->close();
+      };
+      dialog.findChild<QPushButton*>("burnButton")->click();
+      return closer.titles;
+    }
+
+    QStringList titles() const
+    {
+      QStringList result;
+      for (const ShellPrompts::Message& m : prompts.messages)
+        result << m.title + ": " + m.text;
+      return result;
+    }
+
+  private slots:
+    void initTestCase()
+    {
+      initAppTestRegistries();
+      prompts.install();
+      CopyProcess::setStartDelay(0);
+      FlashFirmwareDialog::setPause(0);
+    }
+    void cleanupTestCase() { prompts.uninstall(); }
+    void init()
+    {
+      prompts.clear();
+      progressInfo.clear();
+      progressLog.clear();
+      bench.reset(new TransferBench());
+      useFirmware("kelvra-9x");
+      backups = bench->path("backups");
+      QDir().mkpath(backups);
+      g.backupDir(backups);
+      g.profile[g.id()].pBackupDir("");
+      g.profile[g.id()].splashFile("");
+      g.backupOnFlash(true);
+      g.checkHardwareCompatibility(true);
+      dataVersion = writeRadioFile(bench->path("radio.bin"));
+      QVERIFY(dataVersion > 0);
+      firmwareFile = bench->path("new.bin");
+      writeBytes(firmwareFile, firmwareImage("kelvra-9x", eepromLabel(dataVersion)));
+      g.profile[g.id()].fwName(firmwareFile);
+      bench->avrdude.reset();
+      bench->avrdude.use();
+    }
+    void cleanup() { bench.reset(); }
+
+    void showsFirmwareFile()
+    {
+      FlashFirmwareDialog dialog;
+      QCOMPARE(dialog.findChild<QLineEdit*>("firmwareFilename")->text(), firmwareFile);
+      QCOMPARE(dialog.findChild<QLineEdit*>("version")->text(), QString("2.2.4"));
+      QCOMPARE(dialog.findChild<QLineEdit*>("variant")->text(), QString(eepromLabel(dataVersion)));
+      QCOMPARE(dialog.findChild<QLineEdit*>("date")->text(), QString("2026-12-01 10:20:30"));
+      QVERIFY(!dialog.findChild<QFrame*>("splashFrame")->isHidden());
+      QCOMPARE(dialog.findChild<QLabel*>("splash")->size(), QSize(128, 64));
+      QVERIFY(dialog.findChild<QPushButton*>("burnButton")->isEnabled());
+      QVERIFY(!dialog.findChild<QRadioButton*>("useProfileSplash")->isEnabled());
+      QVERIFY(dialog.findChild<QRadioButton*>("useFirmwareSplash")->isChecked());
+    }
+
+    void chosenFiles()
+    {
+      FlashFirmwareDialog dialog;
+      writeBytes(bench->path("junk.bin"), "not a firmware");
+      prompts.files << bench->path("junk.bin") << bench->path("image.dfu");
+      dialog.findChild<QPushButton*>("firmwareLoad")->click();
+      QCOMPARE(prompts.texts(), QStringList{bench->path("junk.bin") + " may not be a valid firmware file"});
+      QVERIFY(dialog.findChild<QFrame*>("firmwareInfoFrame")->isHidden());
+      QVERIFY(dialog.findChild<QFrame*>("splashFrame")->isHidden());
+      QVERIFY(dialog.findChild<QPushButton*>("burnButton")->isEnabled());
+      prompts.messages.clear();
+      dialog.findChild<QPushButton*>("firmwareLoad")->click();
+      QVERIFY(prompts.messages.isEmpty());  // a .dfu file is never warned about
+      QVERIFY(!dialog.findChild<QPushButton*>("burnButton")->isEnabled());
+    }
+
+    void sequence_data()
+    {
+      QTest::addColumn<bool>("check");
+      QTest::addColumn<QByteArray>("radioFlavour");  // "-": no firmware read from the radio
+      QTest::addColumn<bool>("validBackup");
+      QTest::addColumn<QString>("writeExit");
+      QTest::addColumn<bool>("flashWritten");         // the tool was given the firmware
+      QTest::addColumn<QString>("restored");         // model name written back, empty: nothing
+      QTest::addColumn<QStringList>("messages");
+      QTest::addColumn<QString>("info");
+
+      QTest::newRow("check, backup, write, restore")
+        << true << QByteArray("kelvra-9x") << true << "0" << true << "Glider" << QStringList() << "Flashing done";
+      QTest::newRow("no check") << false << QByteArray("-") << true << "0" << true << "Glider" << QStringList()
+                                << "Flashing done";
+      QTest::newRow("radio firmware unreadable")
+        << true << QByteArray("-") << true << "0" << false << "" << QStringList{"Firmware check failed: Could not "
+                                                                             "check firmware from radio"}
+        << "";
+      QTest::newRow("other hardware")
+        << true << QByteArray("kelvra-x9d") << true << "0" << false << ""
+        << QStringList{"Firmware check failed: New firmware is not compatible with the one currently installed!"}
+        << "";
+      QTest::newRow("failed conversion restores backup")
+        << false << QByteArray("-") << false << "0" << true << "raw"
+        << QStringList{"Conversion failed: Cannot convert Models and Settings for use with this firmware, original "
+                       "data will be used"}
+        << "Flashing done";
+      QTest::newRow("failed write: no restore") << false << QByteArray("-") << true << "1" << true << ""
+                                                << QStringList()
+                                    << "The firmware could not be written.";
+    }
+    void sequence()
+    {
+      QFETCH(bool, check);
+      QFETCH(QByteArray, radioFlavour);
+      QFETCH(bool, validBackup);
+      QFETCH(QString, writeExit);
+      QFETCH(bool, flashWritten);
+      QFETCH(QString, restored);
+      QFETCH(QStringList, messages);
+      QFETCH(QString, info);
+      g.checkHardwareCompatibility(check);
+      if (radioFlavour != "-")
+        bench->avrdude.set("fixture-flash", firmwareImage(radioFlavour, eepromLabel(dataVersion)));
+      bench->avrdude.set("fixture-eeprom", validBackup ? readBytes(bench->path("radio.bin")) : QByteArray("raw"));
+      bench->avrdude.set("exit-flash-w", writeExit.toLatin1());
+
+      FlashFirmwareDialog dialog;
+      QVERIFY(dialog.findChild<QCheckBox*>("backupEEprom")->isChecked());
+      const QStringList windows = burn(dialog);
+      QCOMPARE(titles(), messages);
+      QCOMPARE(bench->avrdude.get("written-flash"), flashWritten ? readBytes(firmwareFile) : QByteArray());
+      if (restored.isEmpty()) {
+        QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
+      }
+      else if (restored == "raw") {
+        QCOMPARE(bench->avrdude.get("written-eeprom"), QByteArray("raw"));
+      }
+      else {
+        writeBytes(bench->path("restored.bin"), bench->avrdude.get("written-eeprom"));
+        QCOMPARE(loadedModelName(bench->path("restored.bin")), restored);
+      }
+      const bool ran = messages.isEmpty() || !messages.first().startsWith("Firmware check failed");
+      QCOMPARE(windows, ran ? QStringList{"Write Firmware to Radio"} : QStringList());
+      QCOMPARE(progressInfo, info);
+      if (ran) {
+        // The backup stays in the backup folder.
+        QCOMPARE(QDir(backups).entryList(QDir::Files).size(), 1);
+        QVERIFY(QDir(backups).entryList(QDir::Files).first().startsWith("backup-"));
+      }
+      QVERIFY(g.backupOnFlash());
+      QVERIFY(!QFile::exists(generateProcessUniqueTempFileName("flash-check.bin")));
+    }
+
+    void failedBackupSkipsWrite()
+    {
+      g.checkHardwareCompatibility(false);
+      bench->avrdude.set("exit-eeprom-r", "1");
+      FlashFirmwareDialog dialog;
+      burn(dialog);
+      QVERIFY(bench->avrdude.get("written-flash").isEmpty());
+      QVERIFY(progressInfo.contains("not written"));
+      QVERIFY(!progressInfo.contains("Flashing done"));
+    }
+
+    void noBackupFolder()
+    {
+      g.checkHardwareCompatibility(false);
+      g.backupDir(bench->path("missing"));
+      FlashFirmwareDialog dialog;
+      QCheckBox* box = dialog.findChild<QCheckBox*>("backupEEprom");
+      QVERIFY(!box->isEnabled());
+      QVERIFY(!box->isChecked());
+      burn(dialog);
+      QCOMPARE(bench->avrdude.get("written-flash"), readBytes(firmwareFile));
+      QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
+      QVERIFY(progressLog.contains("No usable backup folder"));
+      QCOMPARE(progressInfo, QString("Flashing done"));
+      QVERIFY(g.backupOnFlash());  // a disabled box stores nothing
+    }
+
+    void backupUnchecked()
+    {
+      g.checkHardwareCompatibility(false);
+      FlashFirmwareDialog dialog;
+      dialog.findChild<QCheckBox*>("backupEEprom")->setChecked(false);
+      burn(dialog);
+      QVERIFY(!g.backupOnFlash());
+      QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
+      QVERIFY(!progressLog.contains("No usable backup folder"));
+      QVERIFY(QDir(backups).entryList(QDir::Files).isEmpty());
+    }
+
+    void taranisHasNoBackup()
+    {
+      useFirmware("kelvra-x9d");
+      g.checkHardwareCompatibility(false);
+      bench->dfu.reset();
+      bench->dfu.use();
+      FlashFirmwareDialog dialog;
+      QCheckBox* box = dialog.findChild<QCheckBox*>("backupEEprom");
+      QVERIFY(box->isHidden());
+      QVERIFY(!box->isChecked());
+      burn(dialog);
+      QCOMPARE(bench->dfu.get("written"), readBytes(firmwareFile));
+      QVERIFY(g.backupOnFlash());
+      QVERIFY(!progressLog.contains("No usable backup folder"));
+    }
+
+    void profileStartScreen()
+    {
+      g.checkHardwareCompatibility(false);
+      g.backupOnFlash(false);
+      QImage black(128, 64, QImage::Format_RGB32);
+      black.fill(Qt::black);
+      const QString picture = bench->path("splash.png");
+      QVERIFY(black.save(picture));
+      g.profile[g.id()].splashFile(picture);
+      FlashFirmwareDialog dialog;
+      QCOMPARE(dialog.source(), int(FlashFirmwareDialog::PROFILE));
+      QVERIFY(dialog.findChild<QRadioButton*>("useProfileSplash")->isChecked());
+      burn(dialog);
+      const QByteArray written = bench->avrdude.get("written-flash");
+      QCOMPARE(written.size(), readBytes(firmwareFile).size());
+      QVERIFY(written != readBytes(firmwareFile));
+      QVERIFY(written.contains(QByteArray(1024, '\xff')));
+      // The patched copy is gone, the firmware file itself unchanged.
+      QVERIFY(!QFile::exists(generateProcessUniqueTempFileName("flash.bin")));
+      QVERIFY(readBytes(firmwareFile).contains(QByteArray(1024, '\0')));
+      g.profile[g.id()].splashFile("");
+    }
+
+    void startScreenChoices()
+    {
+      FlashFirmwareDialog dialog;
+      // No start screen in the firmware: the choice springs back.
+      writeBytes(bench->path("plain.bin"), firmwareImage("kelvra-9x", eepromLabel(dataVersion), false));
+      prompts.files << bench->path("plain.bin");
+      dialog.findChild<QPushButton*>("firmwareLoad")->click();
+      QVERIFY(dialog.findChild<QFrame*>("splashFrame")->isHidden());
+      dialog.findChild<QRadioButton*>("useFirmwareSplash")->click();
+      QCOMPARE(prompts.texts().last(), QString("There is no start screen image in the firmware file."));
+
+      prompts.clear();
+      prompts.files << firmwareFile;
+      dialog.findChild<QPushButton*>("firmwareLoad")->click();
+      writeBytes(bench->path("broken.png"), "no picture");
+      prompts.files << bench->path("broken.png");
+      dialog.findChild<QRadioButton*>("useExternalSplash")->click();
+      QCOMPARE(prompts.texts().last(), "Image could not be loaded from " + bench->path("broken.png"));
+      QCOMPARE(dialog.source(), int(FlashFirmwareDialog::FIRMWARE));
+      QVERIFY(dialog.findChild<QRadioButton*>("useFirmwareSplash")->isChecked());
+      QCOMPARE(g.imagesDir(), bench->temp.path());
+    }
+};
+
+QTEST_MAIN(TestFlashFirmwareDialog)
+#include "tst_flashfirmwaredialog.moc"

@@ -1,0 +1,407 @@
+#include "transfertestsupport.h"
+
+#include "progressdialog.h"
+#include "progresswidget.h"
+#include "syncprocess.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+
+#include <QDateTime>
+#include <QtTest>
+
+namespace {
+
+struct Message
+{
+  QString text;
+  int type;
+};
+
+// Runs one job on this thread and keeps what it reported.
+struct SyncRun
+{
+  QList<Message> messages;
+  QStringList statuses;
+  QList<int> steps;
+  int total = -1;
+  int started = 0;
+  int finished = 0;
+  std::function<void(SyncProcess&, int)> onStep;
+
+  void run(SyncProcess& job)
+  {
+    QObject::connect(&job, &SyncProcess::progressMessage,
+                     [this](const QString& text, const int& type) { messages.append(Message{text, type}); });
+    QObject::connect(&job, &SyncProcess::statusMessage, [this](const QString& text) { statuses << text; });
+    QObject::connect(&job, &SyncProcess::progressStep, [this, &job](int step) {
+      steps << step;
+      if (onStep)
+        onStep(job, step);
+    });
+    QObject::connect(&job, &SyncProcess::fileCountChanged, [this](int count) { total = count; });
+    QObject::connect(&job, &SyncProcess::started, [this]() { ++started; });
+    QObject::connect(&job, &SyncProcess::finished, [this]() { ++finished; });
+    job.run();
+  }
+  QString summary() const { return statuses.isEmpty() ? QString() : statuses.last(); }
+  QStringList texts(int type) const
+  {
+    QStringList result;
+    for (const Message& m : messages) {
+      if (m.type == type)
+        result << m.text;
+    }
+    return result;
+  }
+};
+
+QString counts(int created, int updated, int skipped, int errors)
+{
+  return QString("New: <b>%1</b>; Updated: <b>%2</b>; Skipped: <b>%3</b>; Errors: <font color=%5><b>%4</b></font>;")
+    .arg(created)
+    .arg(updated)
+    .arg(skipped)
+    .arg(errors)
+    .arg(errors ? "red" : "black");
+}
+
+void touch(const QString& path, const QByteArray& data, int minutesAgo)
+{
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  writeBytes(path, data);
+  QFile file(path);
+  file.open(QIODevice::ReadWrite);
+  file.setFileTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)).addSecs(-60 * minutesAgo),
+                   QFileDevice::FileModificationTime);
+}
+
+}  // namespace
+
+class TestSyncProcess : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<QTemporaryDir> temp;
+    QString local;
+    QString radio;
+
+  private slots:
+    void init()
+    {
+      temp.reset(new QTemporaryDir());
+      local = temp->path() + "/local";
+      radio = temp->path() + "/radio";
+      QDir().mkpath(local);
+      QDir().mkpath(radio);
+    }
+
+    void normalisesArguments()
+    {
+      SyncProcess swapped(local, radio, 1, 3, -5, false);
+      QCOMPARE(swapped.direction(), 0);
+      QCOMPARE(swapped.firstFolder(), radio);
+      QCOMPARE(swapped.secondFolder(), local);
+      QCOMPARE(swapped.compareType(), 2);
+      SyncProcess oneWay(local, radio, 2, 3, 0, false);
+      QCOMPARE(oneWay.compareType(), 3);
+    }
+
+    void directions_data()
+    {
+      QTest::addColumn<int>("direction");
+      QTest::addColumn<QStringList>("passes");  // "L>R" / "R>L" in order
+      QTest::addColumn<bool>("inLocal");
+      QTest::addColumn<bool>("inRadio");
+      QTest::newRow("both, radio first") << 0 << QStringList{"L>R", "R>L"} << true << true;
+      QTest::newRow("both, local first") << 1 << QStringList{"R>L", "L>R"} << true << true;
+      QTest::newRow("to radio") << 2 << QStringList{"L>R"} << false << true;
+      QTest::newRow("to local") << 3 << QStringList{"R>L"} << true << false;
+    }
+    void directions()
+    {
+      QFETCH(int, direction);
+      QFETCH(QStringList, passes);
+      QFETCH(bool, inLocal);
+      QFETCH(bool, inRadio);
+      touch(local + "/SOUNDS/a.wav", "a", 5);
+      touch(radio + "/MODELS/m.bin", "m", 5);
+      SyncProcess job(local, radio, direction, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      QStringList seen;
+      for (const Message& m : run.messages) {
+        if (m.text.startsWith("Starting synchronization: "))
+          seen << (m.text.contains(local + " -&gt; " + radio) ? "L>R" : "R>L");
+      }
+      QCOMPARE(seen, passes);
+      QCOMPARE(QFile::exists(local + "/MODELS/m.bin"), inLocal);
+      QCOMPARE(QFile::exists(radio + "/SOUNDS/a.wav"), inRadio);
+      QCOMPARE(run.started, 1);
+      QCOMPARE(run.finished, 1);
+      QVERIFY(run.summary().startsWith("Synchronization finished. "));
+    }
+
+    void compareTypes_data()
+    {
+      QTest::addColumn<int>("compare");
+      QTest::addColumn<int>("direction");
+      QTest::addColumn<QByteArray>("data");  // source contents
+      QTest::addColumn<int>("age");          // source age against the destination's (minutes, + older)
+      QTest::addColumn<bool>("replaced");
+      QTest::newRow("newer+diff: newer, different") << 0 << 2 << QByteArray("new") << -5 << true;
+      QTest::newRow("newer+diff: newer, same") << 0 << 2 << QByteArray("old") << -5 << false;
+      QTest::newRow("newer+diff: older, different") << 0 << 2 << QByteArray("new") << 5 << false;
+      QTest::newRow("newer+diff: same time, different") << 0 << 2 << QByteArray("new") << 0 << false;
+      QTest::newRow("newer: newer, same") << 1 << 2 << QByteArray("old") << -5 << true;
+      QTest::newRow("newer: older") << 1 << 2 << QByteArray("new") << 5 << false;
+      QTest::newRow("different: older, different") << 2 << 2 << QByteArray("new") << 5 << true;
+      QTest::newRow("different: same") << 2 << 2 << QByteArray("old") << -5 << false;
+      QTest::newRow("always: same") << 3 << 2 << QByteArray("old") << 5 << true;
+      QTest::newRow("always, both ways: acts as different") << 3 << 0 << QByteArray("old") << 5 << false;
+    }
+    void compareTypes()
+    {
+      QFETCH(int, compare);
+      QFETCH(int, direction);
+      QFETCH(QByteArray, data);
+      QFETCH(int, age);
+      QFETCH(bool, replaced);
+      touch(radio + "/f.txt", "old", 10);
+      touch(local + "/f.txt", data, 10 + age);
+      SyncProcess job(local, radio, direction, compare, 0, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(readBytes(radio + "/f.txt"), replaced ? data : QByteArray("old"));
+      QCOMPARE(run.texts(1).size(), replaced ? 1 : 0);
+      if (replaced && direction == 2)
+        QCOMPARE(run.summary(), "Synchronization finished. " + counts(0, 1, 0, 0));
+      QCOMPARE(QDir(radio).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"f.txt"});
+    }
+
+    void testRunChangesNothing()
+    {
+      touch(local + "/d/a.txt", "a", 5);
+      touch(radio + "/b.txt", "b", 5);
+      touch(local + "/b.txt", "newer b", 1);
+      SyncProcess job(local, radio, 0, 0, 0, true);
+      SyncRun run;
+      run.run(job);
+      QVERIFY(!QFileInfo::exists(radio + "/d"));
+      QVERIFY(!QFileInfo::exists(local + "/x"));
+      QCOMPARE(readBytes(radio + "/b.txt"), QByteArray("b"));
+      QVERIFY(run.summary().startsWith("[TEST RUN] Synchronization finished. "));
+      // First pass: d, d/a.txt created, b.txt replaced; the second pass sees the radio as it was.
+      QCOMPARE(run.summary(), "[TEST RUN] Synchronization finished. " + counts(2, 1, 1, 0));
+      for (const Message& m : run.messages) {
+        if (m.text.contains("synchroniz"))
+          QVERIFY2(m.text.contains("[TEST RUN] "), qPrintable(m.text));
+      }
+    }
+
+    void largestSize_data()
+    {
+      QTest::addColumn<qint64>("limit");
+      QTest::addColumn<bool>("copied");
+      QTest::newRow("exact size") << qint64(10) << true;
+      QTest::newRow("one byte less") << qint64(9) << false;
+      QTest::newRow("no limit") << qint64(0) << true;
+      QTest::newRow("negative") << qint64(-1) << true;
+    }
+    void largestSize()
+    {
+      QFETCH(qint64, limit);
+      QFETCH(bool, copied);
+      touch(local + "/ten.bin", "0123456789", 5);
+      SyncProcess job(local, radio, 2, 0, limit, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(QFile::exists(radio + "/ten.bin"), copied);
+      QCOMPARE(run.summary(), "Synchronization finished. " + counts(copied ? 1 : 0, 0, copied ? 0 : 1, 0));
+    }
+
+    void hiddenAndLinksLeftAlone()
+    {
+      touch(local + "/.hidden", "h", 5);
+      touch(local + "/.dir/x", "x", 5);
+      touch(local + "/real.txt", "r", 5);
+      touch(temp->path() + "/outside/secret.txt", "s", 5);
+      QVERIFY(QFile::link(temp->path() + "/outside", local + "/linkdir"));
+      QVERIFY(QFile::link(temp->path() + "/outside/secret.txt", local + "/link.txt"));
+      // A link in the destination is never written through.
+      touch(local + "/target.txt", "new", 1);
+      QVERIFY(QFile::link(temp->path() + "/outside/secret.txt", radio + "/target.txt"));
+      SyncProcess job(local, radio, 2, 3, 0, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.total, 2);
+      QCOMPARE(QDir(radio).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+               QStringList({"real.txt", "target.txt"}));
+      QCOMPARE(readBytes(temp->path() + "/outside/secret.txt"), QByteArray("s"));
+      QCOMPARE(run.summary(), "Synchronization finished. " + counts(1, 0, 1, 0));
+    }
+
+    void existingEntries()
+    {
+      QDir().mkpath(local + "/folder");
+      QDir().mkpath(radio + "/folder");
+      QDir().mkpath(local + "/clash");
+      touch(radio + "/clash", "file where a folder is", 5);
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.summary(), "Synchronization finished. " + counts(0, 0, 2, 0));
+    }
+
+    void nothingToCopy()
+    {
+      SyncProcess job(local, temp->path() + "/missing", 0, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.total, 0);
+      QCOMPARE(run.finished, 1);
+      QCOMPARE(run.summary(), QString("Synchronization failed, nothing found to copy."));
+      QCOMPARE(run.texts(3), QStringList{"Synchronization failed, nothing found to copy."});
+    }
+
+    void stepsAndTotalAcrossPasses()
+    {
+      touch(local + "/a.txt", "a", 5);
+      touch(local + "/b.txt", "b", 5);
+      SyncProcess job(local, radio, 0, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.total, 2);
+      QCOMPARE(run.steps, QList<int>({0, 1, 2, 3, 4}));  // the second pass revisits the copies
+      QCOMPARE(run.statuses.at(1), QString("Synchronizing %1 -&gt; %2: <b>1</b>|<b>2</b> (%3)")
+                                     .arg(local, radio, counts(0, 0, 0, 0)));
+    }
+
+    void stopEndsWalk()
+    {
+      for (int i = 0; i < 5; ++i)
+        touch(local + QString("/f%1.txt").arg(i), "x", 5);
+      SyncProcess job(local, radio, 0, 0, 0, false);
+      SyncRun run;
+      run.onStep = [](SyncProcess& process, int step) {
+        if (step == 2)
+          process.stop();
+      };
+      run.run(job);
+      QCOMPARE(run.finished, 1);
+      QCOMPARE(run.steps.last(), 2);
+      QStringList starts;
+      for (const Message& m : run.messages) {
+        if (m.text.startsWith("Starting synchronization"))
+          starts << m.text;
+      }
+      QCOMPARE(starts.size(), 1);
+      QVERIFY(run.messages.last().text == QString(80, '='));
+      QCOMPARE(run.summary(), "Synchronization finished. " + counts(2, 0, 0, 0));
+    }
+
+    void stopBeforeRun()
+    {
+      touch(local + "/a.txt", "a", 5);
+      SyncProcess job(local, radio, 0, 0, 0, false);
+      job.stop();
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.total, -1);
+      QCOMPARE(run.finished, 1);
+      QVERIFY(!QFile::exists(radio + "/a.txt"));
+    }
+
+    void tooManyErrors_data()
+    {
+      QTest::addColumn<int>("files");
+      QTest::addColumn<bool>("givesUp");
+      QTest::newRow("50 errors") << 50 << false;
+      QTest::newRow("51 errors") << 51 << true;
+    }
+    void tooManyErrors()
+    {
+      QFETCH(int, files);
+      QFETCH(bool, givesUp);
+      for (int i = 0; i < files + 3; ++i)
+        touch(local + QString("/d/f%1.txt").arg(i, 3, 10, QChar('0')), "x", 5);
+      touch(radio + "/d", "a file where the folder should be", 5);
+      // Only `files` of them fail: give the others no destination problem by limiting their size.
+      for (int i = files; i < files + 3; ++i)
+        writeBytes(local + QString("/d/f%1.txt").arg(i, 3, 10, QChar('0')), "too large for the limit");
+      SyncProcess job(local, radio, 2, 0, 5, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.texts(3).contains("<br><b>Too many errors, giving up.<b>"), givesUp);
+      const int errors = run.texts(3).size() - (givesUp ? 1 : 0);
+      QCOMPARE(errors, files);
+      QVERIFY(run.messages.last().text == QString(80, '='));
+    }
+
+    // As the main window runs it: in a worker thread, reporting to a progress window.
+    void workerThreadWithProgressWindow_data()
+    {
+      QTest::addColumn<bool>("reject");
+      QTest::newRow("to the end") << false;
+      QTest::newRow("window rejected") << true;
+    }
+    void workerThreadWithProgressWindow()
+    {
+      QFETCH(bool, reject);
+      for (int i = 0; i < 300; ++i)
+        touch(local + QString("/d%1/f%2.txt").arg(i % 10).arg(i), "x", 5);
+      ProgressDialog dialog(nullptr, "Synchronize SD :: Progress", QIcon());
+      ProgressWidget* progress = dialog.progress();
+      QPointer<SyncProcess> job = new SyncProcess(local, radio, 2, 0, 0, false);
+      QThread* thread = new QThread();
+      job->moveToThread(thread);
+      connect(thread, &QThread::finished, job.data(), &QObject::deleteLater);
+      connect(job.data(), &SyncProcess::finished, thread, &QThread::quit);
+      connect(job.data(), &SyncProcess::fileCountChanged, progress, &ProgressWidget::setMaximum);
+      connect(job.data(), &SyncProcess::progressStep, progress, &ProgressWidget::setValue);
+      connect(job.data(), &SyncProcess::progressMessage, progress, &ProgressWidget::addMessage);
+      connect(job.data(), &SyncProcess::statusMessage, progress, &ProgressWidget::setInfo);
+      connect(job.data(), &SyncProcess::started, &dialog, &ProgressDialog::setProcessStarted);
+      connect(job.data(), &SyncProcess::finished, &dialog, &ProgressDialog::setProcessStopped);
+      connect(&dialog, &QDialog::rejected, job.data(), &SyncProcess::stop);
+      if (reject) {
+        connect(job.data(), &SyncProcess::progressStep, &dialog, [&dialog](int step) {
+          if (step == 20)
+            dialog.reject();
+        });
+      }
+      thread->start();
+      QMetaObject::invokeMethod(job.data(), "run", Qt::QueuedConnection);
+      QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 10000);
+      QVERIFY(thread->wait(5000));
+      delete thread;
+      QTest::qWait(10);
+      QCOMPARE(dialog.closeButton()->text(), QString("Close"));
+      QCOMPARE(progress->maximum(), 310);
+      QVERIFY(progress->info().startsWith("Synchronization finished. "));
+      const int copied = QDir(radio).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+      QVERIFY(reject ? copied < 10 : copied == 10);
+      QCOMPARE(QFile::exists(radio + "/d9/f299.txt"), !reject);
+    }
+
+    void namesAreEscaped()
+    {
+      touch(local + "/<b>x&y</b>.txt", "x", 5);
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      QVERIFY(QFile::exists(radio + "/<b>x&y</b>.txt"));
+      bool seen = false;
+      for (const Message& m : run.messages) {
+        if (m.text.startsWith("Creating destination file: ")) {
+          QCOMPARE(m.text, "Creating destination file: " + radio + "/&lt;b&gt;x&amp;y&lt;/b&gt;.txt");
+          seen = true;
+        }
+      }
+      QVERIFY(seen);
+    }
+};
+
+QTEST_MAIN(TestSyncProcess)
+#include "tst_syncprocess.moc"
