@@ -8,6 +8,8 @@
 #include "plindrakeicon.h"
 #include "printdialog.h"
 #include "shellprompts.h"
+#include "simulatorloader.h"
+#include "startsimulation.h"
 #include "storage.h"
 #include "translations.h"
 #include "version.h"
@@ -81,7 +83,9 @@ int main(int argc, char* argv[])
 
   registerStorageFactories();
   registerKelvraFirmwares();
+  SimulatorLoader::registerSimulators();
   installPrintingLaunchers();
+  installSimulationLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
@@ -108,6 +112,7 @@ int main(int argc, char* argv[])
   delete splash;
   delete mainWin;
 
+  SimulatorLoader::unregisterSimulators();
   unregisterKelvraFirmwares();
   unregisterStorageFactories();
 
