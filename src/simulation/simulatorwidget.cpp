@@ -230,8 +230,9 @@ bool SimulatorWidget::setStartupData(const QByteArray & dataSource, bool fromFil
     }
   }
   else if (!dataSource.isEmpty()) {
+    // Decoded with its own size: a short image must not be read past its end.
     const unsigned long status = m_firmware->getEEpromInterface()->load(
-      simuData, reinterpret_cast<const uint8_t *>(dataSource.constData()), Boards::getEEpromSize(m_board));
+      simuData, reinterpret_cast<const uint8_t *>(dataSource.constData()), dataSource.size());
     loaded = loadedOk(status);
     m_startupData = dataSource;
   }
@@ -312,7 +313,7 @@ bool SimulatorWidget::saveTempData()
     }
     else if (!m_startupData.isEmpty()) {
       const unsigned long status = m_firmware->getEEpromInterface()->load(
-        radioData, reinterpret_cast<const uint8_t *>(m_startupData.constData()), Boards::getEEpromSize(m_board));
+        radioData, reinterpret_cast<const uint8_t *>(m_startupData.constData()), m_startupData.size());
       if (loadedOk(status)) {
         radioData.fixModelFilenames();
         gathered = true;

@@ -1,4 +1,5 @@
 #include "simulationtestsupport.h"
+#include "simulatorrig.h"
 #include "simulatorinterface.h"
 
 #include <QLibrary>
@@ -32,11 +33,6 @@ namespace {
     return QString(STANDIN_DIR) + "/" + id + "-simulator.so";
   }
 
-  struct FaultGuard
-  {
-    explicit FaultGuard(const char * faults) { qputenv("PLINDRAKE_STANDIN_FAULTS", faults); }
-    ~FaultGuard() { qunsetenv("PLINDRAKE_STANDIN_FAULTS"); }
-  };
 }
 
 class TestSimulatorLoader : public QObject
