@@ -112,6 +112,9 @@ SimulatorMainWindow::SimulatorMainWindow(QWidget * parent, const QString & simul
 
 SimulatorMainWindow::~SimulatorMainWindow()
 {
+  // The run ends while every widget is whole: the stop waits with the event loop running.
+  if (m_simulatorWidget)
+    m_simulatorWidget->shutdown();
   delete m_telemetryDockWidget;
   delete m_trainerDockWidget;
   delete m_outputsDockWidget;

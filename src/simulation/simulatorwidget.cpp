@@ -375,6 +375,7 @@ QVector<QPair<QString, QString>> SimulatorWidget::getKeymapHelp() const
 
 void SimulatorWidget::start()
 {
+  m_shutDown = false;
   emit simulatorInit();
   setupRadioWidgets();
   restoreRadioWidgetsState();
@@ -418,6 +419,9 @@ void SimulatorWidget::restart()
 
 void SimulatorWidget::shutdown()
 {
+  if (m_shutDown)
+    return;
+  m_shutDown = true;
   stop();
   saveState();
   if (m_saveTempRadioData)

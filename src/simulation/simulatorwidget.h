@@ -123,5 +123,7 @@ class SimulatorWidget : public QWidget
     bool m_startupFromFile = false;
     bool m_deleteTempRadioData = false;
     bool m_saveTempRadioData = false;
+    // Set by shutdown() until the next start(), so that the destructor does not end the run twice.
+    bool m_shutDown = false;
     Joystick * m_joystick = nullptr;
 };
