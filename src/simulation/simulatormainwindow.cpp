@@ -320,20 +320,25 @@ void SimulatorMainWindow::showRadioDocked(bool dock)
     toggleRadioDocked(dock);
 }
 
+void SimulatorMainWindow::releaseRadio()
+{
+  if (m_simulatorDockWidget) {
+    m_simulatorDockWidget->setWidget(nullptr);
+    m_simulatorDockWidget->deleteLater();
+    m_simulatorDockWidget = nullptr;
+  }
+  QWidget * central = takeCentralWidget();
+  if (central && central != m_simulatorWidget)
+    central->deleteLater();
+}
+
 void SimulatorMainWindow::toggleRadioDocked(bool dock)
 {
   if (!m_simulatorWidget)
     return;
 
+  releaseRadio();
   if (dock) {
-    if (m_simulatorDockWidget) {
-      m_simulatorDockWidget->setWidget(nullptr);
-      m_simulatorDockWidget->deleteLater();
-      m_simulatorDockWidget = nullptr;
-    }
-    QWidget * central = takeCentralWidget();
-    if (central && central != m_simulatorWidget)
-      central->deleteLater();
     setCentralWidget(m_simulatorWidget);
     setRadioSizePolicy(m_radioSizeConstraint);
     ui->actionFixedRadioWidth->setEnabled(true);
@@ -341,14 +346,6 @@ void SimulatorMainWindow::toggleRadioDocked(bool dock)
     m_simulatorWidget->show();
   }
   else {
-    if (m_simulatorDockWidget) {
-      m_simulatorDockWidget->setWidget(nullptr);
-      m_simulatorDockWidget->deleteLater();
-      m_simulatorDockWidget = nullptr;
-    }
-    QWidget * central = takeCentralWidget();
-    if (central && central != m_simulatorWidget)
-      central->deleteLater();
     QLabel * placeholder = new QLabel("", this);
     placeholder->setFixedSize(0, 0);
     placeholder->setEnabled(false);

@@ -67,6 +67,8 @@ class SimulatorMainWindow : public QMainWindow
     void createDockWidgets();
     void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
     void placeNewDock(QDockWidget * dock);
+    // Takes the radio out of its dock or the central area; the dock and any placeholder go.
+    void releaseRadio();
 
     SimulatorInterface * m_simulator = nullptr;
     Ui::SimulatorMainWindow * ui;

@@ -141,15 +141,18 @@ class TestSimulatorWidget : public QObject
       }
     }
 
-    void aUserFolderIsNeverDeleted()
+    void userFolderLoadsDefaultsAndIsNeverDeleted()
     {
+      // A folder without "RADIO" loads as default radio data, without a message.
       QTemporaryDir dir;
       {
+        BoxRecorder boxes;
         SimulatorRig rig("kelvra-x12s");
         SimulatorOptions options;
         options.startupDataType = STARTUP_DATA_FOLDER;
         options.dataFolder = dir.path();
         QVERIFY(rig.widget->setOptions(options, false));
+        QVERIFY(boxes.boxes.isEmpty());
         rig.widget->deleteTempData();
         rig.closeWidget();
       }
@@ -197,18 +200,6 @@ class TestSimulatorWidget : public QObject
       rig.widget->start();
       QVERIFY(rig.waitFor("START"));
       QVERIFY2(rig.indexOf(sent.contains("%1") ? sent.arg(path) : sent) >= 0, qPrintable(rig.trace.lines().join('\n')));
-    }
-
-    void folderWithoutRadioLoadsDefaults()
-    {
-      QTemporaryDir dir;
-      BoxRecorder boxes;
-      SimulatorRig rig("kelvra-x12s");
-      SimulatorOptions options;
-      options.startupDataType = STARTUP_DATA_FOLDER;
-      options.dataFolder = dir.path();
-      QVERIFY(rig.widget->setOptions(options, false));
-      QVERIFY(boxes.boxes.isEmpty());
     }
 
     void badImageIsReported()
