@@ -139,7 +139,8 @@ class TestSimulatorMainWindow : public QObject
       QCOMPARE(window.findChildren<QDockWidget *>("RADIO_SIMULATOR").size(), 1);
       QCOMPARE(window.radioDock()->widget(), window.simulatorWidget());
       QVERIFY(!action(window, "actionDockRadio")->isChecked());
-      window.showRadioDocked(true);
+      // Dropping the floating radio onto the window's bottom area docks it back.
+      window.radioDock()->setFloating(false);
       flushDeletes();
       QVERIFY(window.findChildren<QDockWidget *>("RADIO_SIMULATOR").isEmpty());
       QCOMPARE(window.centralWidget(), window.simulatorWidget());

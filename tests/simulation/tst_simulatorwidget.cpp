@@ -110,6 +110,28 @@ class TestSimulatorWidget : public QObject
       QVERIFY(init < throttle && throttle < data);
     }
 
+    void draggedStickComesBackAsChannelOutput()
+    {
+      SimulatorRig rig("kelvra-x9d+");
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      QSignalSpy outputs(rig.simulator, &SimulatorInterface::channelOutValueChange);
+      VirtualJoystickWidget * stick = rig.widget->rightStick();
+      stick->setStickConstraint(VirtualJoystickWidget::HOLD_X, true);
+      stick->show();
+      QTest::qWait(20);
+      stick->setStickX(0.5);
+      auto channel4 = [&outputs]() {
+        for (const QList<QVariant> & call : outputs)
+          if (call.at(0).value<uchar>() == 3 && call.at(1).toInt() == 512)
+            return true;
+        return false;
+      };
+      QTRY_VERIFY(channel4());
+    }
+
     void skipTestsFlag()
     {
       SimulatorRig rig("kelvra-x7", SIMU_FLAG_SKIP_TESTS);
