@@ -112,9 +112,6 @@ SimulatorMainWindow::SimulatorMainWindow(QWidget * parent, const QString & simul
 
 SimulatorMainWindow::~SimulatorMainWindow()
 {
-  // The run ends while every widget is whole: the stop waits with the event loop running.
-  if (m_simulatorWidget)
-    m_simulatorWidget->shutdown();
   delete m_telemetryDockWidget;
   delete m_trainerDockWidget;
   delete m_outputsDockWidget;
@@ -192,6 +189,9 @@ QMenu * SimulatorMainWindow::createPopupMenu()
 void SimulatorMainWindow::closeEvent(QCloseEvent *)
 {
   saveUiState();
+  // The run ends here, where its stop may wait with the event loop running.
+  if (m_simulatorWidget)
+    m_simulatorWidget->shutdown();
 }
 
 void SimulatorMainWindow::createDockWidgets()

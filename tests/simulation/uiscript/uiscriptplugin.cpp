@@ -3,7 +3,8 @@
 // Load it with QT_PLUGIN_PATH=<folder holding generic/> and QT_QPA_GENERIC_PLUGINS=uiscript.
 //   PLINDRAKE_UI_LOG     file that receives one line per box: "box|ICON|TITLE|TEXT" or "dialog|TITLE"
 //   PLINDRAKE_UI_DIALOGS "accept" or "reject" for dialogs other than message boxes (default: reject)
-//   PLINDRAKE_UI_SCRIPT  steps separated by ";": "wait MS", "key SEQUENCE", "shot FILE.png", "quit"
+//   PLINDRAKE_UI_SCRIPT  steps separated by ";": "wait MS", "key SEQUENCE", "shot FILE.png [OBJECTNAME]", "quit"
+//                        (shot takes the active window, or the visible window of that object name)
 // Keys go to the active window; without a window manager the top-level window is activated first.
 
 #include <QApplication>
@@ -70,6 +71,9 @@ namespace {
       void answer(QDialog * dialog, const QString & line)
       {
         write(line);
+        // Only boxes that block the program are answered; a modeless one stays open.
+        if (!dialog->isModal() && dialog->windowModality() == Qt::NonModal)
+          return;
         QPointer<QDialog> guard(dialog);
         QTimer::singleShot(300, this, [this, guard]() {
           if (!guard)
@@ -107,8 +111,14 @@ namespace {
           }
         }
         else if (command == "shot") {
-          if (QWidget * window = targetWindow())
-            write(QString("shot|%1|%2").arg(argument).arg(window->grab().save(argument)));
+          const QString file = argument.section(' ', 0, 0);
+          const QString name = argument.section(' ', 1);
+          QWidget * window = targetWindow();
+          for (QWidget * widget : QApplication::topLevelWidgets())
+            if (!name.isEmpty() && widget->objectName() == name && widget->isVisible())
+              window = widget;
+          if (window)
+            write(QString("shot|%1|%2").arg(file).arg(window->grab().save(file)));
         }
         else if (command == "quit") {
           QApplication::closeAllWindows();
