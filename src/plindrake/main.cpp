@@ -12,6 +12,8 @@
 #include "plindrakeicon.h"
 #include "printdialog.h"
 #include "shellprompts.h"
+#include "simulatorloader.h"
+#include "startsimulation.h"
 #include "storage.h"
 #include "transferlaunchers.h"
 #include "translations.h"
@@ -101,12 +103,14 @@ int main(int argc, char* argv[])
 
   registerStorageFactories();
   registerKelvraFirmwares();
+  SimulatorLoader::registerSimulators();
   installPrintingLaunchers();
   installGeneralEditLauncher();
   installModelWizardLauncher();
   installModelEditLaunchers();
   installLogsLaunchers();
   installTransferLaunchers();
+  installSimulationLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
@@ -135,6 +139,7 @@ int main(int argc, char* argv[])
   delete splash;
   delete mainWin;
 
+  SimulatorLoader::unregisterSimulators();
   unregisterKelvraFirmwares();
   unregisterStorageFactories();
 
