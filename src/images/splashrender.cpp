@@ -1,5 +1,5 @@
 // Build tool: draws the pictures of the radio transfer windows: the start-screen
-// library (":/images/library/NNNNN.png") and the radio drive hint (":/images/taranison.png").
+// library (five-digit names under "images/library/") and the radio drive hint (":/images/taranison.png").
 // Usage: splashrender OUTDIR
 
 #include <QDir>

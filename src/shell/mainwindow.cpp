@@ -626,15 +626,23 @@ void MainWindow::retranslateUi(bool showMsg)
   for (const FixedAction& row : fixedActions)
     trAct(this->*row.member, tr(row.text), tr(row.tip));
 
-  // Each menu title opens with Alt and its first letter (a translation may pick its own).
-  auto withMnemonic = [](const QString& title) { return title.contains('&') ? title : "&" + title; };
+  // Each menu title opens with Alt and a letter of it (a translation may pick its own). The letter
+  // is the preferred one where the title holds it, so that Alt+S, Alt+R and Alt+W stay the model
+  // commands of the document windows; otherwise the first letter.
+  auto withMnemonic = [](const QString& title, QChar preferred = QChar()) {
+    if (title.contains('&'))
+      return title;
+    const int at = preferred.isNull() ? -1 : title.indexOf(preferred, 0, Qt::CaseInsensitive);
+    QString result = title;
+    return result.insert(qMax(at, 0), '&');
+  };
   fileMenu->setTitle(withMnemonic(tr("File")));
   editMenu->setTitle(withMnemonic(tr("Edit")));
-  settingsMenu->setTitle(withMnemonic(tr("Settings")));
+  settingsMenu->setTitle(withMnemonic(tr("Settings"), 't'));
   themeMenu->setTitle(tr("Set Icon Theme"));
   iconSizeMenu->setTitle(tr("Set Icon Size"));
-  burnMenu->setTitle(withMnemonic(tr("Read/Write")));
-  windowMenu->setTitle(withMnemonic(tr("Window")));
+  burnMenu->setTitle(withMnemonic(tr("Read/Write"), 'd'));
+  windowMenu->setTitle(withMnemonic(tr("Window"), 'i'));
   helpMenu->setTitle(withMnemonic(tr("Help")));
 
   fileToolBar->setWindowTitle(tr("File"));

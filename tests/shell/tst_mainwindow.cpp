@@ -242,7 +242,8 @@ void TestMainWindow::menusWithoutDocument()
   for (QAction* act : window.menuBar()->actions())
     menus << act->text();
   // Every title has its Alt key: Alt+F for File and so on.
-  QCOMPARE(menus, QStringList({"&File", "&Edit", "&Settings", "&Read/Write", "&Window", "&Help"}));
+  // Alt+S, Alt+R and Alt+W belong to the document windows' model commands.
+  QCOMPARE(menus, QStringList({"&File", "&Edit", "Se&ttings", "Rea&d/Write", "W&indow", "&Help"}));
   QVERIFY(!window.menuBar()->actions().at(1)->menu()->isEnabled());
   // An ARM radio at start: no fuses entries.
   QStringList burn;

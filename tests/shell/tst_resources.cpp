@@ -1,6 +1,8 @@
 // Every resource path that the program's sources name exists in the built resources.
 #include "htmlhelpers.h"
 #include "logsdialog.h"
+#include "startsimulation.h"
+#include "transferlaunchers.h"
 #include "wizarddialog.h"
 #include "plindrakeicon.h"
 
@@ -22,6 +24,8 @@ class TestResources : public QObject
       initPrintingResources();
       initLogsResources();
       initWizardResources();
+      initSimulationResources();
+      initTransferResources();
     }
     void namedPathsExist_data();
     void namedPathsExist();
