@@ -243,11 +243,8 @@ QList<QByteArray> LinesPanel::payloadRecords(const QMimeData * mimeData) const
   return records;
 }
 
-void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
+void LinesPanel::pasteRecords(const QList<QByteArray> & records, int destIdx)
 {
-  const QList<QByteArray> records = payloadRecords(mimeData);
-  if (records.isEmpty())
-    return;
   int group, position;
   if (destIdx < 0) {
     group = -1 - destIdx;
@@ -259,7 +256,6 @@ void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
   }
   if (group < 0 || group >= groupCount())
     return;
-  const QByteArray before = tableState();
   for (const QByteArray & record : records) {
     position++;
     if (position == silentPasteEnd())
@@ -268,6 +264,15 @@ void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
       break;
     pasteRecord(position, record.constData(), group);
   }
+}
+
+void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
+{
+  const QList<QByteArray> records = payloadRecords(mimeData);
+  if (records.isEmpty())
+    return;
+  const QByteArray before = tableState();
+  pasteRecords(records, destIdx);
   if (tableState() != before)
     emit modified();
   update();
@@ -284,8 +289,9 @@ void LinesPanel::linesDropped(int index, const QMimeData * data, Qt::DropAction 
   }
   else if (action == Qt::MoveAction) {
     const QList<int> slotList = selectedSlots();
+    const QList<QByteArray> records = payloadRecords(data);
     // Refused payloads and drops onto the moved lines themselves change nothing.
-    if (payloadRecords(data).isEmpty() || slotList.isEmpty() || slotList.contains(key))
+    if (records.isEmpty() || slotList.isEmpty() || slotList.contains(key))
       return;
     if (key >= 0) {
       int below = 0;
@@ -293,8 +299,12 @@ void LinesPanel::linesDropped(int index, const QMimeData * data, Qt::DropAction 
         below += slot < key ? 1 : 0;
       key -= below;
     }
+    const QByteArray before = tableState();
     deleteLines(slotList, false);
-    pasteLinesMimeData(data, key);
+    pasteRecords(records, key);
+    if (tableState() != before)
+      emit modified();
+    update();
   }
 }
 

@@ -89,6 +89,8 @@ class LinesPanel : public ModelPanel
     void moveLines(bool down);
     // The records of a lines payload, empty when the payload is refused.
     QList<QByteArray> payloadRecords(const QMimeData * mimeData) const;
+    // Inserts the records at a row key; the caller tells and rebuilds.
+    void pasteRecords(const QList<QByteArray> & records, int destIdx);
     void editSlot(int slot, bool inserted);
 
     MixersListWidget * list;
