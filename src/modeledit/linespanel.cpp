@@ -15,11 +15,13 @@
 #include <algorithm>
 
 LinesPanel::LinesPanel(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware,
-                       bool forInputs) :
+                       bool forInputs, const char * context) :
   ModelPanel(parent, model, generalSettings, firmware),
   list(nullptr),
   printer(new ModelPrinter(firmware, generalSettings, model)),
-  lineInserted(false)
+  lineInserted(false),
+  clearButton(nullptr),
+  context(context)
 {
   printer->setParent(this);
   QGridLayout * grid = new QGridLayout(this);
@@ -52,7 +54,7 @@ LinesPanel::~LinesPanel()
 
 QString LinesPanel::text(const char * source) const
 {
-  return QCoreApplication::translate(metaObject()->className(), source);
+  return QCoreApplication::translate(context, source);
 }
 
 // ---------------------------------------------------------------- rows

@@ -21,8 +21,9 @@ class LinesPanel : public ModelPanel
     Q_OBJECT
 
   public:
+    // Texts are translated in `context`, the tab's own class name.
     LinesPanel(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware,
-               bool forInputs);
+               bool forInputs, const char * context);
     ~LinesPanel() override;
 
     MixersListWidget * listWidget() const { return list; }
@@ -97,4 +98,5 @@ class LinesPanel : public ModelPanel
     ModelPrinter * printer;
     bool lineInserted;
     QPushButton * clearButton;
+    const char * context;
 };

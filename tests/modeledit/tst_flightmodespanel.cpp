@@ -31,6 +31,8 @@ class TestFlightModesPanel : public QObject
     void globalVariableBoxPerFirmware_data();
     void globalVariableBoxPerFirmware();
     void clearFlightMode();
+    void fadeTimes_data();
+    void fadeTimes();
 
   private:
     FlightModesPanel* openTab(const QString& firmware, MdiChild** child);
@@ -282,6 +284,35 @@ void TestFlightModesPanel::clearFlightMode()
   QCOMPARE(model.flightModes[1].gvars[0], 1025);
   QCOMPARE(panel->findChild<QTabWidget*>("tabWidget")->tabText(1), QString("Flight Mode 1"));
   answerPromptsWithDefaults();
+}
+
+void TestFlightModesPanel::fadeTimes_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<double>("seconds");
+  QTest::addColumn<unsigned>("stored");
+  QTest::addColumn<double>("maximum");
+  QTest::newRow("x9d+") << "kelvra-x9d+" << 2.5 << 25u << 25.0;
+  QTest::newRow("9x") << "kelvra-9x" << 1.5 << 3u << 7.5;
+}
+
+void TestFlightModesPanel::fadeTimes()
+{
+  QFETCH(QString, firmware);
+  QFETCH(double, seconds);
+  QFETCH(unsigned, stored);
+  QFETCH(double, maximum);
+  MdiChild* child;
+  FlightModesPanel* panel = openTab(firmware, &child);
+  QDoubleSpinBox* fadeIn = page(panel, 1)->findChild<QDoubleSpinBox*>("fadeIn");
+  QVERIFY(fadeIn->isEnabled());
+  QCOMPARE(fadeIn->maximum(), maximum);
+  emit fadeIn->editingFinished();
+  QVERIFY(!child->isWindowModified());
+  fadeIn->setValue(seconds);
+  emit fadeIn->editingFinished();
+  QCOMPARE(child->getRadioData().models[0].flightModes[1].fadeIn, stored);
+  QVERIFY(child->isWindowModified());
 }
 
 QTEST_MAIN(TestFlightModesPanel)
