@@ -50,13 +50,7 @@ void TestFlightModesPanel::initTestCase()
 
 void TestFlightModesPanel::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  closeDocuments(documents);
 }
 
 FlightModesPanel* TestFlightModesPanel::openTab(const QString& firmware, MdiChild** child)

@@ -74,13 +74,7 @@ void TestLinesPanels::init()
 
 void TestLinesPanels::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  closeDocuments(documents);
   QApplication::clipboard()->clear();
 }
 

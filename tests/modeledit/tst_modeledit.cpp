@@ -47,13 +47,7 @@ void TestModelEdit::initTestCase()
 
 void TestModelEdit::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  closeDocuments(documents);
 }
 
 void TestModelEdit::tabOrder_data()
@@ -88,7 +82,7 @@ void TestModelEdit::tabOrder()
     QVERIFY2(position > last, qPrintable(title));
     last = position;
   }
-  for (const QString& title : {"Setup", "Flight Modes", "Inputs", "Mixes"})
+  for (const char* title : {"Setup", "Flight Modes", "Inputs", "Mixes"})
     QVERIFY(titles.contains(title));
 
   // Tab index and panel index stay aligned: a switch re-reads that tab's panel.

@@ -66,13 +66,7 @@ void TestSetupPanel::initTestCase()
 
 void TestSetupPanel::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  closeDocuments(documents);
   messages.clear();
   g.profile[g.id()].sdPath(QString());
 }
@@ -410,8 +404,7 @@ void TestSetupPanel::imageList()
     items << image->itemText(i);
   QCOMPARE(items, (QStringList{"", "gone", "logo"}));
   QCOMPARE(image->currentText(), QString("gone"));
-  QVERIFY(!setup->findChild<QLabel*>("imagePreview")->pixmap() ||
-          setup->findChild<QLabel*>("imagePreview")->pixmap()->isNull());
+  QVERIFY(setup->findChild<QLabel*>("imagePreview")->pixmap(Qt::ReturnByValue).isNull());
   QVERIFY(!document->isWindowModified());
   image->setCurrentIndex(2);
   QCOMPARE(QString(model.bitmap), QString("logo"));
