@@ -222,6 +222,9 @@ void LinesPanel::linesPaste()
 
 void LinesPanel::linesDuplicate()
 {
+  // Without a selected line there is nothing to duplicate (the clipboard is not pasted).
+  if (selectedSlots().isEmpty())
+    return;
   linesCopy();
   linesPaste();
 }

@@ -287,6 +287,14 @@ void TestLinesPanels::copyWithoutSelectionKeepsClipboard()
   selectKeys(list, {-6});  // a placeholder row only
   QCOMPARE(call(mixes, "mixersCopy"), QString());
   QCOMPARE(QApplication::clipboard()->text(), QString("keep"));
+
+  // Nor does a duplicate paste what the clipboard held before.
+  selectKeys(list, {0});
+  QCOMPARE(call(mixes, "mixersCopy"), QString());
+  selectKeys(list, {-6});
+  const QByteArray before = modelBytes(child->getRadioData().models[0]);
+  QCOMPARE(call(mixes, "mixersDuplicate"), QString());
+  QCOMPARE(modelBytes(child->getRadioData().models[0]), before);
 }
 
 void TestLinesPanels::refusedPayloads_data()
