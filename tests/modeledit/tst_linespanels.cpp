@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -389,6 +390,24 @@ void TestLinesPanels::dropsCopyAndMove()
   QMimeData* again = list->model()->mimeData({list->model()->index(rowOfKey(list, 1), 0)});
   QVERIFY(list->dropMimeData(rowOfKey(list, 1), again, Qt::MoveAction));
   QVERIFY(list->dropMimeData(-1, again, Qt::CopyAction));
+  QCOMPARE(modelBytes(model), before);
+
+  // Rows whose key names no line slot, or a damaged stream, pass nothing on.
+  for (const int key : {70, -3}) {
+    QByteArray encoded;
+    QDataStream stream(&encoded, QIODevice::WriteOnly);
+    QMap<int, QVariant> roles;
+    roles[Qt::DisplayRole] = QString("x");
+    roles[Qt::UserRole] = QByteArray(1, char(qint8(key))) + QByteArray(reinterpret_cast<const char*>(&model.mixLines[0]),
+                                                                        sizeof(MixData));
+    stream << 0 << 0 << roles;
+    QMimeData crafted;
+    crafted.setData(MIME_TYPE_MIX_ITEMS, encoded);
+    QVERIFY(list->dropMimeData(rowOfKey(list, -9), &crafted, Qt::CopyAction));
+  }
+  QMimeData damaged;
+  damaged.setData(MIME_TYPE_MIX_ITEMS, QByteArray(3, char(1)));
+  QVERIFY(list->dropMimeData(rowOfKey(list, -9), &damaged, Qt::CopyAction));
   QCOMPARE(modelBytes(model), before);
 
   // Input rows are not mix rows.
