@@ -36,6 +36,7 @@ class TestSetupPanel : public QObject
     void protocolRows_data();
     void protocolRows();
     void forcedChannelCountShownNotWritten();
+    void trainerPortRows();
     void ppmFrameBoundsNeverCross_data();
     void ppmFrameBoundsNeverCross();
     void failsafePercentAndMicroseconds();
@@ -237,6 +238,25 @@ void TestSetupPanel::forcedChannelCountShownNotWritten()
   QCOMPARE(record.channelsCount, 16);
   protocols->setCurrentIndex(protocols->findData(int(PROTO_DSMX)));
   QCOMPARE(record.channelsCount, 6);
+}
+
+void TestSetupPanel::trainerPortRows()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  ModulePanel* trainer = modulePanel(setup, -1);
+  QVERIFY(trainer);
+  QComboBox* mode = trainer->findChild<QComboBox*>("trainerMode");
+  QVERIFY(!mode->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("protocol")->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("channelsStart")->isHidden());
+  mode->setCurrentIndex(TRAINER_MODE_SLAVE_JACK);
+  QCOMPARE(child->getRadioData().models[0].trainerMode, unsigned(TRAINER_MODE_SLAVE_JACK));
+  QVERIFY(!trainer->findChild<QWidget*>("channelsStart")->isHidden());
+  QVERIFY(!trainer->findChild<QWidget*>("ppmDelay")->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("ppmPolarity")->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("ppmFrameLength")->isHidden());
+  QVERIFY(child->isWindowModified());
 }
 
 void TestSetupPanel::ppmFrameBoundsNeverCross_data()
