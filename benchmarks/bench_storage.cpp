@@ -1,5 +1,6 @@
 // Load and save times of whole radios: a 60-model X9D+ radio as .bin and .kvr,
-// and a 60-model X12S radio as an SD-card folder.
+// and a 60-model X12S radio as an SD-card folder, saved again as it is and
+// saved with every file changed.
 #include "eeprominterface.h"
 #include "firmware.h"
 #include "kelvrafirmware.h"
@@ -31,7 +32,7 @@ void selectBoard(Board::Type board)
   }
 }
 
-RadioData fullRadio(Board::Type board, int count)
+RadioData fullRadio(Board::Type board, int count, int variant = 0)
 {
   selectBoard(board);
   RadioData radio;
@@ -46,7 +47,7 @@ RadioData fullRadio(Board::Type board, int count)
     for (int ch = 0; ch < 8; ch++) {
       model.outputs[ch].min = -100 + ch;
       model.outputs[ch].max = 100 - ch;
-      model.outputs[ch].offset = ch * 3;
+      model.outputs[ch].offset = ch * 3 + variant;
     }
   }
   return radio;
@@ -55,6 +56,7 @@ RadioData fullRadio(Board::Type board, int count)
 struct Case {
   Board::Type board;
   const char* target;  // file name, or "" for a folder
+  bool changing;       // every save writes other data than the last
 };
 
 QString targetPath(QTemporaryDir& dir, const Case& c)
@@ -68,13 +70,16 @@ QString targetPath(QTemporaryDir& dir, const Case& c)
 
 void saveRadio(benchmark::State& state, Case c)
 {
-  const RadioData radio = fullRadio(c.board, 60);
+  const RadioData radios[2] = { fullRadio(c.board, 60), fullRadio(c.board, 60, 1) };
   QTemporaryDir dir;
   const QString path = targetPath(dir, c);
+  int n = 0;
   for (auto _ : state) {
-    if (!Storage(path).write(radio))
+    if (!Storage(path).write(radios[c.changing ? n++ % 2 : 0]))
       state.SkipWithError("write failed");
   }
+  state.counters["per_model_ms"] =
+    benchmark::Counter(60 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void loadRadio(benchmark::State& state, Case c)
@@ -96,12 +101,13 @@ void loadRadio(benchmark::State& state, Case c)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(saveRadio, X9D_plus_bin, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.bin" })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadRadio, X9D_plus_bin, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.bin" })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(saveRadio, X9D_plus_kvr, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.kvr" })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadRadio, X9D_plus_kvr, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.kvr" })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(saveRadio, X12S_sdcard, Case{ Board::BOARD_TYPE_X12S, "" })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loadRadio, X12S_sdcard, Case{ Board::BOARD_TYPE_X12S, "" })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveRadio, X9D_plus_bin, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.bin", false })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loadRadio, X9D_plus_bin, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.bin", false })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveRadio, X9D_plus_kvr, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.kvr", false })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loadRadio, X9D_plus_kvr, Case{ Board::BOARD_TYPE_X9D_PLUS, "radio.kvr", false })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveRadio, X12S_sdcard, Case{ Board::BOARD_TYPE_X12S, "", false })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(saveRadio, X12S_sdcard_changed, Case{ Board::BOARD_TYPE_X12S, "", true })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loadRadio, X12S_sdcard, Case{ Board::BOARD_TYPE_X12S, "", false })->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

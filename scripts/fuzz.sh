@@ -17,7 +17,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -D
 cmake --build "$build" --target fuzzers -j "${BUILD_JOBS:-$(nproc)}"
 
 targets=(fuzz_storage_bin fuzz_storage_hex fuzz_storage_gorm fuzz_storage_kvr fuzz_sdcard fuzz_eepromimage
-  fuzz_firmwareinterface)
+  fuzz_firmwareinterface fuzz_storageload fuzz_storageroundtrip)
 work="$build/fuzz-run"
 rm -rf "$work"
 mkdir -p "$work"
@@ -36,7 +36,8 @@ done
 failed=0
 for i in "${!targets[@]}"; do
   if wait "${pids[$i]}"; then
-    echo "fuzz: ${targets[$i]}: ok ($(grep -c '' "$work/${targets[$i]}/log.txt") log lines)"
+    echo "fuzz: ${targets[$i]}: ok ($(grep -o 'exec/s: [0-9]*' "$work/${targets[$i]}/log.txt" | tail -1)," \
+      "$(grep -c '' "$work/${targets[$i]}/log.txt") log lines)"
   else
     echo "fuzz: ${targets[$i]}: FAILED, see $work/${targets[$i]}/log.txt and artifacts/"
     tail -40 "$work/${targets[$i]}/log.txt"

@@ -11,6 +11,7 @@ PACKAGES=(
   libsdl1.2-dev libqcustomplot-dev libzip-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-dev
   librsvg2-bin
+  gpsbabel
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
 )
 missing=()

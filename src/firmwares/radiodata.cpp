@@ -44,7 +44,11 @@ RadioData::RadioData()
 {
   Firmware * firmware = getCurrentFirmware();
   const int count = firmware ? firmware->getCapability(CAP_MODELS) : 0;
-  models.resize(qMax(0, count));
+  if (count > 0) {
+    // One empty model copied into every slot: clearing each one anew costs far more.
+    const ModelData empty;
+    models = QVector<ModelData>(count, empty);
+  }
 }
 
 RadioData::RadioData(const RadioData & other) :
@@ -95,8 +99,7 @@ void RadioData::fixModelFilename(unsigned int index)
   const QString filename = modelFilename(model);
 
   // Only a plain file name is kept: the name becomes a path inside "MODELS".
-  bool keep = filename.endsWith(".bin") && !filename.contains('/') && !filename.contains('\\') &&
-              !filename.contains("..") && !filename.contains(':') && !filename.contains(QChar(0));
+  bool keep = filename.endsWith(".bin") && isPlainFilename(filename);
   if (keep && filename.startsWith("model")) {
     bool ok = false;
     const int number = filename.mid(5, filename.length() - 9).toInt(&ok, 10);
@@ -113,6 +116,16 @@ void RadioData::fixModelFilename(unsigned int index)
     memset(model.filename, 0, sizeof(model.filename));
     memcpy(model.filename, text.constData(), qMin(sizeof(model.filename) - 1, (size_t)text.size()));
   }
+}
+
+bool RadioData::isPlainFilename(const QString & name)
+{
+  if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\\') ||
+      name.contains(QChar(0)))
+    return false;
+  // A drive ("C:") would make the name a path of its own on some systems.
+  const bool drive = name.size() >= 2 && name.at(1) == ':' && name.at(0).unicode() < 128 && name.at(0).isLetter();
+  return !drive;
 }
 
 void RadioData::fixModelFilenames()

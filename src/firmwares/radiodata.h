@@ -36,6 +36,9 @@ class RadioData
     void setCurrentModel(unsigned int index);
     void fixModelFilename(unsigned int index);
     void fixModelFilenames();
+    // A name that can only be one file in its folder: not empty, not "." or "..",
+    // no "/" or "\\", no drive ("C:") and no NUL.
+    static bool isPlainFilename(const QString & name);
     QString getNextModelFilename() const;
 
     static QString getElementName(const QString & prefix, unsigned int number, const char * name = nullptr,

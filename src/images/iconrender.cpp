@@ -1,8 +1,11 @@
 // Build tool: renders the icon drawings into the PNG images of every theme and size.
 // Usage: iconrender --out DIR --sizes 16,24,32,48 --theme NAME:INK:ACCENT:PAPER ... --svg FILE ...
+//        iconrender --picture FILE.svg OUT.png WIDTH HEIGHT   (one picture in its own colours)
 // The drawings use three colours that each theme replaces: ink #204a87, accent #f4a11d, paper #ffffff.
+// With --picture WIDTHxHEIGHT instead of sizes and themes, each drawing is rendered as drawn into
+// DIR/<name>.png at that size.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,17 +43,71 @@ namespace {
     result += svg.mid(last);
     return result.toUtf8();
   }
+
+  bool renderInto(QSvgRenderer & renderer, const QSize & size, const QString & target)
+  {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    if (image.save(target, "PNG"))
+      return true;
+    fprintf(stderr, "cannot write %s\n", qPrintable(target));
+    return false;
+  }
+
+  int renderPictures(const QString & outDir, const QSize & size, const QStringList & svgs)
+  {
+    QDir().mkpath(outDir);
+    for (const QString & svgPath : svgs) {
+      QSvgRenderer renderer(svgPath);
+      if (!renderer.isValid()) {
+        fprintf(stderr, "invalid drawing %s\n", qPrintable(svgPath));
+        return 1;
+      }
+      if (!renderInto(renderer, size, outDir + QLatin1Char('/') + QFileInfo(svgPath).completeBaseName() + ".png"))
+        return 1;
+    }
+    return 0;
+  }
+}
+
+int renderPicture(const QString & svgPath, const QString & target, const QSize & size)
+{
+  QSvgRenderer renderer(svgPath);
+  if (!renderer.isValid() || size.isEmpty()) {
+    fprintf(stderr, "invalid drawing %s\n", qPrintable(svgPath));
+    return 1;
+  }
+  QDir().mkpath(QFileInfo(target).path());
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  if (!image.save(target, "PNG")) {
+    fprintf(stderr, "cannot write %s\n", qPrintable(target));
+    return 1;
+  }
+  return 0;
 }
 
 int main(int argc, char ** argv)
 {
-  QCoreApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
   QString outDir;
   QList<int> sizes;
   QList<Theme> themes;
   QStringList svgs;
+  QSize picture;
 
   const QStringList args = app.arguments().mid(1);
+  if (args.size() == 5 && args[0] == QLatin1String("--picture"))
+    return renderPicture(args[1], args[2], QSize(args[3].toInt(), args[4].toInt()));
   QString mode;
   for (const QString & arg : args) {
     if (arg.startsWith(QLatin1String("--"))) {
@@ -75,7 +132,14 @@ int main(int argc, char ** argv)
     else if (mode == QLatin1String("--svg")) {
       svgs << arg;
     }
+    else if (mode == QLatin1String("--picture")) {
+      const QStringList parts = arg.split(QLatin1Char('x'));
+      if (parts.size() == 2)
+        picture = QSize(parts[0].toInt(), parts[1].toInt());
+    }
   }
+  if (!outDir.isEmpty() && !picture.isEmpty() && !svgs.isEmpty())
+    return renderPictures(outDir, picture, svgs);
   if (outDir.isEmpty() || sizes.isEmpty() || themes.isEmpty() || svgs.isEmpty()) {
     fprintf(stderr, "usage: iconrender --out DIR --sizes 16,24 --theme NAME:INK:ACCENT:PAPER --svg FILE...\n");
     return 1;
@@ -98,17 +162,9 @@ int main(int argc, char ** argv)
       for (int size : sizes) {
         const QString folder = QStringLiteral("%1/themes/%2/%3").arg(outDir, theme.name).arg(size);
         QDir().mkpath(folder);
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, size, size));
-        painter.end();
         const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (!image.save(target, "PNG")) {
-          fprintf(stderr, "cannot write %s\n", qPrintable(target));
+        if (!renderInto(renderer, QSize(size, size), target))
           return 1;
-        }
       }
     }
   }

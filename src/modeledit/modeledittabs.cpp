@@ -1,5 +1,12 @@
 #include "modeledittabs.h"
 
+#include "channels.h"
+#include "curves.h"
+#include "customfunctions.h"
+#include "heli.h"
+#include "logicalswitches.h"
+#include "telemetry.h"
+
 // The tabs for outputs, logical switches, special functions, curves, helicopter
 // and telemetry. Each factory returns its panel once that panel is built:
 //   Heli               -> new HeliPanel(parent, model, generalSettings, firmware)
@@ -11,33 +18,35 @@
 
 namespace ModelEditTabs
 {
-  GenericPanel * createHeli(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createHeli(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware)
   {
-    return nullptr;  // insertion point: HeliPanel
+    return new HeliPanel(parent, model, generalSettings, firmware);
   }
 
-  GenericPanel * createOutputs(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createOutputs(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware)
   {
-    return nullptr;  // insertion point: Channels
+    return new Channels(parent, model, generalSettings, firmware);
   }
 
-  GenericPanel * createCurves(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createCurves(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware)
   {
-    return nullptr;  // insertion point: Curves
+    return new Curves(parent, model, generalSettings, firmware);
   }
 
-  GenericPanel * createLogicalSwitches(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createLogicalSwitches(QWidget * parent, ModelData & model, GeneralSettings & generalSettings,
+                                       Firmware * firmware)
   {
-    return nullptr;  // insertion point: LogicalSwitchesPanel
+    return new LogicalSwitchesPanel(parent, model, generalSettings, firmware);
   }
 
-  GenericPanel * createSpecialFunctions(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createSpecialFunctions(QWidget * parent, ModelData & model, GeneralSettings & generalSettings,
+                                        Firmware * firmware)
   {
-    return nullptr;  // insertion point: CustomFunctionsPanel
+    return new CustomFunctionsPanel(parent, &model, generalSettings, firmware);
   }
 
-  GenericPanel * createTelemetry(QWidget *, ModelData &, GeneralSettings &, Firmware *)
+  GenericPanel * createTelemetry(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware)
   {
-    return nullptr;  // insertion point: TelemetryPanel
+    return new TelemetryPanel(parent, model, generalSettings, firmware);
   }
 }

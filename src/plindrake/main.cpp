@@ -1,9 +1,13 @@
 #include "appdata.h"
 #include "appdebugmessagehandler.h"
+#include "commandlinerequest.h"
 #include "customdebug.h"
 #include "debuglogfile.h"
 #include "firmware.h"
+#include "generaledit.h"
+#include "wizarddialog.h"
 #include "kelvrafirmware.h"
+#include "logsdialog.h"
 #include "mainwindow.h"
 #include "modeledit.h"
 #include "plindrakeicon.h"
@@ -27,10 +31,21 @@
 #undef main
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
   QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+  {
+    // Scripts on a machine without a display still get --version and --print.
+    QStringList arguments;
+    for (int i = 0; i < argc; i++)
+      arguments << QString::fromLocal8Bit(argv[i]);
+    const QByteArray platform = CommandLineRequest::platformWithoutDisplay(
+      arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty())
+      qputenv("QT_QPA_PLATFORM", platform);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kelvra Plindrake");
   QApplication::setApplicationVersion(PLINDRAKE_VERSION);
@@ -55,12 +70,15 @@ int main(int argc, char* argv[])
     if (msgBox.exec() == QMessageBox::Yes)
       g.importSettings(previousVersion);
   }
+  // The start's settings writes are saved together, before the event loop runs.
+  std::optional<PlinStoreBatch> startWrites(std::in_place);
   g.init();
 
   if (QCoreApplication::arguments().contains("--version")) {
     QTextStream out(stdout);
     out << PLINDRAKE_VERSION << "\n";
     out.flush();
+    startWrites.reset();
     std::exit(0);
   }
 
@@ -83,7 +101,10 @@ int main(int argc, char* argv[])
   registerStorageFactories();
   registerKelvraFirmwares();
   installPrintingLaunchers();
+  installGeneralEditLauncher();
+  installModelWizardLauncher();
   installModelEditLaunchers();
+  installLogsLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
@@ -91,12 +112,13 @@ int main(int argc, char* argv[])
     profile.fwName("");
   }
 
-  QSplashScreen* splash = new QSplashScreen(QPixmap(":/images/splash.png"));
+  QSplashScreen* splash = nullptr;
 
   Firmware::setCurrentVariant(Firmware::getFirmwareForId(profile.fwType()));
 
   MainWindow* mainWin = new MainWindow();
   if (g.showSplash() && !mainWin->isPrintMode()) {
+    splash = new QSplashScreen(QPixmap(":/images/splash.png"));
     splash->show();
     QTimer::singleShot(5000, splash, SLOT(close()));
     QTimer::singleShot(5000, mainWin, SLOT(show()));
@@ -105,6 +127,7 @@ int main(int argc, char* argv[])
     mainWin->show();
   }
 
+  startWrites.reset();
   int result = app.exec();
 
   delete splash;

@@ -31,6 +31,8 @@ CompareDialog::CompareDialog(QWidget* parent, Firmware* firmware) :
 {
   initPrintingResources();
   ui->setupUi(this);
+  // Values, times and percentages are never broken inside themselves.
+  ui->textEdit->setWordWrapMode(QTextOption::WordWrap);
   multiModelPrinter->setParent(this);
   setWindowIcon(PlindrakeIcon("compare.png"));
   setAcceptDrops(true);
@@ -197,4 +199,11 @@ void CompareDialog::closeEvent(QCloseEvent* event)
 {
   g.compareWinGeo(saveGeometry());
   event->accept();
+}
+
+void CompareDialog::reject()
+{
+  // The Close button and Escape keep the size as the frame's close button does.
+  g.compareWinGeo(saveGeometry());
+  QDialog::reject();
 }

@@ -41,6 +41,9 @@ class CompareDialog : public QDialog
     QTextDocument* reportDocument() const;
     QString reportHtml() const { return html; }
 
+  public slots:
+    void reject() override;
+
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

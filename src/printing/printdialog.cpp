@@ -21,6 +21,8 @@
 #include <QTextDocumentWriter>
 #include <QTimer>
 
+#include <memory>
+
 // ---------------------------------------------------------------- ReportWriter
 
 ReportWriter::Format ReportWriter::formatForFile(QString& fileName)
@@ -43,6 +45,18 @@ static int screenResolution()
   return dpi > 0 ? dpi : 96;
 }
 
+void ReportWriter::printPaged(QTextDocument* document, QPagedPaintDevice* device)
+{
+  // Laid out on the device's page as it is, inside the page margins: Qt adds a
+  // document margin of 2 cm of its own to a document without a page size.
+  std::unique_ptr<QTextDocument> copy(document->clone());
+  copy->setDefaultTextOption(document->defaultTextOption());
+  copy->setDocumentMargin(0);
+  const qreal toScreen = qreal(screenResolution()) / qMax(1, device->logicalDpiX());
+  copy->setPageSize(QSizeF(device->width(), device->height()) * toScreen);
+  copy->print(device);
+}
+
 bool ReportWriter::write(QTextDocument* document, const QString& fileName, Format format,
                          QPageLayout::Orientation orientation, QString* error)
 {
@@ -55,7 +69,7 @@ bool ReportWriter::write(QTextDocument* document, const QString& fileName, Forma
     pdf.setPageOrientation(orientation);
     pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     pdf.setCreator(QGuiApplication::applicationName());
-    document->print(&pdf);
+    printPaged(document, &pdf);
   }
   else {
     QTextDocumentWriter writer(&buffer, format == FORMAT_ODT ? "odf" : "html");
@@ -82,7 +96,7 @@ bool ReportWriter::write(QTextDocument* document, const QString& fileName, Forma
 
 bool ReportWriter::print(QTextDocument* document, QPrinter* printer, QString* error)
 {
-  document->print(printer);
+  printPaged(document, printer);
   if (printer->printerState() == QPrinter::Error) {
     if (error)
       *error = tr("The printer reported an error; the report may not have been printed.");
@@ -102,6 +116,8 @@ PrintDialog::PrintDialog(QWidget* parent, Firmware* firmware, GeneralSettings& g
 {
   initPrintingResources();
   ui->setupUi(this);
+  // Values, times and percentages are never broken inside themselves.
+  ui->textEdit->setWordWrapMode(QTextOption::WordWrap);
   setWindowIcon(PlindrakeIcon("print.png"));
   setWindowTitle(QString::fromLatin1(model.name));
   multiModelPrinter.setModel(0, &model, &generalSettings);
@@ -165,7 +181,7 @@ void PrintDialog::on_printFileButton_clicked()
 {
   const QString fileName = ShellPrompts::getSaveFileName(
     this, tr("Select PDF output file"), QString(),
-    tr("ODF files (*.odt);;PDF Files(*.pdf);;HTML-Files (*.htm *.html);;All Files (*)"));
+    tr("PDF Files(*.pdf);;ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)"));
   if (fileName.isEmpty())
     return;
   if (!writeReport(fileName))

@@ -32,6 +32,9 @@ class ReportWriter
                       QPageLayout::Orientation orientation, QString* error);
     // Prints to a printer; false with a reason when the printer reports an error.
     static bool print(QTextDocument* document, class QPrinter* printer, QString* error);
+
+  private:
+    static void printPaged(QTextDocument* document, class QPagedPaintDevice* device);
 };
 
 // Shows the report of one model; prints and exports it. With a file name it

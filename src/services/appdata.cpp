@@ -91,13 +91,11 @@ void AppData::init()
   SimulatorOptions::registerMetaType();
   qRegisterMetaType<DownloadBranchType>("DownloadBranchType");
 
-  m_firstUse = false;
-  {
-    QSettings settings(organization(), application());
-    if (!settings.contains(settingsVersionKey))
-      m_firstUse = true;
-    convertSettings(settings);
-  }
+  // One store for the whole start: it is saved once at the end, and only when a key changed.
+  PlinStoreBatch batch;
+  StoreHandle settings;
+  m_firstUse = !settings->contains(settingsVersionKey);
+  convertSettings(*settings);
 
   for (int i = 0; i < Profile::count; i++)
     profile[i].init(i);

@@ -55,7 +55,7 @@ QString defaultAppLogsDir();
   X(QString, libDir, "libraryPath", QString())                          \
   X(QString, snapshotDir, "snapshotpath", QString())                    \
   X(QString, updatesDir, "lastUpdatesDir", QString())                   \
-  X(QString, downloadServer, "downloadServer", QStringLiteral("https://downloads.plindrake.invalid"))
+  X(QString, downloadServer, "downloadServer", QString())
 
 #define APPDATA_LOGS_FIELDS(X)                                          \
   X(QString, appLogsDir, "appLogsDir", defaultAppLogsDir())

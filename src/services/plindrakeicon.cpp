@@ -28,7 +28,9 @@ void PlindrakeIcon::addImage(const QString & name, Mode mode, State state)
 {
   const QString folder = iconThemeFolder(g.theme());
   for (int size : iconSizes)
-    addFile(QStringLiteral(":/themes/%1/%2/%3").arg(folder).arg(size).arg(name), QSize(size, size), mode, state);
+    m_entries.append({QStringLiteral(":/themes/%1/%2/%3").arg(folder).arg(size).arg(name), QSize(size, size), mode,
+                      state});
+  QIcon::operator=(QIcon(new LazyIconEngine(m_entries)));
 }
 
 QPixmap makePixMap(const QImage & image, const QSize & lcdSize, int lcdDepth)

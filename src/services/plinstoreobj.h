@@ -4,12 +4,34 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Address of the per-user settings store shared by both programs.
 #define PLIN_SETTINGS_ORGANIZATION "Kelvra"
 #define PLIN_SETTINGS_APPLICATION "Plindrake 2.2"
 
-// Typed access to one key of the settings store. Every operation opens the store,
-// handles its one key and closes it again (closing saves pending writes).
+// Keeps the settings store open for a run of operations: while a batch lives, every
+// operation of the settings objects uses its one store, and the store is saved once, when
+// the outermost batch ends (closing saves pending writes). Without a batch each operation
+// opens and closes the store itself.
+class PlinStoreBatch
+{
+  public:
+    PlinStoreBatch();
+    ~PlinStoreBatch();
+    PlinStoreBatch(const PlinStoreBatch &) = delete;
+    PlinStoreBatch & operator=(const PlinStoreBatch &) = delete;
+
+    // The store of the outermost batch, null while none is open.
+    static QSettings * current();
+
+  private:
+    std::optional<QSettings> m_settings;
+};
+
+// Typed access to one key of the settings store. Every operation opens the store (or
+// joins the open batch), handles its one key and closes it again. A write whose value
+// the store already holds in the same form changes nothing, so the store is not saved.
 class PlinStoreObj
 {
   public:
@@ -17,29 +39,44 @@ class PlinStoreObj
     static QString application() { return QStringLiteral(PLIN_SETTINGS_APPLICATION); }
 
   protected:
+    // The open batch's store, or a store of its own that is closed with the handle.
+    class StoreHandle
+    {
+      public:
+        StoreHandle();
+        QSettings & operator*() { return *m_settings; }
+        QSettings * operator->() { return m_settings; }
+
+      private:
+        std::optional<QSettings> m_own;
+        QSettings * m_settings;
+    };
+
     // Reads one key into member; a value that cannot be converted leaves member as it was.
     template <typename T, typename D>
     void retrieve(T & member, const QString & key, const D & def, const QString & group = QString(),
                   const QString & subgroup = QString()) const
     {
-      QSettings settings(organization(), application());
-      const int depth = enterGroups(settings, group, subgroup);
-      const QVariant value = settings.value(key, QVariant::fromValue(def));
+      StoreHandle settings;
+      const int depth = enterGroups(*settings, group, subgroup);
+      const QVariant value = settings->value(key, QVariant::fromValue(def));
       if (value.canConvert<T>())
         member = value.value<T>();
-      leaveGroups(settings, depth);
+      leaveGroups(*settings, depth);
     }
 
-    // Writes one key and sets member to the value.
+    // Writes one key (unless the store holds the value already) and sets member to the value.
     template <typename T>
     void store(const T & value, T & member, const QString & key, const QString & group = QString(),
                const QString & subgroup = QString())
     {
-      QSettings settings(organization(), application());
-      const int depth = enterGroups(settings, group, subgroup);
-      settings.setValue(key, QVariant::fromValue(value));
+      StoreHandle settings;
+      const int depth = enterGroups(*settings, group, subgroup);
+      const QVariant wanted = QVariant::fromValue(value);
+      if (!holds(*settings, key, wanted))
+        settings->setValue(key, wanted);
       member = value;
-      leaveGroups(settings, depth);
+      leaveGroups(*settings, depth);
     }
 
     // retrieve() then store() of the member: afterwards the key is present in the store.
@@ -56,6 +93,8 @@ class PlinStoreObj
     void clear(const QString & first, const QString & second = QString(), const QString & third = QString());
 
   private:
+    // True when the store has the key with a value that would be saved exactly as wanted.
+    static bool holds(const QSettings & settings, const QString & key, const QVariant & wanted);
     static int enterGroups(QSettings & settings, const QString & group, const QString & subgroup);
     static void leaveGroups(QSettings & settings, int depth);
 };

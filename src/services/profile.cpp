@@ -47,12 +47,12 @@ void Profile::flush()
 
 bool Profile::existsOnDisk() const
 {
-  QSettings settings(organization(), application());
-  settings.beginGroup(group);
-  settings.beginGroup(groupId());
-  const bool exists = !settings.allKeys().isEmpty();
-  settings.endGroup();
-  settings.endGroup();
+  StoreHandle settings;
+  settings->beginGroup(group);
+  settings->beginGroup(groupId());
+  const bool exists = !settings->allKeys().isEmpty();
+  settings->endGroup();
+  settings->endGroup();
   return exists;
 }
 

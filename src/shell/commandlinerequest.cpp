@@ -39,3 +39,13 @@ bool CommandLineRequest::printsModel(int modelCount) const
 {
   return printMode && modelIndex >= 0 && modelIndex < modelCount && !printFile.isEmpty();
 }
+
+QByteArray CommandLineRequest::platformWithoutDisplay(const QStringList& arguments, const QByteArray& platform,
+                                                      const QByteArray& display, const QByteArray& waylandDisplay)
+{
+  if (!platform.isEmpty() || !display.isEmpty() || !waylandDisplay.isEmpty())
+    return QByteArray();
+  if (arguments.contains("--version") || arguments.contains("--print"))
+    return "offscreen";
+  return QByteArray();
+}

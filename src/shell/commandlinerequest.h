@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,4 +19,10 @@ struct CommandLineRequest
   bool opensRadioFile() const;
   // Printing applies to a loaded document holding `modelCount` slots.
   bool printsModel(int modelCount) const;
+
+  // The Qt platform a run needs when it is given no window system: "offscreen"
+  // for --version and --print when the environment names no display and no
+  // platform, otherwise empty (Qt's own choice).
+  static QByteArray platformWithoutDisplay(const QStringList& arguments, const QByteArray& platform,
+                                           const QByteArray& display, const QByteArray& waylandDisplay);
 };

@@ -3,6 +3,7 @@
 #include "appdata.h"
 #include "commandlinerequest.h"
 #include "firmware.h"
+#include "lazyiconengine.h"
 #include "mdichild.h"
 #include "plindrakeicon.h"
 #include "shelllaunchers.h"
@@ -64,7 +65,9 @@ MainWindow::MainWindow() :
 {
   windowsListActions = new QActionGroup(this);
 
-  setWindowIcon(QIcon(":/icon.png"));
+  setWindowIcon(LazyIconEngine::icon(":/icon.png"));
+  // A print run shows nothing of the window: no status bar, notice, question or update check.
+  printMode = CommandLineRequest::parse(QCoreApplication::arguments()).printMode;
   QNetworkProxyFactory::setUseSystemConfiguration(true);
   setAcceptDrops(true);
 
@@ -90,17 +93,21 @@ MainWindow::MainWindow() :
 
   connect(windowsListActions, &QActionGroup::triggered, this, &MainWindow::onChangeWindowAction);
 
+  // The notices of a print run stay due for the next start with a window.
   const int delay = g.showSplash() ? 6000 : 1000;
   if (g.isFirstUse()) {
     g.warningId(g.warningId() | WARNING_ID_WELCOME);
-    QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
+    if (!printMode)
+      QTimer::singleShot(delay - 500, this, SLOT(appPrefs()));
   }
   else {
     if (!g.previousVersion().isEmpty())
       g.warningId(g.warningId() | WARNING_ID_UPGRADE);
-    QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
+    if (!printMode)
+      QTimer::singleShot(delay, this, SLOT(doAutoUpdates()));
   }
-  QTimer::singleShot(delay, this, SLOT(displayWarnings()));
+  if (!printMode)
+    QTimer::singleShot(delay, this, SLOT(displayWarnings()));
 
   handleCommandLine();
 }
@@ -216,11 +223,44 @@ void MainWindow::displayWarnings()
   displayWarnings();
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::Show && qobject_cast<QMdiSubWindow*>(watched))
+    QTimer::singleShot(0, this, &MainWindow::fitDocumentWindows);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+  QMainWindow::showEvent(event);
+  // Documents opened before the window was shown were placed in an area of another size.
+  QTimer::singleShot(0, this, &MainWindow::fitDocumentWindows);
+}
+
+void MainWindow::fitDocumentWindows()
+{
+  if (!isVisible())
+    return;
+  const QSize area = mdiArea->viewport()->size();
+  for (QMdiSubWindow* win : mdiArea->subWindowList()) {
+    if (win->isMaximized() || win->isMinimized() || !win->isVisible())
+      continue;
+    QRect frame = win->geometry();
+    frame.setSize(frame.size().boundedTo(area));
+    frame.moveTo(qBound(0, frame.x(), area.width() - frame.width()), qBound(0, frame.y(), area.height() - frame.height()));
+    if (frame != win->geometry())
+      win->setGeometry(frame);
+  }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-  g.mainWinGeo(saveGeometry());
-  g.mainWinState(saveState(0));
-  g.tabbedMdi(tabbedWindowsAct->isChecked());
+  {
+    PlinStoreBatch batch;
+    g.mainWinGeo(saveGeometry());
+    g.mainWinState(saveState(0));
+    g.tabbedMdi(tabbedWindowsAct->isChecked());
+  }
   QApplication::closeAllWindows();
   mdiArea->closeAllSubWindows();
   if (mdiArea->currentSubWindow()) {
@@ -586,14 +626,16 @@ void MainWindow::retranslateUi(bool showMsg)
   for (const FixedAction& row : fixedActions)
     trAct(this->*row.member, tr(row.text), tr(row.tip));
 
-  fileMenu->setTitle(tr("File"));
-  editMenu->setTitle(tr("Edit"));
-  settingsMenu->setTitle(tr("Settings"));
+  // Each menu title opens with Alt and its first letter (a translation may pick its own).
+  auto withMnemonic = [](const QString& title) { return title.contains('&') ? title : "&" + title; };
+  fileMenu->setTitle(withMnemonic(tr("File")));
+  editMenu->setTitle(withMnemonic(tr("Edit")));
+  settingsMenu->setTitle(withMnemonic(tr("Settings")));
   themeMenu->setTitle(tr("Set Icon Theme"));
   iconSizeMenu->setTitle(tr("Set Icon Size"));
-  burnMenu->setTitle(tr("Read/Write"));
-  windowMenu->setTitle(tr("Window"));
-  helpMenu->setTitle(tr("Help"));
+  burnMenu->setTitle(withMnemonic(tr("Read/Write")));
+  windowMenu->setTitle(withMnemonic(tr("Window")));
+  helpMenu->setTitle(withMnemonic(tr("Help")));
 
   fileToolBar->setWindowTitle(tr("File"));
   editToolBar->setWindowTitle(tr("Edit"));
@@ -612,7 +654,8 @@ void MainWindow::retranslateUi(bool showMsg)
 
 void MainWindow::showReadyStatus()
 {
-  statusBar()->showMessage(tr("Ready"));
+  if (!printMode)
+    statusBar()->showMessage(tr("Ready"));
 }
 
 void MainWindow::setLanguage(const QString& langString)
@@ -789,13 +832,19 @@ MdiChild* MainWindow::createMdiChild()
   win->setAttribute(Qt::WA_DeleteOnClose);
   win->setWidget(child);
   mdiArea->addSubWindow(win);
-  if (g.mdiWinGeo() == "maximized")
+  if (g.mdiWinGeo() == "maximized") {
     win->showMaximized();
+  }
+  else {
+    // Placed by the area when shown, then kept inside its visible part.
+    win->installEventFilter(this);
+  }
 
   connect(this, &MainWindow::firmwareChanged, child, &MdiChild::onFirmwareChanged);
   connect(child, &MdiChild::windowTitleChanged, this, &MainWindow::onSubwindowTitleChanged);
   connect(child, &MdiChild::modified, this, &MainWindow::onSubwindowModified);
-  connect(child, &MdiChild::newStatusMessage, statusBar(), &QStatusBar::showMessage);
+  connect(child, &MdiChild::newStatusMessage, this,
+          [this](const QString& message, int duration) { statusBar()->showMessage(message, duration); });
   connect(child, &QObject::destroyed, win, &QMdiSubWindow::close);
   // Tied to the window list, which goes first when the main window is destroyed.
   connect(win, &QObject::destroyed, windowsListActions, [this]() { updateWindowActions(); });

@@ -54,6 +54,8 @@ class MainWindow : public QMainWindow
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* e) override;
@@ -135,6 +137,10 @@ class MainWindow : public QMainWindow
     void setTabbedWindows(bool on);
 
   private:
+    // True with a download server set; otherwise says where to set one.
+    bool hasDownloadServer();
+    // Moves and shrinks the document windows into the visible part of the document area.
+    void fitDocumentWindows();
     struct FixedAction;
     static const FixedAction fixedActions[];
 

@@ -114,8 +114,21 @@ QString MainWindow::getPlindrakeUpdateBaseUrl() const
   return DownloadServer::baseUrl() + KELVRA_PLINDRAKE_DOWNLOAD_URL[branch];
 }
 
+bool MainWindow::hasDownloadServer()
+{
+  if (DownloadServer::isSet())
+    return true;
+  ShellPrompts::information(this, ShellPrompts::appTitle(),
+                            tr("No download server is set, so updates cannot be checked.") + "\n" +
+                              DownloadServer::whereToSetText());
+  return false;
+}
+
 void MainWindow::doAutoUpdates()
 {
+  // Nothing to ask without a server; the user asks through "Check for Updates".
+  if (!DownloadServer::isSet())
+    return;
   if (g.autoCheckApp())
     updateSteps |= UPDATE_STEP_APP;
   if (g.autoCheckFw())
@@ -125,18 +138,24 @@ void MainWindow::doAutoUpdates()
 
 void MainWindow::doUpdates()
 {
+  if (!hasDownloadServer())
+    return;
   updateSteps = UPDATE_STEP_APP | UPDATE_STEP_FIRMWARE | UPDATE_STEP_WAIT_WINDOW;
   checkForUpdates();
 }
 
 void MainWindow::checkForFirmwareUpdate()
 {
+  if (!hasDownloadServer())
+    return;
   updateSteps = UPDATE_STEP_FIRMWARE | UPDATE_STEP_WAIT_WINDOW;
   checkForUpdates();
 }
 
 void MainWindow::dowloadLastFirmwareUpdate()
 {
+  if (!hasDownloadServer())
+    return;
   updateSteps = UPDATE_STEP_FIRMWARE | UPDATE_STEP_WAIT_WINDOW | UPDATE_STEP_DOWNLOAD_AT_ONCE;
   checkForUpdates();
 }

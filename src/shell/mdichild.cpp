@@ -510,7 +510,7 @@ void MdiChild::initModelsList()
   const Board::Type board = firmware->getBoard();
   if (modelsListModel)
     delete modelsListModel;
-  modelsListModel = new TreeModel(&radioData, this);
+  modelsListModel = new TreeModel(&radioData, this, &modelSizes);
   connect(modelsListModel, &TreeModel::modelsDropped, this, &MdiChild::pasteModelData);
   connect(modelsListModel, &TreeModel::modelsRemoved, this, &MdiChild::deleteModels);
   connect(modelsListModel, &TreeModel::refreshRequested, this, &MdiChild::refresh);

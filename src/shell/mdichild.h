@@ -1,11 +1,13 @@
 #pragma once
 
 #include "boards.h"
+#include "modelsizes.h"
 #include "radiodata.h"
 
 #include <QMessageBox>
 #include <QModelIndex>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -184,10 +186,17 @@ class MdiChild : public QWidget
     QList<QAction*> actionsOf(std::initializer_list<Actions> ids);
     void setCurrentFile(const QString& fileName);
     bool maybeSave();
+    // False when `fileName` is the file a load left models out of and the user keeps it.
+    bool confirmDroppingSkippedModels(const QString& fileName);
     void showConversionLog(const class RadioDataConversionState& cstate);
     // The one used model among the selected rows, -1 unless exactly one.
     int selectedUsedModel() const;
     bool restoreModelBackup(const QByteArray& content, const QString& fileName);
+    // deleteModels without the refresh: the identities of the list stay as they are.
+    unsigned removeModels(const QVector<int>& modelIndices);
+    // Slot of the model a paste placed on `slot` (marked until the next refresh), -1 when gone.
+    int findPlacedModel(int slot) const;
+    void keepPastedSlots(const QVector<int>& placedSlots);
 
     Ui_MdiChild* ui;
     TreeModel* modelsListModel;
@@ -200,6 +209,10 @@ class MdiChild : public QWidget
     QToolBar* modelsToolbar;
     Firmware* firmware;
     RadioData radioData;
+    ModelSizes modelSizes;
+    // Models the load of `skippedModelsFile` left out: a save over that file drops them.
+    QStringList skippedModels;
+    QString skippedModelsFile;
     int lastSelectedModel;
     bool isUntitled;
     bool showCatToolbar;

@@ -5,7 +5,9 @@
 #include "appdata.h"
 #include "eeprominterface.h"
 #include "exportabletableview.h"
+#include "exportcheck.h"
 #include "firmware.h"
+#include "loadwarnings.h"
 #include "radiodataconversionstate.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
@@ -33,6 +35,14 @@ QString radioFilesFilter()
   return QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
          " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files + " (*.gorm);;" +
          "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
+}
+
+// One spelling for every path of a file or folder (links, "..", relative parts).
+QString samePlace(const QString& fileName)
+{
+  const QFileInfo info(fileName);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
 }  // namespace
@@ -77,10 +87,21 @@ void MdiChild::newFile(bool createDefaults)
 bool MdiChild::loadFile(const QString& fileName, bool resetCurrentFile)
 {
   Storage storage(fileName);
+  LoadWarnings warnings;
   if (!storage.load(radioData)) {
-    ShellPrompts::critical(this, ShellPrompts::errorTitle(), storage.error());
+    warnings.finish(storage);
+    QString error = storage.error();
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    if (!error.contains(shownName) && !error.contains(QFileInfo(fileName).fileName()))
+      error = tr("Cannot load %1:").arg(shownName) + "\n" + error;
+    ShellPrompts::critical(this, ShellPrompts::errorTitle(), error);
     return false;
   }
+  warnings.finish(storage);
+  skippedModels = storage.skippedModels();
+  skippedModelsFile = samePlace(fileName);
+  if (!warnings.isEmpty())
+    ShellPrompts::warning(this, ShellPrompts::appTitle(), warnings.text(fileName));
   if (resetCurrentFile)
     setCurrentFile(fileName);
 
@@ -105,8 +126,12 @@ bool MdiChild::saveAs(bool isNew)
 {
   Q_UNUSED(isNew)
   forceNewFilename("", "kvr");
+  // Without a last-used folder: the document's own folder (home for a new document).
+  QString folder = g.eepromDir();
+  if (folder.isEmpty())
+    folder = isUntitled ? QDir::homePath() : QFileInfo(curFile).absolutePath();
   const QString fileName = ShellPrompts::getSaveFileName(
-    this, tr("Save As"), g.eepromDir() + "/" + userFriendlyCurrentFile(),
+    this, tr("Save As"), folder + "/" + userFriendlyCurrentFile(),
     "Kelvra " + QCoreApplication::translate("Plindrake", "files") + " (*.kvr);;");
   if (fileName.isEmpty())
     return false;
@@ -124,8 +149,23 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
                              .arg(userFriendlyCurrentFile(), Boards::getBoardName(firmware->getBoard())));
     return false;
   }
+  if (!confirmDroppingSkippedModels(fileName))
+    return false;
+  // Every record is encoded before anything is written: values the board
+  // cannot store are shown and written only when the user agrees.
+  const ExportCheck exportCheck(radioData);
+  if (!exportCheck.isEmpty()) {
+    const int answer = askQuestion(
+      tr("These values cannot be stored for this radio:\n%1\n\nSave anyway? Each of them is then written as the "
+         "radio's encoding gives it (0 for a value without a code).")
+        .arg(exportCheck.listText()),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+      return false;
+  }
   radioData.fixModelFilenames();
   Storage storage(fileName);
+  storage.setAcceptExportErrors(!exportCheck.isEmpty());
   if (!storage.write(radioData)) {
     QString error = storage.error();
     if (error.isEmpty())
@@ -133,9 +173,27 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
     ShellPrompts::critical(this, ShellPrompts::errorTitle(), error);
     return false;
   }
+  if (samePlace(fileName) == skippedModelsFile)
+    skippedModels.clear();
+  if (!exportCheck.isEmpty())
+    ShellPrompts::information(this, ShellPrompts::appTitle(),
+                              tr("%1 was saved with these values changed:\n%2")
+                                .arg(QFileInfo(fileName).fileName(), exportCheck.listText()));
   if (setCurrent)
     setCurrentFile(fileName);
   return true;
+}
+
+bool MdiChild::confirmDroppingSkippedModels(const QString& fileName)
+{
+  if (skippedModels.isEmpty() || samePlace(fileName) != skippedModelsFile)
+    return true;
+  const int answer = askQuestion(
+    tr("%1 holds models that were left out when it was loaded: %2.\nSaving over it removes them from the file. "
+       "Save anyway?")
+      .arg(QFileInfo(fileName).fileName(), skippedModels.join(", ")),
+    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  return answer == QMessageBox::Yes;
 }
 
 void MdiChild::setCurrentFile(const QString& fileName)

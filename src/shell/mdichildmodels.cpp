@@ -250,6 +250,14 @@ void MdiChild::confirmDelete()
 
 unsigned MdiChild::deleteModels(const QVector<int> modelIndices)
 {
+  const unsigned deletes = removeModels(modelIndices);
+  if (deletes)
+    setModified();
+  return deletes;
+}
+
+unsigned MdiChild::removeModels(const QVector<int>& modelIndices)
+{
   unsigned deletes = 0;
   const int capacity = firmware->getCapability(CAP_MODELS);
   for (int i = radioData.models.size() - 1; i >= 0; --i) {
@@ -268,8 +276,6 @@ unsigned MdiChild::deleteModels(const QVector<int> modelIndices)
     if (int(radioData.generalSettings.currentModelIndex) >= identity)
       findNewDefaultModel(qMax(int(radioData.generalSettings.currentModelIndex) - 1, 0));
   }
-  if (deletes)
-    setModified();
   return deletes;
 }
 
@@ -385,6 +391,7 @@ void MdiChild::pasteModelData(const QMimeData* mimeData, const QModelIndex row, 
   const bool hasOwnData = modelsListModel->hasOwnMimeData(mimeData);
   move = move && hasOwnData;
   QVector<int> deletesList;
+  QVector<int> placedSlots;
   bool placedAny = false;
 
   for (int i = 0; i < modelsList.size(); ++i) {
@@ -425,6 +432,7 @@ void MdiChild::pasteModelData(const QMimeData* mimeData, const QModelIndex row, 
         target.category = categoryIdx;
       setFixedText(target.filename, radioData.getNextModelFilename().toLocal8Bit());
       lastSelectedModel = modelIdx;
+      placedSlots.append(modelIdx);
       placedAny = true;
       if (isMove) {
         deletesList.append(source);
@@ -434,9 +442,35 @@ void MdiChild::pasteModelData(const QMimeData* mimeData, const QModelIndex row, 
     ++modelIdx;
   }
 
-  const unsigned deleted = deletesList.isEmpty() ? 0 : deleteModels(deletesList);
-  if (!deleted && placedAny)
+  const unsigned deleted = deletesList.isEmpty() ? 0 : removeModels(deletesList);
+  if (deleted)
+    keepPastedSlots(placedSlots);
+  if (deleted || placedAny)
     setModified();
+}
+
+int MdiChild::findPlacedModel(int slot) const
+{
+  for (int i = 0; i < radioData.models.size(); ++i) {
+    if (radioData.models[i].modelIndex == -(slot + 1))
+      return i;
+  }
+  return -1;
+}
+
+// A move out of slots above the target closes their gap and shifts the pasted
+// models up: on a radio of numbered slots they go back to the slots the user
+// pasted on, and the selection follows the last one wherever it is.
+void MdiChild::keepPastedSlots(const QVector<int>& placedSlots)
+{
+  const bool numberedSlots = firmware->getCapability(CAP_MODELS) > 0;
+  for (int slot : placedSlots) {
+    int at = findPlacedModel(slot);
+    while (numberedSlots && at >= 0 && at < slot && insertModelRows(at, 1))
+      ++at;
+  }
+  if (!placedSlots.isEmpty())
+    lastSelectedModel = findPlacedModel(placedSlots.last());
 }
 
 void MdiChild::copyGeneralSettings()

@@ -2,6 +2,7 @@
 
 #include "eeprominterface.h"
 #include "firmware.h"
+#include "modelsizes.h"
 #include "boards.h"
 #include "radiodata.h"
 
@@ -243,9 +244,11 @@ bool TreeItem::isModel() const
 // ---------------------------------------------------------------------------
 // TreeModel
 
-TreeModel::TreeModel(RadioData* radioData, QObject* parent) :
+TreeModel::TreeModel(RadioData* radioData, QObject* parent, ModelSizes* sizes) :
   QAbstractItemModel(parent),
   radioData(radioData),
+  ownSizes(sizes ? nullptr : new ModelSizes()),
+  sizes(sizes ? sizes : ownSizes.get()),
   availableEEpromSize(-1)
 {
   Board::Type board = getCurrentBoard();
@@ -692,7 +695,7 @@ void TreeModel::refresh()
   int available = -1;
   if (hasEEpromSize) {
     available = Boards::getEEpromSize(board) - geometry->headerBytes;
-    available -= blocksBytes(*geometry, eepromInterface->getSize(radioData->generalSettings));
+    available -= blocksBytes(*geometry, sizes->settingsSize(eepromInterface, radioData->generalSettings));
   }
 
   // One reset instead of row removals: rowsRemoved would ask for another refresh.
@@ -740,7 +743,7 @@ void TreeModel::refresh()
         modelName = tr("Model %1").arg(uint(i + 1), 2, 10, QChar('0'));
       current->setData(currentColumn++, modelName);
       if (hasEEpromSize) {
-        int size = eepromInterface->getSize(model);
+        int size = sizes->modelSize(eepromInterface, i, model);
         current->setData(currentColumn++, QString("%1").arg(size, 5, 10, QChar(' ')));
         size = blocksBytes(*geometry, size);
         available -= size;

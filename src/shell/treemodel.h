@@ -6,10 +6,13 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 class QMimeData;
 class RadioData;
 class ModelData;
 class GeneralSettings;
+class ModelSizes;
 
 // One node of the models list: the root, a category or a model slot.
 class TreeItem
@@ -67,7 +70,8 @@ class TreeModel : public QAbstractItemModel
       quint16 dataVersion = 0;
     };
 
-    TreeModel(RadioData* radioData, QObject* parent = nullptr);
+    // The sizes are taken from the document's kept sizes; without them, from the list's own.
+    TreeModel(RadioData* radioData, QObject* parent = nullptr, ModelSizes* sizes = nullptr);
     ~TreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -142,6 +146,8 @@ class TreeModel : public QAbstractItemModel
   private:
     TreeItem* rootItem;
     RadioData* radioData;
+    std::unique_ptr<ModelSizes> ownSizes;
+    ModelSizes* sizes;
     int availableEEpromSize;
     MimeHeaderData mimeHeaderData;
 };

@@ -3,11 +3,9 @@
 #include "eeprominterface.h"
 #include "firmware.h"
 #include "radiodata.h"
+#include "regularfile.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -18,27 +16,13 @@ qint64 BinEepromFormat::maxImageSize()
 
 bool BinEepromFormat::load(RadioData& radioData)
 {
-  if (QFileInfo(filename).isDir()) {
-    setError(tr("%1 is a folder, not a file").arg(filename));
+  QByteArray eeprom;
+  if (!readWholeFile(maxImageSize(),
+                     { tr("%1 is a folder, not a file"),
+                       tr("File %1 is too large: %2 bytes, an EEPROM image has at most %3"),
+                       tr("Unable to open %1: %2") },
+                     eeprom))
     return false;
-  }
-  QFile file(filename);
-  const qint64 size = file.size();
-  if (size > maxImageSize()) {
-    setError(tr("File %1 is too large: %2 bytes, an EEPROM image has at most %3").arg(filename).arg(size)
-               .arg(maxImageSize()));
-    return false;
-  }
-  if (!file.open(QFile::ReadOnly)) {
-    qDebug() << "Unable to open" << filename << file.errorString();
-    setError(tr("Unable to open %1: %2").arg(filename, file.errorString()));
-    return false;
-  }
-  QByteArray eeprom = file.read(size);
-  if (eeprom.size() != size) {
-    setError(tr("Error reading %1: %2").arg(filename, file.errorString()));
-    return false;
-  }
   return extract(radioData, eeprom);
 }
 
@@ -65,18 +49,15 @@ bool BinEepromFormat::write(const RadioData& radioData)
 
 bool BinEepromFormat::writeToFile(const uint8_t* data, uint32_t size)
 {
-  QSaveFile file(filename);
-  if (!file.open(QIODevice::WriteOnly)) {
-    setError(tr("Cannot open file %1:\n%2.").arg(filename, file.errorString()));
-    return false;
-  }
-  const qint64 written = file.write(reinterpret_cast<const char*>(data), size);
-  // Flushed here: commit() does not notice a failed flush of the write buffer
-  // and would replace the old file with a cut one.
-  if (written != qint64(size) || !file.flush() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    setError(tr("Error writing file %1:\n%2.").arg(filename, reason));
+  return saveFile(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
+}
+
+bool BinEepromFormat::saveFile(const QByteArray& contents)
+{
+  QString reason;
+  bool opened = false;
+  if (!RegularFile::save(filename, contents, &reason, &opened)) {
+    setError((opened ? tr("Error writing file %1:\n%2.") : tr("Cannot open file %1:\n%2.")).arg(shownFilename(), reason));
     return false;
   }
   return true;
@@ -115,6 +96,6 @@ bool BinEepromFormat::extract(RadioData& radioData, const QByteArray& eeprom)
       showEepromMessage(m);
     return true;
   }
-  setError(tr("Invalid binary EEPROM file %1").arg(filename));
+  setError(tr("Invalid binary EEPROM file %1").arg(shownFilename()));
   return false;
 }

@@ -21,6 +21,8 @@ class BinEepromFormat : public StorageFormat
 
   protected:
     virtual bool writeToFile(const uint8_t* data, uint32_t size);
+    // Replaces the file by `contents` at once; false with the error set.
+    bool saveFile(const QByteArray& contents);
     // Decodes a whole image with the first interface that accepts it.
     bool extract(RadioData& radioData, const QByteArray& eeprom);
 };

@@ -3,8 +3,10 @@
 #include "firmware.h"
 #include "kelvrainterface.h"
 #include "radiodata.h"
+#include "regularfile.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QRegularExpression>
 #include <QVector>
 
@@ -39,21 +41,17 @@ QString copyName(char* dest, const QString& name, int capacity)
 
 bool CategorizedStorageFormat::isPlainFileName(const QString& name)
 {
-  if (name.isEmpty() || name == "." || name.contains("..") || name.contains('/') || name.contains('\\') ||
-      name.contains(QChar(0)) || name.contains(':'))
-    return false;
-  return true;
+  return RadioData::isPlainFilename(name);
+}
+
+bool CategorizedStorageFormat::acceptsModelFile(const QString& name)
+{
+  return isPlainFileName(name);
 }
 
 qint64 CategorizedStorageFormat::maxEntrySize(const QString& fileName)
 {
   return fileName == LIST_FILE ? MAX_LIST_SIZE : MAX_RECORD_SIZE;
-}
-
-void CategorizedStorageFormat::addWarning(const QString& text)
-{
-  qWarning().noquote() << text;
-  setWarning(_warning.isEmpty() ? text : _warning + "\n" + text);
 }
 
 void CategorizedStorageFormat::setEntryProblem(const QString& fileName, const QString& reason)
@@ -64,7 +62,7 @@ void CategorizedStorageFormat::setEntryProblem(const QString& fileName, const QS
 
 QString CategorizedStorageFormat::extractError(const QString& fileName, const QString& shownName)
 {
-  QString text = tr("Can't extract %1").arg(shownName);
+  QString text = tr("Can't extract %1").arg(RegularFile::shown(shownName));
   if (entryProblemFile == fileName && !entryProblem.isEmpty())
     text += "\n" + entryProblem;
   return text;
@@ -95,8 +93,14 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
 
   const bool hasCategories = currentFirmwareCapability(CAP_MODEL_CATEGORIES) != 0;
   const int maxModels = currentFirmwareCapability(CAP_MODELS);
+  // Slots a list may fill: the radio's, or a bound where models are files.
+  const int slotLimit = maxModels > 0 ? maxModels : MAX_FILE_MODELS;
+  int skippedSlots = 0;
+  QHash<QByteArray, int> decodedSlots;
+  int firstSkippedLine = 0;
   int modelIndex = 0;
   int categoryIndex = -1;
+  static const QRegularExpression blanks("\\s+");
   const QList<QByteArray> lines = modelsListBuffer.split('\n');
   for (int lineNumber = 0; lineNumber < lines.size(); lineNumber++) {
     // Sized conversion: a NUL stays in the text and makes the name unusable.
@@ -116,7 +120,7 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
       continue;
     }
 
-    QStringList parts = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    QStringList parts = line.split(blanks, Qt::SkipEmptyParts);
     if (parts.size() == 2) {
       const int number = parts[0].toInt();
       if (number > 0 && number > modelIndex && number < maxModels) {
@@ -133,11 +137,19 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
       continue;
     }
 
+    if (modelIndex >= slotLimit) {
+      // Counted, not kept: a list may repeat a line without end.
+      if (skippedSlots++ == 0)
+        firstSkippedLine = lineNumber + 1;
+      continue;
+    }
+
     const QString fileName = parts[0];
-    if (!isPlainFileName(fileName)) {
+    if (!acceptsModelFile(fileName)) {
       // Never used as a path: the model is left out.
       addWarning(tr("Model list line %1 (\"%2\") does not name a model file; the model was skipped")
-                   .arg(lineNumber + 1).arg(line));
+                   .arg(lineNumber + 1).arg(RegularFile::shown(line)));
+      _skippedModels.append(fileName);
       continue;
     }
 
@@ -151,16 +163,23 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     if (modelIndex >= radioData.models.size())
       radioData.models.resize(modelIndex + 1);
     ModelData& model = radioData.models[modelIndex];
-    if (!loadModelFromByteArray(model, modelBuffer)) {
+    // A file listed again decodes to the same model: copied, not decoded anew.
+    const auto decoded = decodedSlots.constFind(modelBuffer);
+    if (decoded != decodedSlots.constEnd()) {
+      model = radioData.models[decoded.value()];
+    }
+    else if (!loadModelFromByteArray(model, modelBuffer)) {
       const QString reason = lastByteArrayError();
       setError(reason.isEmpty() ? tr("Error loading models") : tr("Error loading models: %1").arg(reason));
       return false;
     }
+    decodedSlots.insert(modelBuffer, modelIndex);
     const QString storedName = copyName(model.filename, fileName, sizeof(model.filename) - 1);
     if (storedName != fileName) {
       addWarning(tr("Model list line %1 (\"%2\"): the file name is longer than %3 bytes and was shortened to "
                     "\"%4\"; the next save writes the model under that name")
-                   .arg(lineNumber + 1).arg(line).arg(sizeof(model.filename) - 1).arg(storedName));
+                   .arg(QString::number(lineNumber + 1), RegularFile::shown(line),
+                        QString::number(sizeof(model.filename) - 1), storedName));
     }
     if ((board == Board::BOARD_TYPE_X12S || board == Board::BOARD_TYPE_X10) &&
         !strcmp(model.filename, radioData.generalSettings.currentModelFilename)) {
@@ -171,6 +190,12 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
       model.category = categoryIndex;
     model.used = true;
     modelIndex++;
+  }
+  if (skippedSlots > 0) {
+    addWarning(tr("Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped")
+                 .arg(skippedSlots).arg(firstSkippedLine).arg(slotLimit));
+    // A save drops them too: named once for all, not one by one.
+    _skippedModels.append(tr("%1 models from line %2 of the model list").arg(skippedSlots).arg(firstSkippedLine));
   }
   return true;
 }
@@ -242,8 +267,28 @@ bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
   entries.append({ RADIO_FILE, radioSettingsData });
 
   const bool hasCategories = currentFirmwareCapability(CAP_MODEL_CATEGORIES) != 0;
+  QVector<CategoryData> categories = radioData.categories;
+  // Models of no category (a list without category lines) go to "Models",
+  // created here when the radio has no such category.
+  int fallbackCategory = -1;
+  auto categoryOf = [&](const ModelData& model) {
+    if (model.category >= 0 && model.category < radioData.categories.size())
+      return model.category;
+    if (fallbackCategory < 0) {
+      const QByteArray fallbackName = RadioData::tr("Models").toLocal8Bit();
+      for (int c = 0; c < categories.size() && fallbackCategory < 0; c++) {
+        if (fallbackName == QByteArray(categories[c].name, int(strnlen(categories[c].name, sizeof(CategoryData::name)))))
+          fallbackCategory = c;
+      }
+      if (fallbackCategory < 0) {
+        categories.append(CategoryData(fallbackName.constData()));
+        fallbackCategory = categories.size() - 1;
+      }
+    }
+    return fallbackCategory;
+  };
   QString modelsList;
-  QVector<QStringList> categorizedModels(radioData.categories.size());
+  QVector<QStringList> categorizedModels(categories.size());
   for (int i = 0; i < radioData.models.size(); i++) {
     const ModelData& model = radioData.models[i];
     if (model.isEmpty())
@@ -252,17 +297,15 @@ bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
     QByteArray modelData;
     if (!writeModelToByteArray(model, modelData, &errors)) {
       const QString modelName = QString::fromLocal8Bit(model.name, int(strnlen(model.name, sizeof(model.name))));
-      setError(recordError(tr("Cannot write model %1").arg(modelName.isEmpty() ? modelFilename : modelName),
+      setError(recordError(tr("Cannot write model %1").arg(RegularFile::shown(modelName.isEmpty() ? modelFilename : modelName)),
                            errors));
       return false;
     }
     entries.append({ QString("MODELS/%1").arg(modelFilename), modelData });
     if (hasCategories) {
-      if (model.category < 0 || model.category >= categorizedModels.size()) {
-        setError(tr("Model %1 belongs to no category").arg(model.name));
-        return false;
-      }
-      categorizedModels[model.category].append(modelFilename);
+      const int category = categoryOf(model);
+      categorizedModels.resize(categories.size());
+      categorizedModels[category].append(modelFilename);
     }
     else {
       modelsList += QString("%1 %2\n").arg(i).arg(modelFilename);
@@ -270,8 +313,8 @@ bool CategorizedStorageFormat::writeTree(const RadioData& radioData)
   }
 
   if (hasCategories) {
-    for (int c = 0; c < radioData.categories.size(); c++) {
-      const char* name = radioData.categories[c].name;
+    for (int c = 0; c < categories.size(); c++) {
+      const char* name = categories[c].name;
       modelsList += QString("[%1]\n").arg(QString::fromLocal8Bit(name, int(strnlen(name, sizeof(CategoryData::name)))));
       for (const QString& modelFilename : categorizedModels[c])
         modelsList += modelFilename + "\n";

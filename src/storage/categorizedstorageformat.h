@@ -17,15 +17,19 @@ class CategorizedStorageFormat : public StorageFormat
     bool load(RadioData& radioData) override;
     bool write(const RadioData& radioData) override;
 
-    // A name that can only mean a file inside "MODELS": not empty, no folder
-    // separator, no "..", no drive and no NUL.
+    // A name that can only be one file inside "MODELS" (RadioData::isPlainFilename).
     static bool isPlainFileName(const QString& name);
+
+    // Most model files a list may load where the radio has no fixed model count.
+    static constexpr int MAX_FILE_MODELS = 1000;
 
     // Largest entry accepted: any record with its header is far smaller.
     static constexpr qint64 MAX_RECORD_SIZE = 65536 + 8;
     static constexpr qint64 MAX_LIST_SIZE = 1024 * 1024;
 
   protected:
+    // Whether a listed model file is read at all: only plain names in a folder.
+    virtual bool acceptsModelFile(const QString& name);
     virtual bool loadFile(QByteArray& fileData, const QString& fileName) = 0;
     virtual bool writeFile(const QByteArray& fileData, const QString& fileName) = 0;
     // Size limit for an entry of the tree.
@@ -42,5 +46,4 @@ class CategorizedStorageFormat : public StorageFormat
     bool writeTree(const RadioData& radioData);
     // The text of a record that cannot be encoded: `title` and the codec's messages.
     QString recordError(const QString& title, const QStringList& errors);
-    void addWarning(const QString& text);
 };

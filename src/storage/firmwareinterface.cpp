@@ -5,13 +5,13 @@
 #include "hexinterface.h"
 #include "radiodata.h"
 #include "radiodataconversionstate.h"
+#include "regularfile.h"
 #include "storage.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -89,38 +89,38 @@ FirmwareInterface::FirmwareInterface(const QString& filename) :
   if (filename.isEmpty())
     return;
 
-  QFile file(filename);
-  const qint64 fileSize = file.size();
-  if (fileSize > qMax<qint64>(flash.size(), maxHexTextSize())) {
-    m_error = tr("File %1 is too large: %2 bytes, a firmware image has at most %3").arg(filename).arg(fileSize)
-                .arg(flash.size());
-    return;
-  }
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    m_error = tr("Unable to open %1: %2").arg(filename, file.errorString());
-    return;
+  // Raw images are read whole, HEX text up to its longest form.
+  const qint64 readLimit = qMax<qint64>(flash.size(), maxHexTextSize());
+  QByteArray contents;
+  QString reason;
+  qint64 fileSize = 0;
+  switch (RegularFile::read(filename, readLimit, contents, &reason, &fileSize)) {
+    case RegularFile::READ_OK:
+      break;
+    case RegularFile::READ_TOO_LARGE:
+      m_error = tr("File %1 is too large: %2 bytes, a firmware image has at most %3").arg(RegularFile::shown(filename))
+                  .arg(fileSize).arg(flash.size());
+      return;
+    case RegularFile::READ_NOT_REGULAR:
+    case RegularFile::READ_FAILED:
+      m_error = tr("Unable to open %1: %2").arg(RegularFile::shown(filename), reason);
+      return;
   }
   {
-    QTextStream inputStream(&file);
+    QTextStream inputStream(contents);
     HexInterface hex(inputStream);
     flashSize = hex.load(reinterpret_cast<uint8_t*>(flash.data()), flash.size());
   }
-  file.close();
 
   if (flashSize == 0) {
-    if (fileSize > flash.size()) {
-      m_error = tr("File %1 is too large: %2 bytes, a firmware image has at most %3").arg(filename).arg(fileSize)
-                  .arg(flash.size());
+    if (contents.size() > flash.size()) {
+      m_error = tr("File %1 is too large: %2 bytes, a firmware image has at most %3").arg(RegularFile::shown(filename))
+                  .arg(contents.size()).arg(flash.size());
       return;
     }
     flash.fill('\0');
-    if (!file.open(QIODevice::ReadOnly)) {
-      m_error = tr("Unable to open %1: %2").arg(filename, file.errorString());
-      return;
-    }
-    const qint64 got = file.read(flash.data(), flash.size());
-    flashSize = got > 0 ? int(got) : 0;
-    file.close();
+    memcpy(flash.data(), contents.constData(), size_t(contents.size()));
+    flashSize = contents.size();
   }
 
   if (flashSize == 0) {
@@ -150,9 +150,15 @@ FirmwareInterface::FirmwareInterface(const QString& filename) :
   valid = !version.isEmpty();
 }
 
+QByteArray FirmwareInterface::loadedBytes() const
+{
+  // Past the loaded length the buffer holds only zeros: no marker or label is there.
+  return QByteArray::fromRawData(flash.constData(), qMin(flashSize, flash.size()));
+}
+
 QString FirmwareInterface::seekString(const QString& string) const
 {
-  const int start = flash.indexOf(string.toUtf8());
+  const int start = loadedBytes().indexOf(string.toUtf8());
   if (start <= 0)
     return QString();
   const int valueStart = start + string.toUtf8().size();
@@ -192,7 +198,7 @@ bool FirmwareInterface::isHardwareCompatible(const FirmwareInterface& other) con
 
 bool FirmwareInterface::seekSplash(const QByteArray& splash)
 {
-  const int start = flash.indexOf(splash);
+  const int start = loadedBytes().indexOf(splash);
   if (start <= 0)
     return false;
   splashOffset = start;
@@ -202,10 +208,11 @@ bool FirmwareInterface::seekSplash(const QByteArray& splash)
 
 bool FirmwareInterface::seekSplash(const QByteArray& sps, const QByteArray& spe, int size)
 {
+  const QByteArray loaded = loadedBytes();
   int start = 0;
-  while ((start = flash.indexOf(sps, start + 1)) > 0) {
+  while ((start = loaded.indexOf(sps, start + 1)) > 0) {
     const int expected = start + sps.size() + size;
-    const int end = flash.indexOf(spe, expected);
+    const int end = loaded.indexOf(spe, expected);
     if (end == expected) {
       splashOffset = start + sps.size();
       splashSize = size;
@@ -241,7 +248,7 @@ void FirmwareInterface::seekSplash()
     }
   }
   const QByteArray splashLabel("Splash\0", 7);
-  const int start = flash.indexOf(splashLabel);
+  const int start = loadedBytes().indexOf(splashLabel);
   if (start > 0) {
     splashOffset = start + splashLabel.size();
     splashSize = 1024;
@@ -319,24 +326,23 @@ bool FirmwareInterface::setSplash(const QImage& newsplash)
 int FirmwareInterface::save(const QString& filename)
 {
   m_error.clear();
-  QSaveFile file(filename);
-  const bool hex = getStorageType(filename) == STORAGE_TYPE_HEX;
-  if (!file.open(hex ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly)) {
-    m_error = tr("Cannot open file %1:\n%2.").arg(filename, file.errorString());
-    return -1;
-  }
-  bool ok;
-  if (hex) {
-    QTextStream outputStream(&file);
+  QByteArray contents;
+  if (getStorageType(filename) == STORAGE_TYPE_HEX) {
+    QString text;
+    QTextStream outputStream(&text);
     HexInterface hexInterface(outputStream);
-    ok = hexInterface.save(reinterpret_cast<const uint8_t*>(flash.constData()), flashSize);
+    hexInterface.save(reinterpret_cast<const uint8_t*>(flash.constData()), flashSize);
+    outputStream.flush();
+    contents = text.toLatin1();
   }
   else {
-    ok = file.write(flash.constData(), flashSize) == flashSize;
+    contents = flash.left(flashSize);
   }
-  if (!ok || !file.flush() || !file.commit()) {
-    m_error = tr("Error writing file %1:\n%2.").arg(filename, file.errorString());
-    file.cancelWriting();
+  QString reason;
+  bool opened = false;
+  if (!RegularFile::save(filename, contents, &reason, &opened)) {
+    m_error = (opened ? tr("Error writing file %1:\n%2.") : tr("Cannot open file %1:\n%2."))
+                .arg(RegularFile::shown(filename), reason);
     return -1;
   }
   return flashSize;
@@ -354,7 +360,7 @@ bool convertEEprom(const QString& sourceEEprom, const QString& destinationEEprom
 
   FirmwareInterface firmware(firmwareFilename);
   if (!firmware.isValid())
-    return fail(FirmwareInterface::tr("%1 is not a valid firmware file").arg(firmwareFilename));
+    return fail(FirmwareInterface::tr("%1 is not a valid firmware file").arg(RegularFile::shown(firmwareFilename)));
   const uint8_t version = uint8_t(firmware.getEEpromVersion());
   const uint32_t variant = uint32_t(firmware.getEEpromVariant());
 
@@ -379,14 +385,13 @@ bool convertEEprom(const QString& sourceEEprom, const QString& destinationEEprom
   if (size == 0)
     return fail(FirmwareInterface::tr("Cannot save EEPROM"));
 
-  QSaveFile destination(destinationEEprom);
-  if (!destination.open(QIODevice::WriteOnly))
-    return fail(FirmwareInterface::tr("Cannot open file %1:\n%2.").arg(destinationEEprom, destination.errorString()));
-  if (destination.write(reinterpret_cast<const char*>(eeprom.data()), size) != size || !destination.flush() ||
-      !destination.commit()) {
-    const QString reason = destination.errorString();
-    destination.cancelWriting();
-    return fail(FirmwareInterface::tr("Error writing file %1:\n%2.").arg(destinationEEprom, reason));
+  QString reason;
+  bool opened = false;
+  if (!RegularFile::save(destinationEEprom, QByteArray(reinterpret_cast<const char*>(eeprom.data()), size), &reason,
+                         &opened)) {
+    return fail((opened ? FirmwareInterface::tr("Error writing file %1:\n%2.")
+                        : FirmwareInterface::tr("Cannot open file %1:\n%2."))
+                  .arg(RegularFile::shown(destinationEEprom), reason));
   }
   return true;
 }

@@ -40,6 +40,8 @@ class FirmwareInterface
     int getFlashSize() const { return flashSize; }
 
   private:
+    // The bytes the file filled, without copying.
+    QByteArray loadedBytes() const;
     QString seekString(const QString& string) const;
     QString seekLabel(const QString& label) const;
     void seekSplash();

@@ -2,10 +2,6 @@
 
 #include "hexinterface.h"
 
-#include <QDebug>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 qint64 HexEepromFormat::maxTextSize()
@@ -15,44 +11,33 @@ qint64 HexEepromFormat::maxTextSize()
   return 4 * maxImageSize() + 65536;
 }
 
-QByteArray HexEepromFormat::readHexImage(QIODevice& device)
+QByteArray HexEepromFormat::readHexImage(const QByteArray& text)
 {
   QByteArray eeprom(int(maxImageSize()), '\0');
-  QTextStream stream(&device);
+  QTextStream stream(text);
   HexInterface hex(stream);
   const int size = hex.load(reinterpret_cast<uint8_t*>(eeprom.data()), eeprom.size());
   eeprom.resize(size);
   return eeprom;
 }
 
-bool HexEepromFormat::openHexText(QFile& file, const QString& unableToOpen)
+bool HexEepromFormat::readHexText(QByteArray& text)
 {
-  if (QFileInfo(filename).isDir()) {
-    setError(tr("%1 is a folder, not a file").arg(filename));
-    return false;
-  }
-  file.setFileName(filename);
-  if (file.size() > maxTextSize()) {
-    setError(tr("File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3").arg(filename)
-               .arg(file.size()).arg(maxTextSize()));
-    return false;
-  }
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    qDebug() << "Unable to open" << filename << file.errorString();
-    setError(unableToOpen.arg(filename, file.errorString()));
-    return false;
-  }
-  return true;
+  return readWholeFile(maxTextSize(),
+                       { tr("%1 is a folder, not a file"),
+                         tr("File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3"),
+                         tr("Unable to open %1: %2") },
+                       text);
 }
 
 bool HexEepromFormat::load(RadioData& radioData)
 {
-  QFile file;
-  if (!openHexText(file, tr("Unable to open %1: %2")))
+  QByteArray text;
+  if (!readHexText(text))
     return false;
-  const QByteArray eeprom = readHexImage(file);
+  const QByteArray eeprom = readHexImage(text);
   if (eeprom.isEmpty()) {
-    setError(tr("Invalid EEPROM File %1").arg(filename));
+    setError(tr("Invalid EEPROM File %1").arg(shownFilename()));
     return false;
   }
   return extract(radioData, eeprom);
@@ -60,18 +45,11 @@ bool HexEepromFormat::load(RadioData& radioData)
 
 bool HexEepromFormat::writeToFile(const uint8_t* data, uint32_t size)
 {
-  QSaveFile file(filename);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    setError(tr("Cannot open file %1:\n%2.").arg(filename, file.errorString()));
-    return false;
+  QString text;
+  {
+    QTextStream stream(&text);
+    HexInterface hex(stream);
+    hex.save(data, int(size));
   }
-  QTextStream stream(&file);
-  HexInterface hex(stream);
-  if (!hex.save(data, int(size)) || !file.flush() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    setError(tr("Error writing file %1:\n%2.").arg(filename, reason));
-    return false;
-  }
-  return true;
+  return saveFile(text.toLatin1());
 }

@@ -2,9 +2,6 @@
 
 #include "bineepromformat.h"
 
-class QFile;
-class QIODevice;
-
 // EEPROM image as Intel HEX text (".hex").
 class HexEepromFormat : public BinEepromFormat
 {
@@ -21,10 +18,10 @@ class HexEepromFormat : public BinEepromFormat
 
   protected:
     bool writeToFile(const uint8_t* data, uint32_t size) override;
-    // Opens the file for reading as text. False, with the error set, for a folder,
-    // a file too large for an image, or one that cannot be opened (`unableToOpen`,
-    // with the file name and the reason).
-    bool openHexText(QFile& file, const QString& unableToOpen);
-    // Reads HEX records from the device's current position into an image.
-    static QByteArray readHexImage(QIODevice& device);
+    // The whole file as text. False, with the error set, for a folder, anything
+    // that is not a regular file, a file too large for an image, or one that
+    // cannot be read.
+    bool readHexText(QByteArray& text);
+    // Reads HEX records of the text into an image.
+    static QByteArray readHexImage(const QByteArray& text);
 };

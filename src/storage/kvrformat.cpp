@@ -1,36 +1,20 @@
 #include "kvrformat.h"
 
+#include "regularfile.h"
+
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 bool KvrFormat::load(RadioData& radioData)
 {
-  if (QFileInfo(filename).isDir()) {
-    setError(tr("%1 is a folder, not a file").arg(filename));
+  QByteArray archiveContents;
+  if (!readWholeFile(MAX_ARCHIVE_SIZE,
+                     { tr("%1 is a folder, not a file"),
+                       tr("File %1 is too large: %2 bytes, an archive has at most %3"),
+                       tr("Error opening file %1:\n%2.") },
+                     archiveContents))
     return false;
-  }
-  QFile file(filename);
-  if (file.size() > MAX_ARCHIVE_SIZE) {
-    setError(tr("File %1 is too large: %2 bytes, an archive has at most %3").arg(filename).arg(file.size())
-               .arg(MAX_ARCHIVE_SIZE));
-    return false;
-  }
-  if (!file.open(QFile::ReadOnly)) {
-    setError(tr("Error opening file %1:\n%2.").arg(filename, file.errorString()));
-    return false;
-  }
-  const QByteArray archiveContents = file.read(MAX_ARCHIVE_SIZE + 1);
-  file.close();
-  qDebug() << "File" << filename << "read, size:" << archiveContents.size();
-  if (archiveContents.size() > MAX_ARCHIVE_SIZE) {
-    setError(tr("File %1 is too large: %2 bytes, an archive has at most %3").arg(filename)
-               .arg(archiveContents.size()).arg(MAX_ARCHIVE_SIZE));
-    return false;
-  }
   if (!archive.openForReading(archiveContents)) {
-    setError(tr("Error opening KVR archive %1").arg(filename));
+    setError(tr("Error opening KVR archive %1").arg(shownFilename()));
     return false;
   }
   const bool result = CategorizedStorageFormat::load(radioData);
@@ -71,15 +55,11 @@ bool KvrFormat::write(const RadioData& radioData)
   }
   qDebug() << "Archive size" << archiveContents.size();
 
-  QSaveFile file(filename);
-  if (!file.open(QIODevice::WriteOnly)) {
-    setError(tr("Error creating KVR file %1:\n%2.").arg(filename, file.errorString()));
-    return false;
-  }
-  if (file.write(archiveContents) != archiveContents.size() || !file.flush() || !file.commit()) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    setError(tr("Error writing file %1:\n%2.").arg(filename, reason));
+  QString reason;
+  bool opened = false;
+  if (!RegularFile::save(filename, archiveContents, &reason, &opened)) {
+    setError((opened ? tr("Error writing file %1:\n%2.") : tr("Error creating KVR file %1:\n%2."))
+               .arg(shownFilename(), reason));
     return false;
   }
   return true;
@@ -88,7 +68,7 @@ bool KvrFormat::write(const RadioData& radioData)
 bool KvrFormat::writeFile(const QByteArray& fileData, const QString& fileName)
 {
   if (!archive.add(fileName, fileData)) {
-    setError(tr("Error adding %1 to KVR archive").arg(fileName));
+    setError(tr("Error adding %1 to KVR archive").arg(RegularFile::shown(fileName)));
     return false;
   }
   return true;

@@ -18,6 +18,9 @@ class KvrFormat : public CategorizedStorageFormat
     static constexpr qint64 MAX_ARCHIVE_SIZE = 16 * 1024 * 1024;
 
   protected:
+    // Entries are looked up by name, never as a path: every listed model is read
+    // but one whose name holds a NUL, which no entry name can.
+    bool acceptsModelFile(const QString& name) override { return !name.contains(QChar(0)); }
     bool loadFile(QByteArray& fileData, const QString& fileName) override;
     bool writeFile(const QByteArray& fileData, const QString& fileName) override;
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -35,17 +36,38 @@ class StorageFormat
     virtual Board::Type getBoard() { return board; }
 
     QString error() const { return _error; }
+    // Every warning of the last load, one a line; warnings() lists them.
     QString warning() const { return _warning; }
+    QStringList warnings() const { return _warnings; }
+    // Models a load left out (as named in the file): a save would drop them.
+    QStringList skippedModels() const { return _skippedModels; }
 
   protected:
     // Logs "[name] error: text" and keeps the text as the error.
     void setError(const QString& error);
-    void setWarning(const QString& warning) { _warning = warning; }
+    void setWarning(const QString& warning);
+    // Logs the text and adds it to the warnings.
+    void addWarning(const QString& text);
+
+    // Texts of readWholeFile: %1 the file; tooLarge also %2 its size, %3 the limit;
+    // unable also %2 the reason.
+    struct ReadTexts {
+      QString folder;
+      QString tooLarge;
+      QString unable;
+    };
+    // The whole file named `filename`, refused unread when it is a folder, no
+    // regular file or larger than maxSize; false with the error set.
+    bool readWholeFile(qint64 maxSize, const ReadTexts& texts, QByteArray& data);
+    // The file name as quoted in a message.
+    QString shownFilename() const;
 
     QString filename;
     uint8_t version;
     QString _error;
     QString _warning;
+    QStringList _warnings;
+    QStringList _skippedModels;
     Board::Type board;
 };
 
@@ -84,11 +106,22 @@ class Storage : public StorageFormat
     ~Storage() override;
 
     void setError(const QString& error) { _error = error; }
-    void setWarning(const QString& warning) { _warning = warning; }
+    void setWarning(const QString& warning) { StorageFormat::setWarning(warning); }
 
+    // Tries every format in registration order. When all refuse, the error names
+    // the file and is the text of the format that its suffix (or folder) picks,
+    // the last format's text when none does.
     bool load(RadioData& radioData) override;
+    // Every failure leaves a text in error().
     bool write(const RadioData& radioData) override;
     QString name() override { return "storage"; }
+
+    // Writes records with export errors too, each value the board cannot
+    // store as its encoding gives it (off by default: such a record fails).
+    void setAcceptExportErrors(bool accept) { acceptExportErrors = accept; }
+
+  private:
+    bool acceptExportErrors = false;
 };
 
 // Owned by the registry.

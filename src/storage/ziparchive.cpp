@@ -1,5 +1,7 @@
 #include "ziparchive.h"
 
+#include "regularfile.h"
+
 #include <zip.h>
 
 ZipArchive::ZipArchive() : archive(nullptr), source(nullptr), writing(false)
@@ -74,7 +76,7 @@ bool ZipArchive::extract(const QString& name, QByteArray& out, qint64 maxSize)
   }
   zip_int64_t index = zip_name_locate(archive, name.toLocal8Bit().constData(), ZIP_FL_NOCASE);
   if (index < 0) {
-    m_error = tr("The archive holds no entry %1").arg(name);
+    m_error = tr("The archive holds no entry %1").arg(RegularFile::shown(name));
     return false;
   }
   zip_stat_t st;
@@ -84,7 +86,7 @@ bool ZipArchive::extract(const QString& name, QByteArray& out, qint64 maxSize)
     return false;
   }
   if (st.size > zip_uint64_t(maxSize)) {
-    m_error = tr("Entry %1 declares %2 bytes, at most %3 are allowed").arg(name).arg(st.size).arg(maxSize);
+    m_error = tr("Entry %1 declares %2 bytes, at most %3 are allowed").arg(RegularFile::shown(name)).arg(st.size).arg(maxSize);
     return false;
   }
   zip_file_t* file = zip_fopen_index(archive, index, 0);
@@ -99,7 +101,7 @@ bool ZipArchive::extract(const QString& name, QByteArray& out, qint64 maxSize)
   zip_int64_t more = zip_fread(file, &extra, 1);
   zip_fclose(file);
   if (got != zip_int64_t(st.size) || more != 0) {
-    m_error = tr("Entry %1 is damaged").arg(name);
+    m_error = tr("Entry %1 is damaged").arg(RegularFile::shown(name));
     return false;
   }
   out = data;

@@ -1,5 +1,6 @@
 // Arbitrary bytes as an SD-card folder: the input is cut at "@@\n" into
-// RADIO/radio.bin, RADIO/models.txt and MODELS/a.bin, MODELS/b.bin, ...
+// RADIO/radio.bin, RADIO/models.txt and MODELS/a.bin, MODELS/b.bin, ...; a part
+// "@@fifo", "@@zero" or "@@up" is a named pipe or a link (Fuzz::placeFile).
 #include "fuzzsupport.h"
 
 #include "firmware.h"
@@ -34,11 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   for (int i = 0; i < files.size() && i < 12; i++) {
     const QString name = i == 0 ? "RADIO/radio.bin" : i == 1 ? "RADIO/models.txt"
                                                       : QString("MODELS/%1.bin").arg(QChar('a' + i - 2));
-    Fuzz::writeFile(dir.filePath(name), files[i].constData(), size_t(files[i].size()));
+    Fuzz::placeFile(dir.filePath(name), files[i]);
   }
-  const QVector<Firmware*> firmwares = Firmware::getRegisteredFirmwares();
   if (size > 0)
-    Firmware::setCurrentVariant(firmwares[data[0] % firmwares.size()]);
+    Fuzz::selectFirmware(data[0]);
   SdcardFormat format(dir.path());
   RadioData radioData;
   format.load(radioData);

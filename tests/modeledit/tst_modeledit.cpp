@@ -67,7 +67,7 @@ void TestModelEdit::tabOrder()
   QVERIFY(editor);
   QVERIFY(editor->windowTitle().startsWith("Editing model 1: ALPHA   ("));
 
-  // Every tab of this build in the window's order; capabilities leave out Heli and Telemetry.
+  // Every tab in the window's order; capabilities leave out Heli and Telemetry.
   QStringList order{"Setup", "Heli", "Flight Modes", "Inputs", "Mixes", "Outputs", "Curves", "Logical Switches",
                     "Special Functions", "Telemetry"};
   if (!current->getCapability(CAP_HELI))
@@ -75,15 +75,8 @@ void TestModelEdit::tabOrder()
   if (!(current->getCapability(CAP_TELEMETRY) & 1))
     order.removeAll("Telemetry");
   const QStringList titles = tabTitles(editor);
+  QCOMPARE(titles, order);
   QCOMPARE(titles.size(), editor->getPanels().size());
-  int last = -1;
-  for (const QString& title : titles) {
-    const int position = order.indexOf(title);
-    QVERIFY2(position > last, qPrintable(title));
-    last = position;
-  }
-  for (const char* title : {"Setup", "Flight Modes", "Inputs", "Mixes"})
-    QVERIFY(titles.contains(title));
 
   // Tab index and panel index stay aligned: a switch re-reads that tab's panel.
   const int flightModes = titles.indexOf("Flight Modes");

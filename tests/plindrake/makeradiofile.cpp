@@ -1,23 +1,28 @@
 // Writes a small radio file with three models for the command-line tests: X9D by
 // default, or the firmware named by the second argument (with two categories
-// where it has them).
+// where it has them). A third argument writes a radio image (.bin) of that
+// older data version, which a load upgrades with a warning.
 #include "appdata.h"
 #include "customdebug.h"
+#include "eeprominterface.h"
 #include "firmware.h"
 #include "kelvrafirmware.h"
 #include "radiodata.h"
 #include "storage.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
   QCoreApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: makeradiofile FILE [FIRMWARE]\n");
+    std::fprintf(stderr, "usage: makeradiofile FILE [FIRMWARE [DATA-VERSION]]\n");
     return 2;
   }
   CustomDebug::setFilterRules();
@@ -40,10 +45,21 @@ int main(int argc, char* argv[])
       radio.models[i].category = i % 2;
   }
   radio.fixModelFilenames();
-  Storage storage(QString::fromLocal8Bit(argv[1]));
-  const bool written = storage.write(radio);
-  if (!written)
-    std::fprintf(stderr, "%s\n", qPrintable(storage.error()));
+  bool written = false;
+  if (argc > 3) {
+    EEPROMInterface* eepromInterface = getCurrentEEpromInterface();
+    std::vector<uint8_t> image(Boards::getEEpromSize(getCurrentBoard()));
+    const int size = eepromInterface->save(image.data(), radio, uint8_t(std::atoi(argv[3])), 0);
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    written = size > 0 && file.open(QIODevice::WriteOnly) &&
+              file.write(reinterpret_cast<const char*>(image.data()), size) == size;
+  }
+  else {
+    Storage storage(QString::fromLocal8Bit(argv[1]));
+    written = storage.write(radio);
+    if (!written)
+      std::fprintf(stderr, "%s\n", qPrintable(storage.error()));
+  }
   unregisterKelvraFirmwares();
   unregisterStorageFactories();
   return written ? 0 : 1;

@@ -13,6 +13,9 @@
 #include <QMap>
 #include <QString>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 // Where the user's copy of the report style sheet lives.
 inline QString customPath()
@@ -55,3 +58,24 @@ class OverrideFirmware : public Firmware
     Firmware* real;
     QMap<int, int> overrides;
 };
+
+// The words that the document's current layout breaks across two lines: a
+// line that starts right after a character that is no space. Empty when every
+// value, time and percentage stays whole.
+inline QStringList wordsBrokenAcrossLines(QTextDocument* document)
+{
+  QStringList broken;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    const QString text = block.text();
+    for (int i = 1; layout && i < layout->lineCount(); i++) {
+      const int start = layout->lineAt(i).textStart();
+      if (start <= 0 || start >= text.size() || text.at(start - 1).isSpace() || text.at(start).isSpace())
+        continue;
+      const int from = text.lastIndexOf(' ', start - 1) + 1;
+      const int to = text.indexOf(' ', start);
+      broken << text.mid(from, to < 0 ? -1 : to - from);
+    }
+  }
+  return broken;
+}

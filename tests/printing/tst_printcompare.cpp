@@ -256,15 +256,66 @@ class TestPrintCompare : public QObject
       ShellPrompts::setMessageHandler(nullptr);
     }
 
+    void closeStoresGeometry_data()
+    {
+      QTest::addColumn<bool>("closeButton");
+      QTest::newRow("frame's close button") << false;
+      QTest::newRow("Close button") << true;
+    }
+
     void closeStoresGeometry()
     {
+      QFETCH(bool, closeButton);
       g.compareWinGeo(QByteArray());
       QPointer<CompareDialog> dialog = new CompareDialog(nullptr, firmware);
       dialog->setAttribute(Qt::WA_DeleteOnClose);
       dialog->show();
-      dialog->close();
+      dialog->resize(777, 555);
+      if (closeButton)
+        dialog->findChild<QPushButton*>("closeButton")->click();
+      else
+        dialog->close();
       QVERIFY(!g.compareWinGeo().isEmpty());
+      CompareDialog reopened(nullptr, firmware);
+      QCOMPARE(reopened.size(), QSize(777, 555));
+      if (dialog)
+        dialog->close();
       QTRY_VERIFY(dialog.isNull());
+    }
+
+    // At the window's default size no value, time or percentage is broken
+    // across lines, however narrow the columns get.
+    void defaultSizeKeepsValuesWhole()
+    {
+      g.compareWinGeo(QByteArray());
+      CompareDialog dialog(nullptr, firmware);
+      RadioData radio;
+      radio.models.resize(2);
+      QVector<int> indexes;
+      for (int i = 0; i < 2; i++) {
+        ModelData& model = radio.models[i];
+        model.clear();
+        model.used = true;
+        strcpy(model.name, i ? "Two" : "One");
+        model.timers[0].val = 305 + i;
+        model.outputs[i].min = -1024 + i;
+        model.outputs[i].offset = -102 - i;
+        model.mixLines[0].destCh = 1;
+        model.mixLines[0].srcRaw = RawSource(SRC_ANALOG, 0);
+        model.mixLines[0].weight = -100 + i;
+        indexes << i;
+      }
+      QByteArray data;
+      TreeModel::encodeModelsData(radio, indexes, &data);
+      QMimeData payload;
+      payload.setData(TreeModel::modelsMimeType(), data);
+      QVERIFY(dialog.handleMimeData(&payload));
+      dialog.show();
+      dialog.compare();
+      QTest::qWait(50);
+      QTextDocument* document = dialog.reportDocument();
+      QVERIFY(document->toPlainText().contains("00:05:05"));
+      QCOMPARE(wordsBrokenAcrossLines(document), QStringList());
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QApplication>
@@ -102,6 +103,43 @@ class TestPrintDialog : public QObject
       QVERIFY2(text.contains("Standard, [0, 0, 100]"), qPrintable(text));
     }
 
+    // The page holds the report inside its 10 mm margins only, and no value is
+    // broken across lines.
+    void pdfMarginsAndWholeValues()
+    {
+      const QString fileName = path("margins.pdf");
+      ModelData limited = model;
+      limited.outputs[0].min = -1000;
+      limited.outputs[0].offset = -102;
+      limited.timers[0].val = 305;
+      QString error;
+      QVERIFY2(PrintDialog::printModelToFile(firmware, *settings, limited, fileName, &error), qPrintable(error));
+      QProcess boxes;
+      boxes.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", fileName, "-"});
+      QVERIFY2(boxes.waitForFinished(30000), "pdftotext (poppler-utils) must be installed");
+      const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+      const QRegularExpression corner("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"");
+      qreal left = 1000;
+      qreal top = 1000;
+      for (auto it = corner.globalMatch(words); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        left = qMin(left, match.captured(1).toDouble());
+        top = qMin(top, match.captured(2).toDouble());
+      }
+      // 10 mm = 28.35 pt, plus the table's border and padding.
+      QVERIFY2(left > 28 && left < 36, qPrintable(QString::number(left)));
+      QVERIFY2(top > 28 && top < 36, qPrintable(QString::number(top)));
+
+      QProcess layout;
+      layout.start("pdftotext", {"-layout", fileName, "-"});
+      QVERIFY(layout.waitForFinished(30000));
+      const QString text = QString::fromUtf8(layout.readAllStandardOutput());
+      for (const char* value : {"-100.0%", "-10.2%", "00:05:05"})
+        QVERIFY2(text.contains(value), qPrintable(QString(value) + "\n" + text));
+      QVERIFY2(!QRegularExpression("^\\s*%", QRegularExpression::MultilineOption).match(text).hasMatch(),
+               qPrintable(text));
+    }
+
     void formatBySuffix()
     {
       QString error;
@@ -177,7 +215,7 @@ class TestPrintDialog : public QObject
 
       QString chosen = path("chosen");
       ShellPrompts::setFileHandler([&](QWidget*, const ShellPrompts::FileRequest& request) {
-        if (request.caption != "Select PDF output file")
+        if (request.caption != "Select PDF output file" || !request.filter.startsWith("PDF Files(*.pdf);;"))
           return QString();
         return chosen;
       });
@@ -213,7 +251,7 @@ class TestPrintDialog : public QObject
       ShellPrompts::setFileHandler(nullptr);
       QTest::newRow("file dialog caption") << asked.caption << "Select PDF output file";
       QTest::newRow("file dialog filter")
-        << asked.filter << "ODF files (*.odt);;PDF Files(*.pdf);;HTML-Files (*.htm *.html);;All Files (*)";
+        << asked.filter << "PDF Files(*.pdf);;ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)";
       QTest::newRow("file dialog start folder") << asked.start << "";
 
       StyleEditDialog editor(nullptr, "modelprt.css");

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
 namespace SettingsFile {
 
   inline QString path(const QString & application = QStringLiteral("Plindrake 2.2"))
@@ -58,6 +60,33 @@ namespace SettingsFile {
       if (it.key().startsWith(prefix))
         result << it.key();
     }
+    return result;
+  }
+
+  // What tells a rewrite of the file: its node (a save renames a new file into place), its
+  // modification time to the nanosecond, and its bytes.
+  struct Stamp
+  {
+    qint64 node = -1;
+    qint64 modified = -1;
+    QByteArray bytes;
+    bool operator==(const Stamp & other) const
+    {
+      return node == other.node && modified == other.modified && bytes == other.bytes;
+    }
+  };
+
+  inline Stamp stamp(const QString & application = QStringLiteral("Plindrake 2.2"))
+  {
+    Stamp result;
+    struct stat info;
+    if (::stat(QFile::encodeName(path(application)).constData(), &info) != 0)
+      return result;
+    result.node = qint64(info.st_ino);
+    result.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    QFile file(path(application));
+    if (file.open(QIODevice::ReadOnly))
+      result.bytes = file.readAll();
     return result;
   }
 

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 class TestAppData : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ class TestAppData : public QObject
     void branchBounding_data();
     void branchBounding();
     void setterWritesAtOnce();
+    void sameValueWritesNothing();
+    void batchSavesOnceAtItsEnd();
     void unconvertibleValueKeepsDefault();
 
     void findPreviousVersion_data();
@@ -81,7 +85,7 @@ void TestAppData::firstStartWritesDefaults_data()
                            "backupPath", "gePath", "lastDir", "lastFlashDir", "lastImagesDir", "lastLogDir",
                            "libraryPath", "snapshotpath", "lastUpdatesDir"})
     QTest::newRow(key) << key << QVariant(QString());
-  QTest::newRow("downloadServer") << "downloadServer" << QVariant("https://downloads.plindrake.invalid");
+  QTest::newRow("downloadServer") << "downloadServer" << QVariant(QString());
   QTest::newRow("KelvraBranch") << "KelvraBranch" << QVariant(0);
   QTest::newRow("appLogsDir") << "appLogsDir" << QVariant(defaultAppLogsDir());
   for (const char * key : {"enableBackup", "outputDisplayDetails", "maximized", "simuSW", "tabbedMdi", "appDebugLog",
@@ -367,6 +371,83 @@ void TestAppData::setterWritesAtOnce()
   QCOMPARE(reread.showSplash(), false);
   QCOMPARE(reread.historySize(), 4);
   QCOMPARE(reread.mdiWinGeo(), QByteArray("maximized"));
+}
+
+// Setting what the store holds leaves the file as it is, and so does a start over it.
+void TestAppData::sameValueWritesNothing()
+{
+  SimulatorOptions options;
+  options.dataFolder = QStringLiteral("/radio/sd");
+  options.radioWidgetsState << QByteArray("\x01\x02", 2);
+  struct Case
+  {
+    const char * name;
+    std::function<void(AppData &)> set;
+  };
+  const Case cases[] = {
+    {"text", [](AppData & d) { d.gePath(QStringLiteral("/usr/bin/viewer")); }},
+    {"text starting with @", [](AppData & d) { d.gePath(QStringLiteral("@Invalid()")); }},
+    {"text with comma", [](AppData & d) { d.gePath(QStringLiteral("a, b")); }},
+    {"default text", [](AppData & d) { d.locale(QString()); }},
+    {"flag", [](AppData & d) { d.showSplash(false); }},
+    {"default flag", [](AppData & d) { d.showSplash(true); }},
+    {"number", [](AppData & d) { d.historySize(4); }},
+    {"negative number", [](AppData & d) { d.simuLastProfId(-1); }},
+    {"unsigned", [](AppData & d) { d.KelvraBranch(1); }},
+    {"profile index", [](AppData & d) { d.id(3); }},
+    {"empty list", [](AppData & d) { d.recentFiles(QStringList()); }},
+    {"list of one empty text", [](AppData & d) { d.recentFiles(QStringList {QString()}); }},
+    {"list of one", [](AppData & d) { d.recentFiles({QStringLiteral("/a/radio.kvr")}); }},
+    {"list", [](AppData & d) { d.recentFiles({QStringLiteral("/a/one.kvr"), QStringLiteral("/b/two, three.kvr")}); }},
+    {"bytes", [](AppData & d) { d.mdiWinGeo(QByteArray("\x01\x00z", 3)); }},
+    {"no bytes", [](AppData & d) { d.mdiWinGeo(QByteArray()); }},
+    {"profile text", [](AppData & d) { d.profile[0].name(QStringLiteral("Glider")); }},
+    {"profile number", [](AppData & d) { d.profile[0].volumeGain(7); }},
+    {"simulator options", [options](AppData & d) { d.profile[0].simulatorOptions(options); }},
+    {"joystick axis",
+     [](AppData & d) {
+       d.joystick[2].stick_axe(3);
+       d.joystick[2].flush();
+     }},
+  };
+  for (const Case & c : cases) {
+    SettingsFile::wipe();
+    AppData data;
+    data.init();
+    c.set(data);
+    const SettingsFile::Stamp before = SettingsFile::stamp();
+    QVERIFY2(!before.bytes.isEmpty(), c.name);
+    c.set(data);
+    QVERIFY2(SettingsFile::stamp() == before, c.name);
+    AppData next;
+    next.init();
+    QVERIFY2(SettingsFile::stamp() == before, c.name);
+  }
+}
+
+// Writes inside a batch reach the file together when it ends; nothing is left pending.
+void TestAppData::batchSavesOnceAtItsEnd()
+{
+  AppData data;
+  data.init();
+  const SettingsFile::Stamp before = SettingsFile::stamp();
+  {
+    PlinStoreBatch batch;
+    data.gePath(QStringLiteral("/opt/viewer"));
+    data.historySize(6);
+    data.profile[1].name(QStringLiteral("Heli"));
+    {
+      PlinStoreBatch inner;
+      data.theme(3);
+    }
+    QVERIFY(SettingsFile::stamp() == before);
+    QCOMPARE(data.gePath(), QStringLiteral("/opt/viewer"));
+  }
+  const QMap<QString, QString> file = SettingsFile::read();
+  QCOMPARE(file.value(QStringLiteral("gePath")), QStringLiteral("/opt/viewer"));
+  QCOMPARE(file.value(QStringLiteral("history_size")), QStringLiteral("6"));
+  QCOMPARE(file.value(QStringLiteral("Profiles/profile1/Name")), QStringLiteral("Heli"));
+  QCOMPARE(file.value(QStringLiteral("theme")), QStringLiteral("3"));
 }
 
 void TestAppData::unconvertibleValueKeepsDefault()

@@ -4,11 +4,16 @@
 // scripted answers for every message box and file dialog.
 
 #include "apptestsupport.h"
+#include "mdichild.h"
 #include "shellprompts.h"
 
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QTest>
+
+#include <cstring>
 
 struct PromptScript
 {
@@ -68,3 +73,48 @@ struct PromptScript
     return false;
   }
 };
+
+// The document windows a test opens, closed unmodified at its end.
+struct TestDocuments
+{
+  QList<QPointer<MdiChild>> documents;
+
+  MdiChild* make()
+  {
+    MdiChild* child = new MdiChild();
+    documents << child;
+    return child;
+  }
+
+  void closeAll()
+  {
+    for (QPointer<MdiChild>& child : documents) {
+      if (child) {
+        child->setWindowModified(false);
+        delete child.data();
+      }
+    }
+    documents.clear();
+  }
+};
+
+// A new model named `name` in slot `slot` of the document.
+inline void addNamedModel(MdiChild* child, int slot, const char* name)
+{
+  QCOMPARE(child->newModel(slot), slot);
+  std::strcpy(child->getRadioData().models[slot].name, name);
+  child->refresh();
+}
+
+// Models ALPHA and BRAVO in slots 1 and 2; BRAVO mixes the ninth switch, which an
+// X9E has and an X9D lacks.
+inline MixData& addModelsMixingNinthSwitch(MdiChild* child)
+{
+  addNamedModel(child, 0, "ALPHA");
+  addNamedModel(child, 1, "BRAVO");
+  MixData& mix = child->getRadioData().models[1].mixLines[0];
+  mix.destCh = 1;
+  mix.srcRaw = RawSource(SRC_SWITCH, 10);
+  mix.weight = 100;
+  return mix;
+}

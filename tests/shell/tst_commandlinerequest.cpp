@@ -11,6 +11,8 @@ class TestCommandLineRequest : public QObject
     void parse();
     void printsModel_data();
     void printsModel();
+    void platformWithoutDisplay_data();
+    void platformWithoutDisplay();
 };
 
 void TestCommandLineRequest::parse_data()
@@ -92,6 +94,37 @@ void TestCommandLineRequest::printsModel()
   QFETCH(int, modelCount);
   QFETCH(bool, prints);
   QCOMPARE(CommandLineRequest::parse(arguments).printsModel(modelCount), prints);
+}
+
+void TestCommandLineRequest::platformWithoutDisplay_data()
+{
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QByteArray>("platform");
+  QTest::addColumn<QByteArray>("display");
+  QTest::addColumn<QByteArray>("wayland");
+  QTest::addColumn<QByteArray>("chosen");
+
+  const QStringList print{"p", "r.bin", "--print", "--model", "1", "--filename", "o.html"};
+  const QStringList version{"p", "--version"};
+  QTest::newRow("print, no display") << print << QByteArray() << QByteArray() << QByteArray() << QByteArray("offscreen");
+  QTest::newRow("version, no display") << version << QByteArray() << QByteArray() << QByteArray()
+                                       << QByteArray("offscreen");
+  QTest::newRow("print on X") << print << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray();
+  QTest::newRow("print on Wayland") << print << QByteArray() << QByteArray() << QByteArray("wayland-0")
+                                    << QByteArray();
+  QTest::newRow("user's platform wins") << print << QByteArray("vnc") << QByteArray() << QByteArray() << QByteArray();
+  QTest::newRow("window run, no display") << QStringList{"p", "r.bin"} << QByteArray() << QByteArray()
+                                          << QByteArray() << QByteArray();
+}
+
+void TestCommandLineRequest::platformWithoutDisplay()
+{
+  QFETCH(QStringList, arguments);
+  QFETCH(QByteArray, platform);
+  QFETCH(QByteArray, display);
+  QFETCH(QByteArray, wayland);
+  QFETCH(QByteArray, chosen);
+  QCOMPARE(CommandLineRequest::platformWithoutDisplay(arguments, platform, display, wayland), chosen);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineRequest)

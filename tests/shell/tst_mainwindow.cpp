@@ -101,6 +101,7 @@ class TestMainWindow : public QObject
     void recentFilesAndTheirLimit();
     void borrowedRadioActions();
     void windowList();
+    void newDocumentInsideArea();
     void profileSwitchingWithDocuments();
     void profileSlots();
     void closeRefusedKeepsApplication();
@@ -194,12 +195,35 @@ QMenu* TestMainWindow::subMenu(QMenu* menu, const QString& text)
 QAction* TestMainWindow::fileMenuAction(MainWindow& window, const QString& text)
 {
   for (QAction* act : window.menuBar()->actions()) {
-    if (act->text() == "File") {
+    if (act->text() == "&File") {
       if (QAction* entry = actionNamed(act->menu(), text))
         return entry;
     }
   }
   return nullptr;
+}
+
+void TestMainWindow::newDocumentInsideArea()
+{
+  g.mdiWinGeo(QByteArray());
+  MainWindow window;
+  window.resize(900, 600);
+  // One opened before the main window shows (a file named on the command line), then the menu's.
+  window.newFile();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (int i = 0; i < 2; i++) {
+    window.newFile();
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::processEvents();
+  const QRect visible = window.documentArea()->viewport()->rect();
+  for (QMdiSubWindow* sub : window.documentArea()->subWindowList())
+    QVERIFY2(visible.contains(sub->geometry()), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                             .arg(sub->x()).arg(sub->y())
+                                                             .arg(sub->width()).arg(sub->height())
+                                                             .arg(visible.width()).arg(visible.height())));
+  closeAll(window);
 }
 
 void TestMainWindow::menusWithoutDocument()
@@ -217,7 +241,8 @@ void TestMainWindow::menusWithoutDocument()
   QStringList menus;
   for (QAction* act : window.menuBar()->actions())
     menus << act->text();
-  QCOMPARE(menus, QStringList({"File", "Edit", "Settings", "Read/Write", "Window", "Help"}));
+  // Every title has its Alt key: Alt+F for File and so on.
+  QCOMPARE(menus, QStringList({"&File", "&Edit", "&Settings", "&Read/Write", "&Window", "&Help"}));
   QVERIFY(!window.menuBar()->actions().at(1)->menu()->isEnabled());
   // An ARM radio at start: no fuses entries.
   QStringList burn;

@@ -62,15 +62,15 @@ class TestMdiChild : public QObject
     void restoreModelFromBackup();
 
   private:
-    MdiChild* makeDocument();
+    MdiChild* makeDocument() { return documents.make(); }
     void select(MdiChild* child, const QVector<int>& models);
     QString modelName(MdiChild* child, int slot) { return QString(child->getRadioData().models[slot].name); }
-    void addModel(MdiChild* child, int slot, const char* name);
+    void addModel(MdiChild* child, int slot, const char* name) { addNamedModel(child, slot, name); }
     QString savedFile(const QString& name, const char* firmware);
 
     PromptScript prompts;
     QScopedPointer<QTemporaryDir> dir;
-    QList<QPointer<MdiChild>> documents;
+    TestDocuments documents;
 };
 
 void TestMdiChild::initTestCase()
@@ -91,23 +91,11 @@ void TestMdiChild::init()
 
 void TestMdiChild::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  documents.closeAll();
   prompts.uninstall();
   QApplication::clipboard()->clear();
 }
 
-MdiChild* TestMdiChild::makeDocument()
-{
-  MdiChild* child = new MdiChild();
-  documents << child;
-  return child;
-}
 
 void TestMdiChild::select(MdiChild* child, const QVector<int>& models)
 {
@@ -123,12 +111,6 @@ void TestMdiChild::select(MdiChild* child, const QVector<int>& models)
   child->updateNavigation();
 }
 
-void TestMdiChild::addModel(MdiChild* child, int slot, const char* name)
-{
-  QCOMPARE(child->newModel(slot), slot);
-  std::strcpy(child->getRadioData().models[slot].name, name);
-  child->refresh();
-}
 
 QString TestMdiChild::savedFile(const QString& name, const char* firmware)
 {
@@ -253,12 +235,7 @@ void TestMdiChild::conversionOnLoad()
   useFirmware("kelvra-x9e");
   MdiChild* source = makeDocument();
   source->newFile(false);
-  addModel(source, 0, "ALPHA");
-  addModel(source, 1, "BRAVO");
-  MixData& mix = source->getRadioData().models[1].mixLines[0];
-  mix.destCh = 1;
-  mix.srcRaw = RawSource(SRC_SWITCH, 10);
-  mix.weight = 100;
+  addModelsMixingNinthSwitch(source);
   const QString path = dir->filePath("models.bin");
   QVERIFY(source->saveFile(path));
   useFirmware("kelvra-x9d");
@@ -592,6 +569,19 @@ void TestMdiChild::cutPasteMovesWithinDocument()
   QCOMPARE(child->countUsedModels(), 2u);
   for (int i = 2; i < 16; ++i)
     QVERIFY(child->getRadioData().models[i].isEmpty());
+
+  // Down the list: the models land on the slots pasted on, and the last one is selected.
+  addModel(child, 3, "DELTA");
+  select(child, {0, 1});
+  child->cut();
+  select(child, {8});
+  child->paste();
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(modelName(child, 8), QString("FOXTROT"));
+  QCOMPARE(modelName(child, 9), QString("GOLF"));
+  QCOMPARE(child->countUsedModels(), 3u);
+  QCOMPARE(child->getCurrentModel(), 9);
+  QCOMPARE(child->getSelectedModels(), QVector<int>{9});
 }
 
 void TestMdiChild::dropOntoOwnRow()

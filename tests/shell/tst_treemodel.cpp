@@ -1,6 +1,7 @@
 #include "shelltestsupport.h"
 
 #include "eeprominterface.h"
+#include "modelsizes.h"
 #include "radiodata.h"
 #include "treemodel.h"
 
@@ -20,6 +21,7 @@ class TestTreeModel : public QObject
     void freeBytesGeometry_data();
     void freeBytesGeometry();
     void freeBytesOfDocument();
+    void sizesKeptAcrossRefreshes();
     void categories();
     void modelsPayloadRoundTrip();
     void foreignPayloads_data();
@@ -116,6 +118,53 @@ void TestTreeModel::freeBytesOfDocument()
     QVERIFY(model.data(model.index(2, 0), Qt::FontRole).value<QFont>().bold());
     QVERIFY(!model.data(model.index(0, 0), Qt::FontRole).isValid());
   }
+}
+
+// A refresh takes the sizes kept with the document; a changed model alone is measured
+// again, and its new size reaches the list and the free bytes.
+void TestTreeModel::sizesKeptAcrossRefreshes()
+{
+  useFirmware("kelvra-x9d");
+  EEPROMInterface* eeprom = getCurrentEEpromInterface();
+  RadioData radio;
+  makeModel(radio, 0, "ONE");
+  makeModel(radio, 1, "TWO");
+  ModelSizes sizes;
+  TreeModel model(&radio, nullptr, &sizes);
+  const int first = sizes.computations();
+  QCOMPARE(first, 3);  // the settings and the two used models
+  const int freeBefore = model.getAvailableEEpromSize();
+  model.refresh();
+  model.refresh();
+  QCOMPARE(sizes.computations(), first);
+  QCOMPARE(model.getAvailableEEpromSize(), freeBefore);
+
+  // A bigger model: a longer name and offsets on the outputs compress less.
+  const int before = eeprom->getSize(radio.models[1]);
+  std::strcpy(radio.models[1].name, "A LONGER NAME");
+  for (int i = 0; i < 16; ++i)
+    radio.models[1].outputs[i].offset = 3 * i + 7;
+  model.refresh();
+  QCOMPARE(sizes.computations(), first + 1);
+  const int grown = eeprom->getSize(radio.models[1]);
+  QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(), QString("%1").arg(grown, 5));
+  const int one = eeprom->getSize(radio.models[0]);  // the current model: counted twice
+  QCOMPARE(model.getAvailableEEpromSize(),
+           TreeModel::freeEEpromBytes(eeprom->getBoard(), eeprom->getSize(radio.generalSettings), {one, one, grown}));
+  QVERIFY2(grown > before, qPrintable(QString("%1 %2").arg(before).arg(grown)));
+
+  // Another list over the same document reuses its sizes.
+  TreeModel again(&radio, nullptr, &sizes);
+  QCOMPARE(sizes.computations(), first + 1);
+  QCOMPARE(again.getAvailableEEpromSize(), model.getAvailableEEpromSize());
+
+  // Another firmware measures everything again.
+  useFirmware("kelvra-9x");
+  RadioData other;
+  makeModel(other, 0, "ONE");
+  TreeModel otherList(&other, nullptr, &sizes);
+  QCOMPARE(sizes.computations(), first + 1 + 2);
+  useFirmware("kelvra-x9d");
 }
 
 void TestTreeModel::categories()

@@ -86,6 +86,7 @@ class TestUpdateCheck : public QObject
     void bothUpToDateSaysSoOnce();
     void neverDownloadedThenIgnored();
     void noChecksAtStartWhenOff();
+    void noServerSet();
     void downloadedFiles_data();
     void downloadedFiles();
 
@@ -241,6 +242,37 @@ void TestUpdateCheck::noChecksAtStartWhenOff()
   QTest::qWait(200);
   QVERIFY(server->requested.isEmpty());
   QVERIFY(prompts.messages.isEmpty());
+}
+
+// Without a download server nothing is requested: the start-up check stays
+// silent, an asked-for check says where to set the server.
+void TestUpdateCheck::noServerSet()
+{
+  DownloadServer::setBaseUrl(QString());
+  QVERIFY(g.downloadServer().isEmpty());
+  g.autoCheckApp(true);
+  g.autoCheckFw(true);
+  MainWindow window;
+  window.doAutoUpdates();
+  g.autoCheckApp(false);
+  g.autoCheckFw(false);
+  QTest::qWait(100);
+  QVERIFY(prompts.messages.isEmpty());
+
+  window.doUpdates();
+  window.checkForFirmwareUpdate();
+  QCOMPARE(prompts.messages.size(), 2);
+  for (const ShellPrompts::Message& message : prompts.messages) {
+    QCOMPARE(message.kind, ShellPrompts::KIND_INFORMATION);
+    QVERIFY(message.text.startsWith("No download server is set, so updates cannot be checked.\n"));
+    QVERIFY(message.text.contains("\"downloadServer\""));
+  }
+  QTest::qWait(100);
+  QVERIFY(server->requested.isEmpty());
+
+  // The placeholder host that older settings hold counts as no server.
+  DownloadServer::setBaseUrl(DownloadServer::defaultBaseUrl() + "/");
+  QVERIFY(!DownloadServer::isSet());
 }
 
 void TestUpdateCheck::downloadedFiles_data()

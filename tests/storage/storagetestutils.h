@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QList>
 #include <QStringList>
+#include <QTextCodec>
 #include <QTest>
 
 #include <csignal>
@@ -94,6 +95,20 @@ inline void setText(char* dest, size_t capacity, const char* text)
   memset(dest, 0, capacity);
   strncpy(dest, text, capacity - 1);
 }
+
+// While it lives, the local 8-bit encoding (file names, model names) is `codec`.
+class LocaleCodec
+{
+  public:
+    explicit LocaleCodec(const char* codec) : previous(QTextCodec::codecForLocale())
+    {
+      QTextCodec::setCodecForLocale(QTextCodec::codecForName(codec));
+    }
+    ~LocaleCodec() { QTextCodec::setCodecForLocale(previous); }
+
+  private:
+    QTextCodec* previous;
+};
 
 // While it lives, no file of the process grows past `bytes`: writes beyond fail
 // with EFBIG (a full disk, also for root, who is not stopped by permissions).

@@ -1,13 +1,18 @@
 #include "storagetestutils.h"
 
+#include "kvrformat.h"
 #include "sdcardformat.h"
+#include "ziparchive.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+
+#include <memory>
 
 using namespace StorageTest;
 
@@ -40,6 +45,31 @@ struct Card {
   }
   QString path() const { return dir.path(); }
 };
+
+// The same tree as an archive: settings, the model files (path, content) and the list.
+QByteArray archiveOf(const QList<QPair<QString, QByteArray>>& models, const QByteArray& list)
+{
+  ZipArchive zip;
+  zip.startWriting();
+  QByteArray settings;
+  writeRadioSettingsToByteArray(populatedRadio(1).generalSettings, settings);
+  zip.add("RADIO/radio.bin", settings);
+  for (const auto& model : models)
+    zip.add(model.first, model.second);
+  zip.add("RADIO/models.txt", list);
+  QByteArray bytes;
+  zip.finish(bytes);
+  return bytes;
+}
+
+QByteArray modelRecord(const QString& name)
+{
+  ModelData model = populatedRadio(1).models[0];
+  setText(model.name, sizeof(model.name), qPrintable(name));
+  QByteArray data;
+  writeModelToByteArray(model, data);
+  return data;
+}
 
 QStringList modelNames(const RadioData& radio)
 {
@@ -79,6 +109,10 @@ class TestCategorizedStorage : public QObject
     void longNamesAreShortened();
     void recordsWithExportErrorsAreNotWritten_data();
     void recordsWithExportErrorsAreNotWritten();
+    void endlessListIsBounded_data();
+    void endlessListIsBounded();
+    void dottedNamesInArchiveAndFolder();
+    void modelsOfNoCategoryAreSavedUnderModels();
 };
 
 void TestCategorizedStorage::listWithoutCategories()
@@ -171,10 +205,11 @@ void TestCategorizedStorage::writtenListWithCategories()
   QVERIFY(SdcardFormat(dir.path()).write(radio));
   QCOMPARE(readAll(dir.filePath("RADIO/models.txt")), QByteArray("[Glider]\nm1.bin\n[Power]\nm0.bin\nm2.bin\n[Empty]\n"));
 
+  // A model outside the category list goes to "Models", created at the save.
   radio.models[2].category = 5;
-  SdcardFormat bad(dir.path());
-  QVERIFY(!bad.write(radio));
-  QVERIFY(bad.error().contains("belongs to no category"));
+  QVERIFY(SdcardFormat(dir.path()).write(radio));
+  QCOMPARE(readAll(dir.filePath("RADIO/models.txt")),
+           QByteArray("[Glider]\nm1.bin\n[Power]\nm0.bin\n[Empty]\n[Models]\nm2.bin\n"));
 }
 
 void TestCategorizedStorage::unsafeNamesAreSkipped_data()
@@ -297,7 +332,9 @@ void TestCategorizedStorage::fixModelFilenamesReplacesPathNames_data()
   QTest::addColumn<QByteArray>("fixed");
   QTest::newRow("plain") << QByteArray("glider.bin") << QByteArray("glider.bin");
   QTest::newRow("parent") << QByteArray("../x.bin") << QByteArray("model2.bin");
-  QTest::newRow("dots inside") << QByteArray("a..b.bin") << QByteArray("model2.bin");
+  QTest::newRow("dots inside") << QByteArray("plane..v2.bin") << QByteArray("plane..v2.bin");
+  QTest::newRow("colon inside") << QByteArray("F3A:v2.bin") << QByteArray("F3A:v2.bin");
+  QTest::newRow("dots") << QByteArray("..") << QByteArray("model2.bin");
   QTest::newRow("folder") << QByteArray("sub/x.bin") << QByteArray("model2.bin");
   QTest::newRow("backslash") << QByteArray("sub\\x.bin") << QByteArray("model2.bin");
   QTest::newRow("drive") << QByteArray("c:x.bin") << QByteArray("model2.bin");
@@ -356,11 +393,7 @@ void TestCategorizedStorage::longNamesAreShortened()
   QFETCH(QStringList, stored);
   QFETCH(QList<int>, shortened);
   // Names are kept in the local 8-bit encoding: make it UTF-8 for this test.
-  struct LocaleCodec {
-    QTextCodec* previous = QTextCodec::codecForLocale();
-    LocaleCodec() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); }
-    ~LocaleCodec() { QTextCodec::setCodecForLocale(previous); }
-  } localeCodec;
+  const LocaleCodec utf8("UTF-8");
   selectBoard(Board::BOARD_TYPE_X12S);
   Card card(files, "[Glider]\n" + files.join('\n').toUtf8() + "\n");
   // Models told apart by name, whatever their file names become.
@@ -487,6 +520,119 @@ void TestCategorizedStorage::recordsWithExportErrorsAreNotWritten()
              qPrintable(writer.error()));
     QCOMPARE(snapshot(), before);
   }
+}
+
+void TestCategorizedStorage::endlessListIsBounded_data()
+{
+  QTest::addColumn<int>("board");
+  QTest::addColumn<bool>("archive");
+  QTest::addColumn<int>("slotCount");
+  QTest::newRow("x9d archive") << int(Board::BOARD_TYPE_X9D) << true << 60;
+  QTest::newRow("x9d folder") << int(Board::BOARD_TYPE_X9D) << false << 60;
+  QTest::newRow("x12s archive") << int(Board::BOARD_TYPE_X12S) << true << int(CategorizedStorageFormat::MAX_FILE_MODELS);
+}
+
+void TestCategorizedStorage::endlessListIsBounded()
+{
+  QFETCH(int, board);
+  QFETCH(bool, archive);
+  QFETCH(int, slotCount);
+  selectBoard(Board::Type(board));
+  // One model named 100,000 times: a few hundred bytes as an archive.
+  QByteArray list;
+  for (int i = 0; i < 100000; i++)
+    list += "a.bin\n";
+  Card card({ "a.bin" }, list);
+  const QString kvr = card.dir.filePath("bomb.kvr");
+  writeAll(kvr, archiveOf({ { "MODELS/a.bin", modelRecord("a") } }, list));
+  QVERIFY(QFileInfo(kvr).size() < 2000);
+
+  QElapsedTimer timer;
+  timer.start();
+  RadioData loaded;
+  std::unique_ptr<StorageFormat> format(archive ? static_cast<StorageFormat*>(new KvrFormat(kvr))
+                                                : new SdcardFormat(card.path()));
+  QVERIFY2(format->load(loaded), qPrintable(format->error()));
+  const qint64 elapsed = timer.elapsed();
+  QCOMPARE(loaded.models.size(), slotCount);
+  QCOMPARE(modelNames(loaded).count(board == Board::BOARD_TYPE_X12S ? "a:-1" : "a:0"), slotCount);
+  QCOMPARE(format->warnings(), QStringList(QString("Model list: %1 models from line %2 on lie beyond the %3 models "
+                                                   "of this radio and were skipped")
+                                             .arg(100000 - slotCount).arg(slotCount + 1).arg(slotCount)));
+  QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+}
+
+void TestCategorizedStorage::dottedNamesInArchiveAndFolder()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  const QByteArray list = "0 a.bin\n1 F3A..v2.bin\n2 ../x.bin\n";
+  QTemporaryDir dir;
+  const QString kvr = dir.filePath("dots.kvr");
+  writeAll(kvr, archiveOf({ { "MODELS/a.bin", modelRecord("A") },
+                            { "MODELS/F3A..v2.bin", modelRecord("F3A") },
+                            { "MODELS/../x.bin", modelRecord("X") } },
+                          list));
+
+  // An archive entry is a name, not a path: every listed model is read.
+  RadioData loaded;
+  Storage archive(kvr);
+  QVERIFY2(archive.load(loaded), qPrintable(archive.error()));
+  QVERIFY2(archive.warnings().isEmpty(), qPrintable(archive.warning()));
+  QCOMPARE(modelNames(loaded), QStringList({ "A:0", "F3A:0", "X:0" }));
+  QCOMPARE(QByteArray(loaded.models[1].filename), QByteArray("F3A..v2.bin"));
+
+  // Saved: the dotted plain name stays, the path gets a plain name.
+  const QString saved = dir.filePath("saved.kvr");
+  QVERIFY(Storage(saved).write(loaded));
+  ZipArchive zip;
+  QVERIFY(zip.openForReading(readAll(saved)));
+  QCOMPARE(zip.entryNames(), QStringList({ "RADIO/radio.bin", "MODELS/a.bin", "MODELS/F3A..v2.bin",
+                                           "MODELS/model3.bin", "RADIO/models.txt" }));
+  RadioData again;
+  QVERIFY(Storage(saved).load(again));
+  QCOMPARE(modelNames(again), modelNames(loaded));
+  QCOMPARE(encodedRecords(again, false), encodedRecords(loaded, false));
+
+  // In a folder only the name that leaves MODELS is skipped, even where its file exists.
+  Card card({ "a.bin", "F3A..v2.bin" }, list);
+  writeAll(card.dir.filePath("x.bin"), modelRecord("X"));
+  RadioData fromFolder;
+  SdcardFormat folder(card.path());
+  QVERIFY2(folder.load(fromFolder), qPrintable(folder.error()));
+  QCOMPARE(modelNames(fromFolder), QStringList({ "a:0", "F3A:0" }));
+  QCOMPARE(folder.warnings(), QStringList("Model list line 3 (\"2 ../x.bin\") does not name a model file; the model "
+                                          "was skipped"));
+
+  // No entry name holds a NUL: such a line is skipped in an archive too.
+  writeAll(kvr, archiveOf({ { "MODELS/a.bin", modelRecord("A") } }, QByteArray("a.bin\nb\0.bin\n", 13)));
+  RadioData withNul;
+  Storage nul(kvr);
+  QVERIFY2(nul.load(withNul), qPrintable(nul.error()));
+  QCOMPARE(modelNames(withNul), QStringList({ "A:0" }));
+  QCOMPARE(nul.warnings().size(), 1);
+}
+
+void TestCategorizedStorage::modelsOfNoCategoryAreSavedUnderModels()
+{
+  selectBoard(Board::BOARD_TYPE_X12S);
+  Card card({ "a.bin", "b.bin" }, "a.bin\nb.bin\n");
+  RadioData loaded;
+  QVERIFY(Storage(card.path()).load(loaded));
+  QVERIFY(loaded.categories.isEmpty());
+  QCOMPARE(modelNames(loaded), QStringList({ "a:-1", "b:-1" }));
+
+  QTemporaryDir dir;
+  for (const QString& target : { dir.filePath("card"), dir.filePath("radio.kvr") }) {
+    QDir(dir.path()).mkpath("card");
+    Storage writer(target);
+    QVERIFY2(writer.write(loaded), qPrintable(writer.error()));
+    RadioData again;
+    QVERIFY(Storage(target).load(again));
+    QCOMPARE(modelNames(again), QStringList({ "a:0", "b:0" }));
+    QCOMPARE(again.categories.size(), 1);
+    QCOMPARE(QByteArray(again.categories[0].name), QByteArray("Models"));
+  }
+  QCOMPARE(readAll(dir.filePath("card/RADIO/models.txt")), QByteArray("[Models]\na.bin\nb.bin\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCategorizedStorage)

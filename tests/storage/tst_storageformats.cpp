@@ -7,15 +7,23 @@
 #include "sdcardformat.h"
 #include "hexinterface.h"
 #include "ziparchive.h"
+#include "firmwareinterface.h"
+#include "regularfile.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
+#include <cerrno>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -57,6 +65,33 @@ bool makeSocketFile(const QString& path)
   return bound;
 }
 
+// Every file under `root` with its content and mode, for comparing a tree before and after.
+QStringList treeSnapshot(const QString& root)
+{
+  QStringList contents;
+  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    contents << QString("%1 %2 %3").arg(file).arg(int(QFileInfo(file).permissions()), 0, 16).arg(QString(readAll(file).toHex()));
+  }
+  contents.sort();
+  return contents;
+}
+
+// What the path becomes: a named pipe or a link to /dev/zero.
+bool makeSpecial(const QString& path, const QString& kind)
+{
+  const QByteArray name = QFile::encodeName(path);
+  return kind == "fifo" ? ::mkfifo(name.constData(), 0600) == 0 : ::symlink("/dev/zero", name.constData()) == 0;
+}
+
+mode_t fileMode(const QString& path)
+{
+  struct stat info {};
+  ::stat(QFile::encodeName(path).constData(), &info);
+  return info.st_mode & 07777;
+}
+
 template <class Format>
 QString loadError(const QString& path, bool* result = nullptr)
 {
@@ -94,6 +129,15 @@ class TestStorageFormats : public QObject
     void archiveErrors();
     void archiveLayout();
     void unreadableFiles();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
+    void folderSaveFailingInTheMiddle();
+    void unchangedFolderFilesStay();
+    void savesKeepTheFileMode_data();
+    void savesKeepTheFileMode();
+    void failureTexts();
+    void nonUtf8FileNames_data();
+    void nonUtf8FileNames();
 };
 
 void TestStorageFormats::storageType_data()
@@ -181,11 +225,26 @@ void TestStorageFormats::loadErrors()
   QVERIFY(!missing.load(radio));
   QCOMPARE(missing.error(), QString("Unable to find file %1!").arg(dir.filePath("nothing.bin")));
 
-  // Every format refuses: the text is the folder format's, the last one tried.
-  writeAll(dir.filePath("junk.bin"), "junk");
-  Storage junk(dir.filePath("junk.bin"));
-  QVERIFY(!junk.load(radio));
-  QCOMPARE(junk.error(), QString("Can't extract RADIO/radio.bin"));
+  // Every format refuses: the text is that of the format the suffix names; with
+  // a suffix no format claims, the folder format's, the last one tried, with the file.
+  const struct {
+    const char* name;
+    QByteArray content;
+    QString error;
+  } refused[] = {
+    { "junk.bin", "junk", "Invalid binary EEPROM file %1" },
+    { "cut.BIN", x9dImage().left(20000), "Invalid binary EEPROM file %1" },
+    { "junk.hex", "junk", "Invalid EEPROM File %1" },
+    { "junk.kvr", "junk", "Error opening KVR archive %1" },
+    { "junk.txt", "junk", "Cannot load %1:\nCan't extract RADIO/radio.bin" },
+  };
+  for (const auto& file : refused) {
+    const QString path = dir.filePath(file.name);
+    writeAll(path, file.content);
+    Storage storage(path);
+    QVERIFY(!storage.load(radio));
+    QCOMPARE(storage.error(), file.error.arg(path));
+  }
 
   // A valid archive loads after the image formats failed on it.
   selectBoard(Board::BOARD_TYPE_X12S);
@@ -380,7 +439,8 @@ void TestStorageFormats::fullDiskKeepsOldFile()
   }
   QVERIFY(limited);
   QVERIFY(!written);
-  QVERIFY2(error.startsWith(QString("Error writing file %1:\n").arg(failing)), qPrintable(error));
+  // The system's text for the failed write, never "Unknown error".
+  QCOMPARE(error, QString("Error writing file %1:\n%2.").arg(failing, QString::fromLocal8Bit(strerror(EFBIG))));
   QCOMPARE(readAll(failing), QByteArray("old contents"));
   // No half-written temporary file stays behind.
   const QFileInfo info(failing);
@@ -485,7 +545,223 @@ void TestStorageFormats::unreadableFiles()
   // A folder entry that cannot be opened: the load names the entry.
   QVERIFY(QDir(dir.path()).mkpath("card/RADIO"));
   QVERIFY(makeSocketFile(dir.filePath("card/RADIO/radio.bin")));
-  QCOMPARE(loadError<SdcardFormat>(dir.filePath("card")), QString("Can't extract RADIO/radio.bin"));
+  QCOMPARE(loadError<SdcardFormat>(dir.filePath("card")),
+           QString("Can't extract RADIO/radio.bin\n%1 is not a regular file").arg(dir.filePath("card/RADIO/radio.bin")));
+}
+
+void TestStorageFormats::specialFilesAreRefused_data()
+{
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("entry");  // inside an SD-card folder, or empty for the file itself
+  QTest::addColumn<QString>("suffix");
+  for (const char* kind : { "fifo", "zero" }) {
+    for (const char* suffix : { "bin", "hex", "gorm", "kvr", "txt" })
+      QTest::newRow(qPrintable(QString("%1 as .%2").arg(kind, suffix))) << kind << QString() << suffix;
+    for (const char* entry : { "RADIO/radio.bin", "RADIO/models.txt", "MODELS/model1.bin" })
+      QTest::newRow(qPrintable(QString("%1 as %2").arg(kind, entry))) << kind << entry << QString();
+  }
+}
+
+void TestStorageFormats::specialFilesAreRefused()
+{
+  QFETCH(QString, kind);
+  QFETCH(QString, entry);
+  QFETCH(QString, suffix);
+  QTemporaryDir dir;
+  QString path = dir.filePath("radio." + suffix);
+  if (entry.isEmpty()) {
+    QVERIFY(makeSpecial(path, kind));
+  }
+  else {
+    path = dir.filePath("card");
+    QVERIFY(QDir(dir.path()).mkdir("card"));
+    QVERIFY(Storage(path).write(populatedRadio(2)));
+    QVERIFY(QFile::remove(dir.filePath("card/" + entry)));
+    QVERIFY(makeSpecial(dir.filePath("card/" + entry), kind));
+  }
+  // Refused at once: a pipe without a writer would block the open, /dev/zero never ends.
+  QElapsedTimer timer;
+  timer.start();
+  RadioData radio;
+  Storage storage(path);
+  QVERIFY(!storage.load(radio));
+  QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+  // A link in the folder to /dev/zero leads out of it.
+  const char* reason = entry.isEmpty() ? "Not a regular file"
+                                       : kind == "fifo" ? "is not a regular file" : "leads outside the folder";
+  QVERIFY2(storage.error().contains(reason), qPrintable(storage.error()));
+  if (entry.isEmpty()) {
+    FirmwareInterface firmware(path);
+    QVERIFY(!firmware.isValid());
+    QCOMPARE(firmware.errorString(), QString("Unable to open %1: Not a regular file").arg(path));
+  }
+}
+
+void TestStorageFormats::folderSaveFailingInTheMiddle()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QTemporaryDir dir;
+  const QString card = dir.filePath("card");
+  QVERIFY(QDir(dir.path()).mkdir("card"));
+  RadioData radio = populatedRadio(3);
+  QVERIFY(Storage(card).write(radio));
+  const QStringList before = treeSnapshot(card);
+
+  // The settings fit on the disk, the first model no longer does.
+  radio.generalSettings.contrast = 20;
+  radio.models[0].outputs[2].min = -500;
+  QByteArray settings, model;
+  writeRadioSettingsToByteArray(radio.generalSettings, settings);
+  writeModelToByteArray(radio.models[0], model);
+  const qint64 limit = settings.size();
+  QVERIFY(model.size() > limit);
+
+  bool written = true;
+  QString error;
+  {
+    FileSizeLimit diskSize(limit);
+    QVERIFY(diskSize.isActive());
+    Storage storage(card);
+    written = storage.write(radio);
+    error = storage.error();
+  }
+  QVERIFY(!written);
+  QCOMPARE(error, QString("Error writing file %1:\n%2.").arg(dir.filePath("card/MODELS/model1.bin"),
+                                                              QString::fromLocal8Bit(strerror(EFBIG))));
+  // Every old file as it was, no temporary file left.
+  QCOMPARE(treeSnapshot(card), before);
+  QVERIFY(Storage(card).write(radio));
+  QVERIFY(treeSnapshot(card) != before);
+}
+
+void TestStorageFormats::unchangedFolderFilesStay()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QTemporaryDir dir;
+  RadioData radio = populatedRadio(3);
+  QVERIFY(Storage(dir.path()).write(radio));
+  auto inodes = [&]() {
+    QStringList result;
+    for (const char* file : { "RADIO/radio.bin", "RADIO/models.txt", "MODELS/model1.bin", "MODELS/model2.bin" }) {
+      struct stat info {};
+      ::stat(QFile::encodeName(dir.filePath(file)).constData(), &info);
+      result << QString::number(info.st_ino);
+    }
+    return result;
+  };
+  const QStringList before = inodes();
+  const QStringList contents = treeSnapshot(dir.path());
+  QVERIFY(Storage(dir.path()).write(radio));
+  QCOMPARE(inodes(), before);
+  QCOMPARE(treeSnapshot(dir.path()), contents);
+  // Only the changed model's file is replaced.
+  radio.models[1].outputs[0].min -= 10;
+  QVERIFY(Storage(dir.path()).write(radio));
+  const QStringList after = inodes();
+  QCOMPARE(after.mid(0, 3), before.mid(0, 3));
+  QVERIFY(after[3] != before[3]);
+  RadioData loaded;
+  QVERIFY(Storage(dir.path()).load(loaded));
+  QCOMPARE(encodedRecords(loaded), encodedRecords(radio));
+}
+
+void TestStorageFormats::savesKeepTheFileMode_data()
+{
+  QTest::addColumn<QString>("target");
+  QTest::newRow("bin") << "a.bin";
+  QTest::newRow("hex") << "a.hex";
+  QTest::newRow("kvr") << "a.kvr";
+  QTest::newRow("folder") << "card";
+}
+
+void TestStorageFormats::savesKeepTheFileMode()
+{
+  QFETCH(QString, target);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(target);
+  const bool folder = target == "card";
+  if (folder)
+    QVERIFY(QDir(dir.path()).mkdir("card"));
+  QVERIFY(Storage(path).write(populatedRadio(2)));
+  const QStringList files = folder ? QStringList({ path + "/RADIO/radio.bin", path + "/RADIO/models.txt",
+                                                   path + "/MODELS/model1.bin" })
+                                   : QStringList(path);
+  for (const QString& file : files)
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0600) == 0);
+  // Every file changes.
+  RadioData changed = populatedRadio(3);
+  changed.generalSettings.contrast++;
+  changed.models[0].outputs[0].min -= 10;
+  QVERIFY(Storage(path).write(changed));
+  for (const QString& file : files)
+    QCOMPARE(fileMode(file), mode_t(0600));
+  if (folder) {
+    // A new file gets the usual mode, less the umask.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    QCOMPARE(fileMode(path + "/MODELS/model4.bin"), mode_t(0666 & ~mask));
+  }
+}
+
+void TestStorageFormats::failureTexts()
+{
+  // A full disk gives the system's text, not an unknown error.
+  QFile full("/dev/full");
+  if (full.open(QFile::WriteOnly)) {
+    QString reason;
+    QVERIFY(!RegularFile::writeAll(full, "abc", 3, &reason));
+    QCOMPARE(reason, QString::fromLocal8Bit(strerror(ENOSPC)));
+  }
+
+  // Every failed write says why.
+  QTemporaryDir dir;
+  QVERIFY(QFile::link(dir.filePath("loop"), dir.filePath("loop")));
+  for (const QString& path : { dir.filePath("loop"), dir.filePath("nosuffix"), dir.filePath("loop/a.bin") }) {
+    Storage storage(path);
+    QVERIFY(!storage.write(populatedRadio(1)));
+    QVERIFY2(!storage.error().isEmpty(), qPrintable(path));
+  }
+
+  // A quoted name is cut to a readable length.
+  const QString longName = dir.filePath(QString(1000000, 'n') + ".bin");
+  for (bool load : { true, false }) {
+    Storage storage(longName);
+    RadioData radio;
+    QVERIFY(!(load ? storage.load(radio) : storage.write(populatedRadio(1))));
+    QVERIFY2(storage.error().size() < 400, qPrintable(storage.error().left(400)));
+    QVERIFY(storage.error().contains(QChar(0x2026)));
+  }
+  QCOMPARE(RegularFile::shown(QString(100, 'x')), QString(100, 'x'));
+  QCOMPARE(RegularFile::shown(QString(60, 'a') + QString(60, 'b')),
+           QString(50, 'a') + QChar(0x2026) + QString(49, 'b'));
+}
+
+void TestStorageFormats::nonUtf8FileNames_data()
+{
+  QTest::addColumn<QString>("target");
+  QTest::newRow("bin") << ".bin";
+  QTest::newRow("kvr") << ".kvr";
+  QTest::newRow("folder") << "";
+}
+
+void TestStorageFormats::nonUtf8FileNames()
+{
+  QFETCH(QString, target);
+  // Names as the local 8-bit encoding gives them: Latin-1 bytes that are no UTF-8.
+  const LocaleCodec latin1("ISO-8859-1");
+  QTemporaryDir dir;
+  const QByteArray bytes = QFile::encodeName(dir.path()) + "/\xe9t\xe9" + target.toLatin1();
+  const QString path = QFile::decodeName(bytes);
+  if (target.isEmpty())
+    QVERIFY(::mkdir(bytes.constData(), 0755) == 0);
+  const RadioData radio = populatedRadio(2);
+  Storage writer(path);
+  QVERIFY2(writer.write(radio), qPrintable(writer.error()));
+  QVERIFY(::access(bytes.constData(), F_OK) == 0);
+  RadioData loaded;
+  Storage reader(path);
+  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+  QCOMPARE(encodedRecords(loaded, false), encodedRecords(radio, false));
 }
 
 QTEST_GUILESS_MAIN(TestStorageFormats)

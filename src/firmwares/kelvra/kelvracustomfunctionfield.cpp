@@ -312,6 +312,11 @@ void ArmCustomFunctionField::afterImport()
     fn.function = groupMember(f, i, groupEnd(f));
     fn.param = w;
   }
+  else if (newer && (f == FN_SET_FAILSAFE_INT || f == FN_RANGE_CHECK_INT || f == FN_BIND_INT)) {
+    // The parameter holds the module: 0 internal, 1 external.
+    fn.function = groupMember(f, w, f + 1);
+    fn.param = w;
+  }
   else if (isFileFunction(f)) {
     std::memcpy(fn.fileName, _param, sizeof(fn.fileName));
   }

@@ -248,7 +248,7 @@ bool KelvraEepromInterface::saveToByteArray(const T& src, QByteArray& data, uint
   const QStringList exportErrors = manager.errors();
   if (errors)
     *errors = exportErrors;
-  if (!exportErrors.isEmpty())
+  if (!exportErrors.isEmpty() && !ExportErrorsAccepted::active())
     return false;
   const uint32_t fourcc = Boards::getFourCC(board);
   QByteArray header(8, '\0');
@@ -470,7 +470,7 @@ int KelvraEepromInterface::save(uint8_t* image, const RadioData& radioData, uint
     generator.Export(data);
     const unsigned int written = efile->writeRlc2(0, FILE_TYPE_RADIO_SETTINGS,
                                                   reinterpret_cast<const uint8_t*>(data.constData()), data.size());
-    if (written != unsigned(data.size()) || !generator.errors().isEmpty()) {
+    if (written != unsigned(data.size()) || (!generator.errors().isEmpty() && !ExportErrorsAccepted::active())) {
       showErrors(tr("Cannot write radio settings"), generator.errors());
       return 0;
     }
@@ -491,7 +491,7 @@ int KelvraEepromInterface::save(uint8_t* image, const RadioData& radioData, uint
     generator.Export(data);
     const unsigned int written = efile->writeRlc2(i + 1, FILE_TYPE_MODEL,
                                                   reinterpret_cast<const uint8_t*>(data.constData()), data.size());
-    if (written != unsigned(data.size()) || !generator.errors().isEmpty()) {
+    if (written != unsigned(data.size()) || (!generator.errors().isEmpty() && !ExportErrorsAccepted::active())) {
       showErrors(tr("Cannot write model %1").arg(modelName), generator.errors());
       return 0;
     }
@@ -603,4 +603,25 @@ bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& 
 QString lastByteArrayError()
 {
   return g_lastByteArrayError;
+}
+
+ExportErrorsAccepted::ExportErrorsAccepted()
+{
+  depth()++;
+}
+
+ExportErrorsAccepted::~ExportErrorsAccepted()
+{
+  depth()--;
+}
+
+bool ExportErrorsAccepted::active()
+{
+  return depth() > 0;
+}
+
+int& ExportErrorsAccepted::depth()
+{
+  static int count = 0;
+  return count;
 }

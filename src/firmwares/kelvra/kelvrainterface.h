@@ -61,7 +61,7 @@ class KelvraEepromInterface : public EEPROMInterface
     bool loadFromByteArray(T& dest, const QByteArray& data);
     // A record whose fields report errors while encoding (a value the board
     // cannot store) is refused: false, `data` unchanged, the codec's messages in
-    // `errors` when given.
+    // `errors` when given. Under ExportErrorsAccepted it is written all the same.
     template <class T, class M>
     bool saveToByteArray(const T& src, QByteArray& data, uint8_t version = 0, QStringList* errors = nullptr);
 
@@ -104,3 +104,19 @@ bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& 
 
 // Text of the last refusal of loadModelFromByteArray / loadRadioSettingsFromByteArray.
 QString lastByteArrayError();
+
+// While one of these exists, a record whose fields report export errors is
+// still written, with what its fields encode for the values they cannot store.
+class ExportErrorsAccepted
+{
+  public:
+    ExportErrorsAccepted();
+    ~ExportErrorsAccepted();
+    ExportErrorsAccepted(const ExportErrorsAccepted&) = delete;
+    ExportErrorsAccepted& operator=(const ExportErrorsAccepted&) = delete;
+
+    static bool active();
+
+  private:
+    static int& depth();
+};

@@ -1,6 +1,7 @@
 #include "datafield.h"
 #include "generalsettings.h"
 #include "kelvraconversiontables.h"
+#include "kelvracustomfunctionfield.h"
 #include "kelvraeeprom.h"
 #include "kelvralayout.h"
 #include "modeldata.h"
@@ -321,6 +322,9 @@ class TestKelvraRoundTrip : public QObject
     void damagedRecords();
     void defaultRecords_data();
     void defaultRecords();
+    void functionCodes_data();
+    void functionCodes();
+    void externalModuleFunctions();
 };
 
 static void boardsAndVersions()
@@ -650,6 +654,93 @@ void TestKelvraRoundTrip::defaultRecords()
   QByteArray again;
   rewriter.Export(again);
   QCOMPARE(firstDifference(again, written), -1);
+}
+
+
+void TestKelvraRoundTrip::functionCodes_data()
+{
+  boardsAndVersions();
+}
+
+// Every function the board and version can store keeps its code through a load
+// and a save of its record (the same field serves special and global functions).
+void TestKelvraRoundTrip::functionCodes()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, version);
+  QFETCH(unsigned, variant);
+  const CustomFunctionsConversionTable table(board, unsigned(version));
+  const bool arm = board > Board::BOARD_TYPE_TORVEK9X;
+  auto makeField = [&](CustomFunctionData& fn) -> std::unique_ptr<DataField> {
+    if (arm)
+      return std::unique_ptr<DataField>(new ArmCustomFunctionField(nullptr, fn, board, version, variant));
+    return std::unique_ptr<DataField>(new AvrCustomFunctionField(nullptr, fn, board, version, variant));
+  };
+
+  for (int f = 0; f < FN_COUNT; f++) {
+    int code = 0;
+    if (!table.exportValue(f, code))
+      continue;
+    CustomFunctionData fn;
+    fn.trigger = RawSwitch(SW_PHYSICAL, 1);
+    fn.function = AssignFunc(f);
+    fn.enabled = 1;
+    // Functions with a source parameter get the first source the board stores.
+    const bool gvarSource = f >= FN_ADJUST_GV1 && f <= FN_ADJUST_GV9 && version <= 213;
+    if (f == FN_PLAY_VALUE || f == FN_VOLUME || gvarSource) {
+      const unsigned long flags = (f == FN_PLAY_VALUE && version <= 212) ? 3 : (version < 216 ? 1 : 0);
+      int source = 0;
+      SourcesConversionTable::getInstance(board, unsigned(version), variant, flags)->importValue(1, source);
+      fn.param = source;
+    }
+
+    QByteArray first;
+    makeField(fn)->Export(first);
+    CustomFunctionData read;
+    QCOMPARE(makeField(read)->Import(first), 0);
+    QByteArray second;
+    makeField(read)->Export(second);
+    QVERIFY2(second == first, qPrintable(QString("function %1: %2 then %3")
+                                           .arg(f)
+                                           .arg(QString(first.toHex()), QString(second.toHex()))));
+    if (f >= FN_SET_FAILSAFE_INT)
+      QCOMPARE(int(read.function), f);
+  }
+}
+
+// The external module's failsafe, range check and bind stay on the external
+// module through a load and a save of a whole model and of the radio settings.
+void TestKelvraRoundTrip::externalModuleFunctions()
+{
+  const LayoutContext c{Board::BOARD_TYPE_X9D_PLUS, 218, 0};
+  const AssignFunc functions[] = {FN_SET_FAILSAFE_EXT, FN_RANGE_CHECK_EXT, FN_BIND_EXT, FN_BIND_INT};
+  ModelData model;
+  model.clear();
+  model.used = true;
+  GeneralSettings settings;
+  for (int i = 0; i < 4; i++) {
+    CustomFunctionData fn;
+    fn.trigger = RawSwitch(SW_PHYSICAL, i + 1);
+    fn.function = functions[i];
+    fn.enabled = 1;
+    model.specialFunctions[i] = fn;
+    settings.globalFunctions[i] = fn;
+  }
+  const QByteArray first = encode(model, c);
+  ModelData read;
+  QVERIFY(decode(read, first, c));
+  QCOMPARE(firstDifference(encode(read, c), first), -1);
+
+  KelvraGeneralData writer(settings, c.board, c.version, c.variant);
+  QByteArray bytes;
+  writer.Export(bytes);
+  GeneralSettings loaded;
+  KelvraGeneralData reader(loaded, c.board, c.version, c.variant);
+  QCOMPARE(reader.Import(bytes), 0);
+  for (int i = 0; i < 4; i++) {
+    QCOMPARE(int(read.specialFunctions[i].function), int(functions[i]));
+    QCOMPARE(int(loaded.globalFunctions[i].function), int(functions[i]));
+  }
 }
 
 QTEST_GUILESS_MAIN(TestKelvraRoundTrip)

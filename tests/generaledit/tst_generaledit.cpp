@@ -1,0 +1,427 @@
+#include "generaledittestsupport.h"
+
+#include "generaledit.h"
+#include "profileexchange.h"
+#include "radiodata.h"
+#include "storage.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+using namespace GeneralEditTest;
+
+namespace {
+
+QStringList tabTitles(QTabWidget * tabs)
+{
+  QStringList titles;
+  for (int i = 0; i < tabs->count(); i++)
+    titles << tabs->tabText(i);
+  return titles;
+}
+
+void nameProfiles(const QStringList & names)
+{
+  for (int i = 0; i < Profile::count; i++)
+    g.profile[i].name(i < names.size() ? names[i] : QString());
+}
+
+QByteArray fileBytes(const QString & path)
+{
+  QFile file(path);
+  return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Settings with every exchanged value drawn at random within what the texts carry.
+GeneralSettings randomSettings(QRandomGenerator & random, const ProfileExchange::Counts & counts)
+{
+  GeneralSettings settings;
+  auto between = [&random](int low, int high) { return int(random.bounded(low, high + 1)); };
+  for (int i = 0; i < 4 + counts.pots + counts.sliders; i++) {
+    settings.calibMid[i] = between(-32768, 32767);
+    settings.calibSpanNeg[i] = between(-32768, 32767);
+    settings.calibSpanPos[i] = between(-32768, 32767);
+  }
+  for (int i = 0; i < 4; i++) {
+    settings.trainer.calib[i] = between(-32768, 32767);
+    std::strcpy(settings.stickName[i], QByteArray(1 + i % 3, char('a' + between(0, 25))).constData());
+  }
+  for (int i = 0; i < counts.switches; i++) {
+    settings.switchType[i] = Board::SwitchType(between(0, 3));
+    std::strcpy(settings.switchName[i], QByteArray(3, char('A' + between(0, 25))).constData());
+  }
+  for (int i = 0; i < counts.pots; i++)
+    settings.potType[i] = Board::PotType(between(0, 3));
+  for (int i = 0; i < counts.sliders; i++)
+    settings.sliderType[i] = unsigned(between(0, 1));
+  settings.txVoltageCalibration = between(-128, 127);
+  settings.txCurrentCalibration = between(-128, 127);
+  settings.ppmMultiplier = between(-128, 127);
+  settings.vBatMin = between(-128, 127);
+  settings.vBatMax = between(-128, 127);
+  settings.vBatWarn = unsigned(between(0, 255));
+  settings.stickMode = unsigned(between(0, 255));
+  settings.beeperMode = between(-128, 127);
+  settings.beeperLength = between(-128, 127);
+  settings.hapticMode = between(-128, 127);
+  settings.hapticStrength = between(-128, 127);
+  settings.hapticLength = between(-128, 127);
+  settings.optrexDisplay = between(0, 1);
+  settings.contrast = unsigned(between(0, 255));
+  settings.backlightBright = unsigned(between(0, 255));
+  settings.speakerMode = unsigned(between(0, 255));
+  settings.speakerPitch = unsigned(between(0, 255));
+  settings.speakerVolume = between(0, 255);
+  settings.countryCode = unsigned(between(0, 255));
+  settings.imperial = unsigned(between(0, 255));
+  std::strcpy(settings.ttsLanguage, "de");
+  return settings;
+}
+
+}  // namespace
+
+class TestGeneralEdit : public QObject
+{
+  Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+      initAppTestRegistries();
+      prompts.install();
+    }
+
+    void init()
+    {
+      prompts.clear();
+      Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-x9d+"));
+    }
+
+    void tabsPerBoard_data();
+    void tabsPerBoard();
+    void profileList();
+    void closeKeepsTab();
+    void openingChangesNothing_data();
+    void openingChangesNothing();
+    void exchangeTexts();
+    void exchangeRoundTrip_data();
+    void exchangeRoundTrip();
+    void exchangeFailingGroups();
+    void exchangeBatteryRangeFollowsCapability();
+    void retrieveThroughWindow();
+    void documentBoardDecidesCounts();
+
+  private:
+    PromptScript prompts;
+};
+
+void TestGeneralEdit::tabsPerBoard_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<int>("storedTab");
+  QTest::addColumn<QStringList>("titles");
+  QTest::addColumn<QString>("current");
+  const QStringList eightBit = {"Setup", "Trainer", "Hardware", "Calibration"};
+  QTest::newRow("9x, tab 4") << "kelvra-9x" << 4 << eightBit << "Setup";
+  QTest::newRow("9x, tab 2") << "kelvra-9x" << 2 << eightBit << "Hardware";
+  const QStringList arm = {"Setup", "Global Functions", "Trainer", "Hardware", "Calibration"};
+  QTest::newRow("x9d+, tab 4") << "kelvra-x9d+" << 4 << arm << "Calibration";
+  QTest::newRow("x9d+, tab 2") << "kelvra-x9d+" << 2 << arm << "Trainer";
+  QTest::newRow("x12s, tab 9") << "kelvra-x12s" << 9 << arm << "Setup";
+}
+
+void TestGeneralEdit::tabsPerBoard()
+{
+  QFETCH(QString, firmware);
+  QFETCH(int, storedTab);
+  QFETCH(QStringList, titles);
+  QFETCH(QString, current);
+  g.generalEditTab(storedTab);
+  RadioData radioData;
+  GeneralEdit edit(nullptr, radioData, Firmware::getFirmwareForId(firmware));
+  QTabWidget * tabs = control<QTabWidget>(&edit, "tabWidget");
+  QCOMPARE(tabTitles(tabs), titles);
+  QCOMPARE(tabs->tabText(tabs->currentIndex()), current);
+  QCOMPARE(edit.windowTitle(), QString("Radio settings"));
+}
+
+void TestGeneralEdit::profileList()
+{
+  nameProfiles({"A", "", "B"});
+  const int current = g.id();
+  g.id(2);
+  {
+    RadioData radioData;
+    GeneralEdit edit(nullptr, radioData, getCurrentFirmware());
+    QComboBox * combo = control<QComboBox>(&edit, "profile_CB");
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemData(0).toInt(), 0);
+    QCOMPARE(combo->itemData(1).toInt(), 2);
+    QCOMPARE(combo->currentText(), QString("B"));
+  }
+  g.id(1);
+  {
+    RadioData radioData;
+    GeneralEdit edit(nullptr, radioData, getCurrentFirmware());
+    QCOMPARE(control<QComboBox>(&edit, "profile_CB")->currentText(), QString("A"));
+    // A named profile can be chosen, so it can be stored into.
+    QVERIFY(control<QPushButton>(&edit, "calstore_PB")->isEnabled());
+  }
+  g.id(current);
+}
+
+void TestGeneralEdit::closeKeepsTab()
+{
+  RadioData radioData;
+  g.generalEditTab(0);
+  GeneralEdit edit(nullptr, radioData, Firmware::getFirmwareForId("kelvra-9x"));
+  control<QTabWidget>(&edit, "tabWidget")->setCurrentIndex(3);
+  QCloseEvent event;
+  QApplication::sendEvent(&edit, &event);
+  QCOMPARE(g.generalEditTab(), 3);
+}
+
+void TestGeneralEdit::openingChangesNothing_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::newRow("x9d+") << "kelvra-x9d+";
+  QTest::newRow("9x") << "kelvra-9x";
+  QTest::newRow("x7") << "kelvra-x7";
+  QTest::newRow("sky9x") << "kelvra-sky9x";
+}
+
+// A radio loaded from a file, every tab visited, saved again: the same bytes, no modified().
+void TestGeneralEdit::openingChangesNothing()
+{
+  QFETCH(QString, firmware);
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId(firmware));
+  QTemporaryDir dir;
+  RadioData original;
+  original.generalSettings = sampleSettings();
+  original.generalSettings.backlightColor = 30;
+  original.generalSettings.switchesDelay = 90;
+  const QString first = dir.filePath("first.bin");
+  Storage writer(first);
+  QVERIFY2(writer.write(original), qPrintable(writer.error()));
+
+  RadioData loaded;
+  Storage reader(first);
+  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+  {
+    GeneralEdit edit(nullptr, loaded, getCurrentFirmware());
+    QSignalSpy spy(&edit, &GeneralEdit::modified);
+    edit.show();
+    QTabWidget * tabs = control<QTabWidget>(&edit, "tabWidget");
+    for (int i = 0; i < tabs->count(); i++) {
+      tabs->setCurrentIndex(i);
+      QApplication::processEvents();
+    }
+    edit.close();
+    QCOMPARE(spy.count(), 0);
+  }
+  const QString second = dir.filePath("second.bin");
+  Storage again(second);
+  QVERIFY2(again.write(loaded), qPrintable(again.error()));
+  QCOMPARE(fileBytes(second), fileBytes(first));
+}
+
+void TestGeneralEdit::exchangeTexts()
+{
+  const ProfileExchange exchange(ProfileExchange::Counts::of(Board::BOARD_TYPE_X9D), true);
+  GeneralSettings settings;
+  for (int i = 0; i < PL_MAX_ANALOGS; i++) {
+    settings.calibMid[i] = 512;
+    settings.calibSpanNeg[i] = 384;
+    settings.calibSpanPos[i] = 384;
+  }
+  QCOMPARE(exchange.stickPotCalib(settings), QString("020001800180").repeated(9));
+  settings.trainer.calib[0] = -1;
+  QCOMPARE(exchange.trainerCalib(settings).left(4), QString("ffff"));
+  QCOMPARE(exchange.controlTypes(settings).size(), 13);
+  std::strcpy(settings.switchName[0], "A");
+  const QString names = exchange.controlNames(settings);
+  QCOMPARE(names.size(), 51);
+  QCOMPARE(names.mid(12, 3), QString("A  "));
+  settings.hapticMode = 0;
+  settings.hapticStrength = -2;
+  settings.hapticLength = 25;
+  QCOMPARE(ProfileExchange::haptic(settings), QString("00fe19"));
+  std::strcpy(settings.ttsLanguage, "fr");
+  settings.countryCode = 2;
+  settings.imperial = 1;
+  QCOMPARE(ProfileExchange::countryCode(settings), QString("0201fr"));
+
+  const ProfileExchange nineX(ProfileExchange::Counts::of(Board::BOARD_TYPE_9X), false);
+  QCOMPARE(nineX.stickPotCalib(settings).size(), 84);
+  QCOMPARE(nineX.controlTypes(settings).size(), 10);
+  QCOMPARE(nineX.controlNames(settings).size(), 42);
+}
+
+void TestGeneralEdit::exchangeRoundTrip_data()
+{
+  QTest::addColumn<int>("board");
+  QTest::newRow("x9d") << int(Board::BOARD_TYPE_X9D);
+  QTest::newRow("x12s") << int(Board::BOARD_TYPE_X12S);
+  QTest::newRow("9x") << int(Board::BOARD_TYPE_9X);
+}
+
+void TestGeneralEdit::exchangeRoundTrip()
+{
+  QFETCH(int, board);
+  const ProfileExchange::Counts counts = ProfileExchange::Counts::of(Board::Type(board));
+  const ProfileExchange exchange(counts, true);
+  QRandomGenerator random(quint32(board) * 7919u + 1);
+  Profile & profile = g.profile[5];
+  for (int round = 0; round < 20; round++) {
+    const GeneralSettings stored = randomSettings(random, counts);
+    exchange.store(stored, profile, "2026-12-26 12:00");
+    GeneralSettings retrieved;
+    const ProfileExchange::Result result = exchange.retrieve(profile, retrieved);
+    QVERIFY(result.retrieved);
+    QVERIFY(result.errors.isEmpty());
+    // Stored again, the retrieved settings give the very same texts.
+    Profile & copy = g.profile[6];
+    exchange.store(retrieved, copy, "2026-12-26 12:00");
+    QCOMPARE(copy.stickPotCalib(), profile.stickPotCalib());
+    QCOMPARE(copy.trainerCalib(), profile.trainerCalib());
+    QCOMPARE(copy.controlTypes(), profile.controlTypes());
+    QCOMPARE(copy.controlNames(), profile.controlNames());
+    QCOMPARE(copy.display(), profile.display());
+    QCOMPARE(copy.beeper(), profile.beeper());
+    QCOMPARE(copy.haptic(), profile.haptic());
+    QCOMPARE(copy.speaker(), profile.speaker());
+    QCOMPARE(copy.countryCode(), profile.countryCode());
+    for (int i = 0; i < 4 + counts.pots + counts.sliders; i++)
+      QCOMPARE(retrieved.calibMid[i], stored.calibMid[i]);
+    for (int i = 0; i < 4; i++)
+      QCOMPARE(QByteArray(retrieved.stickName[i]), QByteArray(stored.stickName[i]));  // without padding
+    QCOMPARE(retrieved.hapticStrength, stored.hapticStrength);
+    QCOMPARE(retrieved.txVoltageCalibration, stored.txVoltageCalibration);
+    QCOMPARE(retrieved.vBatMin, stored.vBatMin);
+    QCOMPARE(retrieved.stickMode, stored.stickMode);
+    QCOMPARE(retrieved.speakerVolume, stored.speakerVolume);
+    QCOMPARE(QByteArray(retrieved.ttsLanguage), QByteArray("de"));
+    QCOMPARE(profile.timeStamp(), QString("2026-12-26 12:00"));
+
+    // Retrieving the same again changes nothing.
+    QVERIFY(!exchange.retrieve(profile, retrieved).changed);
+  }
+}
+
+void TestGeneralEdit::exchangeFailingGroups()
+{
+  const ProfileExchange exchange(ProfileExchange::Counts::of(Board::BOARD_TYPE_X9D), true);
+  Profile & profile = g.profile[7];
+  GeneralSettings stored = sampleSettings();
+  stored.optrexDisplay = false;
+  exchange.store(stored, profile, QString());
+
+  // A trainer calibration of 15 characters fails the calibration group only.
+  profile.trainerCalib(profile.trainerCalib().left(15));
+  profile.countryCode("0201f");  // too short: kept, without a message
+  profile.display("01" + profile.display().mid(2));
+  GeneralSettings target;
+  target.calibMid[0] = 1;
+  std::strcpy(target.ttsLanguage, "it");
+  ProfileExchange::Result result = exchange.retrieve(profile, target);
+  QCOMPARE(result.errors, QStringList{"Wrong data in profile, radio calibration was not retrieved"});
+  QCOMPARE(target.calibMid[0], 1);
+  QCOMPARE(target.stickMode, stored.stickMode);
+  QVERIFY(target.optrexDisplay);
+  QCOMPARE(QByteArray(target.ttsLanguage), QByteArray("it"));
+  profile.display("02" + profile.display().mid(2));
+  exchange.retrieve(profile, target);
+  QVERIFY(!target.optrexDisplay);
+
+  // Every group wrong: three messages.
+  profile.controlTypes("1");
+  profile.beeper("0");
+  result = exchange.retrieve(profile, target);
+  QCOMPARE(result.errors.size(), 3);
+  QVERIFY(!result.changed);
+
+  // No stored calibration: nothing at all.
+  profile.stickPotCalib(QString());
+  result = exchange.retrieve(profile, target);
+  QVERIFY(!result.retrieved);
+  QVERIFY(result.errors.isEmpty());
+}
+
+void TestGeneralEdit::exchangeBatteryRangeFollowsCapability()
+{
+  const ProfileExchange exchange(ProfileExchange::Counts::of(Board::BOARD_TYPE_9X), false);
+  Profile & profile = g.profile[8];
+  profile.vBatMin(11);
+  profile.vBatMax(22);
+  GeneralSettings settings;
+  settings.vBatMin = -5;
+  settings.vBatMax = 7;
+  exchange.store(settings, profile, QString());
+  QCOMPARE(profile.vBatMin(), 11);
+  QCOMPARE(profile.vBatMax(), 22);
+  GeneralSettings target;
+  target.vBatMin = 3;
+  exchange.retrieve(profile, target);
+  QCOMPARE(target.vBatMin, 3);
+}
+
+void TestGeneralEdit::retrieveThroughWindow()
+{
+  nameProfiles({"Field", "Bench"});
+  g.id(0);
+  RadioData radioData;
+  radioData.generalSettings = sampleSettings();
+  GeneralEdit edit(nullptr, radioData, getCurrentFirmware());
+  QSignalSpy spy(&edit, &GeneralEdit::modified);
+
+  // Store into "Bench", asking before it overwrites a stored calibration.
+  g.profile[1].stickPotCalib(QString());
+  QComboBox * combo = control<QComboBox>(&edit, "profile_CB");
+  combo->setCurrentIndex(1);
+  control<QPushButton>(&edit, "calstore_PB")->click();
+  QCOMPARE(prompts.texts(), QStringList{"Calibration and HW parameters saved."});
+  prompts.clear();
+  prompts.answers << QMessageBox::No;
+  radioData.generalSettings.stickMode = 3;
+  control<QPushButton>(&edit, "calstore_PB")->click();
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.messages.first().text.startsWith("Do you want to store calibration in Bench profile"));
+  QCOMPARE(g.profile[1].gsStickMode(), 1);
+
+  // Retrieve: the values come back, and the open tabs show them.
+  control<QPushButton>(&edit, "calretrieve_PB")->click();
+  QCOMPARE(radioData.generalSettings.stickMode, 1u);
+  QCOMPARE(spy.count(), 1);
+  QCOMPARE(control<QComboBox>(&edit, "stickmodeCB")->currentIndex(), 1);
+
+  // Nothing to change: not modified.
+  control<QPushButton>(&edit, "calretrieve_PB")->click();
+  QCOMPARE(spy.count(), 1);
+}
+
+// The document's radio decides the counts, not the radio of the current profile.
+void TestGeneralEdit::documentBoardDecidesCounts()
+{
+  nameProfiles({"Field"});
+  g.id(0);
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-9x"));
+  RadioData radioData;
+  radioData.generalSettings = sampleSettings();
+  GeneralEdit edit(nullptr, radioData, Firmware::getFirmwareForId("kelvra-x9d+"));
+  control<QPushButton>(&edit, "calstore_PB")->click();
+  QCOMPARE(g.profile[0].stickPotCalib().size(), 108);
+  QCOMPARE(g.profile[0].controlTypes().size(), 13);
+  QCOMPARE(edit.findChild<QTableWidget *>()->rowCount(), 9);
+}
+
+QTEST_MAIN(TestGeneralEdit)
+#include "tst_generaledit.moc"

@@ -1,0 +1,265 @@
+// The Logical Switches tab: operand widgets per function family, time codes,
+// function changes and the row clipboard.
+
+#include "generalsettings.h"
+#include "logicalswitches.h"
+#include "modeldata.h"
+#include "paneltestsupport.h"
+#include "timeredit.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+  const char * const ROW_WIDGETS[] = {"v1Combo", "v1Time", "v2Combo", "v2Value", "v2SecondTime", "v2TimeEdit",
+                                      "andSwitch", "duration", "delay"};
+
+  QString shownWidgets(QObject * panel, int row)
+  {
+    return shownRowWidgets(panel, row, ROW_WIDGETS);
+  }
+
+  LogicalSwitchData makeSwitch(unsigned func, int v1, int v2, int v3 = 0)
+  {
+    LogicalSwitchData lsw(func);
+    lsw.val1 = v1;
+    lsw.val2 = v2;
+    lsw.val3 = v3;
+    return lsw;
+  }
+
+  void enter(QDoubleSpinBox * spin, double value)
+  {
+    spin->setValue(value);
+    emit spin->editingFinished();
+  }
+
+}  // namespace
+
+class TestLogicalSwitches : public QObject, public PanelFixture
+{
+  Q_OBJECT
+
+  private slots:
+    void openingChangesNothing_data()
+    {
+      addBoardRows();
+    }
+
+    void openingChangesNothing()
+    {
+      QFETCH(QString, firmwareId);
+      useBoard(firmwareId);
+      const int thr = RawSource(SRC_ANALOG, 2).toValue();
+      model->logicalSwitches[0] = makeSwitch(LSW_FUNC_A_GT_X, thr, 500);  // beyond the shown range
+      model->logicalSwitches[1] = makeSwitch(LSW_FUNC_TIMER, -119, 122);
+      model->logicalSwitches[2] = makeSwitch(LSW_FUNC_EDGE, RawSwitch(SW_PHYSICAL, 1).toValue(), -129, 0);
+      model->logicalSwitches[3] = makeSwitch(LSW_FUNC_A_NE_B, thr, thr);  // not offered
+      model->logicalSwitches[4] = makeSwitch(LSW_FUNC_AND, RawSwitch(SW_PHYSICAL, 3).toValue(), 12345);
+      model->logicalSwitches[4].duration = 254;
+      model->logicalSwitches[4].delay = 7;
+      model->logicalSwitches[5] = makeSwitch(LSW_FUNC_NONE, 3, 4);
+      model->logicalSwitches[5].andsw = 999;
+      const QByteArray before = recordBytes(model->logicalSwitches);
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      panel.update();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      panel.update();
+      QCOMPARE(recordBytes(model->logicalSwitches), before);
+      QCOMPARE(spy.count(), 0);
+      // A function the list does not offer leaves the combo without a selection.
+      QCOMPARE(rowWidget<QComboBox>(&panel, "function", 3)->currentIndex(), -1);
+    }
+
+    void widgetsPerFamily_data()
+    {
+      QTest::addColumn<unsigned>("function");
+      QTest::addColumn<int>("v1");
+      QTest::addColumn<QString>("widgets");
+      const int thr = RawSource(SRC_ANALOG, 2).toValue();
+      const int timer1 = RawSource(SRC_SPECIAL, 2).toValue();
+      const int sa = RawSwitch(SW_PHYSICAL, 1).toValue();
+      QTest::newRow("none") << unsigned(LSW_FUNC_NONE) << 0 << "";
+      QTest::newRow("value") << unsigned(LSW_FUNC_A_GT_X) << thr << "v1Combo v2Value andSwitch duration delay";
+      QTest::newRow("value, time source") << unsigned(LSW_FUNC_A_LT_X) << timer1
+                                          << "v1Combo v2TimeEdit andSwitch duration delay";
+      QTest::newRow("switch") << unsigned(LSW_FUNC_XOR) << sa << "v1Combo v2Combo andSwitch duration delay";
+      QTest::newRow("sticky") << unsigned(LSW_FUNC_STICKY) << sa << "v1Combo v2Combo andSwitch duration delay";
+      QTest::newRow("comparison") << unsigned(LSW_FUNC_A_LT_B) << thr << "v1Combo v2Combo andSwitch duration delay";
+      QTest::newRow("timer") << unsigned(LSW_FUNC_TIMER) << -119 << "v1Time v2Value andSwitch duration delay";
+      QTest::newRow("edge") << unsigned(LSW_FUNC_EDGE) << sa << "v1Combo v2Value v2SecondTime andSwitch duration";
+    }
+
+    void widgetsPerFamily()
+    {
+      QFETCH(unsigned, function);
+      QFETCH(int, v1);
+      QFETCH(QString, widgets);
+      useBoard("kelvra-x9d+");
+      model->logicalSwitches[6] = makeSwitch(function, v1, 0);
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QCOMPARE(shownWidgets(&panel, 6), widgets);
+      QCOMPARE(rowWidget<QComboBox>(&panel, "function", 6)->currentData().toUInt(), function);
+    }
+
+    void eightBitBoard()
+    {
+      useBoard("kelvra-9x");
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QVERIFY(rowWidget<QWidget>(&panel, "rowLabel", 11));
+      QVERIFY(!rowWidget<QWidget>(&panel, "rowLabel", 12));
+      QVERIFY(!rowWidget<QWidget>(&panel, "duration", 0));
+      QComboBox * functions = rowWidget<QComboBox>(&panel, "function", 0);
+      QCOMPARE(functions->findData(int(LSW_FUNC_A_EQ_X)), -1);
+      QCOMPARE(functions->findData(int(LSW_FUNC_EDGE)), -1);
+      QCOMPARE(functions->count(), 16);
+      QComboBox * andSwitch = rowWidget<QComboBox>(&panel, "andSwitch", 0);
+      QCOMPARE(andSwitch->count(), 1 + 9 + 6);
+      QCOMPARE(andSwitch->itemData(15).toInt(), RawSwitch(SW_LOGICAL, 6).toValue());
+    }
+
+    void functionListOrder()
+    {
+      useBoard("kelvra-x9d+");
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QComboBox * functions = rowWidget<QComboBox>(&panel, "function", 0);
+      QStringList texts;
+      for (int i = 0; i < functions->count(); i++)
+        texts << functions->itemText(i);
+      QCOMPARE(texts.join(' '), QString("--- a=x a~x a>x a<x |a|>x |a|<x AND OR XOR Edge a=b a>b a<b d>=x |d|>=x "
+                                        "Timer Sticky"));
+    }
+
+    void timerTimes()
+    {
+      useBoard("kelvra-x9d+");
+      model->logicalSwitches[0] = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_ANALOG, 0).toValue(), 10);
+      model->logicalSwitches[0].delay = 5;
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      QComboBox * function = rowWidget<QComboBox>(&panel, "function", 0);
+      function->setCurrentIndex(function->findData(int(LSW_FUNC_TIMER)));
+      const LogicalSwitchData & lsw = model->logicalSwitches[0];
+      QCOMPARE(lsw.val1, -119);
+      QCOMPARE(lsw.val2, -119);
+      QCOMPARE(lsw.delay, 0u);
+      QDoubleSpinBox * first = rowWidget<QDoubleSpinBox>(&panel, "v1Time", 0);
+      QCOMPARE(first->value(), 1.0);
+      QCOMPARE(first->singleStep(), 0.1);
+      enter(first, 2.3);
+      QCOMPARE(lsw.val1, -108);
+      QCOMPARE(first->value(), 2.5);
+      QCOMPARE(first->singleStep(), 0.5);
+      first->setValue(200);
+      QCOMPARE(first->value(), 175.0);
+      QCOMPARE(spy.count(), 2);
+    }
+
+    void edgeTimes()
+    {
+      useBoard("kelvra-x9d+");
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QComboBox * function = rowWidget<QComboBox>(&panel, "function", 1);
+      function->setCurrentIndex(function->findData(int(LSW_FUNC_EDGE)));
+      const LogicalSwitchData & lsw = model->logicalSwitches[1];
+      QCOMPARE(lsw.val2, -129);
+      QDoubleSpinBox * second = rowWidget<QDoubleSpinBox>(&panel, "v2SecondTime", 1);
+      QCOMPARE(rowWidget<QDoubleSpinBox>(&panel, "v2Value", 1)->value(), 0.0);
+      QCOMPARE(second->suffix(), QString(" (infinite)"));
+      enter(second, 1.0);
+      QCOMPARE(lsw.val3, 10);
+      QCOMPARE(second->suffix(), QString());
+      enter(rowWidget<QDoubleSpinBox>(&panel, "v2Value", 1), 0.5);
+      QCOMPARE(lsw.val2, -124);
+      // At its minimum the second time is "instant".
+      enter(second, second->minimum());
+      QCOMPARE(lsw.val3, -1);
+      QCOMPARE(second->text(), " " + QString("(instant)"));
+    }
+
+    void sameFamilyKeepsFields()
+    {
+      useBoard("kelvra-x9d+");
+      LogicalSwitchData & lsw = model->logicalSwitches[0];
+      lsw = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_ANALOG, 1).toValue(), 30);
+      lsw.andsw = RawSwitch(SW_PHYSICAL, 4).toValue();
+      lsw.duration = 12;
+      lsw.delay = 3;
+      LogicalSwitchData expected = lsw;
+      expected.func = LSW_FUNC_A_LT_X;
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QComboBox * function = rowWidget<QComboBox>(&panel, "function", 0);
+      function->setCurrentIndex(function->findData(int(LSW_FUNC_A_LT_X)));
+      QCOMPARE(recordBytes(lsw), recordBytes(expected));
+    }
+
+    void valueEdits()
+    {
+      useBoard("kelvra-x9d+");
+      LogicalSwitchData & lsw = model->logicalSwitches[0];
+      lsw = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_ANALOG, 1).toValue(), 30);
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      QDoubleSpinBox * value = rowWidget<QDoubleSpinBox>(&panel, "v2Value", 0);
+      QCOMPARE(value->value(), 30.0);
+      enter(value, -42);
+      QCOMPARE(lsw.val2, -42);
+      // Another source with the same value still counts as a change.
+      QComboBox * source = rowWidget<QComboBox>(&panel, "v1Combo", 0);
+      const int ail = RawSource(SRC_ANALOG, 3).toValue();
+      source->setCurrentIndex(source->findData(ail));
+      QCOMPARE(lsw.val1, ail);
+      QCOMPARE(lsw.val2, -42);
+      QCOMPARE(spy.count(), 2);
+
+      QDoubleSpinBox * duration = rowWidget<QDoubleSpinBox>(&panel, "duration", 0);
+      duration->setValue(2.5);
+      QCOMPARE(lsw.duration, 25u);
+      duration->setValue(25.0);
+      QCOMPARE(lsw.duration, 250u);
+      rowWidget<QDoubleSpinBox>(&panel, "delay", 0)->setValue(0.7);
+      QCOMPARE(lsw.delay, 7u);
+      QComboBox * andSwitch = rowWidget<QComboBox>(&panel, "andSwitch", 0);
+      andSwitch->setCurrentIndex(andSwitch->findData(RawSwitch(SW_PHYSICAL, 5).toValue()));
+      QCOMPARE(lsw.andsw, RawSwitch(SW_PHYSICAL, 5).toValue());
+    }
+
+    void clipboard()
+    {
+      useBoard("kelvra-x9d+");
+      model->logicalSwitches[2] = makeSwitch(LSW_FUNC_EDGE, RawSwitch(SW_PHYSICAL, 2).toValue(), -100, 4);
+      model->logicalSwitches[2].andsw = RawSwitch(SW_LOGICAL, 1).toValue();
+      model->logicalSwitches[2].duration = 40;
+      const LogicalSwitchData source = model->logicalSwitches[2];
+      LogicalSwitchesPanel panel(nullptr, *model, *settings, firmware);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      QApplication::clipboard()->clear();
+      QMap<QString, bool> enabled = chooseFromRowMenu(rowWidget<QWidget>(&panel, "rowLabel", 2), "&Copy");
+      QCOMPARE(enabled.value("&Paste", true), false);
+      QCOMPARE(QApplication::clipboard()->mimeData()->data(LogicalSwitchesPanel::mimeType()).size(), 28);
+      chooseFromRowMenu(rowWidget<QWidget>(&panel, "rowLabel", 9), "&Paste");
+      QCOMPARE(recordBytes(model->logicalSwitches[9]), recordBytes(source));
+      QCOMPARE(shownWidgets(&panel, 9), QString("v1Combo v2Value v2SecondTime andSwitch duration"));
+      chooseFromRowMenu(rowWidget<QWidget>(&panel, "rowLabel", 2), "&Delete");
+      QCOMPARE(recordBytes(model->logicalSwitches[2]), recordBytes(LogicalSwitchData()));
+      QCOMPARE(spy.count(), 2);
+
+      QMimeData * mime = new QMimeData;
+      mime->setData(LogicalSwitchesPanel::mimeType(), QByteArray(29, '\x01'));
+      QApplication::clipboard()->setMimeData(mime);
+      enabled = chooseFromRowMenu(rowWidget<QWidget>(&panel, "rowLabel", 9), "&Paste");
+      QCOMPARE(enabled.value("&Paste", true), false);
+      QCOMPARE(recordBytes(model->logicalSwitches[9]), recordBytes(source));
+    }
+};
+
+QTEST_MAIN(TestLogicalSwitches)
+#include "tst_logicalswitches.moc"

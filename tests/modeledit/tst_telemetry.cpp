@@ -1,0 +1,567 @@
+// The Telemetry tab and its sensor rows, analog inputs and screens: what each shows,
+// what an edit stores, and that showing stores nothing.
+
+#include "autocombobox.h"
+#include "generalsettings.h"
+#include "modeldata.h"
+#include "paneltestsupport.h"
+#include "telemetry.h"
+#include "telemetryanalog.h"
+#include "telemetrycustomscreen.h"
+#include "telemetrysensor.h"
+#include "timeredit.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+  const char * const SENSOR_WIDGETS[] = {"id", "instance", "formula", "cellsSensor", "cellsIndex", "gpsSensor",
+                                         "altSensor", "ampsSensor", "source1", "source2", "source3", "source4",
+                                         "unit", "prec", "ratio", "ratioLabel", "bladesLabel", "offset", "autoOffset",
+                                         "filter", "persistent"};
+
+  QString shownWidgets(QWidget * row)
+  {
+    QStringList shown;
+    for (const char * name : SENSOR_WIDGETS) {
+      QWidget * widget = row->findChild<QWidget *>(name);
+      if (widget && !widget->isHidden())
+        shown << name;
+    }
+    return shown.join(' ');
+  }
+
+  void nameSensor(SensorData & sensor, const char * label)
+  {
+    qstrncpy(sensor.label, label, sizeof(sensor.label));
+  }
+
+  template <class Box>
+  void enter(Box * box, double value)
+  {
+    box->setValue(value);
+    emit box->editingFinished();
+  }
+
+  struct TelemetryRecords {
+    QByteArray bytes;
+    explicit TelemetryRecords(const ModelData & model)
+    {
+      bytes = recordBytes(model.telemetry) + recordBytes(model.sensors) + recordBytes(model.rssiAlarms) +
+              recordBytes(model.telemetryProtocol);
+    }
+  };
+
+}  // namespace
+
+class TestTelemetry : public QObject, public PanelFixture
+{
+  Q_OBJECT
+
+  private slots:
+    void openingChangesNothing_data()
+    {
+      QTest::addColumn<QString>("firmwareId");
+      QTest::newRow("X9D+") << "kelvra-x9d+";
+      QTest::newRow("9X") << "kelvra-9x-frsky";
+    }
+
+    void openingChangesNothing()
+    {
+      QFETCH(QString, firmwareId);
+      useBoard(firmwareId);
+      model->modules[0].protocol = PROTO_PPM;  // the protocol would be forced to S.PORT
+      model->telemetryProtocol = TELEMETRY_PROTOCOL_FRSKY_D;
+      model->telemetry.usrProto = 0;  // a fixed protocol would force the sensor hub
+      model->telemetry.varioSource = 31;
+      model->telemetry.varioMin = 40;
+      model->rssiAlarms.lowThreshold = 99;
+      SensorData & consumption = model->sensors[0];
+      nameSensor(consumption, "Cons");
+      consumption.type = SensorData::SENSOR_TYPE_CALCULATED;
+      consumption.formula = SensorData::SENSOR_FORMULA_CONSUMPTION;
+      consumption.unit = SensorData::SENSOR_UNIT_VOLTS;
+      SensorData & custom = model->sensors[1];
+      nameSensor(custom, "Alt");
+      custom.instance = 300;
+      custom.offset = 40000;
+      custom.ratio = 65000;
+      custom.precision = 1;
+      SensorData & rpm = model->sensors[2];
+      nameSensor(rpm, "RPM");
+      rpm.unit = SensorData::SENSOR_UNIT_RPM;
+      rpm.ratio = 0;
+      rpm.offset = 0;
+      FrSkyScreenData & bars = model->telemetry.screens[1];
+      bars.type = TELEMETRY_SCREEN_BARS;
+      bars.body.bars[0].source = RawSource(SRC_TELEMETRY, 3);
+      bars.body.bars[0].barMin = 0;
+      bars.body.bars[0].barMax = 0;  // beyond the end of the range on 8-bit boards
+      model->telemetry.screens[0].type = TELEMETRY_SCREEN_NONE;
+      model->telemetry.channels[0].ratio = 127;
+      model->telemetry.channels[0].multiplier = 2;
+      model->telemetry.channels[1].type = 3;
+      model->telemetry.channels[1].alarms[0].level = ALARM_LEVEL_RED;
+      const TelemetryRecords before(*model);
+
+      TelemetryPanel panel(nullptr, *model, *settings, firmware);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      panel.update();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      panel.update();
+      QCOMPARE(TelemetryRecords(*model).bytes, before.bytes);
+      QCOMPARE(spy.count(), 0);
+    }
+
+    void layoutPerBoard_data()
+    {
+      QTest::addColumn<QString>("firmwareId");
+      QTest::addColumn<bool>("arm");
+      QTest::addColumn<int>("screens");
+      QTest::newRow("X9D+") << "kelvra-x9d+" << true << 4;
+      QTest::newRow("X12S") << "kelvra-x12s" << true << 0;
+      QTest::newRow("9X") << "kelvra-9x-frsky" << false << 2;
+    }
+
+    void layoutPerBoard()
+    {
+      QFETCH(QString, firmwareId);
+      QFETCH(bool, arm);
+      QFETCH(int, screens);
+      useBoard(firmwareId);
+      TelemetryPanel panel(nullptr, *model, *settings, firmware);
+      panel.update();
+      QCOMPARE(panel.findChild<QComboBox *>("telemetryProtocol")->isHidden(), !arm);
+      QCOMPARE(panel.findChild<QComboBox *>("rssiAlarmWarningCB")->isHidden(), arm);
+      QCOMPARE(panel.findChild<QGroupBox *>("A1GB")->isHidden(), arm);
+      QCOMPARE(panel.findChild<QGroupBox *>("sensorsGB")->isHidden(), !arm);
+      QCOMPARE(panel.findChildren<TelemetrySensorPanel *>().size(), arm ? 32 : 0);
+      QCOMPARE(panel.findChildren<TelemetryAnalog *>().size(), arm ? 0 : 2);
+      QCOMPARE(panel.findChild<QTabWidget *>("customScreens")->count(), screens);
+      // The 9X without "fasoffset" offers neither the FAS offset nor the mAh count.
+      QVERIFY(panel.findChild<QGroupBox *>("variousGB")->isHidden());
+      if (!arm) {
+        QVERIFY(panel.findChild<QDoubleSpinBox *>("varioLimitMin_DSB")->isHidden());
+        QVERIFY(!panel.findChild<QDoubleSpinBox *>("varioLimitMax_DSB")->isHidden());
+      }
+    }
+
+    void protocolFollowsModules()
+    {
+      useBoard("kelvra-x9d+");
+      model->modules[0].protocol = PROTO_OFF;
+      model->modules[1].protocol = PROTO_PPM;
+      model->telemetryProtocol = TELEMETRY_PROTOCOL_FRSKY_D;
+      TelemetryPanel panel(nullptr, *model, *settings, firmware);
+      panel.update();
+      QComboBox * protocol = panel.findChild<QComboBox *>("telemetryProtocol");
+      QVERIFY(protocol->isEnabled());
+      QCOMPARE(protocol->currentIndex(), 1);
+      QCOMPARE(protocol->count(), 2);  // no cable without the serial port in telemetry mode
+      model->modules[0].protocol = PROTO_PPM;
+      panel.update();
+      QVERIFY(!protocol->isEnabled());
+      QCOMPARE(protocol->currentIndex(), 0);
+    }
+
+    void varioLimits_data()
+    {
+      QTest::addColumn<QString>("box");
+      QTest::addColumn<double>("shown");
+      QTest::addColumn<QString>("field");
+      QTest::addColumn<int>("stored");
+      QTest::newRow("sink max") << "varioLimitMin_DSB" << -10.0 << "min" << 0;
+      QTest::newRow("climb max") << "varioLimitMax_DSB" << 17.0 << "max" << 7;
+      QTest::newRow("sink min low") << "varioLimitCenterMin_DSB" << -2.1 << "centerMin" << -16;
+      QTest::newRow("climb min low") << "varioLimitCenterMax_DSB" << -1.0 << "centerMax" << -15;
+      QTest::newRow("climb min high") << "varioLimitCenterMax_DSB" << 2.0 << "centerMax" << 15;
+    }
+
+    void varioLimits()
+    {
+      QFETCH(QString, box);
+      QFETCH(double, shown);
+      QFETCH(QString, field);
+      QFETCH(int, stored);
+      useBoard("kelvra-x9d+");
+      TelemetryPanel opened(nullptr, *model, *settings, firmware);
+      QCOMPARE(opened.findChild<QDoubleSpinBox *>("varioLimitCenterMin_DSB")->value(), -0.5);
+      QCOMPARE(opened.findChild<QDoubleSpinBox *>("varioLimitCenterMax_DSB")->value(), 0.5);
+      model->telemetry.varioCenterMin = -16;  // Sink Min at its lowest, below every Climb Min
+      TelemetryPanel panel(nullptr, *model, *settings, firmware);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      enter(panel.findChild<QDoubleSpinBox *>(box), shown);
+      const FrSkyData & t = model->telemetry;
+      const int value = field == "min" ? t.varioMin : field == "max" ? t.varioMax
+                        : field == "centerMin"        ? t.varioCenterMin
+                                                      : t.varioCenterMax;
+      QCOMPARE(value, stored);
+      QCOMPARE(spy.count(), 1);
+    }
+
+    void sinkMinPushesClimbMin()
+    {
+      useBoard("kelvra-x9d+");
+      TelemetryPanel panel(nullptr, *model, *settings, firmware);
+      enter(panel.findChild<QDoubleSpinBox *>("varioLimitCenterMin_DSB"), 1.0);
+      QCOMPARE(panel.findChild<QDoubleSpinBox *>("varioLimitCenterMax_DSB")->value(), 1.0);
+      QCOMPARE(model->telemetry.varioCenterMin, 15);
+      QCOMPARE(model->telemetry.varioCenterMax, 5);
+    }
+
+    void sensorRows_data()
+    {
+      QTest::addColumn<unsigned>("type");
+      QTest::addColumn<unsigned>("formula");
+      QTest::addColumn<unsigned>("unit");
+      QTest::addColumn<QString>("widgets");
+      const unsigned custom = SensorData::SENSOR_TYPE_CUSTOM, calc = SensorData::SENSOR_TYPE_CALCULATED;
+      QTest::newRow("custom volts") << custom << 0u << unsigned(SensorData::SENSOR_UNIT_VOLTS)
+                                    << "id instance unit prec ratio ratioLabel offset autoOffset filter";
+      QTest::newRow("custom rpm") << custom << 0u << unsigned(SensorData::SENSOR_UNIT_RPM)
+                                  << "id instance unit prec ratio bladesLabel offset filter";
+      QTest::newRow("custom fahrenheit") << custom << 0u << unsigned(SensorData::SENSOR_UNIT_FAHRENHEIT)
+                                         << "id instance unit ratio ratioLabel offset autoOffset filter";
+      QTest::newRow("custom cells") << custom << 0u << unsigned(SensorData::SENSOR_UNIT_CELLS) << "id instance";
+      QTest::newRow("add") << calc << unsigned(SensorData::SENSOR_FORMULA_ADD) << 0u
+                           << "formula source1 source2 source3 source4 unit prec autoOffset filter persistent";
+      QTest::newRow("multiply") << calc << unsigned(SensorData::SENSOR_FORMULA_MULTIPLY) << 0u
+                                << "formula source1 source2 unit prec autoOffset filter persistent";
+      QTest::newRow("totalize") << calc << unsigned(SensorData::SENSOR_FORMULA_TOTALIZE) << 0u
+                                << "formula ampsSensor unit prec autoOffset filter persistent";
+      QTest::newRow("cell") << calc << unsigned(SensorData::SENSOR_FORMULA_CELL) << 1u
+                            << "formula cellsSensor cellsIndex persistent";
+      QTest::newRow("consumption") << calc << unsigned(SensorData::SENSOR_FORMULA_CONSUMPTION) << 0u
+                                   << "formula ampsSensor persistent";
+      QTest::newRow("dist") << calc << unsigned(SensorData::SENSOR_FORMULA_DIST) << 9u
+                            << "formula gpsSensor altSensor unit persistent";
+    }
+
+    void sensorRows()
+    {
+      QFETCH(unsigned, type);
+      QFETCH(unsigned, formula);
+      QFETCH(unsigned, unit);
+      QFETCH(QString, widgets);
+      useBoard("kelvra-x9d+");
+      SensorData & sensor = model->sensors[4];
+      nameSensor(sensor, "Test");
+      sensor.type = type;
+      sensor.formula = formula;
+      sensor.unit = unit;
+      TelemetrySensorPanel row(nullptr, sensor, *model, *settings, firmware);
+      QCOMPARE(shownWidgets(&row), widgets);
+    }
+
+    void sensorSourcesList()
+    {
+      useBoard("kelvra-x9d+");
+      nameSensor(model->sensors[0], "Bat");
+      nameSensor(model->sensors[2], "Cur");
+      AutoComboBox combo;
+      int field = -3;
+      combo.setField(field);
+      populateTelemetrySourcesComboBox(&combo, model.get(), true);
+      QStringList texts;
+      QList<int> values;
+      for (int i = 0; i < combo.count(); i++) {
+        texts << combo.itemText(i);
+        values << combo.itemData(i).toInt();
+      }
+      QCOMPARE(texts, (QStringList{"-Cur", "-Bat", "---", "Bat", "Cur"}));
+      QCOMPARE(values, (QList<int>{-3, -1, 0, 1, 3}));
+      QCOMPARE(combo.currentIndex(), 0);
+      QCOMPARE(field, -3);
+    }
+
+    void sensorEdits()
+    {
+      useBoard("kelvra-x9d+");
+      SensorData & sensor = model->sensors[0];
+      nameSensor(sensor, "Calc");
+      sensor.type = SensorData::SENSOR_TYPE_CALCULATED;
+      TelemetryPanel panel(nullptr, *model, *settings, firmware);
+      panel.update();
+      TelemetrySensorPanel * row = panel.findChildren<TelemetrySensorPanel *>().at(0);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      row->findChild<QComboBox *>("formula")->setCurrentIndex(SensorData::SENSOR_FORMULA_CELL);
+      QCOMPARE(sensor.precision, 2u);
+      QCOMPARE(sensor.unit, unsigned(SensorData::SENSOR_UNIT_VOLTS));
+      QCOMPARE(shownWidgets(row), QString("formula cellsSensor cellsIndex persistent"));
+      row->findChild<QComboBox *>("formula")->setCurrentIndex(SensorData::SENSOR_FORMULA_CONSUMPTION);
+      QCOMPARE(sensor.unit, unsigned(SensorData::SENSOR_UNIT_MAH));
+      row->findChild<QComboBox *>("formula")->setCurrentIndex(SensorData::SENSOR_FORMULA_DIST);
+      QCOMPARE(sensor.unit, unsigned(SensorData::SENSOR_UNIT_METERS));
+      QCOMPARE(sensor.precision, 0u);
+
+      // A rename reaches every sensor list and the vario source at once.
+      QLineEdit * name = model->sensors[1].label[0] ? nullptr : panel.findChildren<TelemetrySensorPanel *>().at(1)
+                                                                   ->findChild<QLineEdit *>("name");
+      name->setText("GPS");
+      emit name->editingFinished();
+      QCOMPARE(QByteArray(model->sensors[1].label), QByteArray("GPS"));
+      QVERIFY(row->findChild<QComboBox *>("gpsSensor")->findText("GPS") >= 0);
+      QVERIFY(panel.findChild<QComboBox *>("varioSource")->findText("GPS") >= 0);
+      QVERIFY(spy.count() >= 4);
+    }
+
+    // A unit or precision change shows the stored offset and ratio within the new
+    // range; the record keeps them.
+    void unitChangeKeepsOffsetAndRatio()
+    {
+      useBoard("kelvra-x9d+");
+      SensorData & sensor = model->sensors[0];
+      nameSensor(sensor, "Temp");
+      sensor.precision = 0;
+      sensor.offset = 25000;
+      sensor.ratio = 20000;
+      TelemetrySensorPanel row(nullptr, sensor, *model, *settings, firmware);
+      QSignalSpy spy(&row, &GenericPanel::modified);
+      row.findChild<QDoubleSpinBox *>("prec")->setValue(2);
+      row.update();
+      QCOMPARE(sensor.offset, 25000);
+      QCOMPARE(row.findChild<QDoubleSpinBox *>("offset")->maximum(), 300.0);
+      row.findChild<QComboBox *>("unit")->setCurrentIndex(SensorData::SENSOR_UNIT_RPM);
+      QCOMPARE(sensor.offset, 25000);
+      QCOMPARE(sensor.ratio, 20000u);
+      row.findChild<QComboBox *>("unit")->setCurrentIndex(SensorData::SENSOR_UNIT_FAHRENHEIT);
+      QCOMPARE(sensor.precision, 0u);
+      QCOMPARE(sensor.offset, 25000);
+      // An edit of the box stores what it shows.
+      QDoubleSpinBox * offset = row.findChild<QDoubleSpinBox *>("offset");
+      offset->setValue(-12);
+      QCOMPARE(sensor.offset, -12);
+      QVERIFY(spy.count() >= 3);
+    }
+
+    void findMultiplier_data()
+    {
+      QTest::addColumn<float>("value");
+      QTest::addColumn<float>("unit");
+      QTest::addColumn<int>("multiplier");
+      QTest::newRow("25.5") << 25.5f << 25.5f << 0;
+      QTest::newRow("25.6") << 25.6f << 25.5f << 1;
+      QTest::newRow("51.1") << 51.1f << 25.5f << 2;
+      QTest::newRow("204") << 204.0f << 25.5f << 3;
+      QTest::newRow("255") << 255.0f << 255.0f << 0;
+      QTest::newRow("256") << 256.0f << 255.0f << 1;
+      QTest::newRow("1000") << 1000.0f << 255.0f << 2;
+      QTest::newRow("2040") << 2040.0f << 255.0f << 3;
+    }
+
+    void findMultiplier()
+    {
+      QFETCH(float, value);
+      QFETCH(float, unit);
+      QFETCH(int, multiplier);
+      QCOMPARE(findmult(value, unit), multiplier);
+    }
+
+    void analogRatio_data()
+    {
+      QTest::addColumn<unsigned>("unit");
+      QTest::addColumn<double>("entered");
+      QTest::addColumn<double>("shown");
+      QTest::addColumn<unsigned>("multiplier");
+      QTest::addColumn<unsigned>("ratio");
+      QTest::newRow("volts 13.2") << 0u << 13.2 << 13.2 << 0u << 132u;
+      QTest::newRow("volts 51.1") << 0u << 51.1 << 51.2 << 2u << 128u;
+      QTest::newRow("raw 1000") << 3u << 1000.0 << 1000.0 << 2u << 250u;
+      QTest::newRow("raw 1001") << 3u << 1001.0 << 1000.0 << 2u << 250u;
+      QTest::newRow("raw 2040") << 3u << 2040.0 << 2040.0 << 3u << 255u;
+      QTest::newRow("volts capped") << 0u << 300.0 << 204.0 << 3u << 255u;
+    }
+
+    void analogRatio()
+    {
+      QFETCH(unsigned, unit);
+      QFETCH(double, entered);
+      QFETCH(double, shown);
+      QFETCH(unsigned, multiplier);
+      QFETCH(unsigned, ratio);
+      useBoard("kelvra-9x-frsky");
+      FrSkyChannelData & channel = model->telemetry.channels[0];
+      channel.type = unit;
+      TelemetryAnalog panel(nullptr, channel, *model, *settings, firmware);
+      QSignalSpy spy(&panel, &TelemetryAnalog::modified);
+      QDoubleSpinBox * box = panel.findChild<QDoubleSpinBox *>("RatioSB");
+      enter(box, entered);
+      QCOMPARE(box->value(), shown);
+      QCOMPARE(channel.multiplier, multiplier);
+      QCOMPARE(channel.ratio, ratio);
+      QVERIFY(spy.count() >= 1);
+    }
+
+    void analogOpensUnchanged()
+    {
+      useBoard("kelvra-9x-frsky");
+      FrSkyChannelData & channel = model->telemetry.channels[0];
+      channel.ratio = 127;
+      channel.multiplier = 2;
+      const QByteArray before = recordBytes(channel);
+      TelemetryAnalog panel(nullptr, channel, *model, *settings, firmware);
+      QDoubleSpinBox * box = panel.findChild<QDoubleSpinBox *>("RatioSB");
+      QCOMPARE(box->value(), 50.8);
+      QCOMPARE(box->singleStep(), 0.2);
+      QCOMPARE(recordBytes(channel), before);
+      QCOMPARE(panel.findChild<QLabel *>("label_Max")->text(), QString("Range"));
+    }
+
+    void analogOffsetAndAlarms()
+    {
+      useBoard("kelvra-9x-frsky");
+      FrSkyChannelData & channel = model->telemetry.channels[0];
+      channel.type = 1;  // amps
+      channel.ratio = 100;  // 10.0 A
+      TelemetryAnalog panel(nullptr, channel, *model, *settings, firmware);
+      panel.findChild<QDoubleSpinBox *>("CalibSB")->setValue(1.0);
+      emit panel.findChild<QDoubleSpinBox *>("RatioSB")->editingFinished();
+      QCOMPARE(channel.ratio, 100u);
+      QCOMPARE(channel.offset, 26);
+      QDoubleSpinBox * alarm = panel.findChild<QDoubleSpinBox *>("alarm1ValueSB");
+      alarm->setMinimum(-100);
+      enter(alarm, -5.0);
+      QCOMPARE(channel.alarms[0].value, 0u);
+      alarm->setMaximum(100);
+      enter(alarm, 50.0);
+      QCOMPARE(channel.alarms[0].value, 255u);
+      panel.findChild<QComboBox *>("alarm2LevelCB")->setCurrentIndex(ALARM_LEVEL_ORANGE);
+      panel.findChild<QComboBox *>("alarm2GreaterCB")->setCurrentIndex(1);
+      QCOMPARE(channel.alarms[1].level, unsigned(ALARM_LEVEL_ORANGE));
+      QCOMPARE(channel.alarms[1].greater, 1u);
+    }
+
+    void analogZeroRatio()
+    {
+      useBoard("kelvra-9x-frsky");
+      FrSkyChannelData & channel = model->telemetry.channels[0];
+      channel.ratio = 0;
+      channel.offset = 12;
+      channel.alarms[0].value = 100;
+      TelemetryAnalog panel(nullptr, channel, *model, *settings, firmware);
+      emit panel.findChild<QDoubleSpinBox *>("CalibSB")->editingFinished();
+      QCOMPARE(channel.offset, 0);
+      QCOMPARE(channel.alarms[0].value, 0u);
+    }
+
+    // After a unit change the box shows the full scale the radio reads for the new unit.
+    void analogUnitChange()
+    {
+      useBoard("kelvra-9x-frsky");
+      FrSkyChannelData & channel = model->telemetry.channels[0];
+      channel.ratio = 132;
+      channel.multiplier = 0;
+      TelemetryAnalog panel(nullptr, channel, *model, *settings, firmware);
+      QDoubleSpinBox * box = panel.findChild<QDoubleSpinBox *>("RatioSB");
+      QCOMPARE(box->value(), 13.2);
+      QComboBox * unit = panel.findChild<QComboBox *>("UnitCB");
+      unit->setCurrentIndex(1);
+      QCOMPARE(box->value(), 13.2);
+      unit->setCurrentIndex(3);
+      QCOMPARE(box->value(), 132.0);
+      QCOMPARE(channel.ratio, 132u);
+      QCOMPARE(channel.multiplier, 0u);
+      QCOMPARE(channel.type, 3u);
+    }
+
+    void screenTypeClearsScreen()
+    {
+      useBoard("kelvra-x9d+");
+      FrSkyScreenData & screen = model->telemetry.screens[0];
+      screen.type = TELEMETRY_SCREEN_NUMBERS;
+      screen.body.lines[2].sources[1] = RawSource(SRC_TELEMETRY, 5);
+      screen.body.bars[1].barMax = 40;
+      TelemetryCustomScreen panel(nullptr, *model, screen, *settings, firmware);
+      QVERIFY(!panel.findChild<QGroupBox *>("screenNums")->isHidden());
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      QComboBox * type = panel.findChild<QComboBox *>("screenType");
+      QCOMPARE(type->count(), 4);
+      type->setCurrentIndex(type->findData(int(TELEMETRY_SCREEN_BARS)));
+      QCOMPARE(screen.type, unsigned(TELEMETRY_SCREEN_BARS));
+      FrSkyScreenData cleared;
+      cleared.clear();
+      cleared.type = TELEMETRY_SCREEN_BARS;
+      QCOMPARE(recordBytes(screen), recordBytes(cleared));
+      QVERIFY(!panel.findChild<QGroupBox *>("screenBars")->isHidden());
+      QVERIFY(spy.count() >= 1);
+    }
+
+    void screenNumbersAndBars()
+    {
+      useBoard("kelvra-9x-frsky");
+      FrSkyScreenData & screen = model->telemetry.screens[0];
+      screen.type = TELEMETRY_SCREEN_BARS;
+      TelemetryCustomScreen panel(nullptr, *model, screen, *settings, firmware);
+      QComboBox * type = panel.findChild<QComboBox *>("screenType");
+      QCOMPARE(type->count(), 2);
+      // Two columns per line; the last line offers the two further sources.
+      const QList<QComboBox *> fields = panel.findChildren<QComboBox *>("fieldsCB");
+      QCOMPARE(fields.size(), 8);
+      QCOMPARE(fields.last()->count(), fields.first()->count() + 2);
+
+      QComboBox * source = panel.findChildren<QComboBox *>("barsCB").at(0);
+      QVERIFY(source->count() > 1);
+      source->setCurrentIndex(1);
+      const RawSource chosen(source->itemData(1).toInt());
+      QCOMPARE(screen.body.bars[0].source, chosen);
+      QCOMPARE(screen.body.bars[0].barMin, 0);
+      QCOMPARE(screen.body.bars[0].barMax, 0);
+      const RawSourceRange range = chosen.getRange(model.get(), *settings);
+      QDoubleSpinBox * max = panel.findChildren<QDoubleSpinBox *>("maxSB").at(0);
+      QCOMPARE(float(max->value()), float(range.max));
+    }
+
+    // Every refresh installs new source lists; the ones they replace are freed.
+    void screenFreesReplacedLists()
+    {
+      useBoard("kelvra-x9d+");
+      TelemetryCustomScreen panel(nullptr, *model, model->telemetry.screens[0], *settings, firmware);
+      const int lists = panel.findChildren<QStandardItemModel *>().size();
+      panel.update();
+      panel.update();
+      QCOMPARE(panel.findChildren<QStandardItemModel *>().size(), lists);
+    }
+
+    void screenScripts()
+    {
+      useBoard("kelvra-x9d+");
+      QTemporaryDir sd;
+      QVERIFY(QDir(sd.path()).mkpath("SCRIPTS/TELEMETRY"));
+      for (const char * name : {"alpha.lua", "Beta.lua", "toolongname.lua", "notes.txt"}) {
+        QFile file(sd.path() + "/SCRIPTS/TELEMETRY/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+      }
+      g.profile[g.id()].sdPath(sd.path());
+      FrSkyScreenData & screen = model->telemetry.screens[0];
+      screen.type = TELEMETRY_SCREEN_SCRIPT;
+      qstrcpy(screen.body.scriptName, "gone");
+      TelemetryCustomScreen panel(nullptr, *model, screen, *settings, firmware);
+      QComboBox * scripts = panel.findChild<QComboBox *>("scriptName");
+      QStringList items;
+      for (int i = 0; i < scripts->count(); i++)
+        items << scripts->itemText(i);
+      QCOMPARE(items, (QStringList{"----", "alpha", "Beta", "gone"}));
+      QCOMPARE(scripts->currentText(), QString("gone"));
+      scripts->setCurrentIndex(0);
+      QCOMPARE(screen.body.scriptName[0], '\0');
+      scripts->setEditText("averylongname");
+      QCOMPARE(QByteArray(screen.body.scriptName), QByteArray("averylon"));
+      g.profile[g.id()].sdPath(QString());
+    }
+};
+
+QTEST_MAIN(TestTelemetry)
+#include "tst_telemetry.moc"
