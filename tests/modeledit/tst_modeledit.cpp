@@ -203,6 +203,7 @@ void TestModelEdit::documentChangesCloseStaleEditors_data()
   QTest::addColumn<QString>("change");
   QTest::addColumn<bool>("staysOpen");
   QTest::newRow("other model deleted") << "deleteOther" << true;
+  QTest::newRow("other model edited in its editor") << "editOther" << true;
   QTest::newRow("own model deleted") << "deleteOwn" << false;
   QTest::newRow("rows inserted before") << "insertBefore" << false;
   QTest::newRow("file reloaded") << "reload" << false;
@@ -216,8 +217,20 @@ void TestModelEdit::documentChangesCloseStaleEditors()
   MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO", "CHARLIE"});
   QPointer<ModelEdit> editor = openEditor(child, 1);
   QVERIFY(editor);
-  if (change == "deleteOther")
+  // Showing its tabs writes nothing, so a refresh of the document keeps it open.
+  for (int i = 0; i < tabsOf(editor)->count(); ++i)
+    tabsOf(editor)->setCurrentIndex(i);
+  if (change == "deleteOther") {
     child->deleteModels({2});
+  } else if (change == "editOther") {
+    // Every tab of the other editor is shown and edited; the document refreshes after each edit.
+    ModelEdit* other = openEditor(child, 0);
+    for (int i = 0; i < tabsOf(other)->count(); ++i) {
+      tabsOf(other)->setCurrentIndex(i);
+      emit other->getPanels()[i]->modified();
+    }
+    QVERIFY(child->isWindowModified());
+  }
   else if (change == "deleteOwn")
     child->deleteModels({1});
   else if (change == "insertBefore") {
