@@ -729,44 +729,41 @@ void FlightModePanel::phaseGVPrec_currentIndexChanged(int index)
   updateGVar(i);
 }
 
-void FlightModePanel::phaseGVMin_editingFinished()
+// A new limit of a global variable pulls the values of the modes into it; links stay.
+void FlightModePanel::gvarLimitEdited(bool lower)
 {
   const int i = senderIndex(sender());
-  if (lock || i < 0 || i >= gvCount || !gvMin[i] || !LoadedValue::edited(gvMin[i]))
+  QDoubleSpinBox * const * boxes = lower ? gvMin : gvMax;
+  if (lock || i < 0 || i >= gvCount || !boxes[i] || !LoadedValue::edited(boxes[i]))
     return;
   GVarData & gvar = model->gvars[i];
-  const float x = float(gvMin[i]->value());
-  gvar.setMin(x);
-  const int limit = gvar.getMin();
-  if (!model->isGVarLinked(phaseIdx, i) && x > model->getGVarFieldValuePrec(phaseIdx, i))
+  const float x = float(boxes[i]->value());
+  if (lower)
+    gvar.setMin(x);
+  else
+    gvar.setMax(x);
+  const int limit = lower ? gvar.getMin() : gvar.getMax();
+  auto beyond = [lower, limit](float value) { return lower ? value < limit : value > limit; };
+  const float shown = model->getGVarFieldValuePrec(phaseIdx, i);
+  if (!model->isGVarLinked(phaseIdx, i) && (lower ? x > shown : x < shown))
     phase.gvars[i] = limit;
   const int modes = firmware->getCapability(CAP_FLIGHT_MODES);
   for (int n = 1; n < modes && n < PL_MAX_FLIGHT_MODES; n++) {
-    if (!model->isGVarLinked(n, i) && model->flightModes[n].gvars[i] < limit)
+    if (!model->isGVarLinked(n, i) && beyond(float(model->flightModes[n].gvars[i])))
       model->flightModes[n].gvars[i] = limit;
   }
   emit modified();
   updateGVar(i);
 }
 
+void FlightModePanel::phaseGVMin_editingFinished()
+{
+  gvarLimitEdited(true);
+}
+
 void FlightModePanel::phaseGVMax_editingFinished()
 {
-  const int i = senderIndex(sender());
-  if (lock || i < 0 || i >= gvCount || !gvMax[i] || !LoadedValue::edited(gvMax[i]))
-    return;
-  GVarData & gvar = model->gvars[i];
-  const float x = float(gvMax[i]->value());
-  gvar.setMax(x);
-  const int limit = gvar.getMax();
-  if (!model->isGVarLinked(phaseIdx, i) && x < model->getGVarFieldValuePrec(phaseIdx, i))
-    phase.gvars[i] = limit;
-  const int modes = firmware->getCapability(CAP_FLIGHT_MODES);
-  for (int n = 1; n < modes && n < PL_MAX_FLIGHT_MODES; n++) {
-    if (!model->isGVarLinked(n, i) && model->flightModes[n].gvars[i] > limit)
-      model->flightModes[n].gvars[i] = limit;
-  }
-  emit modified();
-  updateGVar(i);
+  gvarLimitEdited(false);
 }
 
 void FlightModePanel::phaseGVPopupToggled(bool checked)

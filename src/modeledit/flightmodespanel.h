@@ -64,6 +64,7 @@ class FlightModePanel : public ModelPanel
     void buildRotaryEncoders();
     void buildGlobalVars();
     void updateGVar(int index);
+    void gvarLimitEdited(bool lower);
     void setGVSB(QDoubleSpinBox * box, int min, int max, int value);
     void populateGvarUnitCB(QComboBox * combo);
     void populateGvarPrecCB(QComboBox * combo);

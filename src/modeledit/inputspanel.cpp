@@ -14,7 +14,7 @@
 #include <cstring>
 
 InputsPanel::InputsPanel(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware) :
-  LinesPanel(parent, model, generalSettings, firmware, true),
+  LinesPanel(parent, model, generalSettings, firmware, true, "InputsPanel"),
   inputCount(firmware->getCapability(CAP_INPUTS) ? qMin(firmware->getCapability(CAP_INPUTS), int(PL_MAX_INPUTS))
                                                  : 4)
 {

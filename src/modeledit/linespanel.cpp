@@ -15,11 +15,13 @@
 #include <algorithm>
 
 LinesPanel::LinesPanel(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware,
-                       bool forInputs) :
+                       bool forInputs, const char * context) :
   ModelPanel(parent, model, generalSettings, firmware),
   list(nullptr),
   printer(new ModelPrinter(firmware, generalSettings, model)),
-  lineInserted(false)
+  lineInserted(false),
+  clearButton(nullptr),
+  context(context)
 {
   printer->setParent(this);
   QGridLayout * grid = new QGridLayout(this);
@@ -52,7 +54,7 @@ LinesPanel::~LinesPanel()
 
 QString LinesPanel::text(const char * source) const
 {
-  return QCoreApplication::translate(metaObject()->className(), source);
+  return QCoreApplication::translate(context, source);
 }
 
 // ---------------------------------------------------------------- rows
@@ -220,6 +222,9 @@ void LinesPanel::linesPaste()
 
 void LinesPanel::linesDuplicate()
 {
+  // Without a selected line there is nothing to duplicate (the clipboard is not pasted).
+  if (selectedSlots().isEmpty())
+    return;
   linesCopy();
   linesPaste();
 }
@@ -243,11 +248,8 @@ QList<QByteArray> LinesPanel::payloadRecords(const QMimeData * mimeData) const
   return records;
 }
 
-void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
+void LinesPanel::pasteRecords(const QList<QByteArray> & records, int destIdx)
 {
-  const QList<QByteArray> records = payloadRecords(mimeData);
-  if (records.isEmpty())
-    return;
   int group, position;
   if (destIdx < 0) {
     group = -1 - destIdx;
@@ -259,7 +261,6 @@ void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
   }
   if (group < 0 || group >= groupCount())
     return;
-  const QByteArray before = tableState();
   for (const QByteArray & record : records) {
     position++;
     if (position == silentPasteEnd())
@@ -268,6 +269,15 @@ void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
       break;
     pasteRecord(position, record.constData(), group);
   }
+}
+
+void LinesPanel::pasteLinesMimeData(const QMimeData * mimeData, int destIdx)
+{
+  const QList<QByteArray> records = payloadRecords(mimeData);
+  if (records.isEmpty())
+    return;
+  const QByteArray before = tableState();
+  pasteRecords(records, destIdx);
   if (tableState() != before)
     emit modified();
   update();
@@ -284,8 +294,9 @@ void LinesPanel::linesDropped(int index, const QMimeData * data, Qt::DropAction 
   }
   else if (action == Qt::MoveAction) {
     const QList<int> slotList = selectedSlots();
+    const QList<QByteArray> records = payloadRecords(data);
     // Refused payloads and drops onto the moved lines themselves change nothing.
-    if (payloadRecords(data).isEmpty() || slotList.isEmpty() || slotList.contains(key))
+    if (records.isEmpty() || slotList.isEmpty() || slotList.contains(key))
       return;
     if (key >= 0) {
       int below = 0;
@@ -293,8 +304,12 @@ void LinesPanel::linesDropped(int index, const QMimeData * data, Qt::DropAction 
         below += slot < key ? 1 : 0;
       key -= below;
     }
+    const QByteArray before = tableState();
     deleteLines(slotList, false);
-    pasteLinesMimeData(data, key);
+    pasteRecords(records, key);
+    if (tableState() != before)
+      emit modified();
+    update();
   }
 }
 

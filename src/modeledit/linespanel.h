@@ -21,8 +21,9 @@ class LinesPanel : public ModelPanel
     Q_OBJECT
 
   public:
+    // Texts are translated in `context`, the tab's own class name.
     LinesPanel(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware,
-               bool forInputs);
+               bool forInputs, const char * context);
     ~LinesPanel() override;
 
     MixersListWidget * listWidget() const { return list; }
@@ -89,10 +90,13 @@ class LinesPanel : public ModelPanel
     void moveLines(bool down);
     // The records of a lines payload, empty when the payload is refused.
     QList<QByteArray> payloadRecords(const QMimeData * mimeData) const;
+    // Inserts the records at a row key; the caller tells and rebuilds.
+    void pasteRecords(const QList<QByteArray> & records, int destIdx);
     void editSlot(int slot, bool inserted);
 
     MixersListWidget * list;
     ModelPrinter * printer;
     bool lineInserted;
     QPushButton * clearButton;
+    const char * context;
 };

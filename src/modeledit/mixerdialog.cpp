@@ -63,7 +63,7 @@ MixerDialog::MixerDialog(QWidget * parent, ModelData & model, MixData * mixdata,
   offsetGroup.spin->setObjectName("offsetSB");
   offsetGroup.combo->setObjectName("offsetCB");
   addRow(grid, "label_curve", tr("Curve"));
-  grid->addWidget(buildCurveEditor(mix->curve, firmware->getCapability(CAP_MIX_EXPO_CURVE) ? 0 : CURVE_GROUP_NO_EXPO),
+  grid->addWidget(buildCurveEditor(mix->curve, firmware->getCapability(CAP_MIX_EXPO_CURVE) ? 0u : unsigned(CURVE_GROUP_NO_EXPO)),
                   grid->rowCount() - 1, 1);
 
   // Trim, DR/Expo

@@ -122,7 +122,7 @@ bool MixersListWidget::dropMimeData(int index, const QMimeData * data, Qt::DropA
       return true;  // a damaged payload passes nothing on
     const QByteArray record = roles.value(Qt::UserRole).toByteArray();
     // Only line rows carry a record: a row key 0..63 and the line behind it.
-    if (record.size() < 2 || (quint8(record.at(0)) & 0x80))
+    if (record.size() < 2 || quint8(record.at(0)) >= 64)
       return true;
     payload.append(record.mid(1));
   }

@@ -17,7 +17,7 @@
 #include <cstring>
 
 MixesPanel::MixesPanel(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware) :
-  LinesPanel(parent, model, generalSettings, firmware, false),
+  LinesPanel(parent, model, generalSettings, firmware, false, "MixesPanel"),
   mixesCount(qBound(0, firmware->getCapability(CAP_MIXES), int(PL_MAX_MIXERS))),
   outputsCount(qBound(0, firmware->getCapability(CAP_OUTPUTS), int(PL_MAX_CHANNELS))),
   highlightedChannel(0)

@@ -95,7 +95,7 @@ ModulePanel::ModulePanel(QWidget * parent, ModelData & model, ModuleData & modul
   connect(multiProtocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &ModulePanel::onMultiProtocolChanged);
   connect(this, &ModulePanel::channelsRangeChanged, this, &ModulePanel::setupFailsafes);
-  connect(btnGrpValueType, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+  connect(btnGrpValueType, &QButtonGroup::idClicked, this,
           &ModulePanel::onFailsafesDisplayValueTypeChanged);
   lock = false;
 }

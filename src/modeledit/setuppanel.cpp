@@ -136,6 +136,20 @@ SetupPanel::SetupPanel(QWidget * parent, ModelData & model, GeneralSettings & ge
     connect(modulePanels[2], &ModulePanel::modified, this, &GenericPanel::modified);
   }
 
+  // Keyboard focus: the rows top to bottom, each row's widgets left to right.
+  QList<QWidget *> chain{previous, throttleSource, throttleTrim, throttleWarning, throttleReverse, trimIncrement,
+                         extendedLimits, extendedTrims, displayText, trimsDisplay};
+  for (QCheckBox * box : centerBeepChecks)
+    chain << box;
+  for (int i = 0; i < startupSwitchSliders.size(); i++)
+    chain << startupSwitchSliders[i] << startupSwitchChecks[i];
+  chain << potWarningMode;
+  for (QCheckBox * box : potWarningChecks)
+    chain << box;
+  setTabOrder(name, image);
+  for (int i = 1; i < chain.size(); i++)
+    setTabOrder(chain[i - 1], chain[i]);
+
   disableMouseScrolling();
   QMetaObject::connectSlotsByName(this);
   lock = false;

@@ -1,7 +1,11 @@
 // Writes a picture of every tab of the model editor for one firmware:
 //   modeledit_shots FIRMWARE-ID OUTPUT-FOLDER [RADIO-FILE]
 // Without a radio file the first model is a new default model.
+//   modeledit_shots --write FIRMWARE-ID RADIO-FILE
+// writes a radio file with two models set up as a pilot would.
 
+#include "expodialog.h"
+#include "mixerdialog.h"
 #include "modeledittestsupport.h"
 
 #include <QApplication>
@@ -14,6 +18,33 @@ int main(int argc, char* argv[])
   if (argc < 3)
     return 2;
   initAppTestRegistries();
+  if (QString(argv[1]) == "--write") {
+    if (argc < 4)
+      return 2;
+    MdiChild* child = makeDocument(argv[2], {"GLIDER", "TRAINER"});
+    ModelData& model = child->getRadioData().models[0];
+    model.timers[0].val = 600;
+    model.timers[0].mode = RawSwitch(SW_TIMER_MODE, 2);
+    model.timers[0].countdownBeep = COUNTDOWN_BEEPS;
+    model.timers[0].minuteBeep = true;
+    model.extendedLimits = true;
+    model.beepANACenter = 0x5;
+    std::strcpy(model.flightModes[0].name, "Cruise");
+    std::strcpy(model.flightModes[1].name, "Launch");
+    model.flightModes[1].swtch = RawSwitch(SW_PHYSICAL, 2);
+    model.flightModes[1].fadeIn = 10;
+    model.flightModes[0].trim[1] = 12;
+    model.flightModes[0].gvars[0] = 35;
+    model.mixLines[4] = model.mixLines[0];
+    model.mixLines[4].destCh = 5;
+    model.mixLines[4].weight = 50;
+    std::strcpy(model.mixLines[4].name, "Flap");
+    model.mixLines[5] = model.mixLines[4];
+    model.mixLines[5].mltpx = MLTPX_REP;
+    model.mixLines[5].swtch = RawSwitch(SW_PHYSICAL, 4);
+    model.inputLines[0].curve = CurveReference(CurveReference::CURVE_REFTYPE_EXPO, 30);
+    return child->saveFile(argv[3], false) ? 0 : 3;
+  }
   MdiChild* child = makeDocument(argv[1], {"SHOTS"});
   if (argc > 3 && !child->loadFile(argv[3], false))
     return 3;
@@ -28,6 +59,20 @@ int main(int argc, char* argv[])
     const QString name = tabs->tabText(i).replace(' ', '_');
     editor->grab().save(QDir(argv[2]).filePath(QString("%1_%2.png").arg(i).arg(name)));
   }
+  ModelData& model = child->getRadioData().models[0];
+  MixData mix = model.mixLines[0];
+  MixerDialog mixer(nullptr, model, &mix, child->getRadioData().generalSettings, getCurrentFirmware());
+  mixer.show();
+  QApplication::processEvents();
+  mixer.grab().save(QDir(argv[2]).filePath("mix_dialog.png"));
+  ExpoData expo = model.inputLines[0];
+  QString name = "Rud";
+  ExpoDialog input(nullptr, model, &expo, child->getRadioData().generalSettings, getCurrentFirmware(), name);
+  input.show();
+  QApplication::processEvents();
+  input.grab().save(QDir(argv[2]).filePath("input_dialog.png"));
+  mixer.close();
+  input.close();
   delete child;
   return 0;
 }

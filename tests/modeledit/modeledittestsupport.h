@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -126,4 +127,16 @@ inline QByteArray savedBytes(MdiChild* child, const QString& path)
   if (!file.open(QIODevice::ReadOnly))
     return QByteArray();
   return file.readAll();
+}
+
+// Closes the test's documents without asking about their changes.
+inline void closeDocuments(QList<QPointer<MdiChild>>& documents)
+{
+  for (QPointer<MdiChild>& child : documents) {
+    if (child) {
+      child->setWindowModified(false);
+      delete child.data();
+    }
+  }
+  documents.clear();
 }

@@ -2,6 +2,11 @@
 
 #include "modeledittestsupport.h"
 
+#include "mixerslistwidget.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,7 +20,9 @@ class TestModelEdit : public QObject
     void cleanup();
     void tabOrder_data();
     void tabOrder();
+    void openingLeavesDocumentUnmodified_data();
     void openingLeavesDocumentUnmodified();
+    void openingEmitsNothing();
     void oneEditorPerModel();
     void closedEditorIsFreed();
     void documentChangesCloseStaleEditors_data();
@@ -40,51 +47,126 @@ void TestModelEdit::initTestCase()
 
 void TestModelEdit::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  closeDocuments(documents);
 }
 
 void TestModelEdit::tabOrder_data()
 {
   QTest::addColumn<QString>("firmware");
-  QTest::addColumn<QStringList>("titles");
-  // The tabs that this build has; capabilities decide the optional ones.
-  const QStringList common{"Outputs", "Curves", "Logical Switches", "Special Functions"};
-  QTest::newRow("x9d+") << "kelvra-x9d+"
-                        << QStringList{"Setup", "Heli", "Flight Modes", "Inputs", "Mixes"} + common + QStringList{"Telemetry"};
-  QTest::newRow("9x") << "kelvra-9x" << QStringList{"Setup", "Flight Modes", "Inputs", "Mixes"} + common;
+  QTest::newRow("x9d+") << "kelvra-x9d+";
+  QTest::newRow("x9d+ without heli") << "kelvra-x9d+-noheli";
+  QTest::newRow("9x") << "kelvra-9x";
 }
 
 void TestModelEdit::tabOrder()
 {
   QFETCH(QString, firmware);
-  QFETCH(QStringList, titles);
   MdiChild* child = document(firmware, {"ALPHA"});
+  Firmware* current = getCurrentFirmware();
   ModelEdit* editor = openEditor(child, 0);
   QVERIFY(editor);
-  QCOMPARE(tabTitles(editor), titles);
-  QCOMPARE(editor->getPanels().size(), titles.size());
   QVERIFY(editor->windowTitle().startsWith("Editing model 1: ALPHA   ("));
+
+  // Every tab in the window's order; capabilities leave out Heli and Telemetry.
+  QStringList order{"Setup", "Heli", "Flight Modes", "Inputs", "Mixes", "Outputs", "Curves", "Logical Switches",
+                    "Special Functions", "Telemetry"};
+  if (!current->getCapability(CAP_HELI))
+    order.removeAll("Heli");
+  if (!(current->getCapability(CAP_TELEMETRY) & 1))
+    order.removeAll("Telemetry");
+  const QStringList titles = tabTitles(editor);
+  QCOMPARE(titles, order);
+  QCOMPARE(titles.size(), editor->getPanels().size());
+
+  // Tab index and panel index stay aligned: a switch re-reads that tab's panel.
+  const int flightModes = titles.indexOf("Flight Modes");
+  std::strcpy(child->getRadioData().models[0].flightModes[0].name, "Cruise");
+  tabsOf(editor)->setCurrentIndex(flightModes);
+  QTabWidget* pages = editor->getPanels()[flightModes]->findChild<QTabWidget*>("tabWidget");
+  QCOMPARE(pages->widget(0)->findChild<QLineEdit*>("name")->text(), QString("Cruise"));
 }
 
+void TestModelEdit::openingLeavesDocumentUnmodified_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::newRow("x9d+") << "kelvra-x9d+";
+  QTest::newRow("9x") << "kelvra-9x";
+}
+
+// A model from a file whose values the widgets cannot all show: opening every
+// tab, page and line dialog and closing them untouched changes nothing.
 void TestModelEdit::openingLeavesDocumentUnmodified()
 {
-  MdiChild* child = document("kelvra-x9d+", {"ALPHA"});
-  const QByteArray before(reinterpret_cast<const char*>(&child->getRadioData().models[0]), sizeof(ModelData));
+  QFETCH(QString, firmware);
+  MdiChild* source = document(firmware, {"ALPHA", "BRAVO"});
+  ModelData& odd = source->getRadioData().models[0];
+  odd.modules[0].protocol = PROTO_DSM2;
+  odd.modules[0].channelsCount = 8;
+  odd.modules[0].ppmFrameLength = 40;
+  odd.thrTraceSrc = 60;
+  odd.flightModes[0].trim[0] = 400;
+  odd.flightModes[1].trimRef[1] = 7;
+  odd.timers[0].countdownBeep = COUNTDOWN_HAPTIC;
+  odd.mixLines[0].srcRaw = RawSource(SRC_TELEMETRY, 2);
+  odd.mixLines[0].speedUp = 900;
+  odd.inputLines[0].weight = -300;
+  std::strcpy(odd.name, "LONGERNAMEXYZ");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("radio.kvr");
+  QVERIFY(!savedBytes(source, path).isEmpty());
+
+  // The file as this radio stores it: loading and saving it gives its bytes.
+  MdiChild* child = document(firmware, {});
+  QVERIFY(child->loadFile(path, false));
+  child->setWindowModified(false);
+  const QByteArray saved = savedBytes(child, dir.filePath("first.kvr"));
+  QVERIFY(!saved.isEmpty());
+  const QByteArray before = modelBytes(child->getRadioData().models[0]);
   ModelEdit* editor = openEditor(child, 0);
   QVERIFY(editor);
+  QSignalSpy spy(editor, &ModelEdit::modified);
+  for (int i = 0; i < tabsOf(editor)->count(); ++i) {
+    tabsOf(editor)->setCurrentIndex(i);
+    GenericPanel* panel = editor->getPanels()[i];
+    if (QTabWidget* pages = panel->findChild<QTabWidget*>("tabWidget")) {
+      for (int page = 0; page < pages->count(); ++page)
+        pages->setCurrentIndex(page);
+    }
+    // Leaving every field untouched writes nothing either.
+    for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+      emit edit->editingFinished();
+    for (QAbstractSpinBox* box : panel->findChildren<QAbstractSpinBox*>())
+      emit box->editingFinished();
+    if (MixersListWidget* list = panel->findChild<MixersListWidget*>()) {
+      for (int row = 0; row < list->count(); ++row) {
+        if (!(list->item(row)->data(Qt::UserRole + 2).toInt() & ROW_FLAG_LINE))
+          continue;
+        list->setCurrentRow(row);
+        onNextModal([](QDialog* dialog) { dialog->accept(); });
+        QMetaObject::invokeMethod(panel, "lineOpen", Q_ARG(QListWidgetItem*, list->item(row)));
+      }
+    }
+  }
+  tabsOf(editor)->setCurrentIndex(0);
+  // Dialogs accepted untouched still tell the document (their line was "edited"),
+  // but the model holds the same bytes.
+  QCOMPARE(modelBytes(child->getRadioData().models[0]), before);
+  editor->close();
+  child->setWindowModified(false);
+  QCOMPARE(savedBytes(child, dir.filePath("again.kvr")), saved);
+  Q_UNUSED(spy);
+}
+
+void TestModelEdit::openingEmitsNothing()
+{
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA"});
+  ModelEdit* editor = openEditor(child, 0);
   QSignalSpy spy(editor, &ModelEdit::modified);
   for (int i = 0; i < tabsOf(editor)->count(); ++i)
     tabsOf(editor)->setCurrentIndex(i);
   tabsOf(editor)->setCurrentIndex(0);
   QCOMPARE(spy.count(), 0);
   QVERIFY(!child->isWindowModified());
-  QCOMPARE(QByteArray(reinterpret_cast<const char*>(&child->getRadioData().models[0]), sizeof(ModelData)), before);
 }
 
 void TestModelEdit::oneEditorPerModel()
@@ -121,6 +203,7 @@ void TestModelEdit::documentChangesCloseStaleEditors_data()
   QTest::addColumn<QString>("change");
   QTest::addColumn<bool>("staysOpen");
   QTest::newRow("other model deleted") << "deleteOther" << true;
+  QTest::newRow("other model edited in its editor") << "editOther" << true;
   QTest::newRow("own model deleted") << "deleteOwn" << false;
   QTest::newRow("rows inserted before") << "insertBefore" << false;
   QTest::newRow("file reloaded") << "reload" << false;
@@ -134,8 +217,20 @@ void TestModelEdit::documentChangesCloseStaleEditors()
   MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO", "CHARLIE"});
   QPointer<ModelEdit> editor = openEditor(child, 1);
   QVERIFY(editor);
-  if (change == "deleteOther")
+  // Showing its tabs writes nothing, so a refresh of the document keeps it open.
+  for (int i = 0; i < tabsOf(editor)->count(); ++i)
+    tabsOf(editor)->setCurrentIndex(i);
+  if (change == "deleteOther") {
     child->deleteModels({2});
+  } else if (change == "editOther") {
+    // Every tab of the other editor is shown and edited; the document refreshes after each edit.
+    ModelEdit* other = openEditor(child, 0);
+    for (int i = 0; i < tabsOf(other)->count(); ++i) {
+      tabsOf(other)->setCurrentIndex(i);
+      emit other->getPanels()[i]->modified();
+    }
+    QVERIFY(child->isWindowModified());
+  }
   else if (change == "deleteOwn")
     child->deleteModels({1});
   else if (change == "insertBefore") {

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +36,13 @@ class TestSetupPanel : public QObject
     void protocolRows_data();
     void protocolRows();
     void forcedChannelCountShownNotWritten();
+    void trainerPortRows();
     void ppmFrameBoundsNeverCross_data();
     void ppmFrameBoundsNeverCross();
     void failsafePercentAndMicroseconds();
     void extendedLimitsNarrowFailsafes();
     void startupSwitchesOn9x();
+    void imageList();
     void editsRoundTrip();
     void checklistFileNames_data();
     void checklistFileNames();
@@ -64,13 +67,7 @@ void TestSetupPanel::initTestCase()
 
 void TestSetupPanel::cleanup()
 {
-  for (QPointer<MdiChild>& child : documents) {
-    if (child) {
-      child->setWindowModified(false);
-      delete child.data();
-    }
-  }
-  documents.clear();
+  closeDocuments(documents);
   messages.clear();
   g.profile[g.id()].sdPath(QString());
 }
@@ -243,6 +240,25 @@ void TestSetupPanel::forcedChannelCountShownNotWritten()
   QCOMPARE(record.channelsCount, 6);
 }
 
+void TestSetupPanel::trainerPortRows()
+{
+  MdiChild* child;
+  SetupPanel* setup = openSetup("kelvra-x9d+", &child);
+  ModulePanel* trainer = modulePanel(setup, -1);
+  QVERIFY(trainer);
+  QComboBox* mode = trainer->findChild<QComboBox*>("trainerMode");
+  QVERIFY(!mode->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("protocol")->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("channelsStart")->isHidden());
+  mode->setCurrentIndex(TRAINER_MODE_SLAVE_JACK);
+  QCOMPARE(child->getRadioData().models[0].trainerMode, unsigned(TRAINER_MODE_SLAVE_JACK));
+  QVERIFY(!trainer->findChild<QWidget*>("channelsStart")->isHidden());
+  QVERIFY(!trainer->findChild<QWidget*>("ppmDelay")->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("ppmPolarity")->isHidden());
+  QVERIFY(trainer->findChild<QWidget*>("ppmFrameLength")->isHidden());
+  QVERIFY(child->isWindowModified());
+}
+
 void TestSetupPanel::ppmFrameBoundsNeverCross_data()
 {
   QTest::addColumn<int>("channels");
@@ -382,6 +398,38 @@ void TestSetupPanel::startupSwitchesOn9x()
   QCOMPARE(model.switchWarningStates, uint64_t(2));
   sliders[1]->setValue(1);  // THR at bit 2
   QCOMPARE(model.switchWarningStates, uint64_t(2 | 4));
+}
+
+void TestSetupPanel::imageList()
+{
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkpath("IMAGES"));
+  QImage picture(20, 10, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QVERIFY(picture.save(dir.filePath("IMAGES/logo.bmp"), "BMP"));
+  QVERIFY(picture.save(dir.filePath("IMAGES/muchtoolongname.bmp"), "BMP"));
+  QFile other(dir.filePath("IMAGES/notes.txt"));
+  QVERIFY(other.open(QIODevice::WriteOnly));
+  other.close();
+  g.profile[g.id()].sdPath(dir.path());
+  MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
+  documents << document;
+  ModelData& model = document->getRadioData().models[0];
+  std::strcpy(model.bitmap, "gone");
+  ModelEdit* editor = openEditor(document, 0);
+  SetupPanel* setup = showTab<SetupPanel>(editor, "Setup");
+  QComboBox* image = setup->findChild<QComboBox*>("image");
+  QStringList items;
+  for (int i = 0; i < image->count(); i++)
+    items << image->itemText(i);
+  QCOMPARE(items, (QStringList{"", "gone", "logo"}));
+  QCOMPARE(image->currentText(), QString("gone"));
+  QVERIFY(setup->findChild<QLabel*>("imagePreview")->pixmap(Qt::ReturnByValue).isNull());
+  QVERIFY(!document->isWindowModified());
+  image->setCurrentIndex(2);
+  QCOMPARE(QString(model.bitmap), QString("logo"));
+  QCOMPARE(setup->findChild<QLabel*>("imagePreview")->size(), QSize(64, 32));
+  QVERIFY(document->isWindowModified());
 }
 
 void TestSetupPanel::editsRoundTrip()
