@@ -10,6 +10,8 @@
 #include "plindrakeicon.h"
 #include "printdialog.h"
 #include "shellprompts.h"
+#include "simulatorloader.h"
+#include "startsimulation.h"
 #include "storage.h"
 #include "translations.h"
 #include "version.h"
@@ -83,9 +85,11 @@ int main(int argc, char* argv[])
 
   registerStorageFactories();
   registerKelvraFirmwares();
+  SimulatorLoader::registerSimulators();
   installPrintingLaunchers();
   installGeneralEditLauncher();
   installModelWizardLauncher();
+  installSimulationLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
@@ -112,6 +116,7 @@ int main(int argc, char* argv[])
   delete splash;
   delete mainWin;
 
+  SimulatorLoader::unregisterSimulators();
   unregisterKelvraFirmwares();
   unregisterStorageFactories();
 
