@@ -8,6 +8,7 @@
 #include "kelvrafirmware.h"
 #include "mainwindow.h"
 #include "plindrakeicon.h"
+#include "apppreferencesdialog.h"
 #include "printdialog.h"
 #include "shellprompts.h"
 #include "simulatorloader.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
   installGeneralEditLauncher();
   installModelWizardLauncher();
   installSimulationLaunchers();
+  installPreferencesLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
