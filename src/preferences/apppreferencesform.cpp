@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ namespace {
         QHBoxLayout* line = new QHBoxLayout();
         for (QWidget* widget : widgets)
           line->addWidget(widget);
-        if (widgets.size() == 1 && qobject_cast<QCheckBox*>(*widgets.begin()))
+        if (qobject_cast<QCheckBox*>(*(widgets.end() - 1)) || qobject_cast<QLabel*>(*(widgets.end() - 1)))
           line->addStretch();
         grid->addLayout(line, row, 1);
         ++row;
@@ -97,6 +98,25 @@ namespace {
       QWidget* page;
       QGridLayout* grid;
       int row = 0;
+  };
+
+  // Shows and hides a row label with the block of its row.
+  class SplashLabelFollower : public QObject
+  {
+    public:
+      explicit SplashLabelFollower(QLabel* label) : QObject(label), label(label) {}
+
+      bool eventFilter(QObject* watched, QEvent* event) override
+      {
+        if (event->type() == QEvent::ShowToParent)
+          label->show();
+        else if (event->type() == QEvent::HideToParent)
+          label->hide();
+        return QObject::eventFilter(watched, event);
+      }
+
+    private:
+      QLabel* label;
   };
 
 }  // namespace
@@ -170,19 +190,21 @@ void Ui_AppPreferencesDialog::setupProfileTab()
   widget_splashImage = named(new QWidget(p), "widget_splashImage");
   QGridLayout* splash = new QGridLayout(widget_splashImage);
   splash->setContentsMargins(0, 0, 0, 0);
-  splash->addWidget(new QLabel(tr("Splash Screen"), widget_splashImage), 0, 0);
   SplashFileName = lineEdit(widget_splashImage, "SplashFileName", true);
   SplashSelect = button(widget_splashImage, "SplashSelect", "Select Image");
   imageLabel = named(new QLabel(widget_splashImage), "imageLabel");
   imageLabel->setScaledContents(true);
   imageLabel->setFrameShape(QFrame::Box);
   clearImageButton = button(widget_splashImage, "clearImageButton", "Clear Image");
-  splash->addWidget(SplashFileName, 0, 1);
-  splash->addWidget(SplashSelect, 0, 2);
-  splash->addWidget(imageLabel, 1, 1, Qt::AlignLeft);
-  splash->addWidget(clearImageButton, 1, 2, Qt::AlignTop);
-  splash->setColumnMinimumWidth(0, 0);
-  rows.addWide(widget_splashImage);
+  splash->addWidget(SplashFileName, 0, 0);
+  splash->addWidget(SplashSelect, 0, 1);
+  splash->addWidget(imageLabel, 1, 0, Qt::AlignLeft);
+  splash->addWidget(clearImageButton, 1, 1, Qt::AlignTop);
+  // The row label sits in the label column and is shown and hidden with the block.
+  QLabel* splashLabel = rows.add("Splash Screen", {widget_splashImage});
+  splashLabel->setObjectName(QStringLiteral("splashLabel"));
+  splashLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  widget_splashImage->installEventFilter(new SplashLabelFollower(splashLabel));
 
   QLabel* other = new QLabel(tr("Other Settings"), p);
   QFont bold = other->font();
@@ -232,6 +254,7 @@ void Ui_AppPreferencesDialog::setupApplicationTab()
   Rows rows(p);
   historySize = named(new QSpinBox(p), "historySize");
   historySize->setRange(0, 50);
+  historySize->setMaximumWidth(80);
   rows.add("Remember", {historySize, new QLabel(tr("most recently used files"), p)});
   showSplash = checkBox(p, "showSplash", "Show splash screen when Plindrake starts");
   rows.add("Startup Settings", {showSplash});

@@ -516,8 +516,10 @@ void TestAppPreferences::horusHidesSplash()
   QWidget* block = widget<QWidget>(dialog, "widget_splashImage");
   QVERIFY(!block->isHidden());
   QCOMPARE(widget<QLineEdit>(dialog, "SplashFileName")->text(), QString("/pics/s.png"));
+  QVERIFY(!widget<QLabel>(dialog, "splashLabel")->isHidden());
   chooseRadioType(dialog, "kelvra-x12s");
   QVERIFY(block->isHidden());
+  QVERIFY(widget<QLabel>(dialog, "splashLabel")->isHidden());
   QVERIFY(widget<QLineEdit>(dialog, "SplashFileName")->text().isEmpty());
   dialog.accept();
   QVERIFY(profile().splashFile().isEmpty());
