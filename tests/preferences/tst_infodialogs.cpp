@@ -35,6 +35,7 @@ class TestInfoDialogs : public QObject
     void initTestCase();
     void cleanupTestCase();
     void downloadsLabels();
+    void downloadsCheckThroughTheMainWindow();
     void sdContentsAddress_data();
     void sdContentsAddress();
     void formatTable_data();
@@ -82,6 +83,32 @@ void TestInfoDialogs::downloadsLabels()
   QCOMPARE(seen.findChild<QLabel*>("lastRevisionLbl")->text(), index2version(revision));
   QCOMPARE(index2version(revision), QString("2.2.4"));
   g.fwRev.set("kelvra-x9d-lua-en", 0);
+  g.fwRev.set("kelvra-x9d", 0);
+}
+
+void TestInfoDialogs::downloadsCheckThroughTheMainWindow()
+{
+  StampServer server;
+  server.replies["/2.2/release/firmware/stamp-kelvra.txt"] = {200, "VERSION \"2.2.3\" DATE \"2026-03-03\"",
+                                                             QByteArray(), false};
+  DownloadServer::setBaseUrl(server.base());
+  g.KelvraBranch(0);
+  useFirmware("kelvra-x9d");
+  g.fwRev.set("kelvra-x9d", 0);
+  PromptScript prompts;
+  prompts.install();
+  MainWindow window;
+  FirmwarePreferencesDialog dialog(&window);
+  // Not downloaded yet: the main window offers it; No, then ignore this version.
+  prompts.answers << QMessageBox::No << QMessageBox::Yes;
+  dialog.findChild<QPushButton*>("checkFWUpdates")->click();
+  // The answer comes later: the label shows what was stored when the check started.
+  QCOMPARE(dialog.findChild<QLabel*>("lastRevisionLbl")->text(), QString("-"));
+  QTRY_VERIFY_WITH_TIMEOUT(prompts.saw("Ignore this version 2.2.3"), 5000);
+  QCOMPARE(server.requested.first(), QString("/2.2/release/firmware/stamp-kelvra.txt"));
+  FirmwarePreferencesDialog again(&window);
+  QCOMPARE(again.findChild<QLabel*>("lastRevisionLbl")->text(), QString("2.2.3"));
+  prompts.uninstall();
   g.fwRev.set("kelvra-x9d", 0);
 }
 

@@ -33,6 +33,8 @@ class TestProfileSwitch : public QObject
     void switchWithUnsavedDocument();
     void saveThatFails();
     void compatibleBoardAsksNothing();
+    void cancelThenOkAsksAgain();
+    void launchersOpenTheWindows();
 
   private:
     QString makeRadioFile(const QString& path, const char* modelName);
@@ -51,6 +53,7 @@ class TestProfileSwitch : public QObject
     AppPreferencesDialog* expected = nullptr;
     bool handled = false;
     bool stayedOpen = false;
+    int okPresses = 1;
 };
 
 void TestProfileSwitch::initTestCase()
@@ -140,7 +143,8 @@ void TestProfileSwitch::answerDialogs()
   }
   handled = true;
   pending(*dialog);
-  dialog->accept();
+  for (int press = 0; press < okPresses && dialog->isVisible(); ++press)
+    dialog->accept();
   stayedOpen = dialog->isVisible();
   if (stayedOpen)
     dialog->reject();
@@ -261,6 +265,45 @@ void TestProfileSwitch::compatibleBoardAsksNothing()
   QCOMPARE(g.profile[0].fwType(), QString("kelvra-x9d-lua-en"));
   QVERIFY(document(window, dirty)->isWindowModified());
   closeAll(window);
+}
+
+void TestProfileSwitch::cancelThenOkAsksAgain()
+{
+  const QString dirty = makeRadioFile(dir->filePath("dirty.bin"), "DIRTY");
+  MainWindow window;
+  window.openFile(dirty);
+  document(window, dirty)->setWindowModified(true);
+  g.profile[0].defaultMode(1);
+  prompts.answers << QMessageBox::Cancel << QMessageBox::Reset;
+  okPresses = 2;
+  const bool open = runSettings(window, [](AppPreferencesDialog& dialog) {
+    chooseRadioType(dialog, "kelvra-9x");
+    dialog.findChild<QComboBox*>("stickmodeCB")->setCurrentIndex(2);
+  });
+  okPresses = 1;
+  QVERIFY(!open);
+  QCOMPARE(prompts.messages.size(), 2);
+  QCOMPARE(prompts.messages[1].text, prompts.messages[0].text);
+  QCOMPARE(g.profile[0].defaultMode(), 2);
+  QCOMPARE(Firmware::getCurrentVariant()->getId(), QString("kelvra-x9d-en"));
+  closeAll(window);
+}
+
+void TestProfileSwitch::launchersOpenTheWindows()
+{
+  const ShellLaunchers& launchers = ShellLaunchers::instance();
+  MainWindow window;
+  QScopedPointer<QDialog> settings(launchers.appPreferences(&window));
+  QVERIFY(qobject_cast<AppPreferencesDialog*>(settings.data()));
+  QScopedPointer<QDialog> downloads(launchers.firmwarePreferences(&window));
+  QCOMPARE(downloads->windowTitle(), QString("Downloads"));
+  QCOMPARE(downloads->parentWidget(), &window);
+  QScopedPointer<QDialog> credits(launchers.credits(&window));
+  QCOMPARE(credits->windowTitle(), QString("Kelvra Contributors"));
+  QScopedPointer<QDialog> notes(launchers.releaseNotes(&window, "http://127.0.0.1:9/notes.html"));
+  QCOMPARE(notes->windowTitle(), QString("Kelvra Release Notes"));
+  expected = nullptr;
+  handled = true;
 }
 
 QTEST_MAIN(TestProfileSwitch)
