@@ -9,6 +9,8 @@
 #include "plindrakeicon.h"
 #include "printdialog.h"
 #include "shellprompts.h"
+#include "simulatorloader.h"
+#include "startsimulation.h"
 #include "storage.h"
 #include "translations.h"
 #include "version.h"
@@ -82,8 +84,10 @@ int main(int argc, char* argv[])
 
   registerStorageFactories();
   registerKelvraFirmwares();
+  SimulatorLoader::registerSimulators();
   installPrintingLaunchers();
   installGeneralEditLauncher();
+  installSimulationLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
@@ -110,6 +114,7 @@ int main(int argc, char* argv[])
   delete splash;
   delete mainWin;
 
+  SimulatorLoader::unregisterSimulators();
   unregisterKelvraFirmwares();
   unregisterStorageFactories();
 

@@ -1,0 +1,455 @@
+#include "simulatormainwindow.h"
+#include "ui_simulatormainwindow.h"
+
+#include "appdata.h"
+#include "firmware.h"
+#include "simulatoricon.h"
+#include "simulatorinterface.h"
+#include "simulatorloader.h"
+#include "simulatoroptions.h"
+#include "simulatorpanels.h"
+#include "simulatorwidget.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMessageBox>
+
+SimulatorPanels & SimulatorPanels::instance()
+{
+  static SimulatorPanels panels;
+  return panels;
+}
+
+SimulatorMainWindow::SimulatorMainWindow(QWidget * parent, const QString & simulatorId, quint8 flags,
+                                         Qt::WindowFlags wflags) :
+  QMainWindow(parent, wflags),
+  ui(new Ui::SimulatorMainWindow),
+  m_simulatorId(simulatorId),
+  m_radioProfileId(g.sessionId())
+{
+  if (m_simulatorId.isEmpty())
+    m_simulatorId = SimulatorLoader::findSimulatorByFirmwareName(getCurrentFirmware()->getId());
+
+  m_simulator = SimulatorLoader::loadSimulator(m_simulatorId);
+  if (!m_simulator) {
+    m_exitStatusMsg = tr("ERROR: Failed to create simulator interface, possibly missing or bad library.");
+    m_exitStatusCode = -1;
+    return;
+  }
+  SimulatorInterface::registerMetaTypes();
+
+  if (g.fwTraceLog() && !g.appLogsDir().isEmpty() && QDir().mkpath(g.appLogsDir())) {
+    m_firmwareTraceLog.setFileName(g.appLogsDir() + "/FirmwareDebug_" +
+                                   QDateTime::currentDateTime().toString("yy-MM-dd_HH-mm-ss") + ".log");
+    if (m_firmwareTraceLog.open(QIODevice::WriteOnly | QIODevice::Text))
+      m_simulator->addTracebackDevice(&m_firmwareTraceLog);
+  }
+
+  m_simulator->moveToThread(&m_simuThread);
+  m_simuThread.start(QThread::InheritPriority);
+
+  ui->setupUi(this);
+  setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+  setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+  setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+  setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+  m_simulatorWidget = new SimulatorWidget(this, m_simulator, flags);
+  setWindowTitle(m_simulatorWidget->windowTitle());
+
+  toggleRadioDocked(true);
+  createDockWidgets();
+
+  ui->actionReloadLua->setIcon(Simulator::SimulatorIcon("reload_script"));
+  ui->actionReloadRadioData->setIcon(Simulator::SimulatorIcon("restart"));
+  ui->actionJoystickSettings->setIcon(Simulator::SimulatorIcon("joystick_settings"));
+  ui->actionScreenshot->setIcon(Simulator::SimulatorIcon("camera"));
+  ui->actionShowKeymap->setIcon(Simulator::SimulatorIcon("info"));
+  QAction * toolBarToggle = ui->toolBar->toggleViewAction();
+  for (QAction * action : {ui->actionToggleMenuBar, ui->actionFixedRadioWidth, ui->actionFixedRadioHeight,
+                           ui->actionDockRadio})
+    action->setIcon(toolBarToggle->icon());
+
+  toolBarToggle->setShortcut(tr("Alt+T"));
+  ui->toolBar->setIconSize(Simulator::SimulatorIcon::toolbarIconSize(g.iconSize()));
+  ui->toolBar->insertSeparator(ui->actionReloadLua);
+  addAction(toolBarToggle);
+  addAction(ui->actionToggleMenuBar);
+  ui->menuView->insertSeparator(ui->actionToggleMenuBar);
+  ui->menuView->insertAction(ui->actionToggleMenuBar, toolBarToggle);
+
+  if (!m_simulator->getCapability(SIMU_CAP_LUA))
+    ui->actionReloadLua->setDisabled(true);
+  if (!m_simulator->getCapability(SIMU_CAP_TELEMETRY) && m_telemetryDockWidget)
+    m_telemetryDockWidget->toggleViewAction()->setDisabled(true);
+  if (!SimulatorPanels::instance().joystickDialog)
+    ui->actionJoystickSettings->setDisabled(true);
+
+  restoreUiState();
+  setStyleSheet(Simulator::SimulatorStyle::styleSheet());
+
+  connect(ui->actionShowKeymap, &QAction::triggered, this, &SimulatorMainWindow::showHelp);
+  connect(ui->actionJoystickSettings, &QAction::triggered, this, &SimulatorMainWindow::openJoystickDialog);
+  connect(ui->actionToggleMenuBar, &QAction::toggled, this, &SimulatorMainWindow::showMenuBar);
+  connect(ui->actionFixedRadioWidth, &QAction::toggled, this, &SimulatorMainWindow::showRadioFixedWidth);
+  connect(ui->actionFixedRadioHeight, &QAction::toggled, this, &SimulatorMainWindow::showRadioFixedHeight);
+  connect(ui->actionDockRadio, &QAction::toggled, this, &SimulatorMainWindow::showRadioDocked);
+  connect(ui->actionReloadRadioData, &QAction::triggered, this, &SimulatorMainWindow::simulatorRestart);
+  connect(ui->actionReloadLua, &QAction::triggered, m_simulator, &SimulatorInterface::setLuaStateReloadPermanentScripts);
+  if (m_outputsWidget) {
+    connect(this, SIGNAL(simulatorStart()), m_outputsWidget, SLOT(start()));
+    connect(this, SIGNAL(simulatorRestart()), m_outputsWidget, SLOT(restart()));
+  }
+  connect(this, &SimulatorMainWindow::simulatorStart, m_simulatorWidget, &SimulatorWidget::start);
+  connect(this, &SimulatorMainWindow::simulatorRestart, m_simulatorWidget, &SimulatorWidget::restart);
+  connect(ui->actionScreenshot, &QAction::triggered, m_simulatorWidget, &SimulatorWidget::captureScreenshot);
+  connect(m_simulatorWidget, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+}
+
+SimulatorMainWindow::~SimulatorMainWindow()
+{
+  // The run ends while every widget is whole: the stop waits with the event loop running.
+  if (m_simulatorWidget)
+    m_simulatorWidget->shutdown();
+  delete m_telemetryDockWidget;
+  delete m_trainerDockWidget;
+  delete m_outputsDockWidget;
+  if (m_simulatorDockWidget)
+    delete m_simulatorDockWidget;
+  else
+    delete m_simulatorWidget;
+  delete m_consoleDockWidget;
+  delete ui;
+
+  if (m_simulator) {
+    m_simuThread.quit();
+    m_simuThread.wait();
+    if (m_firmwareTraceLog.isOpen()) {
+      m_simulator->removeTracebackDevice(&m_firmwareTraceLog);
+      m_firmwareTraceLog.close();
+    }
+    delete m_simulator;
+    SimulatorLoader::unloadSimulator(m_simulatorId);
+  }
+}
+
+int SimulatorMainWindow::getExitStatus(QString * msg)
+{
+  if (msg)
+    *msg = m_exitStatusMsg;
+  return m_exitStatusCode;
+}
+
+bool SimulatorMainWindow::setRadioData(RadioData * radioData)
+{
+  return m_simulatorWidget && m_simulatorWidget->setRadioData(radioData);
+}
+
+bool SimulatorMainWindow::setOptions(SimulatorOptions & options, bool withSave)
+{
+  return m_simulatorWidget && m_simulatorWidget->setOptions(options, withSave);
+}
+
+bool SimulatorMainWindow::useTempDataPath(bool deleteOnClose)
+{
+  return m_simulatorWidget && m_simulatorWidget->useTempDataPath(deleteOnClose);
+}
+
+void SimulatorMainWindow::show()
+{
+  QMainWindow::show();
+  if (m_firstShow) {
+    m_firstShow = false;
+    restoreUiState();
+    start();
+  }
+}
+
+void SimulatorMainWindow::start()
+{
+  emit simulatorStart();
+}
+
+void SimulatorMainWindow::changeEvent(QEvent * e)
+{
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::LanguageChange && m_simulator)
+    ui->retranslateUi(this);
+}
+
+QMenu * SimulatorMainWindow::createPopupMenu()
+{
+  QMenu * menu = QMainWindow::createPopupMenu();
+  menu->clear();
+  menu->addActions(ui->menuView->actions());
+  return menu;
+}
+
+void SimulatorMainWindow::closeEvent(QCloseEvent *)
+{
+  saveUiState();
+}
+
+void SimulatorMainWindow::createDockWidgets()
+{
+  SimulatorPanels & panels = SimulatorPanels::instance();
+  struct Tool
+  {
+    QDockWidget *& dock;
+    const char * title;
+    const char * objectName;
+    const char * icon;
+    const char * shortcut;
+    Qt::DockWidgetArea area;
+    std::function<QWidget *()> make;
+  };
+  const Tool tools[] = {
+    {m_outputsDockWidget, QT_TR_NOOP("Radio Outputs"), "OUTPUTS", "radio_outputs", QT_TR_NOOP("F2"),
+     Qt::RightDockWidgetArea,
+     [&]() { return panels.outputs ? panels.outputs(this, m_simulator, getCurrentFirmware()) : nullptr; }},
+    {m_telemetryDockWidget, QT_TR_NOOP("Telemetry Simulator"), "TELEMETRY_SIMULATOR", "telemetry", QT_TR_NOOP("F4"),
+     Qt::LeftDockWidgetArea, [&]() { return panels.telemetry ? panels.telemetry(this, m_simulator) : nullptr; }},
+    {m_trainerDockWidget, QT_TR_NOOP("Trainer Simulator"), "TRAINER_SIMULATOR", "trainer", QT_TR_NOOP("F5"),
+     Qt::TopDockWidgetArea, [&]() { return panels.trainer ? panels.trainer(this, m_simulator) : nullptr; }},
+    {m_consoleDockWidget, QT_TR_NOOP("Debug Output"), "CONSOLE", "console", QT_TR_NOOP("F6"),
+     Qt::RightDockWidgetArea, [&]() { return panels.console ? panels.console(this, m_simulator) : nullptr; }},
+  };
+  for (const Tool & tool : tools) {
+    if (tool.dock)
+      continue;
+    QWidget * panel = tool.make();
+    if (!panel)
+      continue;
+    const Simulator::SimulatorIcon icon(tool.icon);
+    QDockWidget * dock = new QDockWidget(tr(tool.title), this);
+    dock->setWidget(panel);
+    dock->setObjectName(tool.objectName);
+    tool.dock = dock;
+    if (&tool.dock == &m_outputsDockWidget)
+      m_outputsWidget = panel;
+    else if (&tool.dock == &m_consoleDockWidget)
+      m_consoleWidget = panel;
+    addTool(dock, tool.area, icon, QKeySequence(tr(tool.shortcut)));
+  }
+}
+
+void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
+{
+  if (dock->pos() != QPoint(0, 0))
+    return;
+  const QRect g = geometry();
+  const QPointF half = QPointF(g.bottomRight() - g.topLeft()) / 2;
+  dock->move(pos() + half.toPoint());
+}
+
+void SimulatorMainWindow::addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut)
+{
+  QAction * tglAct = widget->toggleViewAction();
+  tglAct->setIcon(icon);
+  tglAct->setShortcut(shortcut);
+  ui->menuView->insertAction(ui->actionToggleMenuBar, tglAct);
+  ui->toolBar->insertAction(ui->actionReloadLua, tglAct);
+  widget->setWindowIcon(icon);
+  widget->widget()->setWindowIcon(icon);
+  addDockWidget(area, widget);
+  widget->hide();
+  widget->setFloating(true);
+  connect(widget, &QDockWidget::visibilityChanged, this, [this, widget](bool visible) {
+    if (visible && widget->isFloating())
+      placeNewDock(widget);
+  });
+}
+
+void SimulatorMainWindow::showMenuBar(bool show)
+{
+  if (show != m_showMenubar)
+    toggleMenuBar(show);
+}
+
+void SimulatorMainWindow::toggleMenuBar(bool show)
+{
+  ui->menubar->setVisible(show);
+  m_showMenubar = show;
+  if (ui->actionToggleMenuBar->isChecked() != show)
+    ui->actionToggleMenuBar->setChecked(show);
+}
+
+void SimulatorMainWindow::showRadioFixedSize(Qt::Orientation orientation, bool fixed)
+{
+  int fix = m_radioSizeConstraint;
+  if (fixed)
+    fix |= orientation;
+  else
+    fix &= ~orientation;
+  if (fix != m_radioSizeConstraint)
+    setRadioSizePolicy(fix);
+}
+
+void SimulatorMainWindow::showRadioFixedWidth(bool fixed)
+{
+  showRadioFixedSize(Qt::Horizontal, fixed);
+}
+
+void SimulatorMainWindow::showRadioFixedHeight(bool fixed)
+{
+  showRadioFixedSize(Qt::Vertical, fixed);
+}
+
+void SimulatorMainWindow::setRadioSizePolicy(int fixType)
+{
+  QSizePolicy policy = m_simulatorWidget->sizePolicy();
+  policy.setHorizontalPolicy((fixType & Qt::Horizontal) ? QSizePolicy::Maximum : QSizePolicy::Preferred);
+  policy.setVerticalPolicy((fixType & Qt::Vertical) ? QSizePolicy::Maximum : QSizePolicy::Preferred);
+  m_simulatorWidget->setSizePolicy(policy);
+  m_radioSizeConstraint = fixType;
+  const bool width = fixType & Qt::Horizontal;
+  const bool height = fixType & Qt::Vertical;
+  if (ui->actionFixedRadioWidth->isChecked() != width)
+    ui->actionFixedRadioWidth->setChecked(width);
+  if (ui->actionFixedRadioHeight->isChecked() != height)
+    ui->actionFixedRadioHeight->setChecked(height);
+}
+
+void SimulatorMainWindow::showRadioDocked(bool dock)
+{
+  if (dock != m_showRadioDocked)
+    toggleRadioDocked(dock);
+}
+
+void SimulatorMainWindow::toggleRadioDocked(bool dock)
+{
+  if (!m_simulatorWidget)
+    return;
+
+  if (dock) {
+    if (m_simulatorDockWidget) {
+      m_simulatorDockWidget->setWidget(nullptr);
+      m_simulatorDockWidget->deleteLater();
+      m_simulatorDockWidget = nullptr;
+    }
+    QWidget * central = takeCentralWidget();
+    if (central && central != m_simulatorWidget)
+      central->deleteLater();
+    setCentralWidget(m_simulatorWidget);
+    setRadioSizePolicy(m_radioSizeConstraint);
+    ui->actionFixedRadioWidth->setEnabled(true);
+    ui->actionFixedRadioHeight->setEnabled(true);
+    m_simulatorWidget->show();
+  }
+  else {
+    if (m_simulatorDockWidget) {
+      m_simulatorDockWidget->setWidget(nullptr);
+      m_simulatorDockWidget->deleteLater();
+      m_simulatorDockWidget = nullptr;
+    }
+    QWidget * central = takeCentralWidget();
+    if (central && central != m_simulatorWidget)
+      central->deleteLater();
+    QLabel * placeholder = new QLabel("", this);
+    placeholder->setFixedSize(0, 0);
+    placeholder->setEnabled(false);
+    setCentralWidget(placeholder);
+
+    m_simulatorDockWidget = new QDockWidget(m_simulatorWidget->windowTitle(), this);
+    m_simulatorDockWidget->setObjectName("RADIO_SIMULATOR");
+    m_simulatorDockWidget->setWidget(m_simulatorWidget);
+    m_simulatorDockWidget->setFeatures(QDockWidget::DockWidgetFloatable);
+    m_simulatorDockWidget->setAllowedAreas(Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::BottomDockWidgetArea, m_simulatorDockWidget);
+    m_simulatorDockWidget->setFloating(true);
+    m_simulatorWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    ui->actionFixedRadioWidth->setEnabled(false);
+    ui->actionFixedRadioHeight->setEnabled(false);
+
+    restoreDockWidget(m_simulatorDockWidget);
+    if (!m_simulatorDockWidget->isVisible())
+      m_simulatorDockWidget->show();
+    if (isVisible())
+      placeNewDock(m_simulatorDockWidget);
+
+    connect(m_simulatorWidget, &QWidget::windowTitleChanged, m_simulatorDockWidget, &QWidget::setWindowTitle);
+    connect(m_simulatorDockWidget, &QDockWidget::topLevelChanged, this,
+            [this](bool topLevel) { showRadioDocked(!topLevel); });
+  }
+
+  m_showRadioDocked = dock;
+  if (ui->actionDockRadio->isChecked() != dock)
+    ui->actionDockRadio->setChecked(dock);
+}
+
+void SimulatorMainWindow::saveUiState()
+{
+  QByteArray state;
+  QDataStream stream(&state, QIODevice::WriteOnly);
+  stream << m_savedUiStateVersion << saveState(m_savedUiStateVersion) << m_showMenubar << m_showRadioDocked
+         << qint32(m_radioSizeConstraint);
+  SimulatorOptions options = g.profile[m_radioProfileId].simulatorOptions();
+  options.windowState = state;
+  options.windowGeometry = saveGeometry();
+  g.profile[m_radioProfileId].simulatorOptions(options);
+}
+
+void SimulatorMainWindow::restoreUiState()
+{
+  const SimulatorOptions options = g.profile[m_radioProfileId].simulatorOptions();
+  QByteArray windowState;
+  QDataStream stream(options.windowState);
+  quint16 version = 0;
+  stream >> version;
+  if (version > 0 && version <= m_savedUiStateVersion) {
+    stream >> windowState >> m_showMenubar >> m_showRadioDocked;
+    if (version >= 2) {
+      qint32 constraint = m_radioSizeConstraint;
+      stream >> constraint;
+      m_radioSizeConstraint = constraint;
+    }
+  }
+  toggleRadioDocked(m_showRadioDocked);
+  setRadioSizePolicy(m_radioSizeConstraint);
+  toggleMenuBar(m_showMenubar);
+  restoreGeometry(options.windowGeometry);
+  restoreState(windowState, m_savedUiStateVersion);
+}
+
+void SimulatorMainWindow::showHelp(bool show)
+{
+  QString helpText = "<style>  td { text-align: center; vertical-align: middle; font-size: large; padding: 0 1em; "
+                     "white-space: nowrap; }  th { background-color: palette(alternate-base); }  img { "
+                     "vertical-align: text-top; }</style>";
+  helpText += tr("<b>Simulator Controls:</b>");
+  helpText += "<table cellspacing=4 cellpadding=0>";
+  helpText += tr("<tr><th>Key/Mouse</th><th>Action</th></tr>",
+                 "note: must match html layout of each table row (keyTemplate).");
+  const QString keyTemplate = tr("<tr><td><kbd>%1</kbd></td><td>%2</td></tr>",
+                                 "note: must match html layout of help text table header.");
+  if (m_simulatorWidget) {
+    for (const auto & pair : m_simulatorWidget->getKeymapHelp())
+      helpText += keyTemplate.arg(pair.first, pair.second);
+  }
+  helpText += "</table>";
+
+  QMessageBox * msgBox = new QMessageBox(this);
+  msgBox->setObjectName("SimulatorHelpText");
+  msgBox->setAttribute(Qt::WA_DeleteOnClose);
+  msgBox->setWindowFlags(msgBox->windowFlags() | Qt::WindowStaysOnTopHint);
+  msgBox->setStandardButtons(QMessageBox::Ok);
+  msgBox->setWindowTitle(tr("Simulator Help"));
+  msgBox->setTextFormat(Qt::RichText);
+  msgBox->setText(helpText);
+  msgBox->setModal(false);
+  msgBox->show();
+}
+
+void SimulatorMainWindow::openJoystickDialog(bool)
+{
+  if (!SimulatorPanels::instance().joystickDialog)
+    return;
+  QDialog * dialog = SimulatorPanels::instance().joystickDialog(this);
+  if (dialog->exec() == QDialog::Accepted && m_simulatorWidget)
+    m_simulatorWidget->setupJoysticks();
+  dialog->deleteLater();
+}

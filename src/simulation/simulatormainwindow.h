@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QFile>
+#include <QMainWindow>
+#include <QThread>
+
+class QDockWidget;
+class RadioData;
+class SimulatorInterface;
+class SimulatorOptions;
+class SimulatorWidget;
+
+namespace Ui {
+  class SimulatorMainWindow;
+}
+
+// The top-level window of one simulation: the plug-in instance in its worker thread,
+// the radio, the tool panels, menus, tool bar and the layout kept per radio profile.
+class SimulatorMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+  public:
+    SimulatorMainWindow(QWidget * parent, const QString & simulatorId = QString(), quint8 flags = 0,
+                        Qt::WindowFlags wflags = Qt::WindowFlags());
+    ~SimulatorMainWindow() override;
+
+    int getExitStatus(QString * msg = nullptr);
+    bool setRadioData(RadioData * radioData);
+    bool setOptions(SimulatorOptions & options, bool withSave);
+    bool useTempDataPath(bool deleteOnClose);
+    QMenu * createPopupMenu() override;
+
+    // For the tests and the simulator tools.
+    SimulatorWidget * simulatorWidget() const { return m_simulatorWidget; }
+    SimulatorInterface * simulator() const { return m_simulator; }
+    QDockWidget * radioDock() const { return m_simulatorDockWidget; }
+    QString traceLogName() const { return m_firmwareTraceLog.fileName(); }
+
+    static const quint16 m_savedUiStateVersion = 2;
+
+  signals:
+    void simulatorStart();
+    void simulatorRestart();
+
+  public slots:
+    virtual void show();
+    void start();
+    void showMenuBar(bool show);
+    void showRadioFixedSize(Qt::Orientation orientation, bool fixed);
+    void showRadioFixedWidth(bool fixed);
+    void showRadioFixedHeight(bool fixed);
+    void showRadioDocked(bool dock);
+
+  protected slots:
+    void closeEvent(QCloseEvent *) override;
+    void changeEvent(QEvent * e) override;
+    void restoreUiState();
+    void saveUiState();
+    void toggleMenuBar(bool show);
+    void setRadioSizePolicy(int fixType);
+    void toggleRadioDocked(bool dock);
+    void openJoystickDialog(bool);
+    void showHelp(bool show);
+
+  protected:
+    void createDockWidgets();
+    void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
+    void placeNewDock(QDockWidget * dock);
+
+    SimulatorInterface * m_simulator = nullptr;
+    Ui::SimulatorMainWindow * ui;
+    SimulatorWidget * m_simulatorWidget = nullptr;
+    QWidget * m_consoleWidget = nullptr;
+    QWidget * m_outputsWidget = nullptr;
+    QDockWidget * m_simulatorDockWidget = nullptr;
+    QDockWidget * m_consoleDockWidget = nullptr;
+    QDockWidget * m_telemetryDockWidget = nullptr;
+    QDockWidget * m_trainerDockWidget = nullptr;
+    QDockWidget * m_outputsDockWidget = nullptr;
+    QThread m_simuThread;
+    QFile m_firmwareTraceLog;
+    QString m_simulatorId;
+    QString m_exitStatusMsg;
+    int m_exitStatusCode = 0;
+    int m_radioProfileId;
+    int m_radioSizeConstraint = Qt::Horizontal | Qt::Vertical;
+    bool m_firstShow = true;
+    bool m_showRadioDocked = true;
+    bool m_showMenubar = true;
+};

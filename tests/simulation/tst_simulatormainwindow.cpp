@@ -1,0 +1,248 @@
+#include "radiodata.h"
+#include "simulatormainwindow.h"
+#include "simulatoroptions.h"
+#include "simulatorrig.h"
+#include "simulatorwidget.h"
+
+#include <QAction>
+#include <QDataStream>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+  SimulatorOptions & options()
+  {
+    static SimulatorOptions o;
+    o = g.profile[g.sessionId()].simulatorOptions();
+    return o;
+  }
+
+  void storeWindowState(const QByteArray & state)
+  {
+    SimulatorOptions o = options();
+    o.windowState = state;
+    o.windowGeometry.clear();
+    g.profile[g.sessionId()].simulatorOptions(o);
+  }
+
+  QAction * action(QMainWindow & window, const char * name)
+  {
+    return window.findChild<QAction *>(name);
+  }
+
+  void flushDeletes()
+  {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+class TestSimulatorMainWindow : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init()
+    {
+      useStandin("kelvra-x9d+");
+      storeWindowState(QByteArray());
+    }
+
+    void firstRunDefaults()
+    {
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      QString message = "unchanged";
+      QCOMPARE(window.getExitStatus(nullptr), 0);
+      QCOMPARE(window.getExitStatus(&message), 0);
+      QVERIFY(message.isEmpty());
+      QCOMPARE(window.centralWidget(), window.simulatorWidget());
+      QVERIFY(action(window, "actionDockRadio")->isChecked());
+      QVERIFY(action(window, "actionFixedRadioWidth")->isChecked());
+      QVERIFY(action(window, "actionFixedRadioHeight")->isChecked());
+      QVERIFY(action(window, "actionToggleMenuBar")->isChecked());
+      QCOMPARE(window.simulatorWidget()->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+      QCOMPARE(window.simulatorWidget()->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+      // No tool panels are installed here: no docks, and no joystick dialog to open.
+      QVERIFY(window.findChildren<QDockWidget *>().isEmpty());
+      QVERIFY(!action(window, "actionJoystickSettings")->isEnabled());
+      QVERIFY(action(window, "actionReloadLua")->isEnabled());
+      QCOMPARE(window.windowTitle(), QString("Radio Simulator (%1)").arg(getCurrentFirmware()->getName()));
+      QCOMPARE(window.findChild<QToolBar *>("toolBar")->toggleViewAction()->shortcut(), QKeySequence("Alt+T"));
+    }
+
+    void versionOneStreamKeepsTheConstraint()
+    {
+      QByteArray state;
+      QDataStream out(&state, QIODevice::WriteOnly);
+      out << quint16(1) << QByteArray() << false << true;
+      storeWindowState(state);
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      QVERIFY(!action(window, "actionToggleMenuBar")->isChecked());
+      QVERIFY(action(window, "actionFixedRadioWidth")->isChecked());
+      QVERIFY(action(window, "actionFixedRadioHeight")->isChecked());
+    }
+
+    void laterStreamVersionIsSkipped()
+    {
+      QByteArray state;
+      QDataStream out(&state, QIODevice::WriteOnly);
+      out << quint16(3) << QByteArray() << false << false << qint32(0);
+      storeWindowState(state);
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      QVERIFY(action(window, "actionToggleMenuBar")->isChecked());
+      QVERIFY(action(window, "actionDockRadio")->isChecked());
+    }
+
+    void stateRoundTrip()
+    {
+      {
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        window.show();
+        window.showRadioFixedWidth(false);
+        window.showMenuBar(false);
+        window.close();
+      }
+      QByteArray state = options().windowState;
+      QDataStream in(state);
+      quint16 version;
+      QByteArray layout;
+      bool menu, docked;
+      qint32 constraint;
+      in >> version >> layout >> menu >> docked >> constraint;
+      QCOMPARE(version, quint16(2));
+      QVERIFY(!layout.isEmpty());
+      QVERIFY(!menu);
+      QVERIFY(docked);
+      QCOMPARE(constraint, qint32(Qt::Vertical));
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      QVERIFY(!action(window, "actionFixedRadioWidth")->isChecked());
+      QCOMPARE(window.simulatorWidget()->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    }
+
+    void undockedRadioReopensInOneDock()
+    {
+      {
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        window.show();
+        window.showRadioDocked(false);
+        QVERIFY(window.radioDock());
+        QVERIFY(!action(window, "actionFixedRadioWidth")->isEnabled());
+        window.close();
+      }
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      window.show();
+      flushDeletes();
+      QCOMPARE(window.findChildren<QDockWidget *>("RADIO_SIMULATOR").size(), 1);
+      QCOMPARE(window.radioDock()->widget(), window.simulatorWidget());
+      QVERIFY(!action(window, "actionDockRadio")->isChecked());
+      window.showRadioDocked(true);
+      flushDeletes();
+      QVERIFY(window.findChildren<QDockWidget *>("RADIO_SIMULATOR").isEmpty());
+      QCOMPARE(window.centralWidget(), window.simulatorWidget());
+      QVERIFY(action(window, "actionDockRadio")->isChecked());
+    }
+
+    void menuBarToggle()
+    {
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      window.show();
+      action(window, "actionToggleMenuBar")->trigger();
+      QVERIFY(!window.menuBar()->isVisible());
+      QVERIFY(window.actions().contains(action(window, "actionToggleMenuBar")));
+      action(window, "actionToggleMenuBar")->trigger();
+      QVERIFY(window.menuBar()->isVisible());
+    }
+
+    void missingCapabilitiesDisableActions()
+    {
+      FaultGuard fault("nolua,notelemetry");
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      QVERIFY(!action(window, "actionReloadLua")->isEnabled());
+    }
+
+    void helpBoxesStayOnTop()
+    {
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      window.show();
+      action(window, "actionShowKeymap")->trigger();
+      action(window, "actionShowKeymap")->trigger();
+      const QList<QMessageBox *> boxes = window.findChildren<QMessageBox *>("SimulatorHelpText");
+      QCOMPARE(boxes.size(), 2);
+      QMessageBox * box = boxes.first();
+      QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+      QVERIFY(!box->isModal());
+      QCOMPARE(box->windowTitle(), QString("Simulator Help"));
+      QVERIFY(box->text().contains("<tr><td><kbd>DEL|BKSP|ESC</kbd></td><td><pre>[ EXIT ]</pre></td></tr>"));
+      QVERIFY(box->text().startsWith("<style>"));
+      box->close();
+      flushDeletes();
+      QCOMPARE(window.findChildren<QMessageBox *>("SimulatorHelpText").size(), 1);
+    }
+
+    void noInstanceMeansAFailedWindow()
+    {
+      SimulatorMainWindow window(nullptr, "no-such-radio", 0);
+      QString message;
+      QCOMPARE(window.getExitStatus(&message), -1);
+      QCOMPARE(message, QString("ERROR: Failed to create simulator interface, possibly missing or bad library."));
+      QVERIFY(!window.simulatorWidget());
+      QVERIFY(!window.setRadioData(nullptr));
+    }
+
+    void firmwareTraceLog()
+    {
+      QTemporaryDir logs;
+      g.fwTraceLog(true);
+      g.appLogsDir(logs.path() + "/logs");
+      QString logName;
+      {
+        SimulatorMainWindow window(nullptr, QString(), 0);
+        g.fwTraceLog(false);
+        logName = window.traceLogName();
+        RadioData radioData;
+        QVERIFY(window.setRadioData(&radioData));
+        window.show();
+        QTest::qWait(300);
+        window.close();
+      }
+      QVERIFY(QFileInfo(logName).fileName().startsWith("FirmwareDebug_"));
+      QFile file(logName);
+      QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+      const QStringList lines = QString(file.readAll()).split('\n', Qt::SkipEmptyParts);
+      auto at = [&](const QString & prefix) {
+        for (int i = 0; i < lines.size(); ++i)
+          if (lines.at(i).startsWith(prefix))
+            return i;
+        return -1;
+      };
+      QVERIFY2(at("INIT") >= 0, qPrintable(lines.join('\n')));
+      QVERIFY(at("INIT") < at("INPUT 5 0"));
+      QVERIFY(at("INPUT 5 0") < at("DATA"));
+      QVERIFY(at("DATA") < at("START - tests=1"));
+      QVERIFY(at("START") < at("STOP"));
+    }
+
+    void reloadRadioDataRestarts()
+    {
+      FaultGuard none("");
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      TraceBuffer trace;
+      window.simulator()->addTracebackDevice(&trace);
+      RadioData radioData;
+      window.setRadioData(&radioData);
+      window.show();
+      QTRY_VERIFY(trace.lines().filter("START").size() == 1);
+      action(window, "actionReloadRadioData")->trigger();
+      QTRY_VERIFY(trace.lines().filter("START").size() == 2);
+      QVERIFY(trace.lines().filter("STOP").size() >= 1);
+      window.simulatorWidget()->stop();
+      window.simulator()->removeTracebackDevice(&trace);
+    }
+};
+
+QTEST_MAIN(TestSimulatorMainWindow)
+#include "tst_simulatormainwindow.moc"

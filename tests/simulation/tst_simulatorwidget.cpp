@@ -1,0 +1,502 @@
+#include "fakesdl.h"
+#include "joystick.h"
+#include "radiodata.h"
+#include "radioswitchwidget.h"
+#include "radiotrimwidget.h"
+#include "simulateduiwidget.h"
+#include "simulatoroptions.h"
+#include "simulatorrig.h"
+#include "storage.h"
+#include "virtualjoystickwidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(RadioWidget::RadioWidgetType)
+
+namespace {
+  QString tempData()
+  {
+    return QString::fromLocal8Bit(qgetenv("PLINDRAKE_TEST_TMP"));
+  }
+
+  void clearSavedStates()
+  {
+    SimulatorOptions options = g.profile[g.sessionId()].simulatorOptions();
+    options.radioWidgetsState.clear();
+    g.profile[g.sessionId()].simulatorOptions(options);
+  }
+
+  QStringList labels(const QVector<RadioWidget *> & widgets)
+  {
+    QStringList list;
+    for (RadioWidget * widget : widgets) {
+      const QList<QLabel *> found = widget->findChildren<QLabel *>();
+      list << (found.isEmpty() ? QString() : found.last()->text());
+    }
+    return list;
+  }
+
+  // The radio data of a document with one model, in the board's image file format.
+  QString writeRadioFile(const QString & name)
+  {
+    RadioData radioData;
+    radioData.models[0].used = true;
+    const QString file = tempData() + "/" + name;
+    Storage storage(file);
+    return storage.write(radioData) ? file : QString();
+  }
+}
+
+class TestSimulatorWidget : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+      qRegisterMetaType<RadioWidget::RadioWidgetType>("RadioWidget::RadioWidgetType");
+      g.jsSupport(false);
+    }
+
+    void init() { clearSavedStates(); }
+
+    void faceByBoard_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<QString>("face");
+      QTest::addColumn<bool>("rightTrims");
+      QTest::newRow("X9D+") << "kelvra-x9d+" << "SimulatedUIWidgetX9" << true;
+      QTest::newRow("9XR-PRO") << "kelvra-9xrpro" << "SimulatedUIWidget9X" << true;
+      QTest::newRow("X-Lite") << "kelvra-xlite" << "SimulatedUIWidgetXLITE" << false;
+      QTest::newRow("X9E") << "kelvra-x9e" << "SimulatedUIWidgetX9E" << true;
+      QTest::newRow("X12S") << "kelvra-x12s" << "SimulatedUIWidgetX12" << true;
+      QTest::newRow("X10") << "kelvra-x10" << "SimulatedUIWidgetX10" << true;
+    }
+
+    void faceByBoard()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(QString, face);
+      QFETCH(bool, rightTrims);
+      SimulatorRig rig(firmware);
+      QCOMPARE(QString(rig.widget->radioFace()->metaObject()->className()), face);
+      QCOMPARE(rig.widget->rightStick()->findChildren<RadioTrimWidget *>().isEmpty(), !rightTrims);
+      QCOMPARE(rig.widget->getKeymapHelp(), rig.widget->radioFace()->getKeymapHelp());
+    }
+
+    void imageRunCallOrder()
+    {
+      SimulatorRig rig("kelvra-x9d+");
+      RadioData radioData;
+      radioData.generalSettings.vBatWarn = 65;
+      QVERIFY(rig.widget->setRadioData(&radioData));
+      QCOMPARE(rig.widget->startupData().size(), Boards::getEEpromSize(Board::BOARD_TYPE_X9D_PLUS));
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      const int init = rig.indexOf("INIT");
+      const int volume = rig.indexOf("VOLUME");
+      const int battery = rig.indexOf("INPUT 5 0 85");
+      const int data = rig.indexOf(QString("DATA %1").arg(Boards::getEEpromSize(Board::BOARD_TYPE_X9D_PLUS)));
+      const int start = rig.indexOf("START - tests=1");
+      QVERIFY2(volume >= 0 && volume < init, qPrintable(rig.trace.lines().join('\n')));
+      QVERIFY(init < battery && battery < data && data < start);
+      const int throttle = rig.indexOf(radioData.generalSettings.stickMode & 1 ? "INPUT 2 1 -1024" : "INPUT 2 2 -1024");
+      QVERIFY(init < throttle && throttle < data);
+    }
+
+    void skipTestsFlag()
+    {
+      SimulatorRig rig("kelvra-x7", SIMU_FLAG_SKIP_TESTS);
+      RadioData radioData;
+      QVERIFY(rig.widget->setRadioData(&radioData));
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START - tests=0"));
+    }
+
+    void folderBoardsRunFromATemporaryFolder()
+    {
+      QString folder;
+      {
+        SimulatorRig rig("kelvra-x10");
+        RadioData radioData;
+        QVERIFY(rig.widget->setRadioData(&radioData));
+        folder = rig.widget->dataPath();
+        QVERIFY(QFileInfo(folder).fileName().startsWith("kvr-"));
+        QCOMPARE(QFileInfo(folder).fileName().size(), 10);
+        QVERIFY(QDir(folder).exists("RADIO"));
+        QVERIFY(QDir(folder).exists("MODELS"));
+        QVERIFY(rig.widget->startupData().isEmpty());
+        rig.widget->start();
+        QVERIFY(rig.waitFor("START - tests=1"));
+        QCOMPARE(rig.indexOf("DATA"), -1);
+        QVERIFY(rig.indexOf("SDPATH - " + folder) >= 0);
+        rig.closeWidget();
+        QVERIFY(!QDir(folder).exists());
+      }
+    }
+
+    void aUserFolderIsNeverDeleted()
+    {
+      QTemporaryDir dir;
+      {
+        SimulatorRig rig("kelvra-x12s");
+        SimulatorOptions options;
+        options.startupDataType = STARTUP_DATA_FOLDER;
+        options.dataFolder = dir.path();
+        QVERIFY(rig.widget->setOptions(options, false));
+        rig.widget->deleteTempData();
+        rig.closeWidget();
+      }
+      QVERIFY(QDir(dir.path()).exists());
+    }
+
+    void startupOptions_data()
+    {
+      QTest::addColumn<int>("type");
+      QTest::addColumn<QString>("file");
+      QTest::addColumn<bool>("result");
+      QTest::addColumn<QString>("sent");
+      QTest::newRow("image file") << int(STARTUP_DATA_FILE) << "radio.bin" << true << "START %1 tests=1";
+      QTest::newRow("missing image file") << int(STARTUP_DATA_FILE) << "new.bin" << true << "START %1 tests=1";
+      QTest::newRow("document file") << int(STARTUP_DATA_FILE) << "radio.kvr" << true << "DATA";
+      QTest::newRow("no file") << int(STARTUP_DATA_FILE) << "" << false << "";
+      QTest::newRow("no folder") << int(STARTUP_DATA_FOLDER) << "" << false << "";
+    }
+
+    void startupOptions()
+    {
+      QFETCH(int, type);
+      QFETCH(QString, file);
+      QFETCH(bool, result);
+      QFETCH(QString, sent);
+      useStandin("kelvra-x9d+");
+      QString path;
+      if (file == "radio.bin" || file == "radio.kvr")
+        path = writeRadioFile(file);
+      else if (!file.isEmpty())
+        path = tempData() + "/" + file;
+      BoxRecorder boxes;
+      SimulatorRig rig("kelvra-x9d+");
+      SimulatorOptions options;
+      options.startupDataType = quint8(type);
+      options.dataFile = path;
+      QCOMPARE(rig.widget->setOptions(options, true), result);
+      if (!result) {
+        QCOMPARE(boxes.texts(), QStringList("Invalid startup data provided. Plese specify a proper file/path."));
+        QCOMPARE(boxes.boxes.first().title, QString("Simulator Startup Error"));
+        return;
+      }
+      QVERIFY(boxes.boxes.isEmpty());
+      QCOMPARE(g.profile[g.sessionId()].simulatorOptions().dataFile, path);
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      QVERIFY2(rig.indexOf(sent.contains("%1") ? sent.arg(path) : sent) >= 0, qPrintable(rig.trace.lines().join('\n')));
+    }
+
+    void folderWithoutRadioLoadsDefaults()
+    {
+      QTemporaryDir dir;
+      BoxRecorder boxes;
+      SimulatorRig rig("kelvra-x12s");
+      SimulatorOptions options;
+      options.startupDataType = STARTUP_DATA_FOLDER;
+      options.dataFolder = dir.path();
+      QVERIFY(rig.widget->setOptions(options, false));
+      QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    void badImageIsReported()
+    {
+      BoxRecorder boxes;
+      SimulatorRig rig("kelvra-x9d+");
+      QVERIFY(!rig.widget->setStartupData(QByteArray(100, 'x'), false));
+      QVERIFY(!rig.widget->setStartupData());
+      QCOMPARE(boxes.texts(), QStringList() << "Could not load data, possibly wrong format."
+                                            << "Could not determine startup data source.");
+      QCOMPARE(boxes.boxes.first().title, QString("Data Load Error"));
+    }
+
+    void heartbeatTimeoutIsShownOnce()
+    {
+      FaultGuard fault("noheartbeat");
+      BoxRecorder boxes;
+      SimulatorRig rig("kelvra-x7");
+      rig.widget->setWatchdogInterval(200);
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2000);
+      QTest::qWait(600);
+      QCOMPARE(boxes.texts(), QStringList("Radio firmware error: Heartbeat timeout!"));
+      QCOMPARE(boxes.boxes.first().title, QString("Radio Simulator (%1)").arg(getCurrentFirmware()->getName()));
+      // The firmware is left running: a later stop still ends it.
+      rig.widget->stop();
+      QVERIFY(rig.waitFor("STOP"));
+      QCOMPARE(boxes.boxes.size(), 1);
+    }
+
+    void heartbeatsKeepTheWatchdogQuiet()
+    {
+      BoxRecorder boxes;
+      SimulatorRig rig("kelvra-x7");
+      rig.widget->setWatchdogInterval(1000);
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QTest::qWait(2500);
+      QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    void firmwareErrorsAndStopTimeout()
+    {
+      FaultGuard fault("runtimeerror,stuckrunning");
+      BoxRecorder boxes;
+      SimulatorRig rig("kelvra-x7", SIMU_FLAG_SAVE_RADIO_DATA);
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      const QByteArray image = rig.widget->startupData();
+      rig.widget->start();
+      QTRY_COMPARE(boxes.boxes.size(), 1);
+      QCOMPARE(boxes.texts().first(), QString("Radio firmware error: stand-in fault"));
+      rig.widget->stop();
+      QCOMPARE(boxes.texts().last(), QString("Radio firmware error: Timeout while trying to stop simulation!"));
+      // A simulator still running is not read back.
+      QCOMPARE(rig.widget->startupData(), image);
+    }
+
+    void flightModeInTheTitle()
+    {
+      SimulatorRig rig("kelvra-x7");
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QTRY_VERIFY(rig.widget->windowTitle().endsWith(" - Flight Mode FM0 (#0)"));
+    }
+
+    void controlsLayout_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<QStringList>("top");
+      QTest::addColumn<QString>("lowerFirst");
+      QTest::addColumn<QString>("lowerLast");
+      QTest::newRow("X9D+") << "kelvra-x9d+"
+                            << (QStringList() << "SA" << "SB" << "SC" << "SD" << "S1" << "S2" << "SE" << "SF" << "SG" << "SH")
+                            << "LS" << "RS";
+      QTest::newRow("X12S") << "kelvra-x12s" << QStringList() << "T5" << "T6";
+    }
+
+    void controlsLayout()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(QStringList, top);
+      QFETCH(QString, lowerFirst);
+      QFETCH(QString, lowerLast);
+      SimulatorRig rig(firmware);
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QWidget * row = rig.widget->findChild<QWidget *>("radioWidgetsHT");
+      QStringList shown;
+      for (int i = 0; i < row->layout()->count(); ++i) {
+        QWidget * w = row->layout()->itemAt(i)->widget();
+        if (RadioWidget * control = qobject_cast<RadioWidget *>(w))
+          shown << labels({control});
+      }
+      if (!top.isEmpty())
+        QCOMPARE(shown, top);
+      QGridLayout * lower = rig.widget->findChild<QGridLayout *>("VCGridLayout");
+      QStringList columns;
+      for (int c = 0; c < lower->columnCount(); ++c) {
+        QLayoutItem * item = lower->itemAtPosition(0, c);
+        if (item && qobject_cast<RadioWidget *>(item->widget()))
+          columns << labels({qobject_cast<RadioWidget *>(item->widget())});
+      }
+      QCOMPARE(columns.first(), lowerFirst);
+      QCOMPARE(columns.last(), lowerLast);
+    }
+
+    void extraTrimButtonsAreTrimSwitches()
+    {
+      SimulatorRig rig("kelvra-x12s");
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      RadioTrimWidget * t5 = nullptr;
+      for (RadioWidget * widget : rig.widget->radioWidgets())
+        if (widget->getType() == RadioWidget::RADIO_WIDGET_TRIM && widget->getIndex() == 4)
+          t5 = qobject_cast<RadioTrimWidget *>(widget);
+      QVERIFY(t5);
+      QToolButton * up = nullptr;
+      for (QToolButton * button : t5->findChildren<QToolButton *>())
+        if (button->arrowType() == Qt::UpArrow)
+          up = button;
+      QTest::mousePress(up, Qt::LeftButton);
+      QTest::mouseRelease(up, Qt::LeftButton);
+      QVERIFY(rig.waitFor("INPUT 7 9 1"));
+      QVERIFY(rig.waitFor("INPUT 7 9 0"));
+      // The stand-in moves its trim and reports it back to the trim's slider.
+      QTRY_COMPARE(t5->getValue(), 1);
+      QVERIFY(rig.waitFor("INPUT 8 4 1"));
+    }
+
+    void statesAreSavedAndRestored()
+    {
+      {
+        SimulatorRig rig("kelvra-x9d+");
+        RadioData radioData;
+        rig.widget->setRadioData(&radioData);
+        rig.widget->start();
+        RadioSwitchWidget * sc = qobject_cast<RadioSwitchWidget *>(rig.widget->radioWidgets().at(2));
+        sc->findChild<QSlider *>()->setValue(1);
+        rig.widget->saveState();
+        const QList<QByteArray> saved = g.profile[g.sessionId()].simulatorOptions().radioWidgetsState;
+        QCOMPARE(saved.size(), rig.widget->radioWidgets().size());
+        QCOMPARE(saved.at(2), sc->getStateData());
+        for (const QByteArray & entry : saved)
+          QCOMPARE(entry.size(), 7);
+      }
+      SimulatorRig rig("kelvra-x9d+");
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      QVERIFY(rig.indexOf("INPUT 6 2 1") >= 0 && rig.indexOf("INPUT 6 2 1") < rig.indexOf("DATA"));
+      // Saving with no controls keeps what was stored.
+      QList<QByteArray> kept = QList<QByteArray>() << "x";
+      SimulatorRig empty("kelvra-x9d+");
+      empty.widget->saveRadioWidgetsState(kept);
+      QCOMPARE(kept, QList<QByteArray>() << "x");
+    }
+
+    void savedRadioDataGoesToTheDataFile()
+    {
+      const QString file = tempData() + "/saved.bin";
+      {
+        SimulatorRig rig("kelvra-x9d+", SIMU_FLAG_SAVE_RADIO_DATA);
+        SimulatorOptions options;
+        options.dataFile = file;
+        g.profile[g.sessionId()].simulatorOptions(options);
+        RadioData radioData;
+        QVERIFY(rig.widget->setRadioData(&radioData));
+        rig.widget->start();
+        QVERIFY(rig.waitFor("START"));
+      }
+      QVERIFY(QFile::exists(file));
+      RadioData loaded;
+      QVERIFY(Storage(file).load(loaded));
+    }
+
+    void unreadableDataIsNotSavedAsAnEmptyFile()
+    {
+      const QString file = tempData() + "/never.bin";
+      BoxRecorder boxes;
+      SimulatorRig rig("kelvra-x9d+", SIMU_FLAG_SAVE_RADIO_DATA);
+      SimulatorOptions options;
+      options.dataFile = file;
+      g.profile[g.sessionId()].simulatorOptions(options);
+      QVERIFY(!rig.widget->saveTempData());
+      QCOMPARE(boxes.boxes.last().title, QString("Data Save Error"));
+      QVERIFY(!QFile::exists(file));
+    }
+
+    void joystickAxesAreScaled_data()
+    {
+      QTest::addColumn<int>("target");
+      QTest::addColumn<int>("raw");
+      QTest::addColumn<int>("kind");
+      QTest::addColumn<int>("index");
+      QTest::addColumn<int>("value");
+      QTest::newRow("top") << 5 << 1023 << int(RadioWidget::RADIO_WIDGET_KNOB) << 1 << 1024;
+      QTest::newRow("truncated") << 5 << 700 << int(RadioWidget::RADIO_WIDGET_KNOB) << 1 << 376;
+      QTest::newRow("centre") << 5 << 512 << int(RadioWidget::RADIO_WIDGET_KNOB) << 1 << 0;
+      QTest::newRow("below") << 5 << 100 << int(RadioWidget::RADIO_WIDGET_KNOB) << 1 << -824;
+      QTest::newRow("first slider") << 7 << 1023 << int(RadioWidget::RADIO_WIDGET_FADER) << 0 << 1024;
+      QTest::newRow("second slider") << 8 << 1023 << int(RadioWidget::RADIO_WIDGET_FADER) << 1 << 1024;
+      QTest::newRow("past the sliders") << 9 << 1023 << -1 << 0 << 0;
+      QTest::newRow("unassigned") << -1 << 1023 << -1 << 0 << 0;
+    }
+
+    void joystickAxesAreScaled()
+    {
+      QFETCH(int, target);
+      QFETCH(int, raw);
+      QFETCH(int, kind);
+      QFETCH(int, index);
+      QFETCH(int, value);
+      // X9D+: three pots and two sliders, so targets 4-6 are pots and 7-8 sliders.
+      FakeSdl::reset();
+      FakeSdl::addDevice("Test Stick", 4);
+      g.jsSupport(true);
+      g.jsCtrl(0);
+      g.joystick[2].stick_axe(target);
+      g.joystick[2].stick_min(0);
+      g.joystick[2].stick_med(512);
+      g.joystick[2].stick_max(1023);
+      g.joystick[2].stick_inv(0);
+      SimulatorRig rig("kelvra-x9d+");
+      g.jsSupport(false);
+      QVERIFY(rig.widget->joystick());
+      QVERIFY(rig.widget->leftStick()->isConstraintChecked(VirtualJoystickWidget::HOLD_X));
+      QSignalSpy spy(rig.widget, &SimulatorWidget::widgetValueChange);
+      FakeSdl::device(0).axes[2] = short(raw);
+      rig.widget->joystick()->processEvents();
+      if (kind < 0) {
+        QCOMPARE(spy.count(), 0);
+        return;
+      }
+      QCOMPARE(spy.count(), 1);
+      QCOMPARE(spy.at(0).at(0).value<RadioWidget::RadioWidgetType>(), RadioWidget::RadioWidgetType(kind));
+      QCOMPARE(spy.at(0).at(1).toInt(), index);
+      QCOMPARE(spy.at(0).at(2).toInt(), value);
+    }
+
+    void joystickDrivesASticks()
+    {
+      FakeSdl::reset();
+      FakeSdl::addDevice("Test Stick", 2);
+      g.jsSupport(true);
+      g.jsCtrl(0);
+      g.joystick[0].stick_axe(3);
+      g.joystick[0].stick_min(-32768);
+      g.joystick[0].stick_med(0);
+      g.joystick[0].stick_max(32767);
+      g.joystick[0].stick_inv(1);
+      SimulatorRig rig("kelvra-x9d+");
+      g.jsSupport(false);
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      FakeSdl::device(0).axes[0] = -32768;
+      rig.widget->joystick()->processEvents();
+      QVERIFY(rig.waitFor("INPUT 2 3 1024"));
+      // Switched off again, the sticks spring back as before.
+      rig.widget->setupJoysticks();
+      QVERIFY(!rig.widget->joystick());
+      QVERIFY(!rig.widget->rightStick()->isConstraintChecked(VirtualJoystickWidget::HOLD_X));
+    }
+
+    void joystickThatDoesNotOpen()
+    {
+      FakeSdl::reset();
+      BoxRecorder boxes;
+      g.jsSupport(true);
+      g.jsCtrl(3);
+      SimulatorRig rig("kelvra-x7");
+      g.jsSupport(false);
+      QCOMPARE(boxes.texts(), QStringList("Cannot open joystick, joystick disabled"));
+      QCOMPARE(boxes.boxes.first().title, QString("Warning"));
+      QVERIFY(!rig.widget->leftStick()->isConstraintChecked(VirtualJoystickWidget::HOLD_X));
+    }
+};
+
+QTEST_MAIN(TestSimulatorWidget)
+#include "tst_simulatorwidget.moc"
