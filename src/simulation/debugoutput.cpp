@@ -146,8 +146,10 @@ void DebugOutput::restoreState()
   }
 
   const QStringList remembered = g.simuDbgFilters();
-  for (int i = remembered.size() - 1; i >= 0; --i)
-    ui->filterText->insertItem(0, remembered.at(i));
+  for (int i = remembered.size() - 1; i >= 0; --i) {
+    if (!remembered.at(i).isEmpty())
+      ui->filterText->insertItem(0, remembered.at(i));
+  }
 
   ui->filterText->setCurrentIndex(filterIndex);
   ui->console->setMaximumBlockCount(maxLines);
