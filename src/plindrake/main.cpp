@@ -10,6 +10,7 @@
 #include "printdialog.h"
 #include "shellprompts.h"
 #include "simulatorloader.h"
+#include "simulatortools.h"
 #include "startsimulation.h"
 #include "storage.h"
 #include "translations.h"
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
   installPrintingLaunchers();
   installGeneralEditLauncher();
   installSimulationLaunchers();
+  installSimulatorTools();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {
