@@ -69,6 +69,19 @@ bool Joystick::repeatDue(QElapsedTimer & timer) const
   return timer.elapsed() >= autoRepeatDelay;
 }
 
+bool Joystick::reportState(QMap<int, quint8> & last, QMap<int, QElapsedTimer> & timers, int index, quint8 state)
+{
+  if (state != last[index]) {
+    last[index] = state;
+    timers[index].start();
+    return true;
+  }
+  if (autoRepeat && state != 0)
+    return repeatDue(timers[index]);
+  timers[index].start();
+  return false;
+}
+
 void Joystick::processEvents()
 {
   if (!joystick)
@@ -96,35 +109,12 @@ void Joystick::processEvents()
   }
 
   for (int i = 0; i < numButtons; ++i) {
-    const quint8 state = SDL_JoystickGetButton(joystick, i);
-    if (state != buttons[i]) {
-      emit buttonValueChanged(i, state != 0);
-      buttons[i] = state;
-      buttonRepeatTimers[i].start();
-    }
-    else if (autoRepeat && state != 0) {
-      if (repeatDue(buttonRepeatTimers[i]))
-        emit buttonValueChanged(i, true);
-    }
-    else {
-      buttonRepeatTimers[i].start();
-    }
+    if (reportState(buttons, buttonRepeatTimers, i, SDL_JoystickGetButton(joystick, i)))
+      emit buttonValueChanged(i, buttons[i] != 0);
   }
-
   for (int i = 0; i < numHats; ++i) {
-    const quint8 state = SDL_JoystickGetHat(joystick, i);
-    if (state != hats[i]) {
-      emit hatValueChanged(i, state);
-      hats[i] = state;
-      hatRepeatTimers[i].start();
-    }
-    else if (autoRepeat && state != 0) {
-      if (repeatDue(hatRepeatTimers[i]))
-        emit hatValueChanged(i, state);
-    }
-    else {
-      hatRepeatTimers[i].start();
-    }
+    if (reportState(hats, hatRepeatTimers, i, SDL_JoystickGetHat(joystick, i)))
+      emit hatValueChanged(i, hats[i]);
   }
 
   for (int i = 0; i < numTrackballs; ++i) {

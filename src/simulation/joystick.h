@@ -47,6 +47,8 @@ class Joystick : public QObject
   private:
     // Reports a held control again once it has rested long enough.
     bool repeatDue(QElapsedTimer & timer) const;
+    // Stores a button's or hat's state; true when it is to be reported (changed, or held and repeating).
+    bool reportState(QMap<int, quint8> & last, QMap<int, QElapsedTimer> & timers, int index, quint8 state);
 
     QMap<int, qint16> axes;
     QMap<int, quint8> buttons;

@@ -17,6 +17,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 SimulatorPanels & SimulatorPanels::instance()
 {
@@ -112,9 +114,6 @@ SimulatorMainWindow::SimulatorMainWindow(QWidget * parent, const QString & simul
 
 SimulatorMainWindow::~SimulatorMainWindow()
 {
-  // The run ends while every widget is whole: the stop waits with the event loop running.
-  if (m_simulatorWidget)
-    m_simulatorWidget->shutdown();
   delete m_telemetryDockWidget;
   delete m_trainerDockWidget;
   delete m_outputsDockWidget;
@@ -192,6 +191,9 @@ QMenu * SimulatorMainWindow::createPopupMenu()
 void SimulatorMainWindow::closeEvent(QCloseEvent *)
 {
   saveUiState();
+  // The run ends here, where its stop may wait with the event loop running.
+  if (m_simulatorWidget)
+    m_simulatorWidget->shutdown();
 }
 
 void SimulatorMainWindow::createDockWidgets()
@@ -320,20 +322,25 @@ void SimulatorMainWindow::showRadioDocked(bool dock)
     toggleRadioDocked(dock);
 }
 
+void SimulatorMainWindow::releaseRadio()
+{
+  if (m_simulatorDockWidget) {
+    m_simulatorDockWidget->setWidget(nullptr);
+    m_simulatorDockWidget->deleteLater();
+    m_simulatorDockWidget = nullptr;
+  }
+  QWidget * central = takeCentralWidget();
+  if (central && central != m_simulatorWidget)
+    central->deleteLater();
+}
+
 void SimulatorMainWindow::toggleRadioDocked(bool dock)
 {
   if (!m_simulatorWidget)
     return;
 
+  releaseRadio();
   if (dock) {
-    if (m_simulatorDockWidget) {
-      m_simulatorDockWidget->setWidget(nullptr);
-      m_simulatorDockWidget->deleteLater();
-      m_simulatorDockWidget = nullptr;
-    }
-    QWidget * central = takeCentralWidget();
-    if (central && central != m_simulatorWidget)
-      central->deleteLater();
     setCentralWidget(m_simulatorWidget);
     setRadioSizePolicy(m_radioSizeConstraint);
     ui->actionFixedRadioWidth->setEnabled(true);
@@ -341,14 +348,6 @@ void SimulatorMainWindow::toggleRadioDocked(bool dock)
     m_simulatorWidget->show();
   }
   else {
-    if (m_simulatorDockWidget) {
-      m_simulatorDockWidget->setWidget(nullptr);
-      m_simulatorDockWidget->deleteLater();
-      m_simulatorDockWidget = nullptr;
-    }
-    QWidget * central = takeCentralWidget();
-    if (central && central != m_simulatorWidget)
-      central->deleteLater();
     QLabel * placeholder = new QLabel("", this);
     placeholder->setFixedSize(0, 0);
     placeholder->setEnabled(false);
@@ -415,6 +414,21 @@ void SimulatorMainWindow::restoreUiState()
   restoreState(windowState, m_savedUiStateVersion);
 }
 
+void SimulatorMainWindow::addTextPictures(QWidget * widget, const QString & text)
+{
+  // Rich text does not read "qrc:" links by itself: the pictures they name are handed to the documents.
+  static const QRegularExpression link("src='(qrc:[^']+)'");
+  const QList<QTextDocument *> documents = widget->findChildren<QTextDocument *>();
+  for (auto it = link.globalMatch(text); it.hasNext();) {
+    const QUrl url(it.next().captured(1));
+    const QImage picture(":" + url.path());
+    for (QTextDocument * document : documents)
+      document->addResource(QTextDocument::ImageResource, url, picture);
+  }
+  for (QTextDocument * document : documents)
+    document->markContentsDirty(0, document->characterCount());
+}
+
 void SimulatorMainWindow::showHelp(bool show)
 {
   QString helpText = "<style>  td { text-align: center; vertical-align: middle; font-size: large; padding: 0 1em; "
@@ -440,6 +454,7 @@ void SimulatorMainWindow::showHelp(bool show)
   msgBox->setWindowTitle(tr("Simulator Help"));
   msgBox->setTextFormat(Qt::RichText);
   msgBox->setText(helpText);
+  addTextPictures(msgBox, helpText);
   msgBox->setModal(false);
   msgBox->show();
 }

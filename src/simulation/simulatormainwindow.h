@@ -67,6 +67,9 @@ class SimulatorMainWindow : public QMainWindow
     void createDockWidgets();
     void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
     void placeNewDock(QDockWidget * dock);
+    // Takes the radio out of its dock or the central area; the dock and any placeholder go.
+    void releaseRadio();
+    static void addTextPictures(QWidget * widget, const QString & text);
 
     SimulatorInterface * m_simulator = nullptr;
     Ui::SimulatorMainWindow * ui;

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
   SimulatedUIWidget * makeFace(Board::Type board, SimulatorInterface * simulator, QWidget * parent)
@@ -62,11 +63,6 @@ namespace {
   bool loadedOk(unsigned long status)
   {
     return status & (1UL << EEPROM_LOAD_OK);
-  }
-
-  QString appText(const char * text)
-  {
-    return QCoreApplication::translate("Plindrake", text);
   }
 }
 
@@ -132,6 +128,7 @@ SimulatorWidget::SimulatorWidget(QWidget * parent, SimulatorInterface * simulato
 
 SimulatorWidget::~SimulatorWidget()
 {
+  m_destroying = true;
   shutdown();
   delete m_radioUiWidget;
   delete m_vJoyLeft;
@@ -400,9 +397,16 @@ void SimulatorWidget::stop()
   QElapsedTimer wait;
   wait.start();
   while (m_simulator->isRunning()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // A destructor must not run the event loop: it could delete what is being destroyed.
+    if (m_destroying)
+      QThread::msleep(5);
+    else
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     if (wait.elapsed() > 2000 && m_simulator->isRunning()) {
-      onSimulatorError("Timeout while trying to stop simulation!");
+      if (m_destroying)
+        qWarning() << "Radio firmware error: Timeout while trying to stop simulation!";
+      else
+        onSimulatorError("Timeout while trying to stop simulation!");
       break;
     }
   }

@@ -125,5 +125,7 @@ class SimulatorWidget : public QWidget
     bool m_saveTempRadioData = false;
     // Set by shutdown() until the next start(), so that the destructor does not end the run twice.
     bool m_shutDown = false;
+    // While the controller is destroyed the stop waits without running the event loop.
+    bool m_destroying = false;
     Joystick * m_joystick = nullptr;
 };

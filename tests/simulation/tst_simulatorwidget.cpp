@@ -110,6 +110,28 @@ class TestSimulatorWidget : public QObject
       QVERIFY(init < throttle && throttle < data);
     }
 
+    void draggedStickComesBackAsChannelOutput()
+    {
+      SimulatorRig rig("kelvra-x9d+");
+      RadioData radioData;
+      rig.widget->setRadioData(&radioData);
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      QSignalSpy outputs(rig.simulator, &SimulatorInterface::channelOutValueChange);
+      VirtualJoystickWidget * stick = rig.widget->rightStick();
+      stick->setStickConstraint(VirtualJoystickWidget::HOLD_X, true);
+      stick->show();
+      QTest::qWait(20);
+      stick->setStickX(0.5);
+      auto channel4 = [&outputs]() {
+        for (const QList<QVariant> & call : outputs)
+          if (call.at(0).value<uchar>() == 3 && call.at(1).toInt() == 512)
+            return true;
+        return false;
+      };
+      QTRY_VERIFY(channel4());
+    }
+
     void skipTestsFlag()
     {
       SimulatorRig rig("kelvra-x7", SIMU_FLAG_SKIP_TESTS);
@@ -141,15 +163,18 @@ class TestSimulatorWidget : public QObject
       }
     }
 
-    void aUserFolderIsNeverDeleted()
+    void userFolderLoadsDefaultsAndIsNeverDeleted()
     {
+      // A folder without "RADIO" loads as default radio data, without a message.
       QTemporaryDir dir;
       {
+        BoxRecorder boxes;
         SimulatorRig rig("kelvra-x12s");
         SimulatorOptions options;
         options.startupDataType = STARTUP_DATA_FOLDER;
         options.dataFolder = dir.path();
         QVERIFY(rig.widget->setOptions(options, false));
+        QVERIFY(boxes.boxes.isEmpty());
         rig.widget->deleteTempData();
         rig.closeWidget();
       }
@@ -199,18 +224,6 @@ class TestSimulatorWidget : public QObject
       QVERIFY2(rig.indexOf(sent.contains("%1") ? sent.arg(path) : sent) >= 0, qPrintable(rig.trace.lines().join('\n')));
     }
 
-    void folderWithoutRadioLoadsDefaults()
-    {
-      QTemporaryDir dir;
-      BoxRecorder boxes;
-      SimulatorRig rig("kelvra-x12s");
-      SimulatorOptions options;
-      options.startupDataType = STARTUP_DATA_FOLDER;
-      options.dataFolder = dir.path();
-      QVERIFY(rig.widget->setOptions(options, false));
-      QVERIFY(boxes.boxes.isEmpty());
-    }
-
     void badImageIsReported()
     {
       BoxRecorder boxes;
@@ -246,11 +259,11 @@ class TestSimulatorWidget : public QObject
     {
       BoxRecorder boxes;
       SimulatorRig rig("kelvra-x7");
-      rig.widget->setWatchdogInterval(1000);
+      rig.widget->setWatchdogInterval(800);
       RadioData radioData;
       rig.widget->setRadioData(&radioData);
       rig.widget->start();
-      QTest::qWait(2500);
+      QTest::qWait(1800);
       QVERIFY(boxes.boxes.isEmpty());
     }
 

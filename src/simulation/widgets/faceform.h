@@ -125,3 +125,10 @@ class FaceForm
 #define FT_EXIT_KEYS FACE_TR("DEL"), "|", FACE_TR("BKSP"), "|", FACE_TR("ESC")
 #define FT_ENTER_CLICK FACE_TR("ENTER"), "|", FACE_MOUSE, FACE_CLICK
 #define FT_EXIT_DELETE {Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Backspace}
+#define FT_ENCODER_PRESS FT_ENCODER, FACE_TR(" "), FT_WHEEL_DOWN
+// The scroll actions of the faces whose encoder turns with Minus, Plus and Equal alone.
+#define FACE_SCROLL_MINUS_PLUS                                                                              \
+  {Face::ScrollUp, -1, {Qt::Key_Minus}, nullptr, {}, nullptr, {{FT_MINUS, "|", FACE_MOUSE, FT_WHEEL_UP}},    \
+   {{FT_ENCODER, FACE_TR(" "), FT_CCW}}, 0, {}},                                                            \
+  {Face::ScrollDown, -1, {Qt::Key_Plus, Qt::Key_Equal}, nullptr, {}, nullptr,                               \
+   {{FT_PLUS, "|", FACE_MOUSE, FT_WHEEL_DOWN}}, {{FT_ENCODER, FACE_TR(" "), FT_CW}}, 0, {}}

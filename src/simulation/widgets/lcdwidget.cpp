@@ -100,35 +100,29 @@ void LcdWidget::doPaint(QPainter & p)
     return;
   }
 
+  // Each display pixel is a 2 x 2 square: drawn into an image of the display's size, then doubled.
   const QColor bg = m_lightEnable ? m_bgColor : m_unlitColor;
-  p.setBackground(QBrush(bg));
-  p.eraseRect(0, 0, 2 * w, 2 * h);
-  if (m_lcdDepth == 1) {
-    p.setPen(Qt::black);
-    p.setBrush(Qt::black);
-  }
-  int previousLevel = 255;
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(bg);
+  QRgb levels[16];
+  for (int level = 0; level < 16; ++level)
+    levels[level] = qRgb(bg.red() - bg.red() * level / 15, bg.green() - bg.green() * level / 15,
+                         bg.blue() - bg.blue() * level / 15);
   for (int y = 0; y < h; ++y) {
+    QRgb * line = reinterpret_cast<QRgb *>(image.scanLine(y));
     for (int x = 0; x < w; ++x) {
       if (m_lcdDepth == 4) {
         const unsigned char byte = m_lcdCopy[(4 * y / 8) * w + x];
         const int level = (y & 1) ? (byte >> 4) : (byte & 0x0F);
-        if (level == 0)
-          continue;
-        if (level != previousLevel) {
-          previousLevel = level;
-          const QColor c(bg.red() - bg.red() * level / 15, bg.green() - bg.green() * level / 15,
-                         bg.blue() - bg.blue() * level / 15);
-          p.setPen(c);
-          p.setBrush(c);
-        }
-        p.drawRect(2 * x, 2 * y, 1, 1);
+        if (level)
+          line[x] = levels[level];
       }
       else if (m_lcdCopy[(y / 8) * w + x] & (1 << (y % 8))) {
-        p.drawRect(2 * x, 2 * y, 1, 1);
+        line[x] = qRgb(0, 0, 0);
       }
     }
   }
+  p.drawImage(QRect(0, 0, 2 * w, 2 * h), image);
 }
 
 void LcdWidget::paintEvent(QPaintEvent *)

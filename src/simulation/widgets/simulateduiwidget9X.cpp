@@ -37,7 +37,7 @@ namespace {
     {HelpOnly, -1, {}, nullptr, {}, nullptr, {{FACE_MOUSE, FACE_TR("<font size=+3>&#x21d5;</font>")}},
      {{FT_ENCODER, "|", FACE_TR("<font size=+3>&#x21c6;</font>")}}, EncoderOnly, {}},
     {Area, 14, {Qt::Key_Insert}, "leftbuttons", {Rect, 0, 0, 0, 0, 0, 0}, "9X/9xcurs.png",
-     {{FACE_TR("INS"), "|", FACE_MOUSE, FACE_CLICK}}, {{FT_ENCODER, FACE_TR(" "), FT_WHEEL_DOWN}},
+     {{FACE_TR("INS"), "|", FACE_MOUSE, FACE_CLICK}}, {{FT_ENCODER_PRESS}},
      EncoderOnly | MidClick, {}},
   };
 

@@ -25,12 +25,9 @@ namespace {
      {{FACE_TR("<pre>[ RTN ]</pre>")}}, 0, {}},
     {Area, 1, {Qt::Key_PageDown}, "leftbuttons", {Disc, 74, 148, 40, 0, 0, 360}, "X10/left_page.png",
      {{FACE_TR("PG-DN")}}, {{FACE_TR("<pre>[ PgDn ]</pre>")}}, 0, {}},
-    {ScrollUp, -1, {Qt::Key_Minus}, nullptr, {}, nullptr, {{FT_MINUS, "|", FACE_MOUSE, FT_WHEEL_UP}},
-     {{FT_ENCODER, FACE_TR(" "), FT_CCW}}, 0, {}},
-    {ScrollDown, -1, {Qt::Key_Plus, Qt::Key_Equal}, nullptr, {}, nullptr, {{FT_PLUS, "|", FACE_MOUSE, FT_WHEEL_DOWN}},
-     {{FT_ENCODER, FACE_TR(" "), FT_CW}}, 0, {}},
+    FACE_SCROLL_MINUS_PLUS,
     {Area, 2, {Qt::Key_Enter, Qt::Key_Return}, "rightbuttons", {Disc, 98, 148, 40, 0, 0, 360}, "X10/right_ent.png",
-     {{FT_ENTER_CLICK}}, {{FT_ENCODER, FACE_TR(" "), FT_WHEEL_DOWN}}, MidClick, {}},
+     {{FT_ENTER_CLICK}}, {{FT_ENCODER_PRESS}}, MidClick, {}},
     {Screenshot, -1, {}, "leftbuttons", {Rect, 10, 252, 30, 30, 0, 0}, "X10/left_scrnsht.png", {}, {}, 0, {}},
   };
 }

@@ -31,12 +31,9 @@ namespace {
     {Area, 4, {Qt::Key_Down, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Backspace}, "rightbuttons",
      {Ring, 74, 190, 63, 40, 135, 225}, "X12/right_btnD.png", {{FT_DOWN, FACE_TR("<br>"), FT_EXIT_KEYS}},
      {{FACE_TR("<pre>[ RTN ]</pre>")}}, 0, {}},
-    {ScrollUp, -1, {Qt::Key_Minus}, nullptr, {}, nullptr, {{FT_MINUS, "|", FACE_MOUSE, FT_WHEEL_UP}},
-     {{FT_ENCODER, FACE_TR(" "), FT_CCW}}, 0, {}},
-    {ScrollDown, -1, {Qt::Key_Plus, Qt::Key_Equal}, nullptr, {}, nullptr, {{FT_PLUS, "|", FACE_MOUSE, FT_WHEEL_DOWN}},
-     {{FT_ENCODER, FACE_TR(" "), FT_CW}}, 0, {}},
+    FACE_SCROLL_MINUS_PLUS,
     {Area, 2, {Qt::Key_Enter, Qt::Key_Return}, "rightbuttons", {Disc, 74, 190, 40, 0, 0, 360}, "X12/right_ent.png",
-     {{FT_ENTER_CLICK}}, {{FT_ENCODER, FACE_TR(" "), FT_WHEEL_DOWN}}, MidClick, {}},
+     {{FT_ENTER_CLICK}}, {{FT_ENCODER_PRESS}}, MidClick, {}},
     {Screenshot, -1, {}, "leftbuttons", {Rect, 9, 259, 30, 30, 0, 0}, "X12/left_scrnsht.png", {}, {}, 0, {}},
   };
 }

@@ -27,7 +27,7 @@ namespace {
     {ScrollDown, -1, {Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Right}, nullptr, {}, nullptr,
      {{FT_RIGHT, "|", FT_PLUS, "|", FACE_MOUSE, FT_WHEEL_DOWN}}, {{FT_ENCODER, FACE_TR(" "), FT_CW}}, 0, {}},
     {Area, 2, {Qt::Key_Enter, Qt::Key_Return}, "rightbuttons", {Disc, 90, 100, 50, 0, 0, 360}, "X9E/right_enter.png",
-     {{FT_ENTER_CLICK}}, {{FT_ENCODER, FACE_TR(" "), FT_WHEEL_DOWN}}, MidClick, {}},
+     {{FT_ENTER_CLICK}}, {{FT_ENCODER_PRESS}}, MidClick, {}},
     {Screenshot, -1, {}, "leftbuttons", {Rect, 10, 170, 30, 30, 0, 0}, "X9E/left_scrnshot.png", {}, {}, 0, {}},
   };
 
