@@ -12,6 +12,7 @@
 #include "printdialog.h"
 #include "shellprompts.h"
 #include "simulatorloader.h"
+#include "simulatortools.h"
 #include "startsimulation.h"
 #include "storage.h"
 #include "translations.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
   installGeneralEditLauncher();
   installModelWizardLauncher();
   installSimulationLaunchers();
+  installSimulatorTools();
   installPreferencesLaunchers();
 
   Profile& profile = g.profile[g.id()];

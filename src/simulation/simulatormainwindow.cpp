@@ -17,6 +17,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 SimulatorPanels & SimulatorPanels::instance()
 {
@@ -412,6 +414,21 @@ void SimulatorMainWindow::restoreUiState()
   restoreState(windowState, m_savedUiStateVersion);
 }
 
+void SimulatorMainWindow::addTextPictures(QWidget * widget, const QString & text)
+{
+  // Rich text does not read "qrc:" links by itself: the pictures they name are handed to the documents.
+  static const QRegularExpression link("src='(qrc:[^']+)'");
+  const QList<QTextDocument *> documents = widget->findChildren<QTextDocument *>();
+  for (auto it = link.globalMatch(text); it.hasNext();) {
+    const QUrl url(it.next().captured(1));
+    const QImage picture(":" + url.path());
+    for (QTextDocument * document : documents)
+      document->addResource(QTextDocument::ImageResource, url, picture);
+  }
+  for (QTextDocument * document : documents)
+    document->markContentsDirty(0, document->characterCount());
+}
+
 void SimulatorMainWindow::showHelp(bool show)
 {
   QString helpText = "<style>  td { text-align: center; vertical-align: middle; font-size: large; padding: 0 1em; "
@@ -437,6 +454,7 @@ void SimulatorMainWindow::showHelp(bool show)
   msgBox->setWindowTitle(tr("Simulator Help"));
   msgBox->setTextFormat(Qt::RichText);
   msgBox->setText(helpText);
+  addTextPictures(msgBox, helpText);
   msgBox->setModal(false);
   msgBox->show();
 }

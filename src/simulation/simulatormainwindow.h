@@ -69,6 +69,7 @@ class SimulatorMainWindow : public QMainWindow
     void placeNewDock(QDockWidget * dock);
     // Takes the radio out of its dock or the central area; the dock and any placeholder go.
     void releaseRadio();
+    static void addTextPictures(QWidget * widget, const QString & text);
 
     SimulatorInterface * m_simulator = nullptr;
     Ui::SimulatorMainWindow * ui;

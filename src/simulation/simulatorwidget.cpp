@@ -64,11 +64,6 @@ namespace {
   {
     return status & (1UL << EEPROM_LOAD_OK);
   }
-
-  QString appText(const char * text)
-  {
-    return QCoreApplication::translate("Plindrake", text);
-  }
 }
 
 SimulatorWidget::SimulatorWidget(QWidget * parent, SimulatorInterface * simulator, quint8 flags) :

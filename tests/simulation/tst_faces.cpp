@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -269,6 +270,37 @@ class TestFaces : public QObject
       QTest::mouseRelease(buttons, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
       if (radioKey != none)
         QCOMPARE(rig.keys->last().at(2).toInt(), 0);
+    }
+
+    void clickOnAnotherAreaReleasesTheHeldKey()
+    {
+      FaceRig rig("kelvra-x9d+");
+      rig.key(Qt::Key_Up, Qt::NoModifier, true);  // MENU held from the keyboard
+      QTest::mousePress(rig.panel("leftbuttons"), Qt::LeftButton, Qt::NoModifier, QPoint(20, 100));
+      QCOMPARE(rig.keys->size(), 3);
+      QCOMPARE(rig.keys->at(1).at(1).toInt(), 0);
+      QCOMPARE(rig.keys->at(1).at(2).toInt(), 0);
+      QCOMPARE(rig.keys->at(2).at(1).toInt(), 3);
+      QCOMPARE(rig.keys->at(2).at(2).toInt(), 1);
+    }
+
+    void screenshotFiles()
+    {
+      QTemporaryDir dir;
+      g.snapToClpbrd(false);
+      g.snapshotDir(dir.path());
+      FaceRig rig("kelvra-x9d+");
+      rig.key(Qt::Key_Print, Qt::NoModifier, true);
+      const QStringList files = QDir(dir.path()).entryList(QStringList("*.png"));
+      QCOMPARE(files.size(), 1);
+      QVERIFY2(QRegularExpression("^screenshot_x9d\\+_\\d\\d-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.png$")
+                 .match(files.first()).hasMatch(), qPrintable(files.first()));
+      QCOMPARE(QImage(dir.filePath(files.first())).size(), QSize(424, 128));
+      g.snapshotDir(dir.path() + "/missing");
+      QTest::ignoreMessage(QtWarningMsg, "SIMULATOR ERROR - Cannot open screenshot folder, check your settings.");
+      QTest::ignoreMessage(QtInfoMsg, "Screenshot saved to clipboard");
+      rig.face->captureScreenshot();
+      g.snapToClpbrd(true);
     }
 
     void pressedPicturesDifferInsideTheirArea_data()

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QtTest>
 
@@ -179,6 +180,14 @@ class TestSimulatorMainWindow : public QObject
       QCOMPARE(box->windowTitle(), QString("Simulator Help"));
       QVERIFY(box->text().contains("<tr><td><kbd>DEL|BKSP|ESC</kbd></td><td><pre>[ EXIT ]</pre></td></tr>"));
       QVERIFY(box->text().startsWith("<style>"));
+      // The pictures of the help texts are there for the box's rich text.
+      bool pictures = false;
+      for (QTextDocument * document : box->findChildren<QTextDocument *>()) {
+        const QVariant mouse = document->resource(QTextDocument::ImageResource,
+                                                  QUrl("qrc:/images/simulator/icons/svg/mouse.svg"));
+        pictures = pictures || !mouse.value<QImage>().isNull();
+      }
+      QVERIFY(pictures);
       box->close();
       flushDeletes();
       QCOMPARE(window.findChildren<QMessageBox *>("SimulatorHelpText").size(), 1);

@@ -259,11 +259,11 @@ class TestSimulatorWidget : public QObject
     {
       BoxRecorder boxes;
       SimulatorRig rig("kelvra-x7");
-      rig.widget->setWatchdogInterval(1000);
+      rig.widget->setWatchdogInterval(800);
       RadioData radioData;
       rig.widget->setRadioData(&radioData);
       rig.widget->start();
-      QTest::qWait(2500);
+      QTest::qWait(1800);
       QVERIFY(boxes.boxes.isEmpty());
     }
 

@@ -20,7 +20,8 @@ namespace {
     {
       stick.resize(260, 220);
       stick.show();
-      QTest::qWaitForWindowExposed(&stick);
+      if (!QTest::qWaitForWindowExposed(&stick))
+        qWarning() << "stick window not exposed";
       QTest::qWait(20);
       spy.clear();
     }

@@ -118,7 +118,7 @@ namespace {
             if (!name.isEmpty() && widget->objectName() == name && widget->isVisible())
               window = widget;
           if (window)
-            write(QString("shot|%1|%2").arg(file).arg(window->grab().save(file)));
+            write(QString("shot|%1|%2|%3").arg(file).arg(window->grab().save(file)).arg(window->windowTitle()));
         }
         else if (command == "quit") {
           QApplication::closeAllWindows();
