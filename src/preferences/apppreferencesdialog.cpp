@@ -6,6 +6,7 @@
 #include "boards.h"
 #include "firmware.h"
 #include "joystick.h"
+#include "joystickdialog.h"
 #include "plindrakeicon.h"
 #include "shellprompts.h"
 
@@ -133,6 +134,7 @@ void AppPreferencesDialog::listJoysticks(bool selectStored)
   if (!joystick->joystickNames.isEmpty()) {
     names = joystick->joystickNames;
     ui->joystickCB->setEnabled(true);
+    ui->joystickcalButton->setEnabled(true);
   }
   joystick->close();
   delete joystick;
@@ -141,7 +143,6 @@ void AppPreferencesDialog::listJoysticks(bool selectStored)
   ui->joystickCB->addItems(names);
   if (selectStored)
     ui->joystickCB->setCurrentIndex(g.jsCtrl());
-  // The calibration dialog is not part of this program yet: "Calibrate" stays disabled.
 }
 
 void AppPreferencesDialog::clearJoysticks()
@@ -161,6 +162,8 @@ void AppPreferencesDialog::on_joystickChkB_clicked()
 
 void AppPreferencesDialog::on_joystickcalButton_clicked()
 {
+  joystickDialog dialog(this, ui->joystickCB->currentIndex());
+  dialog.exec();
 }
 
 void AppPreferencesDialog::on_snapshotPathButton_clicked()

@@ -5,6 +5,7 @@
 #include "fakesdl.h"
 #include "firmware.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -615,8 +617,23 @@ void TestAppPreferences::joystickListing()
   QComboBox* combo = widget<QComboBox>(dialog, "joystickCB");
   QCOMPARE(items(combo), shown);
   QCOMPARE(combo->isEnabled(), !joysticks.isEmpty() && initialised);
-  // Calibration is not available in this program: its button stays disabled.
-  QVERIFY(!widget<QPushButton>(dialog, "joystickcalButton")->isEnabled());
+  QPushButton* calibrate = widget<QPushButton>(dialog, "joystickcalButton");
+  QCOMPARE(calibrate->isEnabled(), combo->isEnabled());
+  if (calibrate->isEnabled()) {
+    // The calibration dialog runs modally over the settings dialog.
+    QString calibrationClass;
+    QWidget* calibrationParent = nullptr;
+    QTimer::singleShot(0, [&]() {
+      if (QWidget* calibration = QApplication::activeModalWidget()) {
+        calibrationClass = calibration->metaObject()->className();
+        calibrationParent = calibration->parentWidget();
+        calibration->close();
+      }
+    });
+    calibrate->click();
+    QCOMPARE(calibrationClass, QString("joystickDialog"));
+    QCOMPARE(calibrationParent, &dialog);
+  }
   for (int i = 0; i < joysticks.size(); ++i)
     QVERIFY(!FakeSdl::device(i).open);
 
