@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appdebugmessagehandler.h"
+#include "apppreferencesdialog.h"
 #include "commandlinerequest.h"
 #include "customdebug.h"
 #include "debuglogfile.h"
@@ -13,6 +14,7 @@
 #include "printdialog.h"
 #include "shellprompts.h"
 #include "simulatorloader.h"
+#include "simulatortools.h"
 #include "startsimulation.h"
 #include "storage.h"
 #include "transferlaunchers.h"
@@ -111,6 +113,8 @@ int main(int argc, char* argv[])
   installLogsLaunchers();
   installTransferLaunchers();
   installSimulationLaunchers();
+  installSimulatorTools();
+  installPreferencesLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

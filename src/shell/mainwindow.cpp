@@ -1086,8 +1086,16 @@ void MainWindow::appPrefs()
     return;
   QMetaObject::invokeMethod(dialog, "setMainWinHasDirtyChild", Q_ARG(bool, anyChildrenDirty()));
   connect(dialog, SIGNAL(firmwareProfileAboutToChange(bool)), this, SLOT(saveAll()));
+  // After saving, the dialog learns whether documents are still unsaved.
+  connect(dialog, SIGNAL(firmwareProfileAboutToChange(bool)), this, SLOT(tellDirtyChildren()));
   connect(dialog, SIGNAL(firmwareProfileChanged(int)), this, SLOT(onFirmwareProfileChanged(int)));
   runDialog(dialog);
+}
+
+void MainWindow::tellDirtyChildren()
+{
+  if (QObject* dialog = sender())
+    QMetaObject::invokeMethod(dialog, "setMainWinHasDirtyChild", Q_ARG(bool, anyChildrenDirty()));
 }
 
 void MainWindow::onFirmwareProfileChanged(int pid)

@@ -127,6 +127,7 @@ class MainWindow : public QMainWindow
     void sdsync();
     void alertSyncFinished();
     void onFirmwareProfileChanged(int pid);
+    void tellDirtyChildren();
 
     void setLanguage(const QString& langString);
     void onLanguageChanged(QAction* act);

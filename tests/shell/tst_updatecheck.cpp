@@ -4,13 +4,11 @@
 #include "downloadserver.h"
 #include "mainwindow.h"
 #include "shelllaunchers.h"
+#include "stampserver.h"
 #include "versionindex.h"
 
 #include <QDialog>
 #include <QFile>
-#include <QMap>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
