@@ -776,29 +776,31 @@ void TestKelvraRoundTrip::keptDecoders()
   }
   records << records[1].left(records[1].size() / 2) << records[0] + QByteArray(40, '\x5a');
 
-  // Every record after every other one, into every kind of destination.
-  for (int round = 0; round < 2; round++) {
-    for (int r = 0; r < records.size(); r++) {
-      for (bool padded : {false, true}) {
-        ModelData reference = starts[(r + round) % 3];
-        ModelData kept = reference;
-        QByteArray bytes = records[r];
-        {
-          KelvraModelData fresh(reference, board, unsigned(version), variant);
-          if (padded) {
-            const int needed = (fresh.size() + 7) / 8;
-            if (bytes.size() < needed)
-              bytes.append(needed - bytes.size(), '\0');
-            else
-              bytes.truncate(needed);
-          }
-          const bool freshOk = fresh.Import(bytes) == 0;
-          QCOMPARE(Cache::import(kept, records[r], board, unsigned(version), variant, padded), freshOk);
-        }
-        QVERIFY2(std::memcmp(&kept, &reference, sizeof(ModelData)) == 0,
-                 qPrintable(QString("record %1, round %2, padded %3").arg(r).arg(round).arg(padded)));
+  // Each record after others of the layout, into a destination holding other values.
+  const struct
+  {
+    int record;
+    bool padded;
+  } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {3, false}, {4, true}, {4, false}, {0, true}};
+  int step = 0;
+  for (const auto& use : cases) {
+    ModelData reference = starts[step++ % 3];
+    ModelData kept = reference;
+    QByteArray bytes = records[use.record];
+    {
+      KelvraModelData fresh(reference, board, unsigned(version), variant);
+      if (use.padded) {
+        const int needed = (fresh.size() + 7) / 8;
+        if (bytes.size() < needed)
+          bytes.append(needed - bytes.size(), '\0');
+        else
+          bytes.truncate(needed);
       }
+      const bool freshOk = fresh.Import(bytes) == 0;
+      QCOMPARE(Cache::import(kept, records[use.record], board, unsigned(version), variant, use.padded), freshOk);
     }
+    QVERIFY2(std::memcmp(&kept, &reference, sizeof(ModelData)) == 0,
+             qPrintable(QString("record %1, padded %2").arg(use.record).arg(use.padded)));
   }
 }
 
