@@ -1,14 +1,17 @@
 #pragma once
 
 #include "boards.h"
+#include "kelvraconversiontables.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-// Record decoders kept per thread, one per layout (board, data version, variant word):
+// Record decoders kept per thread, one per layout (board, data version, variant word),
+// until the shared conversion tables they point into are freed:
 // building the field tree of a layout costs more than decoding a record with it. A kept
 // decoder is bound to a scratch record of its own: the destination is copied in, the
 // bytes are decoded over it and the result is copied back, so members the layout does
@@ -60,6 +63,7 @@ class KelvraDecoderCache
       T record;
       std::unique_ptr<M> decoder;
       bool busy = false;
+      unsigned generation = 0;  // of the shared tables it points into
       uint64_t lastUse = 0;
     };
 
@@ -79,11 +83,19 @@ class KelvraDecoderCache
     {
       thread_local std::vector<std::unique_ptr<Entry>> entries;
       thread_local uint64_t clock = 0;
+      const unsigned generation = kelvraTablesGeneration();
+      // Decoders of freed tables go; one still in use goes at the next call after it.
+      for (std::unique_ptr<Entry> & entry : entries) {
+        if (!entry->busy && entry->generation != generation)
+          entry.reset();
+      }
+      entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
       Entry * oldest = nullptr;
       for (const std::unique_ptr<Entry> & entry : entries) {
         if (entry->busy)
           continue;
-        if (entry->board == board && entry->version == version && entry->variant == variant) {
+        if (entry->generation == generation && entry->board == board && entry->version == version &&
+            entry->variant == variant) {
           entry->lastUse = ++clock;
           return entry.get();
         }
@@ -93,6 +105,7 @@ class KelvraDecoderCache
       if (entries.size() >= capacity && !oldest)
         return nullptr;
       std::unique_ptr<Entry> fresh(new Entry(board, version, variant));
+      fresh->generation = generation;
       fresh->lastUse = ++clock;
       Entry * result = fresh.get();
       if (entries.size() < capacity) {

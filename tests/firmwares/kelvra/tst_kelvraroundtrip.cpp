@@ -755,7 +755,8 @@ void TestKelvraRoundTrip::keptDecoders_data()
 
 // A decoder kept from earlier records decodes each record into exactly what a decoder
 // built for it gives, whatever it decoded before and whatever the destination held;
-// a shorter record is zero-filled, a longer one cut, when padded.
+// a shorter record is zero-filled, a longer one cut, when padded; none is used once the
+// shared tables it points into are freed.
 void TestKelvraRoundTrip::keptDecoders()
 {
   QFETCH(Board::Type, board);
@@ -784,6 +785,9 @@ void TestKelvraRoundTrip::keptDecoders()
   } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {3, false}, {4, true}, {4, false}, {0, true}};
   int step = 0;
   for (const auto& use : cases) {
+    // The shared tables freed and built again: a kept decoder pointing into them is stale.
+    if (step == 4)
+      KelvraEepromCleanup();
     ModelData reference = starts[step++ % 3];
     ModelData kept = reference;
     QByteArray bytes = records[use.record];
