@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
   const double unusedLower = 999999;
@@ -211,8 +212,7 @@ void LogsDialog::plotLogs()
 
   QVarLengthArray<coords_t, 256> plotsCollection;
   for (const QTableWidgetItem * item : fields) {
-    plotsCollection.append(coords_t());
-    coords_t & field = plotsCollection.last();
+    coords_t field;
     field.minValue = unusedLower;
     field.maxValue = unusedUpper;
     field.axisIndex = 0;
@@ -237,6 +237,7 @@ void LogsDialog::plotLogs()
       margin = 1;
     field.maxValue += margin;
     field.minValue -= margin;
+    plotsCollection.append(std::move(field));
   }
 
   // Fields of like range share an axis; when four axes do not do, all are normalised.
