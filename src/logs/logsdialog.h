@@ -15,6 +15,7 @@ class QCPAbstractLegendItem;
 class QCPAxis;
 class QCPAxisRect;
 class QCPGraph;
+class QCPGraphData;
 class QCPItemStraightLine;
 class QCPItemTracer;
 class QCPLegend;
@@ -61,11 +62,10 @@ class LogsDialog : public QDialog
     // One plotted field.
     struct coords_t
     {
-      QVector<double> times;
-      QVector<double> values;
-      double minValue;
-      double maxValue;
-      int axisIndex;
+      QVector<QCPGraphData> points;  // time and value of each chosen record, in record order
+      double minValue = 0;
+      double maxValue = 0;
+      int axisIndex = 0;
       QString fieldName;
     };
     struct AxisRange

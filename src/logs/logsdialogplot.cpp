@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
   const double unusedLower = 999999;
@@ -185,57 +186,58 @@ void LogsDialog::plotLogs()
   if (rows.isEmpty() && logModel->rowCount() > 0)
     rows.append({0, logModel->rowCount() - 1});
 
-  // The times of the chosen records; a record whose time does not parse is left out.
-  QVector<int> records;
-  QVector<double> times;
+  // The chosen records whose time parses; the others are left out. The points of each
+  // field are built in place: one array a field, handed to its graph as it is.
   double lowerTime = QDateTime::currentSecsSinceEpoch();
   double upperTime = 0;
   bool sorted = true;
-  int rowCount = 0;
-  for (const QPair<int, int> & range : qAsConst(rows))
-    rowCount += range.second - range.first + 1;
-  records.reserve(rowCount);
-  times.reserve(rowCount);
-  for (const QPair<int, int> & range : qAsConst(rows)) {
-    for (int row = range.first; row <= range.second; ++row) {
-      qint64 msecs = 0;
-      if (!logRecords.time(row + 1, &msecs))
-        continue;
-      const double seconds = msecs / 1000.0;
-      if (!times.isEmpty() && seconds < times.last())
-        sorted = false;
-      records.append(row + 1);
-      times.append(seconds);
-      lowerTime = qMin(lowerTime, seconds);
-      upperTime = qMax(upperTime, seconds);
+  int pointCount = 0;
+  {
+    double last = 0;
+    for (const QPair<int, int> & range : qAsConst(rows)) {
+      for (int row = range.first; row <= range.second; ++row) {
+        qint64 msecs = 0;
+        if (!logRecords.time(row + 1, &msecs))
+          continue;
+        const double seconds = msecs / 1000.0;
+        if (pointCount > 0 && seconds < last)
+          sorted = false;
+        last = seconds;
+        ++pointCount;
+        lowerTime = qMin(lowerTime, seconds);
+        upperTime = qMax(upperTime, seconds);
+      }
     }
   }
 
   QVarLengthArray<coords_t, 256> plotsCollection;
   for (const QTableWidgetItem * item : fields) {
     coords_t field;
-    field.times = times;
     field.minValue = unusedLower;
     field.maxValue = unusedUpper;
     field.axisIndex = 0;
     field.fieldName = item->text();
     const int column = item->row() + 2;
-    field.values.resize(records.size());
-    double * value = field.values.data();
-    for (int record : qAsConst(records)) {
-      int length = 0;
-      const char * cell = logRecords.fieldData(record, column, &length);
-      *value = cellNumber(cell, length);
-      field.minValue = qMin(field.minValue, *value);
-      field.maxValue = qMax(field.maxValue, *value);
-      ++value;
+    field.points.reserve(pointCount);
+    for (const QPair<int, int> & range : qAsConst(rows)) {
+      for (int row = range.first; row <= range.second; ++row) {
+        qint64 msecs = 0;
+        if (!logRecords.time(row + 1, &msecs))
+          continue;
+        int length = 0;
+        const char * cell = logRecords.fieldData(row + 1, column, &length);
+        const double value = cellNumber(cell, length);
+        field.points.append(QCPGraphData(msecs / 1000.0, value));
+        field.minValue = qMin(field.minValue, value);
+        field.maxValue = qMax(field.maxValue, value);
+      }
     }
     double margin = (field.maxValue - field.minValue) / 100;
     if (margin == 0)
       margin = 1;
     field.maxValue += margin;
     field.minValue -= margin;
-    plotsCollection.append(field);
+    plotsCollection.append(std::move(field));
   }
 
   // Fields of like range share an axis; when four axes do not do, all are normalised.
@@ -275,8 +277,8 @@ void LogsDialog::plotLogs()
     for (coords_t & field : plotsCollection) {
       field.axisIndex = 0;
       const double span = field.maxValue - field.minValue;
-      for (double & value : field.values)
-        value = (value - field.minValue) * 100 / span;
+      for (QCPGraphData & point : field.points)
+        point.value = (point.value - field.minValue) * 100 / span;
     }
   }
   else {
@@ -327,12 +329,7 @@ void LogsDialog::plotLogs()
     }
     graph->setName(name);
     graph->addToLegend(field.axisIndex % 2 ? secondLegend : plot->legend);
-    QVector<QCPGraphData> points;
-    points.reserve(field.times.size());
-    const double * time = field.times.constData();
-    for (const double value : field.values)
-      points.append(QCPGraphData(*time++, value));
-    graph->data()->set(points, sorted);
+    graph->data()->set(field.points, sorted);
     graphPen.setColor(graphColours[i % graphColours.size()]);
     graph->setPen(graphPen);
     if (!altitudeMarker && isAltitudeField(field.fieldName)) {
@@ -388,9 +385,9 @@ void LogsDialog::addMaxAltitudeMarker(const coords_t & field, QCPGraph * graph)
 {
   double highest = -100000;
   int index = 0;
-  for (int i = 0; i < field.values.size(); ++i) {
-    if (field.values[i] > highest) {
-      highest = field.values[i];
+  for (int i = 0; i < field.points.size(); ++i) {
+    if (field.points[i].value > highest) {
+      highest = field.points[i].value;
       index = i;
     }
   }
@@ -401,7 +398,7 @@ void LogsDialog::addMaxAltitudeMarker(const coords_t & field, QCPGraph * graph)
   altitudeMarker->setPen(QPen(Qt::blue));
   altitudeMarker->setBrush(Qt::NoBrush);
   altitudeMarker->setSize(7);
-  altitudeMarker->setGraphKey(field.times.isEmpty() ? 0 : field.times[index]);
+  altitudeMarker->setGraphKey(field.points.isEmpty() ? 0 : field.points[index].key);
   altitudeMarker->updatePosition();
 }
 

@@ -138,6 +138,7 @@ void MainWindow::handleCommandLine()
 
   if (request.opensRadioFile()) {
     MdiChild* child = createMdiChild();
+    child->setPrintOnly(request.printMode);
     if (!child->loadFile(request.radioFile, true)) {
       child->closeFile(true);
       printError = tr("Cannot load file %1.").arg(request.radioFile);

@@ -529,7 +529,9 @@ void MdiChild::refresh()
 {
   clearCutList();
   modelsListModel->refresh();
-  ui->modelsList->expandAll();
+  // Only categories have children to open; a flat list is laid out when it is first shown.
+  if (getCurrentFirmware()->getCapability(CAP_MODEL_CATEGORIES))
+    ui->modelsList->expandAll();
   if (lastSelectedModel > -1) {
     setSelectedModel(lastSelectedModel);
     lastSelectedModel = -1;
@@ -587,7 +589,7 @@ void MdiChild::onDataChanged(const QModelIndex& index)
 void MdiChild::updateTitle()
 {
   QString title = "[*]" + userFriendlyCurrentFile();
-  const int availableEEpromSize = modelsListModel->getAvailableEEpromSize();
+  const int availableEEpromSize = printOnly ? -1 : modelsListModel->getAvailableEEpromSize();
   if (availableEEpromSize >= 0)
     title += QString(" - %1 ").arg(availableEEpromSize) + tr("free bytes");
   setWindowTitle(title);

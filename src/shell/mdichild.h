@@ -107,6 +107,9 @@ class MdiChild : public QWidget
     bool hasClipboardData(const quint8 type = 0) const;
     // Prints one model into a file without a window; false with a reason.
     bool printModelToFile(int modelIndex, const QString& fileName, QString* error);
+    // A document opened only to print from is never seen: its title leaves out the free
+    // bytes, which would measure every model.
+    void setPrintOnly(bool on) { printOnly = on; }
 
     bool convertStorage(Board::Type from, Board::Type to, bool newFile = false);
     void showWarning(const QString& msg);
@@ -210,6 +213,7 @@ class MdiChild : public QWidget
     Firmware* firmware;
     RadioData radioData;
     ModelSizes modelSizes;
+    bool printOnly = false;
     // Models the load of `skippedModelsFile` left out: a save over that file drops them.
     QStringList skippedModels;
     QString skippedModelsFile;

@@ -280,8 +280,11 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
   if (!index.isValid())
     return QVariant();
   TreeItem* item = getItem(index);
-  if (role == Qt::DisplayRole || role == Qt::EditRole)
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    if (index.column() == sizeColumn)
+      measureSizes();
     return item->data(index.column());
+  }
   if (role == Qt::FontRole && item->isModel() &&
       item->getModelIndex() == int(radioData->generalSettings.currentModelIndex)) {
     QFont font;
@@ -343,9 +346,22 @@ bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
   if (row + count > parentItem->childCount())
     return false;
   beginRemoveRows(parent, row, row + count - 1);
+  for (int i = row; i < row + count; ++i)
+    forgetItems(parentItem->child(i));
   bool success = parentItem->removeChildren(row, count);
   endRemoveRows();
   return success;
+}
+
+void TreeModel::forgetItems(TreeItem* item)
+{
+  if (!item)
+    return;
+  const int slot = item->getModelIndex();
+  if (slot >= 0 && slot < modelItems.size() && modelItems[slot] == item)
+    modelItems[slot] = nullptr;
+  for (int i = 0; i < item->childCount(); ++i)
+    forgetItems(item->child(i));
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const
@@ -685,22 +701,13 @@ int TreeModel::freeEEpromBytes(int board, int settingsSize, const QVector<int>& 
 
 void TreeModel::refresh()
 {
-  EEPROMInterface* eepromInterface = getCurrentEEpromInterface();
-  const Board::Type board = eepromInterface->getBoard();
   const bool hasCategories = getCurrentFirmware()->getCapability(CAP_MODEL_CATEGORIES);
-  const BlockGeometry* geometry = findGeometry(board);
-  const bool hasEEpromSize = columnCount() > 2 && geometry;
   TreeItem* defaultCategoryItem = nullptr;
-
-  int available = -1;
-  if (hasEEpromSize) {
-    available = Boards::getEEpromSize(board) - geometry->headerBytes;
-    available -= blocksBytes(*geometry, sizes->settingsSize(eepromInterface, radioData->generalSettings));
-  }
 
   // One reset instead of row removals: rowsRemoved would ask for another refresh.
   beginResetModel();
   rootItem->removeChildren(0, rootItem->childCount());
+  modelItems.fill(nullptr, radioData->models.size());
 
   if (hasCategories) {
     for (int i = 0; i < int(radioData->categories.size()); ++i) {
@@ -742,21 +749,49 @@ void TreeModel::refresh()
       else
         modelName = tr("Model %1").arg(uint(i + 1), 2, 10, QChar('0'));
       current->setData(currentColumn++, modelName);
-      if (hasEEpromSize) {
-        int size = sizes->modelSize(eepromInterface, i, model);
-        current->setData(currentColumn++, QString("%1").arg(size, 5, 10, QChar(' ')));
-        size = blocksBytes(*geometry, size);
-        available -= size;
-        if (i == int(radioData->generalSettings.currentModelIndex))
-          available -= size;
-      }
+      modelItems[i] = current;
     }
   }
 
-  if (hasEEpromSize)
-    available = available / geometry->blockBytes * geometry->dataBytes;
-  availableEEpromSize = available;
+  sizesPending = true;
   endResetModel();
+}
+
+// The size column and the free bytes are measured when first asked for, from the
+// document as it is then: a list that is never shown measures nothing.
+void TreeModel::measureSizes() const
+{
+  if (!sizesPending)
+    return;
+  sizesPending = false;
+  EEPROMInterface* eepromInterface = getCurrentEEpromInterface();
+  const Board::Type board = eepromInterface->getBoard();
+  const BlockGeometry* geometry = findGeometry(board);
+  if (columnCount() <= sizeColumn || !geometry) {
+    availableEEpromSize = -1;
+    return;
+  }
+
+  int available = Boards::getEEpromSize(board) - geometry->headerBytes;
+  available -= blocksBytes(*geometry, sizes->settingsSize(eepromInterface, radioData->generalSettings));
+  for (int i = 0; i < int(radioData->models.size()) && i < modelItems.size(); ++i) {
+    const ModelData& model = radioData->models[i];
+    if (!modelItems[i] || model.isEmpty())
+      continue;
+    int size = sizes->modelSize(eepromInterface, i, model);
+    modelItems[i]->setData(sizeColumn, QString("%1").arg(size, 5, 10, QChar(' ')));
+    size = blocksBytes(*geometry, size);
+    available -= size;
+    if (i == int(radioData->generalSettings.currentModelIndex))
+      available -= size;
+  }
+  availableEEpromSize = available / geometry->blockBytes * geometry->dataBytes;
+}
+
+int TreeModel::getAvailableEEpromSize() const
+{
+  measureSizes();
+  return availableEEpromSize;
 }
 
 void TreeModel::onRowsRemoved(const QModelIndex& /* parent */, int /* first */, int /* last */)

@@ -100,7 +100,7 @@ class TreeModel : public QAbstractItemModel
     bool isModelType(const QModelIndex& index) const;
     QModelIndex getIndexForModel(int modelIndex, QModelIndex parent = QModelIndex());
     QModelIndex getIndexForCategory(int categoryIndex);
-    int getAvailableEEpromSize() const { return availableEEpromSize; }
+    int getAvailableEEpromSize() const;
 
     QMimeData* getModelsMimeData(const QModelIndexList& indexes, QMimeData* mimeData = nullptr) const;
     QMimeData* getGeneralMimeData(QMimeData* mimeData = nullptr) const;
@@ -148,6 +148,14 @@ class TreeModel : public QAbstractItemModel
     RadioData* radioData;
     std::unique_ptr<ModelSizes> ownSizes;
     ModelSizes* sizes;
-    int availableEEpromSize;
+    // Index, Name, Size: the size column of boards with a block-based EEPROM.
+    static constexpr int sizeColumn = 2;
+    void measureSizes() const;
+    // Drops an item about to be deleted, and its children, from modelItems.
+    void forgetItems(TreeItem* item);
+
+    mutable int availableEEpromSize;
+    mutable bool sizesPending = false;
+    QVector<TreeItem*> modelItems;  // the item of each model slot shown, or null
     MimeHeaderData mimeHeaderData;
 };

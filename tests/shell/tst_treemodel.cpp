@@ -22,6 +22,7 @@ class TestTreeModel : public QObject
     void freeBytesGeometry();
     void freeBytesOfDocument();
     void sizesKeptAcrossRefreshes();
+    void sizesMeasuredWhenAsked();
     void categories();
     void modelsPayloadRoundTrip();
     void foreignPayloads_data();
@@ -131,13 +132,16 @@ void TestTreeModel::sizesKeptAcrossRefreshes()
   makeModel(radio, 1, "TWO");
   ModelSizes sizes;
   TreeModel model(&radio, nullptr, &sizes);
+  QCOMPARE(sizes.computations(), 0);  // nothing is measured before it is asked for
+  const int freeBefore = model.getAvailableEEpromSize();
   const int first = sizes.computations();
   QCOMPARE(first, 3);  // the settings and the two used models
-  const int freeBefore = model.getAvailableEEpromSize();
   model.refresh();
   model.refresh();
-  QCOMPARE(sizes.computations(), first);
   QCOMPARE(model.getAvailableEEpromSize(), freeBefore);
+  QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(),
+           QString("%1").arg(eeprom->getSize(radio.models[1]), 5));
+  QCOMPARE(sizes.computations(), first);
 
   // A bigger model: a longer name and offsets on the outputs compress less.
   const int before = eeprom->getSize(radio.models[1]);
@@ -145,9 +149,9 @@ void TestTreeModel::sizesKeptAcrossRefreshes()
   for (int i = 0; i < 16; ++i)
     radio.models[1].outputs[i].offset = 3 * i + 7;
   model.refresh();
-  QCOMPARE(sizes.computations(), first + 1);
   const int grown = eeprom->getSize(radio.models[1]);
   QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(), QString("%1").arg(grown, 5));
+  QCOMPARE(sizes.computations(), first + 1);
   const int one = eeprom->getSize(radio.models[0]);  // the current model: counted twice
   QCOMPARE(model.getAvailableEEpromSize(),
            TreeModel::freeEEpromBytes(eeprom->getBoard(), eeprom->getSize(radio.generalSettings), {one, one, grown}));
@@ -163,8 +167,46 @@ void TestTreeModel::sizesKeptAcrossRefreshes()
   RadioData other;
   makeModel(other, 0, "ONE");
   TreeModel otherList(&other, nullptr, &sizes);
+  otherList.getAvailableEEpromSize();
   QCOMPARE(sizes.computations(), first + 1 + 2);
   useFirmware("kelvra-x9d");
+}
+
+// Sizes are measured when first shown, from the models as they are then, and rows
+// removed before that are left out.
+void TestTreeModel::sizesMeasuredWhenAsked()
+{
+  useFirmware("kelvra-x9d");
+  EEPROMInterface* eeprom = getCurrentEEpromInterface();
+  RadioData radio;
+  makeModel(radio, 0, "ONE");
+  makeModel(radio, 1, "TWO");
+  makeModel(radio, 2, "THREE");
+  ModelSizes sizes;
+  TreeModel model(&radio, nullptr, &sizes);
+  QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QString("TWO"));
+  QCOMPARE(sizes.computations(), 0);
+
+  // Changed after the refresh, before the sizes were asked for.
+  const int before = eeprom->getSize(radio.models[1]);
+  std::strcpy(radio.models[1].name, "A LONGER NAME");
+  for (int i = 0; i < 16; ++i)
+    radio.models[1].outputs[i].offset = 5 * i + 3;
+  const int grown = eeprom->getSize(radio.models[1]);
+  QVERIFY(grown != before);
+  QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(), QString("%1").arg(grown, 5));
+  const int one = eeprom->getSize(radio.models[0]);
+  const int three = eeprom->getSize(radio.models[2]);
+  const int settings = eeprom->getSize(radio.generalSettings);
+  QCOMPARE(model.getAvailableEEpromSize(),
+           TreeModel::freeEEpromBytes(eeprom->getBoard(), settings, {one, one, grown, three}));
+
+  // A row removed while the sizes wait is not measured.
+  model.refresh();
+  QVERIFY(model.removeRows(0, 1));
+  QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(), QString("%1").arg(three, 5));
+  QCOMPARE(model.getAvailableEEpromSize(),
+           TreeModel::freeEEpromBytes(eeprom->getBoard(), settings, {grown, three}));
 }
 
 void TestTreeModel::categories()

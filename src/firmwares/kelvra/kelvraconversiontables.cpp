@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <atomic>
+
 QList<SwitchesConversionTable::Cache> SwitchesConversionTable::internalCache;
 QList<SourcesConversionTable::Cache> SourcesConversionTable::internalCache;
 
@@ -380,8 +382,18 @@ int SourcesConversionTable::cacheSize()
   return internalCache.size();
 }
 
+namespace {
+  std::atomic<unsigned> tablesGeneration {0};
+}
+
+unsigned kelvraTablesGeneration()
+{
+  return tablesGeneration.load();
+}
+
 void KelvraEepromCleanup()
 {
+  ++tablesGeneration;
   SourcesConversionTable::Cleanup();
   SwitchesConversionTable::Cleanup();
   prototypes().clear();

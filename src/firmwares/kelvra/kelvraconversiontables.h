@@ -14,6 +14,9 @@ class RawSwitch;
 
 // Frees the shared sources and switches tables.
 void KelvraEepromCleanup();
+// Counts the cleanups so far: what holds pointers into the shared tables is stale once
+// it has changed.
+unsigned kelvraTablesGeneration();
 
 // Physical-switch index of the i-th switch position in image order.
 int switchIndex(int i, Board::Type board, unsigned int version);

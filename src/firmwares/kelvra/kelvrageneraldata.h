@@ -23,6 +23,7 @@ class KelvraGeneralData : public TransformedField
     void afterImport() override;
 
     QStringList errors() const { return errorList; }
+    void clearErrors() { errorList.clear(); }
 
   private:
     friend struct KelvraGeneralLayout;

@@ -28,6 +28,7 @@ class KelvraModelData : public TransformedField
     void afterImport() override;
 
     QStringList errors() const { return errorList; }
+    void clearErrors() { errorList.clear(); }
 
   private:
     friend struct KelvraModelLayout;

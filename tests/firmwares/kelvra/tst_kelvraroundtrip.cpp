@@ -2,6 +2,7 @@
 #include "generalsettings.h"
 #include "kelvraconversiontables.h"
 #include "kelvracustomfunctionfield.h"
+#include "kelvradecodercache.h"
 #include "kelvraeeprom.h"
 #include "kelvralayout.h"
 #include "modeldata.h"
@@ -9,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(Board::Type)
@@ -325,6 +327,8 @@ class TestKelvraRoundTrip : public QObject
     void functionCodes_data();
     void functionCodes();
     void externalModuleFunctions();
+    void keptDecoders_data();
+    void keptDecoders();
 };
 
 static void boardsAndVersions()
@@ -744,4 +748,64 @@ void TestKelvraRoundTrip::externalModuleFunctions()
 }
 
 QTEST_GUILESS_MAIN(TestKelvraRoundTrip)
+void TestKelvraRoundTrip::keptDecoders_data()
+{
+  boardsAndVersions();
+}
+
+// A decoder kept from earlier records decodes each record into exactly what a decoder
+// built for it gives, whatever it decoded before and whatever the destination held;
+// a shorter record is zero-filled, a longer one cut, when padded; none is used once the
+// shared tables it points into are freed.
+void TestKelvraRoundTrip::keptDecoders()
+{
+  QFETCH(Board::Type, board);
+  QFETCH(int, version);
+  QFETCH(unsigned, variant);
+  const LayoutContext c{board, unsigned(version), variant};
+  using Cache = KelvraDecoderCache<ModelData, KelvraModelData>;
+
+  QVector<QByteArray> records;
+  QVector<ModelData> starts(3);
+  for (quint32 seed = 1; seed <= 3; seed++) {
+    RecordGenerator gen(c, seed * 104729 + quint32(board) * 17 + quint32(version));
+    ModelData model;
+    model.clear();
+    populate(model, gen);
+    records << encode(model, c);
+    starts[int(seed) - 1] = model;  // a destination holding another record's values
+  }
+  records << records[1].left(records[1].size() / 2) << records[0] + QByteArray(40, '\x5a');
+
+  // Each record after others of the layout, into a destination holding other values.
+  const struct
+  {
+    int record;
+    bool padded;
+  } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {3, false}, {4, true}, {4, false}, {0, true}};
+  int step = 0;
+  for (const auto& use : cases) {
+    // The shared tables freed and built again: a kept decoder pointing into them is stale.
+    if (step == 4)
+      KelvraEepromCleanup();
+    ModelData reference = starts[step++ % 3];
+    ModelData kept = reference;
+    QByteArray bytes = records[use.record];
+    {
+      KelvraModelData fresh(reference, board, unsigned(version), variant);
+      if (use.padded) {
+        const int needed = (fresh.size() + 7) / 8;
+        if (bytes.size() < needed)
+          bytes.append(needed - bytes.size(), '\0');
+        else
+          bytes.truncate(needed);
+      }
+      const bool freshOk = fresh.Import(bytes) == 0;
+      QCOMPARE(Cache::import(kept, records[use.record], board, unsigned(version), variant, use.padded), freshOk);
+    }
+    QVERIFY2(std::memcmp(&kept, &reference, sizeof(ModelData)) == 0,
+             qPrintable(QString("record %1, padded %2").arg(use.record).arg(use.padded)));
+  }
+}
+
 #include "tst_kelvraroundtrip.moc"
