@@ -26,6 +26,8 @@
 
 class Ui_GeneralEdit
 {
+    Q_DECLARE_TR_FUNCTIONS(GeneralEdit)
+
   public:
     QTabWidget * tabWidget;
     QComboBox * profile_CB;
@@ -68,7 +70,6 @@ class Ui_GeneralEdit
     }
 
   private:
-    static QString tr(const char * text) { return QCoreApplication::translate("GeneralEdit", text); }
 };
 
 GeneralEdit::GeneralEdit(QWidget * parent, RadioData & radioData, Firmware * firmware) :

@@ -26,6 +26,8 @@ constexpr int CONTROL_ROWS = 4;
 // The form: one grid of a label, a name or value, and a type per row.
 class Ui_Hardware
 {
+    Q_DECLARE_TR_FUNCTIONS(Hardware)
+
   public:
     QLabel * stickLabel[CONTROL_ROWS];
     AutoLineEdit * stickName[CONTROL_ROWS];
@@ -141,7 +143,6 @@ class Ui_Hardware
     }
 
   private:
-    static QString tr(const char * text) { return QCoreApplication::translate("Hardware", text); }
 
     QLabel * addLabel(const QString & name, const QString & text)
     {

@@ -12,6 +12,8 @@
 
 class Ui_Trainer
 {
+    Q_DECLARE_TR_FUNCTIONS(Trainer)
+
   public:
     QComboBox * mode[PL_MAX_STICKS];
     QComboBox * source[PL_MAX_STICKS];
@@ -56,7 +58,6 @@ class Ui_Trainer
     }
 
   private:
-    static QString tr(const char * text) { return QCoreApplication::translate("Trainer", text); }
 
     static QLabel * label(QWidget * form, const QByteArray & name, const char * text)
     {

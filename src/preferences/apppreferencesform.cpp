@@ -21,7 +21,7 @@
 
 namespace {
 
-  QString tr(const char* text)
+  QString translated(const char* text)
   {
     return QCoreApplication::translate("AppPreferencesDialog", text);
   }
@@ -35,19 +35,19 @@ namespace {
 
   QPushButton* button(QWidget* parent, const char* name, const char* text)
   {
-    return named(new QPushButton(tr(text), parent), name);
+    return named(new QPushButton(translated(text), parent), name);
   }
 
   QCheckBox* checkBox(QWidget* parent, const char* name, const char* text)
   {
-    return named(new QCheckBox(tr(text), parent), name);
+    return named(new QCheckBox(translated(text), parent), name);
   }
 
   QComboBox* comboBox(QWidget* parent, const char* name, std::initializer_list<const char*> items = {})
   {
     QComboBox* combo = named(new QComboBox(parent), name);
     for (const char* item : items)
-      combo->addItem(tr(item));
+      combo->addItem(translated(item));
     return combo;
   }
 
@@ -67,10 +67,10 @@ namespace {
       QLabel* add(const char* label, std::initializer_list<QWidget*> widgets, QLabel* labelWidget = nullptr)
       {
         if (!labelWidget && label)
-          labelWidget = new QLabel(tr(label), page);
+          labelWidget = new QLabel(translated(label), page);
         if (labelWidget) {
           if (label)
-            labelWidget->setText(tr(label));
+            labelWidget->setText(translated(label));
           grid->addWidget(labelWidget, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
         QHBoxLayout* line = new QHBoxLayout();
@@ -173,35 +173,35 @@ void Ui_AppPreferencesDialog::setupProfileTab()
   QWidget* p = profileTab;
   Rows rows(p);
   profileNameLE = lineEdit(p, "profileNameLE");
-  rows.add("Profile Name", {profileNameLE});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Profile Name"), {profileNameLE});
   downloadVerCB = comboBox(p, "downloadVerCB");
-  rows.add("Radio Type", {downloadVerCB});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Radio Type"), {downloadVerCB});
   langCombo = comboBox(p, "langCombo");
   voiceLabel = named(new QLabel(tr("Voice Language"), p), "voiceLabel");
   voiceCombo = comboBox(p, "voiceCombo");
   voiceCombo->setToolTip(tr("Set voice language.\nMay be different from firmware language"));
-  rows.add("Menu Language", {langCombo, voiceLabel, voiceCombo});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Menu Language"), {langCombo, voiceLabel, voiceCombo});
   optionsWidget = named(new QWidget(p), "optionsWidget");
   optionsLayout = new QGridLayout(optionsWidget);
   optionsLayout->setObjectName(QStringLiteral("optionsLayout"));
   optionsLayout->setContentsMargins(0, 0, 0, 0);
-  rows.add("Build Options", {optionsWidget});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Build Options"), {optionsWidget});
 
   widget_splashImage = named(new QWidget(p), "widget_splashImage");
   QGridLayout* splash = new QGridLayout(widget_splashImage);
   splash->setContentsMargins(0, 0, 0, 0);
   SplashFileName = lineEdit(widget_splashImage, "SplashFileName", true);
-  SplashSelect = button(widget_splashImage, "SplashSelect", "Select Image");
+  SplashSelect = button(widget_splashImage, "SplashSelect", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Image"));
   imageLabel = named(new QLabel(widget_splashImage), "imageLabel");
   imageLabel->setScaledContents(true);
   imageLabel->setFrameShape(QFrame::Box);
-  clearImageButton = button(widget_splashImage, "clearImageButton", "Clear Image");
+  clearImageButton = button(widget_splashImage, "clearImageButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Clear Image"));
   splash->addWidget(SplashFileName, 0, 0);
   splash->addWidget(SplashSelect, 0, 1);
   splash->addWidget(imageLabel, 1, 0, Qt::AlignLeft);
   splash->addWidget(clearImageButton, 1, 1, Qt::AlignTop);
   // The row label sits in the label column and is shown and hidden with the block.
-  QLabel* splashLabel = rows.add("Splash Screen", {widget_splashImage});
+  QLabel* splashLabel = rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Splash Screen"), {widget_splashImage});
   splashLabel->setObjectName(QStringLiteral("splashLabel"));
   splashLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   widget_splashImage->installEventFilter(new SplashLabelFollower(splashLabel));
@@ -212,21 +212,21 @@ void Ui_AppPreferencesDialog::setupProfileTab()
   other->setFont(bold);
   rows.addWide(other);
   sdPath = lineEdit(p, "sdPath");
-  sdPathButton = button(p, "sdPathButton", "Select Folder");
-  rows.add("SD Structure path", {sdPath, sdPathButton});
+  sdPathButton = button(p, "sdPathButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Folder"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "SD Structure path"), {sdPath, sdPathButton});
   profilebackupPathLabel = named(new QLabel(p), "profilebackupPathLabel");
   profilebackupPath = lineEdit(p, "profilebackupPath");
-  ProfilebackupPathButton = button(p, "ProfilebackupPathButton", "Select Folder");
+  ProfilebackupPathButton = button(p, "ProfilebackupPathButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Folder"));
   const QString overrideTip = tr("The profile specific folder,  if set, will override general Backup folder");
   profilebackupPathLabel->setToolTip(overrideTip);
   ProfilebackupPathButton->setToolTip(overrideTip);
   profilebackupPath->setToolTip(tr("If set it will override the application general setting"));
-  rows.add("Backup folder", {profilebackupPath, ProfilebackupPathButton}, profilebackupPathLabel);
-  pbackupEnable = checkBox(p, "pbackupEnable", "Enable automatic backup before writing firmware");
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Backup folder"), {profilebackupPath, ProfilebackupPathButton}, profilebackupPathLabel);
+  pbackupEnable = checkBox(p, "pbackupEnable", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Enable automatic backup before writing firmware"));
   pbackupEnable->setToolTip(tr("if set, will override general backup enable"));
   rows.add(nullptr, {pbackupEnable});
   lblGeneralSettings = named(new QLabel(p), "lblGeneralSettings");
-  rows.add("General Settings", {lblGeneralSettings});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "General Settings"), {lblGeneralSettings});
   stickmodeCB = comboBox(p, "stickmodeCB",
                          {"Mode 1 (RUD ELE THR AIL)", "Mode 2 (RUD THR ELE AIL)", "Mode 3 (AIL ELE THR RUD)",
                           "Mode 4 (AIL THR ELE RUD)"});
@@ -235,15 +235,15 @@ void Ui_AppPreferencesDialog::setupProfileTab()
                                "Elevator, Aileron\n\nMode 3:\n  Left stick:  Elevator, Aileron\n  Right stick:  "
                                "Throttle, Rudder\n\nMode 4:\n  Left stick:  Throttle, Aileron\n  Right stick:  "
                                "Elevator, Rudder\n\n"));
-  rows.add("Default Stick Mode", {stickmodeCB});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Default Stick Mode"), {stickmodeCB});
   channelorderCB = comboBox(p, "channelorderCB");
   channelorderCB->addItems(channelOrderTexts());
   channelorderCB->setWhatsThis(tr("<html><head/><body><p>Channel order</p><p><br/></p><p>Defines the order of the "
                                   "default mixes created on a new model.</p></body></html>"));
-  rows.add("Default Channel Order", {channelorderCB});
-  renameFirmware = checkBox(p, "renameFirmware", "Append version number to FW file name");
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Default Channel Order"), {channelorderCB});
+  renameFirmware = checkBox(p, "renameFirmware", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Append version number to FW file name"));
   rows.add(nullptr, {renameFirmware});
-  burnFirmware = checkBox(p, "burnFirmware", "Offer to write FW to Tx after download");
+  burnFirmware = checkBox(p, "burnFirmware", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Offer to write FW to Tx after download"));
   rows.add(nullptr, {burnFirmware});
   rows.finish();
 }
@@ -255,12 +255,12 @@ void Ui_AppPreferencesDialog::setupApplicationTab()
   historySize = named(new QSpinBox(p), "historySize");
   historySize->setRange(0, 50);
   historySize->setMaximumWidth(80);
-  rows.add("Remember", {historySize, new QLabel(tr("most recently used files"), p)});
-  showSplash = checkBox(p, "showSplash", "Show splash screen when Plindrake starts");
-  rows.add("Startup Settings", {showSplash});
-  autoCheckFirmware = checkBox(p, "autoCheckFirmware", "Automatic check for Kelvra firmware updates");
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Remember"), {historySize, new QLabel(tr("most recently used files"), p)});
+  showSplash = checkBox(p, "showSplash", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Show splash screen when Plindrake starts"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Startup Settings"), {showSplash});
+  autoCheckFirmware = checkBox(p, "autoCheckFirmware", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Automatic check for Kelvra firmware updates"));
   rows.add(nullptr, {autoCheckFirmware});
-  autoCheckPlindrake = checkBox(p, "autoCheckPlindrake", "Automatic check for Plindrake updates");
+  autoCheckPlindrake = checkBox(p, "autoCheckPlindrake", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Automatic check for Plindrake updates"));
   rows.add(nullptr, {autoCheckPlindrake});
   KelvraBranch = comboBox(p, "KelvraBranch",
                           {"Use releases (stable)", "Use releases and release candidates (testing)",
@@ -280,7 +280,7 @@ void Ui_AppPreferencesDialog::setupApplicationTab()
   actionsLine->addWidget(opt_newMdl_useEditor);
   actionsLine->addWidget(opt_newMdl_useNone);
   actionsLine->addStretch();
-  rows.add("Action on New Model", {actions});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Action on New Model"), {actions});
   opt_removeBlankSlots = checkBox(
     p, "opt_removeBlankSlots",
     "Remove empty model slots when deleting models (only applies for radios w/out categories)");
@@ -290,33 +290,33 @@ void Ui_AppPreferencesDialog::setupApplicationTab()
        "models may be re-arranged to fill the gap left by the removed  model.</p></body></html>"));
   rows.add(nullptr, {opt_removeBlankSlots});
   backupPath = lineEdit(p, "backupPath");
-  backupPathButton = button(p, "backupPathButton", "Select Folder");
-  rows.add("Automatic Backup Folder", {backupPath, backupPathButton});
-  backupEnable = checkBox(p, "backupEnable", "Enable automatic backup before writing firmware");
+  backupPathButton = button(p, "backupPathButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Folder"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Automatic Backup Folder"), {backupPath, backupPathButton});
+  backupEnable = checkBox(p, "backupEnable", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Enable automatic backup before writing firmware"));
   rows.add(nullptr, {backupEnable});
   splashincludeCB =
-    comboBox(p, "splashincludeCB", {"Only show user splash images", "Show user and plindrake splash images"});
-  rows.add("Splash Screen Library", {splashincludeCB});
+    comboBox(p, "splashincludeCB", {QT_TRANSLATE_NOOP("AppPreferencesDialog", "Only show user splash images"), QT_TRANSLATE_NOOP("AppPreferencesDialog", "Show user and plindrake splash images")});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Splash Screen Library"), {splashincludeCB});
   libraryPath = lineEdit(p, "libraryPath");
-  libraryPathButton = button(p, "libraryPathButton", "Select Folder");
-  rows.add("User Splash Screens", {libraryPath, libraryPathButton});
+  libraryPathButton = button(p, "libraryPathButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Folder"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "User Splash Screens"), {libraryPath, libraryPathButton});
   ge_lineedit = lineEdit(p, "ge_lineedit", true);
-  ge_pathButton = button(p, "ge_pathButton", "Select Executable");
-  rows.add("Google Earth Executable", {ge_lineedit, ge_pathButton});
-  opt_appDebugLog = checkBox(p, "opt_appDebugLog", "Application (Plindrake/Simulator)");
+  ge_pathButton = button(p, "ge_pathButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Executable"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Google Earth Executable"), {ge_lineedit, ge_pathButton});
+  opt_appDebugLog = checkBox(p, "opt_appDebugLog", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Application (Plindrake/Simulator)"));
   opt_appDebugLog->setToolTip(
     tr("<html><head/><body><p>Keep a log of all debugging messages generated by the desktop Plindrake/Simulator "
        "applications. An Kelvra developer may request this to help diagnose an issue.</p></body></html>"));
-  opt_fwTraceLog = checkBox(p, "opt_fwTraceLog", "Radio Firmware (in Simulator)");
+  opt_fwTraceLog = checkBox(p, "opt_fwTraceLog", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Radio Firmware (in Simulator)"));
   opt_fwTraceLog->setToolTip(
     tr("<html><head/><body><p>Keep a log of all messages generated by the radio firmware when running in "
        "Simulator. This is the same information one would also see in the Simulator <span style=\" "
        "font-style:italic;\">Debug Output</span> window.</p></body></html>"));
-  rows.add("Debug Output Logging", {opt_appDebugLog, opt_fwTraceLog});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Debug Output Logging"), {opt_appDebugLog, opt_fwTraceLog});
   lbl_appLogsDir = named(new QLabel(p), "lbl_appLogsDir");
   appLogsDir = lineEdit(p, "appLogsDir");
-  btn_appLogsDir = button(p, "btn_appLogsDir", "Select Folder");
-  rows.add("Output Logs Folder", {appLogsDir, btn_appLogsDir}, lbl_appLogsDir);
+  btn_appLogsDir = button(p, "btn_appLogsDir", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Folder"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Output Logs Folder"), {appLogsDir, btn_appLogsDir}, lbl_appLogsDir);
   rows.finish();
 }
 
@@ -325,23 +325,23 @@ void Ui_AppPreferencesDialog::setupSimulatorTab()
   QWidget* p = simulatorTab;
   Rows rows(p);
   snapshotPath = lineEdit(p, "snapshotPath", true);
-  snapshotPathButton = button(p, "snapshotPathButton", "Select Folder");
-  rows.add("Screenshot capture folder", {snapshotPath, snapshotPathButton});
-  snapshotClipboardCKB = checkBox(p, "snapshotClipboardCKB", "Only capture to clipboard");
+  snapshotPathButton = button(p, "snapshotPathButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Select Folder"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Screenshot capture folder"), {snapshotPath, snapshotPathButton});
+  snapshotClipboardCKB = checkBox(p, "snapshotClipboardCKB", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Only capture to clipboard"));
   rows.add(nullptr, {snapshotClipboardCKB});
-  simuSW = checkBox(p, "simuSW", "Remember simulator switch values");
+  simuSW = checkBox(p, "simuSW", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Remember simulator switch values"));
   rows.add(nullptr, {simuSW});
-  backLightColor = comboBox(p, "backLightColor", {"Blue", "Green", "Red", "Orange", "Yellow"});
-  rows.add("Simulator BackLight", {backLightColor});
+  backLightColor = comboBox(p, "backLightColor", {QT_TRANSLATE_NOOP("AppPreferencesDialog", "Blue"), QT_TRANSLATE_NOOP("AppPreferencesDialog", "Green"), QT_TRANSLATE_NOOP("AppPreferencesDialog", "Red"), QT_TRANSLATE_NOOP("AppPreferencesDialog", "Orange"), QT_TRANSLATE_NOOP("AppPreferencesDialog", "Yellow")});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Simulator BackLight"), {backLightColor});
   joystickCB = comboBox(p, "joystickCB");
   joystickCB->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  joystickChkB = checkBox(p, "joystickChkB", "Enable");
-  joystickcalButton = button(p, "joystickcalButton", "Calibrate");
-  rows.add("Joystick", {joystickCB, joystickChkB, joystickcalButton});
+  joystickChkB = checkBox(p, "joystickChkB", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Enable"));
+  joystickcalButton = button(p, "joystickcalButton", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Calibrate"));
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Joystick"), {joystickCB, joystickChkB, joystickcalButton});
   volumeGain = named(new QDoubleSpinBox(p), "volumeGain");
   volumeGain->setRange(0.5, 3.0);
   volumeGain->setSingleStep(0.1);
   volumeGain->setDecimals(1);
-  rows.add("Simulator Volume Gain", {volumeGain});
+  rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Simulator Volume Gain"), {volumeGain});
   rows.finish();
 }

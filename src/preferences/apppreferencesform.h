@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 // The widgets of the settings dialog, built in code with the object names that
 // the dialog's by-name slots and the tests use.
 
@@ -22,6 +24,8 @@ class QWidget;
 
 class Ui_AppPreferencesDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(AppPreferencesDialog)
+
   public:
     QTabWidget* tabWidget;
     QWidget* profileTab;

@@ -20,11 +20,6 @@ namespace {
   // SD-contents pages, indexed by the bounded download branch.
   const char* const SDCARD_PATHS[] = {"/2.2/release/sdcard/", "/2.2/rc/sdcard/"};
 
-  QString tr(const char* text)
-  {
-    return QCoreApplication::translate("FirmwarePreferencesDialog", text);
-  }
-
 }  // namespace
 
 void Ui_FirmwarePreferencesDialog::setupUi(QDialog* dialog)

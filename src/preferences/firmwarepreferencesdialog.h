@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -7,6 +8,8 @@ class QPushButton;
 
 class Ui_FirmwarePreferencesDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(FirmwarePreferencesDialog)
+
   public:
     QLabel* fwTypeLbl;
     QLabel* lastRevisionLbl;
