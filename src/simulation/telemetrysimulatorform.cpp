@@ -134,6 +134,9 @@ QWidget* makeField(const FieldSpec& spec, QWidget* parent)
     widget = box;
   }
   widget->setObjectName(spec.name);
+  // The wide ranges would make the boxes wider than the area; the values never need that room.
+  if (spec.kind != FIELD_TEXT)
+    widget->setMaximumWidth(QString(spec.name).startsWith("cell") ? 64 : 100);
   return widget;
 }
 
