@@ -107,9 +107,12 @@ int main(int argc, char* argv[])
 
   if (cliResult == CLI_NOTHING_GIVEN || profileId < 0 || simOptions.firmwareId.isEmpty() ||
       (simOptions.dataFile.isEmpty() && simOptions.dataFolder.isEmpty())) {
+    // Closing the dialog must not end the event loop the simulator window runs in later.
+    QApplication::setQuitOnLastWindowClosed(false);
     auto* dialog = new SimulatorStartupDialog(&simOptions, &profileId);
     const int answer = dialog->exec();
     delete dialog;
+    QApplication::setQuitOnLastWindowClosed(true);
     if (answer != QDialog::Accepted)
       return finish(0);
   }
