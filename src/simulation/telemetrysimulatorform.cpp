@@ -136,7 +136,7 @@ QWidget* makeField(const FieldSpec& spec, QWidget* parent)
   widget->setObjectName(spec.name);
   // The wide ranges would make the boxes wider than the area; the values never need that room.
   if (spec.kind != FIELD_TEXT)
-    widget->setMaximumWidth(QString(spec.name).startsWith("cell") ? 64 : 100);
+    widget->setMaximumWidth(QString(spec.name).startsWith("cell") ? 60 : 90);
   return widget;
 }
 
@@ -183,6 +183,7 @@ QScrollArea* makeArea(const QList<RowSpec>& rows, QWidget* parent, QWidget* form
         QWidget::setTabOrder(*lastFocus, field);
         *lastFocus = field;
       }
+      box->addStretch(1);
       grid->addWidget(fields, row, 2);
     }
     auto* unit = new QLabel(QCoreApplication::translate("TelemetrySimulator", spec.unit), contents);
