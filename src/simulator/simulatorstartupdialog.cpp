@@ -313,26 +313,29 @@ void SimulatorStartupDialog::onDataFileSelect(bool)
   }
 }
 
+namespace {
+
+// Asks for a folder for one line edit; for a folder-storage radio the choice also picks its data source.
+void selectFolder(QWidget* parent, const QString& caption, QLineEdit* edit, QRadioButton* source, bool folderRadio)
+{
+  const QString folder = ShellPrompts::getExistingDirectory(parent, caption, edit->text());
+  if (folder.isEmpty())
+    return;
+  edit->setText(folder);
+  if (folderRadio)
+    source->setChecked(true);
+}
+
+}  // namespace
+
 void SimulatorStartupDialog::onDataFolderSelect(bool)
 {
-  const QString folder =
-    ShellPrompts::getExistingDirectory(this, tr("Select Data Directory"), ui->dataFolder->text());
-  if (!folder.isEmpty()) {
-    ui->dataFolder->setText(folder);
-    if (usesCategorizedStorage())
-      ui->optFolder->setChecked(true);
-  }
+  selectFolder(this, tr("Select Data Directory"), ui->dataFolder, ui->optFolder, usesCategorizedStorage());
 }
 
 void SimulatorStartupDialog::onSdPathSelect(bool)
 {
-  const QString folder =
-    ShellPrompts::getExistingDirectory(this, tr("Select SD Card Image Folder"), ui->sdPath->text());
-  if (!folder.isEmpty()) {
-    ui->sdPath->setText(folder);
-    if (usesCategorizedStorage())
-      ui->optSdPath->setChecked(true);
-  }
+  selectFolder(this, tr("Select SD Card Image Folder"), ui->sdPath, ui->optSdPath, usesCategorizedStorage());
 }
 
 void SimulatorStartupDialog::accept()
