@@ -41,7 +41,7 @@ QString SimulatorLoader::libraryFolder()
 int SimulatorLoader::registerSimulators(const QDir & dir)
 {
   const QStringList filters(QStringLiteral("*-simulator.so"));
-  registeredSimulators.clear();
+  unregisterSimulators();
   qCDebug(simulatorInterfaceLoader) << "Searching for simulators in" << dir.path() << "matching pattern" << filters;
 
   const QStringList files = dir.entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);

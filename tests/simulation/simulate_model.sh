@@ -11,7 +11,7 @@ mkdir -p "$XDG_CONFIG_HOME/Kelvra"
 printf '[General]\nsettings_version=%s\nstartup_check_plindrake=false\nstartup_check_fw=false\nfwTraceLog=true\nappLogsDir=%s\nshow_splash=false\n' \
   220 "$run/logs" > "$XDG_CONFIG_HOME/Kelvra/Plindrake 2.2.conf"
 export QT_PLUGIN_PATH=$qtplugins QT_QPA_GENERIC_PLUGINS=uiscript PLINDRAKE_UI_LOG=$run/ui.log
-export PLINDRAKE_UI_SCRIPT="wait 1500;key Down;wait 300;key Alt+S;wait 1500;shot $run/simulator.png;quit"
+export PLINDRAKE_UI_SCRIPT="await MainWindow;wait 500;key Down;wait 300;key Alt+S;await SimulatorMainWindow;wait 1000;shot $run/simulator.png;quit"
 timeout 60 "$run/plindrake" "$run/radio.bin" >"$run/out.txt" 2>&1
 rc=$?
 fail() { echo "FAIL: $*"; cat "$run/ui.log" 2>/dev/null; tail -20 "$run/out.txt"; exit 1; }

@@ -10,8 +10,12 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QToolButton>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(RadioWidget::RadioWidgetType)
 
@@ -217,6 +221,37 @@ class TestRadioWidgets : public QObject
       QCOMPARE(reported(spy).last(), 400);
       trim.setTrimValue(0, 10);
       QCOMPARE(reported(spy).last(), 400);
+    }
+
+    void toolTips_data()
+    {
+      QTest::addColumn<int>("kind");
+      QTest::addColumn<QString>("text");
+      QTest::newRow("fader at 300") << int(RadioWidget::RADIO_WIDGET_FADER)
+                                    << "<p>Value (input): <b>300</b></p>Right-double-click to reset to center.";
+      QTest::newRow("multi-position knob") << int(RadioWidget::RADIO_WIDGET_KNOB) << "<p>Value (input): <b>0</b></p>";
+    }
+
+    void toolTips()
+    {
+      QFETCH(int, kind);
+      QFETCH(QString, text);
+      std::unique_ptr<RadioWidget> control;
+      QWidget * inner = nullptr;
+      if (kind == RadioWidget::RADIO_WIDGET_FADER) {
+        control.reset(new RadioFaderWidget("LS", 0));
+        control->setValue(300);
+        inner = control->findChild<QSlider *>();
+      }
+      else {
+        control.reset(new RadioKnobWidget(Board::POT_CONFIG_MULTIPOS, "S1", 0));
+        inner = control->findChild<QDial *>();
+      }
+      control->show();
+      QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), inner->mapToGlobal(QPoint(2, 2)));
+      QVERIFY(QApplication::sendEvent(inner, &help));
+      QCOMPARE(QToolTip::text(), text);
+      QToolTip::hideText();
     }
 
     void actionBindsTheIndex()

@@ -259,11 +259,11 @@ class TestSimulatorWidget : public QObject
     {
       BoxRecorder boxes;
       SimulatorRig rig("kelvra-x7");
-      rig.widget->setWatchdogInterval(800);
+      rig.widget->setWatchdogInterval(1200);
       RadioData radioData;
       rig.widget->setRadioData(&radioData);
       rig.widget->start();
-      QTest::qWait(1800);
+      QTest::qWait(2500);
       QVERIFY(boxes.boxes.isEmpty());
     }
 

@@ -4,7 +4,8 @@
 //   PLINDRAKE_UI_LOG     file that receives one line per box: "box|ICON|TITLE|TEXT" or "dialog|TITLE"
 //   PLINDRAKE_UI_DIALOGS "accept" or "reject" for dialogs other than message boxes (default: reject)
 //   PLINDRAKE_UI_SCRIPT  steps separated by ";": "wait MS", "key SEQUENCE", "shot FILE.png [OBJECTNAME]", "quit"
-//                        (shot takes the active window, or the visible window of that object name)
+//                        (shot takes the active window, or the visible window of that object name),
+//                        "await CLASS" (until a window of that class is shown, 30 s at most)
 // Keys go to the active window; without a window manager the top-level window is activated first.
 
 #include <QApplication>
@@ -96,6 +97,19 @@ namespace {
         if (command == "wait") {
           delay = argument.toInt();
         }
+        else if (command == "await") {
+          bool shown = false;
+          for (QWidget * widget : QApplication::topLevelWidgets())
+            shown = shown || (widget->isVisible() && widget->inherits(argument.toLatin1().constData()));
+          if (!shown && m_awaited++ < 300) {
+            m_steps.prepend(step);
+            delay = 100;
+          }
+          else {
+            write(QString("await|%1|%2").arg(argument).arg(shown));
+            m_awaited = 0;
+          }
+        }
         else if (command == "key") {
           if (QWidget * window = targetWindow()) {
             QApplication::setActiveWindow(window);
@@ -131,6 +145,7 @@ namespace {
       QStringList m_steps;
       QFile m_log;
       bool m_acceptDialogs = false;
+      int m_awaited = 0;
   };
 }
 
