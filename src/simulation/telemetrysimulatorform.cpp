@@ -192,8 +192,10 @@ QScrollArea* makeArea(const QList<RowSpec>& rows, QWidget* parent, QWidget* form
     ++row;
   }
   grid->setRowStretch(row, 1);
-  grid->setColumnStretch(2, 1);
+  grid->setColumnStretch(4, 1);
   scroll->setWidget(contents);
+  // Wide enough for the rows: there is no horizontal scroll bar to reach a clipped unit.
+  scroll->setMinimumWidth(contents->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
   Q_UNUSED(form);
   return scroll;
 }
