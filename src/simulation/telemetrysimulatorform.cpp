@@ -134,6 +134,9 @@ QWidget* makeField(const FieldSpec& spec, QWidget* parent)
     widget = box;
   }
   widget->setObjectName(spec.name);
+  // The wide ranges would make the boxes wider than the area; the values never need that room.
+  if (spec.kind != FIELD_TEXT)
+    widget->setMaximumWidth(QString(spec.name).startsWith("cell") ? 60 : 90);
   return widget;
 }
 
@@ -180,6 +183,7 @@ QScrollArea* makeArea(const QList<RowSpec>& rows, QWidget* parent, QWidget* form
         QWidget::setTabOrder(*lastFocus, field);
         *lastFocus = field;
       }
+      box->addStretch(1);
       grid->addWidget(fields, row, 2);
     }
     auto* unit = new QLabel(QCoreApplication::translate("TelemetrySimulator", spec.unit), contents);
@@ -188,8 +192,10 @@ QScrollArea* makeArea(const QList<RowSpec>& rows, QWidget* parent, QWidget* form
     ++row;
   }
   grid->setRowStretch(row, 1);
-  grid->setColumnStretch(2, 1);
+  grid->setColumnStretch(4, 1);
   scroll->setWidget(contents);
+  // Wide enough for the rows: there is no horizontal scroll bar to reach a clipped unit.
+  scroll->setMinimumWidth(contents->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
   Q_UNUSED(form);
   return scroll;
 }

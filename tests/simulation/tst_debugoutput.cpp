@@ -1,6 +1,10 @@
 #include "appdata.h"
 #include "appdebugmessagehandler.h"
 #include "debugoutput.h"
+#include "radiodata.h"
+#include "simulatormainwindow.h"
+#include "simulatortools.h"
+#include "simulatorwidget.h"
 #include "toolstestsupport.h"
 
 #include <QAction>
@@ -8,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestDebugOutput : public QObject
@@ -126,6 +131,27 @@ class TestDebugOutput : public QObject
 
       panel.findChild<QAction*>("actionClearScr")->trigger();
       QVERIFY(consoleText(panel).isEmpty());
+    }
+
+    // In the simulator window, the console lists the run from its start.
+    void windowConsoleListsTheRun()
+    {
+      useStandin("kelvra-x9d+");
+      installSimulatorTools();
+      AppDebugMessageHandler::instance()->installAppMessageHandler();
+      BoxRecorder boxes;
+      QTemporaryDir dir;
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", SIMU_FLAG_SAVE_RADIO_DATA);
+      SimulatorOptions options;
+      options.firmwareId = "kelvra-x9d+";
+      options.dataFile = dir.filePath("radio.kvr");
+      QVERIFY2(window.setOptions(options, true), qPrintable(boxes.texts().join("|")));
+      window.show();
+      auto* panel = window.findChild<DebugOutput*>();
+      QVERIFY(panel);
+      QTRY_VERIFY_WITH_TIMEOUT(consoleText(*panel).contains("START - tests=1"), 3000);
+      QVERIFY(consoleText(*panel).contains("INIT"));
+      window.simulatorWidget()->stop();
     }
 
     void messagesReachTheConsole()

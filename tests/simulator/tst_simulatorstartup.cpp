@@ -1,0 +1,243 @@
+#include "appdata.h"
+#include "simulationtestsupport.h"
+#include "simulatoroptions.h"
+#include "simulatorstartup.h"
+#include "simulatorstartupdialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void makeProfile(int id, const QString& name, const QString& fwType, const SimulatorOptions& options = {})
+{
+  g.profile[id].name(name);
+  g.profile[id].fwType(fwType);
+  g.profile[id].simulatorOptions(options);
+}
+
+struct DialogRig
+{
+  SimulatorOptions options;
+  int profileId;
+  SimulatorStartupDialog* dialog;
+  explicit DialogRig(int id) : profileId(id) { dialog = new SimulatorStartupDialog(&options, &profileId); }
+  ~DialogRig() { delete dialog; }
+  template <typename T> T* w(const char* name) { return dialog->findChild<T*>(name); }
+  QString text(const char* name) { return w<QLineEdit>(name)->text(); }
+  bool checked(const char* name) { return w<QRadioButton>(name)->isChecked(); }
+  bool rowShown(const char* name) { return !w<QWidget>(name)->isHidden(); }
+};
+
+}  // namespace
+
+class TestSimulatorStartup : public QObject
+{
+    Q_OBJECT
+
+  private:
+    QTemporaryDir dir;
+
+  private slots:
+    void initTestCase()
+    {
+      QCoreApplication::setApplicationName("Kelvra Simulator");
+      QCoreApplication::setApplicationVersion("2.2.4");
+      useStandin("kelvra-x9d+");
+      g.eepromDir(dir.path());
+      makeProfile(0, "Taranis", "kelvra-x9d+-noheli-en");
+      makeProfile(1, "Horus", "kelvra-x12s");
+      makeProfile(2, "Shared", "kelvra-x7");
+      makeProfile(3, "Shared", "kelvra-x9e");
+      ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& m) {
+        boxes << m.title + "|" + m.text;
+        return QMessageBox::Ok;
+      });
+    }
+
+    void init() { boxes.clear(); }
+
+    void statics_data()
+    {
+      QTest::addColumn<QString>("id");
+      QTest::addColumn<bool>("folders");
+      QTest::addColumn<QString>("radioId");
+      QTest::addColumn<QString>("fileName");
+      QTest::newRow("x9d+") << "kelvra-x9d+" << false << "kelvra-x9d+" << "eeprom-x9d+.bin";
+      QTest::newRow("x9d+ with options") << "kelvra-x9d+-noheli-en" << false << "kelvra-x9d+" << "eeprom-x9d+.bin";
+      QTest::newRow("x12s") << "kelvra-x12s" << true << "kelvra-x12s" << "eeprom-x12s.kvr";
+      QTest::newRow("X10 upper case") << "KELVRA-X10" << true << "KELVRA-X10" << "eeprom-X10.kvr";
+      QTest::newRow("horus") << "kelvra-horus-en" << true << "kelvra-horus" << "eeprom-horus.kvr";
+      QTest::newRow("empty") << "" << false << "" << "eeprom-.bin";
+      QTest::newRow("leading dash") << "-x9d-y" << false << "-x9d-y" << "eeprom--x9d-y.bin";
+      QTest::newRow("no dash") << "kelvra" << false << "kelvra" << "eeprom-kelvra.bin";
+    }
+
+    void statics()
+    {
+      QFETCH(QString, id);
+      QFETCH(bool, folders);
+      QFETCH(QString, radioId);
+      QFETCH(QString, fileName);
+      QCOMPARE(SimulatorStartupDialog::usesCategorizedStorage(id), folders);
+      QCOMPARE(SimulatorStartupDialog::findRadioId(id), radioId);
+      QCOMPARE(SimulatorStartupDialog::radioEepromFileName(id, "/data"), QString("/data/" + fileName));
+      QCOMPARE(SimulatorStartupDialog::radioEepromFileName(id), QDir(dir.path()).filePath(fileName));
+    }
+
+    void commandLine_data()
+    {
+      QTest::addColumn<QStringList>("arguments");
+      QTest::addColumn<int>("result");
+      QTest::addColumn<int>("profile");
+      QTest::addColumn<QString>("firmwareId");
+      QTest::addColumn<QString>("dataFile");
+      QTest::addColumn<QString>("dataFolder");
+      QTest::addColumn<int>("type");
+      QTest::addColumn<QString>("message");
+      const QString data = dir.path() + "/";
+      QTest::newRow("nothing") << QStringList() << 0 << 0 << "" << "" << "" << 0 << "";
+      QTest::newRow("help wins") << QStringList{"-h", "-p", "99"} << 2 << 0 << "" << "" << "" << 0 << "Usage:";
+      QTest::newRow("version") << QStringList{"-v"} << 2 << 0 << "" << "" << "" << 0 << "Kelvra Simulator v2.2.4 ";
+      QTest::newRow("help and unknown") << QStringList{"-h", "--nosuch"} << 3 << 0 << "" << "" << "" << 0
+                                        << "Unknown option 'nosuch'.";
+      QTest::newRow("profile not found") << QStringList{"-p", "14"} << 3 << 0 << "" << "" << "" << 0
+                                         << "Error: Profile ID 14 was not found.";
+      QTest::newRow("name not found") << QStringList{"-p", "NoSuch"} << 3 << 0 << "" << "" << "" << 0
+                                      << "Error: Profile ID -1 was not found.";
+      QTest::newRow("name of two profiles") << QStringList{"-p", "Shared"} << 1 << 2 << "" << data + "eeprom-.bin"
+                                            << "" << 0 << "";
+      QTest::newRow("name case") << QStringList{"-p", "shared"} << 3 << 0 << "" << "" << "" << 0 << "-1";
+      QTest::newRow("radio") << QStringList{"-r", "kelvra-x12s"} << 1 << 0 << "kelvra-x12s"
+                             << data + "eeprom-x12s.kvr" << "" << 0 << "";
+      QTest::newRow("bad start-with") << QStringList{"-w", "SD"} << 3 << 0 << "" << "" << "" << 0
+                                      << "Unrecognized startup data source type: SD";
+      QTest::newRow("start-with sd") << QStringList{"-w", "sd"} << 1 << 0 << "" << "" << "" << 2 << "";
+      QTest::newRow("file argument") << QStringList{"radio.kvr"} << 1 << 0 << "" << "radio.kvr" << "" << 0 << "";
+      QTest::newRow("six-letter extension") << QStringList{"a.eeprom"} << 1 << 0 << "" << "a.eeprom" << "" << 0
+                                            << "";
+      QTest::newRow("one-letter extension") << QStringList{"a.b"} << 1 << 0 << "" << "" << "a.b" << 1 << "";
+      QTest::newRow("long extension") << QStringList{"a.abcdefg"} << 1 << 0 << "" << "" << "a.abcdefg" << 1 << "";
+      QTest::newRow("folder argument") << QStringList{"models"} << 1 << 0 << "" << "" << "models" << 1 << "";
+      QTest::newRow("existing folder with a dot") << QStringList{dir.path() + "/sd.card"} << 1 << 0 << ""
+                                                  << "" << dir.path() + "/sd.card" << 1 << "";
+      QTest::newRow("folder, then start-with") << QStringList{"-w", "file", "models"} << 1 << 0 << "" << ""
+                                               << "models" << 0 << "";
+    }
+
+    void commandLine()
+    {
+      QFETCH(QStringList, arguments);
+      QFETCH(int, result);
+      QFETCH(int, profile);
+      QFETCH(QString, firmwareId);
+      QFETCH(QString, dataFile);
+      QFETCH(QString, dataFolder);
+      QFETCH(int, type);
+      QFETCH(QString, message);
+      QDir(dir.path()).mkpath("sd.card");
+      SimulatorOptions options;
+      int profileId = 0;
+      QCOMPARE(cliOptions(&options, &profileId, QStringList("simulator") + arguments), result);
+      QCOMPARE(profileId, profile);
+      QCOMPARE(options.firmwareId, firmwareId);
+      QCOMPARE(options.dataFile, dataFile);
+      QCOMPARE(options.dataFolder, dataFolder);
+      QCOMPARE(int(options.startupDataType), type);
+      if (message.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("\n")));
+      }
+      else {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Kelvra Simulator|<html><body><pre>"), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(message), qPrintable(boxes[0]));
+      }
+    }
+
+    void helpListsProfilesAndRadios()
+    {
+      const QString text = sharedHelpText();
+      QVERIFY(text.startsWith("\nAvailable profiles:\n\tID: 0; Name: Taranis\n\tID: 1; Name: Horus\n"));
+      QVERIFY(text.contains("\nAvailable radios:\n\tkelvra-9x\n"));
+      QVERIFY(text.endsWith("\tkelvra-xlite\n"));
+      QVERIFY(QRegularExpression("^Kelvra Simulator v2\\.2\\.4 [A-Z][a-z]{2} \\d{1,2} \\d{4}$")
+                .match(simulatorVersionText())
+                .hasMatch());
+    }
+
+    void dialogNotActiveProfile()
+    {
+      DialogRig rig(9);
+      QCOMPARE(rig.w<QComboBox>("radioProfile")->currentText(), QString("Taranis"));
+      QCOMPARE(rig.w<QComboBox>("radioType")->currentIndex(), 0);
+      QVERIFY(rig.text("dataFile").isEmpty());
+      QVERIFY(rig.text("sdPath").isEmpty());
+      QVERIFY(!rig.checked("optFile") && !rig.checked("optFolder") && !rig.checked("optSdPath"));
+      rig.dialog->accept();
+      QCOMPARE(rig.profileId, 0);
+      QVERIFY(rig.options.dataFile.isEmpty());
+    }
+
+    // A profile without a stored radio takes its firmware type; the radio kind shows or hides the folder rows.
+    void dialogRadioKinds()
+    {
+      DialogRig rig(0);
+      QCOMPARE(rig.w<QComboBox>("radioType")->currentText(), QString("kelvra-x9d+"));
+      QCOMPARE(rig.text("dataFile"), QDir(dir.path()).filePath("eeprom-x9d+.bin"));
+      QVERIFY(!rig.rowShown("wdgt_dataSource"));
+      QVERIFY(!rig.rowShown("wdgt_dataFolder"));
+      QVERIFY(rig.checked("optFile"));
+
+      rig.w<QComboBox>("radioType")->setCurrentText("kelvra-x12s");
+      QVERIFY(rig.rowShown("wdgt_dataSource"));
+      QVERIFY(rig.rowShown("wdgt_dataFolder"));
+      QCOMPARE(rig.text("dataFile"), QDir(dir.path()).filePath("eeprom-x12s.kvr"));
+      ShellPrompts::setFileHandler([](QWidget*, const ShellPrompts::FileRequest& r) {
+        return r.caption == "Select SD Card Image Folder" ? QString("/sd/copy") : QString();
+      });
+      rig.w<QWidget>("btnSelectSdPath")->metaObject()->invokeMethod(rig.w<QWidget>("btnSelectSdPath"), "click");
+      QVERIFY(rig.checked("optSdPath"));
+
+      rig.w<QComboBox>("radioType")->setCurrentText("kelvra-x7");
+      QVERIFY(!rig.rowShown("wdgt_dataSource"));
+      QVERIFY(rig.checked("optFile"));
+      rig.w<QWidget>("btnSelectSdPath")->metaObject()->invokeMethod(rig.w<QWidget>("btnSelectSdPath"), "click");
+      QCOMPARE(rig.text("sdPath"), QString("/sd/copy"));
+      QVERIFY(rig.checked("optFile"));
+      ShellPrompts::setFileHandler(ShellPrompts::FileHandler());
+      rig.dialog->accept();
+      QCOMPARE(rig.options.firmwareId, QString("kelvra-x7"));
+      QCOMPARE(rig.options.sdPath, QString("/sd/copy"));
+      QCOMPARE(int(rig.options.startupDataType), 0);
+    }
+
+    // A hidden Folder or SD Path choice of a profile is never written back for a file radio.
+    void dialogHiddenDataSource()
+    {
+      SimulatorOptions stored;
+      stored.firmwareId = "kelvra-x7";
+      stored.dataFile = "/my/radio.bin";
+      stored.startupDataType = STARTUP_DATA_SD_PATH;
+      makeProfile(4, "Stored", "kelvra-x7", stored);
+      DialogRig rig(1);
+      QCOMPARE(rig.w<QComboBox>("radioType")->currentText(), QString("kelvra-x12s"));
+      rig.w<QLineEdit>("dataFile")->setText("typed by hand");
+      rig.w<QComboBox>("radioProfile")->setCurrentText("Stored");
+      QCOMPARE(rig.text("dataFile"), QString("/my/radio.bin"));
+      rig.dialog->accept();
+      QCOMPARE(rig.profileId, 4);
+      QCOMPARE(rig.options.dataFile, QString("/my/radio.bin"));
+      QCOMPARE(int(rig.options.startupDataType), int(STARTUP_DATA_FILE));
+      g.profile[4].remove();
+    }
+
+  private:
+    QStringList boxes;
+};
+
+QTEST_MAIN(TestSimulatorStartup)
+#include "tst_simulatorstartup.moc"
