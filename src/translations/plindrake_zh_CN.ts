@@ -5,162 +5,163 @@
     <name>AileronsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>是，由一个通道控制</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>是，由两个通道控制</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;第一副翼通道：</translation>
     </message>
     <message>
         <source>Second Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>第二副翼通道：</translation>
     </message>
 </context>
 <context>
     <name>AirbrakesPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>是，由一个通道控制</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>是，由两个通道控制</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;第一扰流板通道：</translation>
     </message>
     <message>
         <source>Second Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>第二扰流板通道：</translation>
     </message>
 </context>
 <context>
     <name>AppPreferencesDialog</name>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到游戏杆</translation>
     </message>
     <message>
         <source>Select your snapshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择截图文件夹</translation>
     </message>
     <message>
         <source>Select your library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图库文件夹</translation>
     </message>
     <message>
         <source>Select your Models and Settings backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择模型和设置的备份文件夹</translation>
     </message>
     <message>
         <source>Select a folder for application logs</source>
-        <translation type="unfinished"></translation>
+        <translation>选择应用程序日志文件夹</translation>
     </message>
     <message>
         <source>Select Google Earth executable</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 Google Earth 可执行文件</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑设置</translation>
     </message>
     <message>
         <source>Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器配置</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序设置</translation>
     </message>
     <message>
         <source>Simulator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器设置</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名称</translation>
     </message>
     <message>
         <source>Radio Type</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器型号</translation>
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语音语言</translation>
     </message>
     <message>
         <source>Set voice language.
 May be different from firmware language</source>
-        <translation type="unfinished"></translation>
+        <translation>设置语音语言。
+可以与固件语言不同</translation>
     </message>
     <message>
         <source>Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单语言</translation>
     </message>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>编译选项</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Clear Image</source>
-        <translation type="unfinished"></translation>
+        <translation>清除图片</translation>
     </message>
     <message>
         <source>Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>开机画面</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>其他设置</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>SD Structure path</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 卡结构路径</translation>
     </message>
     <message>
         <source>The profile specific folder,  if set, will override general Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>配置专用文件夹（如已设置）将覆盖通用备份文件夹</translation>
     </message>
     <message>
         <source>If set it will override the application general setting</source>
-        <translation type="unfinished"></translation>
+        <translation>如已设置，将覆盖应用程序的通用设置</translation>
     </message>
     <message>
         <source>Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件夹</translation>
     </message>
     <message>
         <source>Enable automatic backup before writing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>写入固件前自动备份</translation>
     </message>
     <message>
         <source>if set, will override general backup enable</source>
-        <translation type="unfinished"></translation>
+        <translation>如已设置，将覆盖通用的备份开关</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>通用设置</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -182,1239 +183,1266 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>模式选择：
+
+模式 1：
+  左摇杆：升降，方向
+  右摇杆：油门，副翼
+
+模式 2：
+  左摇杆：油门，方向
+  右摇杆：升降，副翼
+
+模式 3：
+  左摇杆：升降，副翼
+  右摇杆：油门，方向
+
+模式 4：
+  左摇杆：油门，副翼
+  右摇杆：升降，方向
+
+</translation>
     </message>
     <message>
         <source>Default Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>默认摇杆模式</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;通道顺序&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;定义新建模型时创建的默认混控的顺序。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>默认通道顺序</translation>
     </message>
     <message>
         <source>Append version number to FW file name</source>
-        <translation type="unfinished"></translation>
+        <translation>在固件文件名后附加版本号</translation>
     </message>
     <message>
         <source>Offer to write FW to Tx after download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载后提示将固件写入遥控器</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>记住</translation>
     </message>
     <message>
         <source>most recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>个最近使用的文件</translation>
     </message>
     <message>
         <source>Show splash screen when Plindrake starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake 启动时显示启动画面</translation>
     </message>
     <message>
         <source>Startup Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>启动设置</translation>
     </message>
     <message>
         <source>Automatic check for Kelvra firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查 Kelvra 固件更新</translation>
     </message>
     <message>
         <source>Automatic check for Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查 Plindrake 更新</translation>
     </message>
     <message>
         <source>Use model wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>使用模型向导</translation>
     </message>
     <message>
         <source>Open model editor</source>
-        <translation type="unfinished"></translation>
+        <translation>打开模型编辑器</translation>
     </message>
     <message>
         <source>Just create the model</source>
-        <translation type="unfinished"></translation>
+        <translation>仅创建模型</translation>
     </message>
     <message>
         <source>Action on New Model</source>
-        <translation type="unfinished"></translation>
+        <translation>新建模型时的操作</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option  maintains the behaviour from older Kelvra versions where empty model slots are preserved when a model is deleted or moved. &lt;/p&gt;&lt;p&gt;When this option is de-selected, the other models may be re-arranged to fill the gap left by the removed  model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;此选项保留旧版 Kelvra 的行为：删除或移动模型时保留空的模型位置。&lt;/p&gt;&lt;p&gt;取消选择此选项后，其他模型可能会重新排列以填补被移除模型留下的空位。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic Backup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>自动备份文件夹</translation>
     </message>
     <message>
         <source>Only show user splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示用户开机画面</translation>
     </message>
     <message>
         <source>Show user and plindrake splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>显示用户和 Plindrake 开机画面</translation>
     </message>
     <message>
         <source>Splash Screen Library</source>
-        <translation type="unfinished"></translation>
+        <translation>开机画面图库</translation>
     </message>
     <message>
         <source>User Splash Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>用户开机画面</translation>
     </message>
     <message>
         <source>Select Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>选择可执行文件</translation>
     </message>
     <message>
         <source>Google Earth Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Earth 可执行文件</translation>
     </message>
     <message>
         <source>Application (Plindrake/Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序（Plindrake/模拟器）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all debugging messages generated by the desktop Plindrake/Simulator applications. An Kelvra developer may request this to help diagnose an issue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;记录桌面 Plindrake/模拟器应用程序产生的所有调试消息。Kelvra 开发人员可能会要求提供此日志以帮助诊断问题。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Radio Firmware (in Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器固件（在模拟器中）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all messages generated by the radio firmware when running in Simulator. This is the same information one would also see in the Simulator &lt;span style=&quot; font-style:italic;&quot;&gt;Debug Output&lt;/span&gt; window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;记录在模拟器中运行时遥控器固件产生的所有消息。这与模拟器 &lt;span style=" font-style:italic;"&gt;调试输出&lt;/span&gt; 窗口中显示的信息相同。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Output Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>调试输出日志</translation>
     </message>
     <message>
         <source>Output Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>输出日志文件夹</translation>
     </message>
     <message>
         <source>Screenshot capture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>截图保存文件夹</translation>
     </message>
     <message>
         <source>Only capture to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>仅截图到剪贴板</translation>
     </message>
     <message>
         <source>Remember simulator switch values</source>
-        <translation type="unfinished"></translation>
+        <translation>记住模拟器开关位置</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Simulator BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器背光</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏杆</translation>
     </message>
     <message>
         <source>Simulator Volume Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器音量增益</translation>
     </message>
     <message>
         <source>EMPTY: No radio settings stored in profile</source>
-        <translation type="unfinished"></translation>
+        <translation>空：配置中未存储遥控器设置</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>可用：遥控器设置，保存时间未知</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings stored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>可用：遥控器设置，保存于 %1</translation>
     </message>
     <message>
         <source>My Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>我的遥控器</translation>
     </message>
     <message>
         <source>Select the folder replicating your SD structure</source>
-        <translation type="unfinished"></translation>
+        <translation>选择复制 SD 卡结构的文件夹</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>打开要加载的图片</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 (%1)</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;You cannot switch Radio Type or change Build Options while there are unsaved file changes. What do you wish to do?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Save All&lt;/i&gt; - Save any open file(s) before saving Settings.&lt;li&gt;&lt;li&gt;&lt;i&gt;Reset&lt;/i&gt; - Revert to the previous Radio Type and Build Options before saving Settings.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Cancel&lt;/i&gt; - Return to the Settings editor dialog.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;存在未保存的文件更改时，无法切换遥控器型号或更改编译选项。您想怎么做？&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;全部保存&lt;/i&gt; - 在保存设置之前保存所有打开的文件。&lt;li&gt;&lt;li&gt;&lt;i&gt;重置&lt;/i&gt; - 在保存设置之前恢复为之前的遥控器型号和编译选项。&lt;/li&gt;&lt;li&gt;&lt;i&gt;取消&lt;/i&gt; - 返回设置编辑对话框。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Some documents could not be saved and still have unsaved changes. The radio type and build options were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分文档无法保存，仍有未保存的更改。遥控器型号和编译选项未更改。</translation>
     </message>
 </context>
 <context>
     <name>BinEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是文件夹，不是文件</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 太大：%2 字节，EEPROM 镜像最多为 %3 字节</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 EEPROM</translation>
     </message>
     <message>
         <source>Radios of this kind keep no EEPROM image</source>
-        <translation type="unfinished"></translation>
+        <translation>此类遥控器不保存 EEPROM 镜像</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件 %1 时出错：
+%2。</translation>
     </message>
     <message>
         <source>Invalid binary EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的二进制 EEPROM 文件 %1</translation>
     </message>
 </context>
 <context>
     <name>Boards</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Left Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>左水平</translation>
     </message>
     <message>
         <source>Left Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>左垂直</translation>
     </message>
     <message>
         <source>Right Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>右垂直</translation>
     </message>
     <message>
         <source>Right Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>右水平</translation>
     </message>
     <message>
         <source>Aux. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助 1</translation>
     </message>
     <message>
         <source>Aux. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助 2</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>CalibrationPanel</name>
     <message>
         <source>Negative span</source>
-        <translation type="unfinished"></translation>
+        <translation>负向行程</translation>
     </message>
     <message>
         <source>Mid value</source>
-        <translation type="unfinished"></translation>
+        <translation>中位值</translation>
     </message>
     <message>
         <source>Positive span</source>
-        <translation type="unfinished"></translation>
+        <translation>正向行程</translation>
     </message>
 </context>
 <context>
     <name>CategorizedStorageFormat</name>
     <message>
         <source>Can&apos;t extract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法提取 %1</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有遥控器接受 %1 中的遥控器设置</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>没有遥控器接受 %1 中的遥控器设置：%2</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;) does not name a model file; the model was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>模型列表第 %1 行（"%2"）未指明模型文件；已跳过该模型</translation>
     </message>
     <message>
         <source>Error loading models</source>
-        <translation type="unfinished"></translation>
+        <translation>加载模型时出错</translation>
     </message>
     <message>
         <source>Error loading models: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>加载模型时出错：%1</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>当前遥控器没有遥控器镜像接口</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;): the file name is longer than %3 bytes and was shortened to &quot;%4&quot;; the next save writes the model under that name</source>
-        <translation type="unfinished"></translation>
+        <translation>模型列表第 %1 行（"%2"）：文件名超过 %3 字节，已缩短为 "%4"；下次保存时将以该名称写入模型</translation>
     </message>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入遥控器设置</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入模型 %1</translation>
     </message>
     <message>
         <source>Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>模型列表：从第 %2 行起的 %1 个模型超出了此遥控器的 %3 个模型，已跳过</translation>
     </message>
     <message>
         <source>%1 models from line %2 of the model list</source>
-        <translation type="unfinished"></translation>
+        <translation>模型列表第 %2 行起的 %1 个模型</translation>
     </message>
 </context>
 <context>
     <name>Channels</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>子微调</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>PPM Center</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM 中位</translation>
     </message>
     <message>
         <source>Linear Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>线性子微调</translation>
     </message>
     <message>
         <source>CH%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>反向</translation>
     </message>
 </context>
 <context>
     <name>ChecklistDialog</name>
     <message>
         <source>Edit Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑检查清单</translation>
     </message>
     <message>
         <source>File: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：未知</translation>
     </message>
     <message>
         <source>Please note, the maximum width displayable is radio model limited. Also, renaming the model will break the link to this checklist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，可显示的最大宽度受遥控器型号限制。此外，重命名模型将断开与此检查清单文件的关联。</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>File: none, no SD card folder is set in the radio profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：无，遥控器配置中未设置 SD 卡文件夹。</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>文件：</translation>
     </message>
     <message>
         <source>Model Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>模型检查清单</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Open Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>打开检查清单</translation>
     </message>
     <message>
         <source>Checklist Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>检查清单文件 (*.txt)</translation>
     </message>
     <message>
         <source>No SD card folder is set in the radio profile: the checklist cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器配置中未设置 SD 卡文件夹：无法保存检查清单。</translation>
     </message>
     <message>
         <source>Cannot open file for writing %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件进行写入 %1：
+%2。</translation>
     </message>
     <message>
         <source>Cannot write to file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare Models</source>
-        <translation type="unfinished"></translation>
+        <translation>比较模型</translation>
     </message>
     <message>
         <source>To compare models, drag and drop them anywhere in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>要比较模型，请将它们拖放到此窗口中的任意位置。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>打印到文件</translation>
     </message>
     <message>
         <source>Click to remove this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以移除此模型。</translation>
     </message>
     <message>
         <source>Unnamed Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名模型 %1</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>打印文档</translation>
     </message>
     <message>
         <source>Select PDF output file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 PDF 输出文件</translation>
     </message>
 </context>
 <context>
     <name>ConclusionPage</name>
     <message>
         <source>OK, I understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>好的，我明白了。</translation>
     </message>
 </context>
 <context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1（原因：%2）</translation>
     </message>
     <message>
         <source>Cannot write %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1（原因：%2）</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>写入错误</translation>
     </message>
 </context>
 <context>
     <name>CreditsDialog</name>
     <message>
         <source>Kelvra Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra 贡献者</translation>
     </message>
     <message>
         <source>Plindrake stands on the shoulders of the desktop companions written for the radio firmwares it descends from; our thanks go to their authors, whose ideas shaped this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake 站在那些为其前身遥控器固件编写的桌面配套程序的肩膀上；感谢这些程序的作者，他们的理念塑造了本程序。</translation>
     </message>
     <message>
         <source>Main developers</source>
-        <translation type="unfinished"></translation>
+        <translation>主要开发者</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译者</translation>
     </message>
     <message>
         <source>Companies and projects who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>向 Kelvra 捐赠的公司和项目</translation>
     </message>
     <message>
         <source>People who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>向 Kelvra 捐赠的个人</translation>
     </message>
     <message>
         <source>Other contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>其他贡献者</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>每月</translation>
     </message>
 </context>
 <context>
     <name>CurveData</name>
     <message>
         <source>CV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV</translation>
     </message>
 </context>
 <context>
     <name>CurveGroup</name>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>差动</translation>
     </message>
     <message>
         <source>Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>指数</translation>
     </message>
     <message>
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>函数</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
 </context>
 <context>
     <name>CurveReference</name>
     <message>
         <source>Diff(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>差动(%1)</translation>
     </message>
     <message>
         <source>Expo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>指数(%1)</translation>
     </message>
     <message>
         <source>Function(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>函数(%1)</translation>
     </message>
     <message>
         <source>Curve(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线(%1)</translation>
     </message>
 </context>
 <context>
     <name>Curves</name>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线 %1</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>有弹出菜单可用</translation>
     </message>
     <message>
         <source>%1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个点</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
     <message>
         <source>Single Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>单指数</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=-f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>对称 f(x)=-f(-x)</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>对称 f(x)=f(-x)</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线类型</translation>
     </message>
     <message>
         <source>Fixed X</source>
-        <translation type="unfinished"></translation>
+        <translation>固定 X</translation>
     </message>
     <message>
         <source>Custom X</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 X</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>折线</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑</translation>
     </message>
     <message>
         <source>Curve name</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线名称</translation>
     </message>
     <message>
         <source>Curve Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线生成器</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>系数</translation>
     </message>
     <message>
         <source>Y at X=-100</source>
-        <translation type="unfinished"></translation>
+        <translation>X=-100 时的 Y</translation>
     </message>
     <message>
         <source>Y at X=0</source>
-        <translation type="unfinished"></translation>
+        <translation>X=0 时的 Y</translation>
     </message>
     <message>
         <source>Y at X=100</source>
-        <translation type="unfinished"></translation>
+        <translation>X=100 时的 Y</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>两侧</translation>
     </message>
     <message>
         <source>x&gt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&gt;0</translation>
     </message>
     <message>
         <source>x&lt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&lt;0</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>侧</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>点大小</translation>
     </message>
     <message>
         <source>Editing curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在编辑曲线 %1</translation>
     </message>
     <message>
         <source>Not enough free points in EEPROM to store the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM 中没有足够的空闲点来存储该曲线。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Clear all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有曲线</translation>
     </message>
     <message>
         <source>Are you sure you want to reset curve %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要重置曲线 %1 吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all curves?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要重置所有曲线吗？</translation>
     </message>
 </context>
 <context>
     <name>CustomFunctionData</name>
     <message>
         <source>Override %1</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖 %1</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>教练</translation>
     </message>
     <message>
         <source>Trainer RUD</source>
-        <translation type="unfinished"></translation>
+        <translation>教练 RUD</translation>
     </message>
     <message>
         <source>Trainer ELE</source>
-        <translation type="unfinished"></translation>
+        <translation>教练 ELE</translation>
     </message>
     <message>
         <source>Trainer THR</source>
-        <translation type="unfinished"></translation>
+        <translation>教练 THR</translation>
     </message>
     <message>
         <source>Trainer AIL</source>
-        <translation type="unfinished"></translation>
+        <translation>教练 AIL</translation>
     </message>
     <message>
         <source>Instant Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>即时微调</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>播放声音</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>振动</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Set Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设置计时器 %1</translation>
     </message>
     <message>
         <source>Vario</source>
-        <translation type="unfinished"></translation>
+        <translation>升降率</translation>
     </message>
     <message>
         <source>Play Track</source>
-        <translation type="unfinished"></translation>
+        <translation>播放音轨</translation>
     </message>
     <message>
         <source>Play Both</source>
-        <translation type="unfinished"></translation>
+        <translation>播放两者</translation>
     </message>
     <message>
         <source>Play Value</source>
-        <translation type="unfinished"></translation>
+        <translation>播报数值</translation>
     </message>
     <message>
         <source>Play Script</source>
-        <translation type="unfinished"></translation>
+        <translation>运行脚本</translation>
     </message>
     <message>
         <source>SD Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 日志</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>背光</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Background Music</source>
-        <translation type="unfinished"></translation>
+        <translation>背景音乐</translation>
     </message>
     <message>
         <source>Background Music Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>背景音乐暂停</translation>
     </message>
     <message>
         <source>Adjust %1</source>
-        <translation type="unfinished"></translation>
+        <translation>调整 %1</translation>
     </message>
     <message>
         <source>SetFailsafe Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>设置内置高频头失控保护</translation>
     </message>
     <message>
         <source>SetFailsafe Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>设置外置高频头失控保护</translation>
     </message>
     <message>
         <source>RangeCheck Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>内置高频头拉距测试</translation>
     </message>
     <message>
         <source>RangeCheck Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>外置高频头拉距测试</translation>
     </message>
     <message>
         <source>Bind Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>内置高频头对频</translation>
     </message>
     <message>
         <source>Bind Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>外置高频头对频</translation>
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished"></translation>
+        <translation>GF</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Timer1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer3</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>回传</translation>
     </message>
     <message>
         <source>Rotary Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转编码器</translation>
     </message>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;&lt;b&gt;Inconsistent parameter&lt;/b&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=red&gt;&lt;b&gt;参数不一致&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Value </source>
-        <translation type="unfinished"></translation>
+        <translation>数值 </translation>
     </message>
     <message>
         <source>Increment: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>增量：%1%2</translation>
     </message>
     <message>
         <source>played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>播放一次，启动时不播放</translation>
     </message>
     <message>
         <source>repeat(%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>重复(%1s)</translation>
     </message>
     <message>
         <source>DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用</translation>
     </message>
     <message>
         <source>CFN</source>
-        <translation type="unfinished"></translation>
+        <translation>CFN</translation>
     </message>
 </context>
 <context>
     <name>CustomFunctionsPanel</name>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>动作</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>GF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GF%1</translation>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>GVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>增量</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Unable to find or open sound file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法找到或打开声音文件：
+%1</translation>
     </message>
     <message>
         <source>Error occurred while trying to play sound, possibly the file is already opened. (Err: %1 [%2])</source>
-        <translation type="unfinished"></translation>
+        <translation>播放声音时出错，可能文件已被打开。（错误：%1 [%2]）</translation>
     </message>
 </context>
 <context>
     <name>CustomizeSplashDialog</name>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>固件：%1</translation>
     </message>
     <message>
         <source>Pict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图片：%1</translation>
     </message>
     <message>
         <source>Profile image</source>
-        <translation type="unfinished"></translation>
+        <translation>配置图片</translation>
     </message>
     <message>
         <source>Transmitter Splash Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器开机画面编辑器</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>反色</translation>
     </message>
     <message>
         <source>Open Splash Library</source>
-        <translation type="unfinished"></translation>
+        <translation>打开开机画面图库</translation>
     </message>
     <message>
         <source>Load Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>加载配置</translation>
     </message>
     <message>
         <source>Load FW</source>
-        <translation type="unfinished"></translation>
+        <translation>加载固件</translation>
     </message>
     <message>
         <source>Load Pict</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开固件文件</translation>
     </message>
     <message>
         <source>Can not load embedded image from firmware file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从固件文件 %1 加载内嵌图片。</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>打开要加载的图片</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 (%1)</translation>
     </message>
     <message>
         <source>Cannot load the image file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载图片文件 %1。</translation>
     </message>
     <message>
         <source>Cannot load profile image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载配置图片 %1。</translation>
     </message>
     <message>
         <source>Cannot load the library image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载图库图片 %1。</translation>
     </message>
     <message>
         <source>File Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已保存</translation>
     </message>
     <message>
         <source>The image was saved to the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图片已保存到文件 %1</translation>
     </message>
     <message>
         <source>Image Refresh Error</source>
-        <translation type="unfinished"></translation>
+        <translation>图片刷新错误</translation>
     </message>
     <message>
         <source>Failed to refresh image from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从文件 %1 刷新图片</translation>
     </message>
     <message>
         <source>File Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>文件保存错误</translation>
     </message>
     <message>
         <source>Failed to write image to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片写入 %1</translation>
     </message>
 </context>
 <context>
     <name>CyclicPage</name>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120x</source>
-        <translation type="unfinished"></translation>
+        <translation>120x</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
 </context>
 <context>
     <name>DataField</name>
     <message>
         <source>Conversion error on field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>字段 %1 转换错误</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation>源 %1 无法在此主板上导出！</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>Switch </source>
-        <translation type="unfinished"></translation>
+        <translation>开关 </translation>
     </message>
     <message>
         <source> cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation> 无法在此主板上导出！</translation>
     </message>
     <message>
         <source>Kelvra on this board doesn&apos;t accept this function</source>
-        <translation type="unfinished"></translation>
+        <translation>此主板上的 Kelvra 不接受此功能</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t accept this radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra 不接受此遥控协议</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t allow this number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra 不允许此通道数</translation>
     </message>
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra 所有曲线总共只接受 %1 个点</translation>
     </message>
 </context>
 <context>
     <name>DebugOutput</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The filter supports two syntax types: basic matching with common wildcards as well as full Perl-style (&lt;code&gt;pcre&lt;/code&gt;) Regular Expressions.&lt;/p&gt;&lt;p&gt;By default a filter will only show lines which match (&lt;b&gt;inclusive&lt;/b&gt;). To make an &lt;b&gt;exclusive&lt;/b&gt; filter which removes matching lines, prefix the filter expression with a &lt;kbd&gt;!&lt;/kbd&gt; (exclamation mark).&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;Regular Expressions&lt;/b&gt; (RegEx), prefix the filter text with a &lt;kbd&gt;/&lt;/kbd&gt; (slash) or &lt;kbd&gt;^&lt;/kbd&gt; (up caret). &lt;ul&gt;&lt;li&gt;Put the &lt;kbd&gt;/&lt;/kbd&gt; or &lt;kbd&gt;^&lt;/kbd&gt; after the exclusive &lt;kbd&gt;!&lt;/kbd&gt; indicator if you&apos;re using one.&lt;/li&gt;&lt;li&gt;By default the match is case-sensitive. To make it insensitive, add the typical &lt;kbd&gt;/i&lt;/kbd&gt; (slash i) operator at the end of your RegEx.&lt;/li&gt;&lt;li&gt;If you use a caret (^) to denote a RegEx, it will become part of the Reg. Ex. (that is, matches from start of line).&lt;/li&gt;&lt;li&gt;If the RegEx is invalid, the filter edit field should show a red border and you will not be able to enable the filter.&lt;/li&gt;&lt;li&gt;A useful resource for testing REs (with a full reference) can be found at &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;basic matching&lt;/b&gt; just type any text.&lt;ul&gt;&lt;li&gt;Wildcards: &lt;kbd&gt;*&lt;/kbd&gt; (asterisk) matches zero or more of any character(s), and &lt;kbd&gt;?&lt;/kbd&gt; (question mark) matches any single character.&lt;/li&gt;&lt;li&gt;The match is always case-insensitive.&lt;/li&gt;&lt;li&gt;The match always starts from the beginning of a log line. To ignore characters at the start, use a leading &lt;kbd&gt;*&lt;/kbd&gt; wildcard.&lt;/li&gt;&lt;li&gt;A trailing &lt;kbd&gt;*&lt;/kbd&gt; is always implied (that is, matches anything to the end of the log line). To avoid this, use a RegEx.&lt;/li&gt;&lt;li&gt;You can match literal wildcard characters by prefixing them with a &lt;kbd&gt;\&lt;/kbd&gt; (backslash) character (eg. &quot;foo\*bar&quot; matches &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;After &lt;b&gt;editing text&lt;/b&gt;, press ENTER or TAB key (or click anywhere outside the box) to update the filter.&lt;/p&gt;&lt;p&gt;To &lt;b&gt;remove an entry&lt;/b&gt; from the filter selector list, first choose it, and while in the line editor press &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (or &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;) key combination. The default filters cannot be removed. Up to 50 filters are stored.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;过滤器支持两种语法：使用常见通配符的基本匹配，以及完整的 Perl 风格（&lt;code&gt;pcre&lt;/code&gt;）正则表达式。&lt;/p&gt;&lt;p&gt;默认情况下过滤器只显示匹配的行（&lt;b&gt;包含&lt;/b&gt;）。要创建移除匹配行的&lt;b&gt;排除&lt;/b&gt;过滤器，请在过滤表达式前加 &lt;kbd&gt;!&lt;/kbd&gt;（感叹号）。&lt;/p&gt;&lt;p&gt;要使用&lt;b&gt;正则表达式&lt;/b&gt;（RegEx），请在过滤文本前加 &lt;kbd&gt;/&lt;/kbd&gt;（斜杠）或 &lt;kbd&gt;^&lt;/kbd&gt;（脱字符）。&lt;ul&gt;&lt;li&gt;如果使用了排除标记 &lt;kbd&gt;!&lt;/kbd&gt;，请将 &lt;kbd&gt;/&lt;/kbd&gt; 或 &lt;kbd&gt;^&lt;/kbd&gt; 放在其后。&lt;/li&gt;&lt;li&gt;默认匹配区分大小写。要不区分大小写，请在正则表达式末尾加上常用的 &lt;kbd&gt;/i&lt;/kbd&gt;（斜杠 i）运算符。&lt;/li&gt;&lt;li&gt;如果使用脱字符（^）表示正则表达式，它会成为正则表达式的一部分（即从行首开始匹配）。&lt;/li&gt;&lt;li&gt;如果正则表达式无效，过滤编辑框会显示红色边框，且无法启用过滤器。&lt;/li&gt;&lt;li&gt;测试正则表达式的有用资源（含完整参考）见 &lt;a href="https://regex101.com/"&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;要使用&lt;b&gt;基本匹配&lt;/b&gt;，直接输入任意文本即可。&lt;ul&gt;&lt;li&gt;通配符：&lt;kbd&gt;*&lt;/kbd&gt;（星号）匹配零个或多个任意字符，&lt;kbd&gt;?&lt;/kbd&gt;（问号）匹配任意单个字符。&lt;/li&gt;&lt;li&gt;匹配始终不区分大小写。&lt;/li&gt;&lt;li&gt;匹配始终从日志行的开头开始。要忽略开头的字符，请在前面使用 &lt;kbd&gt;*&lt;/kbd&gt; 通配符。&lt;/li&gt;&lt;li&gt;末尾始终隐含一个 &lt;kbd&gt;*&lt;/kbd&gt;（即匹配到日志行末尾的任意内容）。要避免这种情况，请使用正则表达式。&lt;/li&gt;&lt;li&gt;在通配符前加 &lt;kbd&gt;\&lt;/kbd&gt;（反斜杠）字符可匹配通配符本身（例如 "foo\*bar" 匹配 "foo*bar"）。&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;编辑文本&lt;/b&gt;后，按 ENTER 或 TAB 键（或单击框外任意位置）更新过滤器。&lt;/p&gt;&lt;p&gt;要从过滤器选择列表中&lt;b&gt;移除条目&lt;/b&gt;，请先选择它，然后在行编辑框中按 &lt;kbd&gt;Shift-Delete&lt;/kbd&gt;（或 &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;）组合键。默认过滤器无法移除。最多保存 50 个过滤器。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Console Filter Help</source>
-        <translation type="unfinished"></translation>
+        <translation>调试控制台过滤器帮助</translation>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>调试输出</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter filter text here. Click the help/info button for details about using the filter. &lt;/p&gt;&lt;p&gt;
 To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first choose it, and then press &lt;code&gt;Shift-Delete&lt;/code&gt; (or &lt;code&gt;Shift-Backspace&lt;/code&gt;) key combination.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此输入过滤文本。单击帮助/信息按钮了解过滤器的使用详情。&lt;/p&gt;&lt;p&gt;
+要从过滤列表中&lt;b&gt;移除已记住的条目&lt;/b&gt;，请先选择它，然后按 &lt;code&gt;Shift-Delete&lt;/code&gt;（或 &lt;code&gt;Shift-Backspace&lt;/code&gt;）组合键。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Buffer:</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲区：</translation>
     </message>
     <message>
         <source>Number of lines to keep in display.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示中保留的行数。</translation>
     </message>
     <message>
         <source>Filter &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>过滤器帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Show information about using the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示过滤器的使用说明。</translation>
     </message>
     <message>
         <source>Word &amp;Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>自动换行(&amp;W)</translation>
     </message>
     <message>
         <source>Toggle word wrapping on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭自动换行。</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;C)</translation>
     </message>
     <message>
         <source>Clear the output window of all text.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除输出窗口中的所有文本。</translation>
     </message>
     <message>
         <source>Enable &amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>启用过滤器(&amp;F)</translation>
     </message>
     <message>
         <source>Turn the filter on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭过滤器。</translation>
     </message>
 </context>
 <context>
     <name>DownloadServer</name>
     <message>
         <source>Set the server&apos;s address as the value of &quot;downloadServer&quot; in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在设置文件 %1 中将服务器地址设为 "downloadServer" 的值。</translation>
     </message>
 </context>
 <context>
@@ -1422,369 +1450,371 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>- Your radio probably uses a wrong firmware,
  eeprom size is 4096 but only the first 2048 are used</source>
-        <translation type="unfinished"></translation>
+        <translation>- 您的遥控器可能使用了错误的固件，
+ EEPROM 大小为 4096，但只使用了前 2048</translation>
     </message>
     <message>
         <source>- Your eeprom is from an old version of Kelvra, upgrading!
  To keep your original file as a backup, please choose File -&gt; Save As specifying a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>- 您的 EEPROM 来自旧版 Kelvra，正在升级！
+ 要保留原始文件作为备份，请选择“文件 -&gt; 另存为”并指定其他名称。</translation>
     </message>
     <message>
         <source>Warnings!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source> ... plus %1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation> ... 另有 %1 个错误</translation>
     </message>
 </context>
 <context>
     <name>ElevonsPage</name>
     <message>
         <source>&lt;br&gt;First Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;第一升降副翼通道：</translation>
     </message>
     <message>
         <source>Second Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>第二升降副翼通道：</translation>
     </message>
 </context>
 <context>
     <name>ExpoData</name>
     <message>
         <source>INP</source>
-        <translation type="unfinished"></translation>
+        <translation>INP</translation>
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
     <name>ExpoDialog</name>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 %1</translation>
     </message>
     <message>
         <source>Input name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入名称</translation>
     </message>
     <message>
         <source>Line name</source>
-        <translation type="unfinished"></translation>
+        <translation>行名称</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Source for the mixer.</source>
-        <translation type="unfinished"></translation>
+        <translation>混控器的源。</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>包含微调</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行模式</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>有弹出菜单可用</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>Stick Side</source>
-        <translation type="unfinished"></translation>
+        <translation>摇杆侧</translation>
     </message>
     <message>
         <source>NEG</source>
-        <translation type="unfinished"></translation>
+        <translation>NEG</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALL</translation>
     </message>
 </context>
 <context>
     <name>ExportCheck</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器设置</translation>
     </message>
     <message>
         <source>Model %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>模型 %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExportableTableView</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Copy selection as TAB-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容复制为制表符分隔文本</translation>
     </message>
     <message>
         <source>Copy selection as cooma-delimited text (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容复制为逗号分隔文本 (CSV)</translation>
     </message>
     <message>
         <source>Copy selection as pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容复制为竖线分隔文本</translation>
     </message>
     <message>
         <source>Copy selection as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容复制为 HTML</translation>
     </message>
     <message>
         <source>Save selection to file</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选内容保存到文件</translation>
     </message>
     <message>
         <source>Tab-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>制表符分隔文本</translation>
     </message>
     <message>
         <source>Comma-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>逗号分隔文本</translation>
     </message>
     <message>
         <source>Pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>竖线分隔文本</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到文件</translation>
     </message>
 </context>
 <context>
     <name>FblPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>油门通道：</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏航通道：</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰通道：</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>横滚通道：</translation>
     </message>
 </context>
 <context>
     <name>Firmware</name>
     <message>
         <source>Channel values displayed in us</source>
-        <translation type="unfinished"></translation>
+        <translation>通道值以 us 显示</translation>
     </message>
     <message>
         <source>No OverrideCH functions available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的 OverrideCH 功能</translation>
     </message>
     <message>
         <source>Possibility to enable FAI MODE (no telemetry) at field</source>
-        <translation type="unfinished"></translation>
+        <translation>可在现场启用 FAI 模式（无回传）</translation>
     </message>
     <message>
         <source>FAI MODE (no telemetry) always enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>始终启用 FAI 模式（无回传）</translation>
     </message>
     <message>
         <source>Removes D8 FrSky protocol support which is not legal for use in the EU on radios sold after Jan 1st, 2015</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 D8 FrSky 协议支持（2015 年 1 月 1 日之后在欧盟销售的遥控器不得合法使用该协议）</translation>
     </message>
     <message>
         <source>Enable non certified firmwares</source>
-        <translation type="unfinished"></translation>
+        <translation>启用未认证的固件</translation>
     </message>
     <message>
         <source>Support for the DIY-Multiprotocol-TX-Module</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 DIY-Multiprotocol-TX-Module</translation>
     </message>
     <message>
         <source>Disable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用直升机菜单和斜盘混控支持</translation>
     </message>
     <message>
         <source>Disable Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用全局变量</translation>
     </message>
     <message>
         <source>Enable Lua custom scripts screen</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Lua 自定义脚本界面</translation>
     </message>
     <message>
         <source>Enable Lua compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Lua 编译器</translation>
     </message>
     <message>
         <source>Use alternative SQT5 font</source>
-        <translation type="unfinished"></translation>
+        <translation>使用替代 SQT5 字体</translation>
     </message>
     <message>
         <source>ST7565P LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7565P LCD 或兼容型号</translation>
     </message>
     <message>
         <source>ST7565R LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7565R LCD 或兼容型号</translation>
     </message>
     <message>
         <source>ERC12864FSF LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>ERC12864FSF LCD</translation>
     </message>
     <message>
         <source>ST7920 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7920 LCD</translation>
     </message>
     <message>
         <source>KS108 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>KS108 LCD</translation>
     </message>
     <message>
         <source>WTV20 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>WTV20 语音模块</translation>
     </message>
     <message>
         <source>JQ6500 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>JQ6500 语音模块</translation>
     </message>
     <message>
         <source>Support for PPM internal module hack</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 PPM 内置高频头改装</translation>
     </message>
     <message>
         <source>Disable RAS (SWR)</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用 RAS (SWR)</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with haptic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>用于已改装振动模式的遥控器</translation>
     </message>
     <message>
         <source>Confirmation before radio shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭遥控器前确认</translation>
     </message>
     <message>
         <source>Horus gimbals installed (Hall sensors)</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装 Horus 摇杆架（霍尔传感器）</translation>
     </message>
     <message>
         <source>Use ONLY with first DEV pcb version</source>
-        <translation type="unfinished"></translation>
+        <translation>仅用于第一版 DEV 电路板</translation>
     </message>
     <message>
         <source>Enable heli menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>启用直升机菜单和斜盘混控支持</translation>
     </message>
     <message>
         <source>Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>全局变量</translation>
     </message>
     <message>
         <source>Pots use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>使用旋钮进行菜单导航</translation>
     </message>
     <message>
         <source>Rotary Encoder use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>使用旋转编码器进行菜单导航</translation>
     </message>
     <message>
         <source>In model setup menus automatically set source by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>在模型设置菜单中通过移动控件自动设置源</translation>
     </message>
     <message>
         <source>In model setup menus automatically set switch by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>在模型设置菜单中通过移动控件自动设置开关</translation>
     </message>
     <message>
         <source>Enable resetting values by pressing up and down at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>启用同时按上下键重置数值</translation>
     </message>
     <message>
         <source>No graphical check boxes and sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用图形复选框和滑块</translation>
     </message>
     <message>
         <source>Battery graph</source>
-        <translation type="unfinished"></translation>
+        <translation>电池图形</translation>
     </message>
     <message>
         <source>Don&apos;t use bold font for highlighting active items</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用粗体突出显示活动项</translation>
     </message>
     <message>
         <source>Support for frsky telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 FrSky 回传改装</translation>
     </message>
     <message>
         <source>Support for telemetry easy board</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 telemetry easy board 回传板</translation>
     </message>
     <message>
         <source>Support for jeti telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 Jeti 回传改装</translation>
     </message>
     <message>
         <source>Support for receiving ardupilot data</source>
-        <translation type="unfinished"></translation>
+        <translation>支持接收 ardupilot 数据</translation>
     </message>
     <message>
         <source>Support for receiving NMEA data</source>
-        <translation type="unfinished"></translation>
+        <translation>支持接收 NMEA 数据</translation>
     </message>
     <message>
         <source>Support for MAVLINK devices</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 MAVLINK 设备</translation>
     </message>
     <message>
         <source>Enable TEMPLATES menu</source>
@@ -1963,17 +1993,19 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件 %1 时出错：
+%2。</translation>
     </message>
     <message>
         <source>%1 is not a valid firmware file</source>
@@ -1981,7 +2013,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>当前遥控器没有遥控器镜像接口</translation>
     </message>
     <message>
         <source>Cannot convert the radio data from %1 to %2</source>
@@ -1989,7 +2021,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 EEPROM</translation>
     </message>
 </context>
 <context>
@@ -2027,15 +2059,15 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>FlapsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>是，由一个通道控制</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>是，由两个通道控制</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
@@ -2094,7 +2126,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Choose Radio Backup file</source>
@@ -2115,12 +2147,14 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件 %1 时出错：
+%2。</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are not backed up.</source>
@@ -2187,7 +2221,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开固件文件</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2199,7 +2233,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>The firmware file is not valid.</source>
@@ -2223,7 +2257,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 (%1)</translation>
     </message>
     <message>
         <source>Image could not be loaded from %1</source>
@@ -2374,7 +2408,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FlightModePanel</name>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>有弹出菜单可用</translation>
     </message>
     <message>
         <source>Trim disabled</source>
@@ -2398,7 +2432,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Value source</source>
@@ -2406,7 +2440,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2418,11 +2452,11 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Popup enabled</source>
@@ -2442,11 +2476,11 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;C)</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Clear all current Flight Mode properties?</source>
@@ -2487,15 +2521,15 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FrSkyAlarmData</name>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2540,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2672,7 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>Own value</source>
@@ -2653,7 +2687,7 @@ EEPROM - DELETE</source>
     <name>GeneralEdit</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器设置</translation>
     </message>
     <message>
         <source>General settings used throught the transmitter.
@@ -2678,7 +2712,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>教练</translation>
     </message>
     <message>
         <source>Hardware</source>
@@ -2817,11 +2851,11 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -2853,7 +2887,7 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>2s</source>
@@ -2971,7 +3005,25 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>模式选择：
+
+模式 1：
+  左摇杆：升降，方向
+  右摇杆：油门，副翼
+
+模式 2：
+  左摇杆：油门，方向
+  右摇杆：升降，副翼
+
+模式 3：
+  左摇杆：升降，副翼
+  右摇杆：油门，方向
+
+模式 4：
+  左摇杆：油门，副翼
+  右摇杆：升降，方向
+
+</translation>
     </message>
     <message>
         <source>Stick Mode</source>
@@ -2979,11 +3031,11 @@ Mode 4:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;通道顺序&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;定义新建模型时创建的默认混控的顺序。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>默认通道顺序</translation>
     </message>
     <message>
         <source>Metric</source>
@@ -3189,7 +3241,7 @@ Mode 4:
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语音语言</translation>
     </message>
     <message>
         <source>Readonly Unlock</source>
@@ -3216,7 +3268,7 @@ Mode 4:
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>English</source>
@@ -3272,7 +3324,7 @@ Mode 4:
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>RotEnc A</source>
@@ -3316,7 +3368,7 @@ Are you sure ?</source>
     <name>GyroPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
@@ -3331,19 +3383,19 @@ Are you sure ?</source>
     <name>Hardware</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Bluetooth</source>
@@ -3371,7 +3423,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>回传</translation>
     </message>
     <message>
         <source>SBUS Trainer</source>
@@ -3414,11 +3466,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>回传</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>教练</translation>
     </message>
     <message>
         <source>None</source>
@@ -3457,19 +3509,19 @@ Are you sure ?</source>
     <name>HeliPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>油门通道：</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏航通道：</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰通道：</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>横滚通道：</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3532,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
@@ -3488,11 +3540,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Swash Type</source>
@@ -3528,14 +3580,14 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>反色</translation>
     </message>
 </context>
 <context>
     <name>HexEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是文件夹，不是文件</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
@@ -3543,7 +3595,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
@@ -3577,11 +3629,11 @@ Are you sure ?</source>
     <name>KelvraEepromInterface</name>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入遥控器设置</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入模型 %1</translation>
     </message>
     <message>
         <source>Entry too short (%1 bytes)</source>
@@ -3604,7 +3656,7 @@ Are you sure ?</source>
     <name>KvrFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是文件夹，不是文件</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
@@ -3635,7 +3687,8 @@ Are you sure ?</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件 %1 时出错：
+%2。</translation>
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
@@ -3646,7 +3699,7 @@ Are you sure ?</source>
     <name>LimitData</name>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>反向</translation>
     </message>
     <message>
         <source>NOR</source>
@@ -3661,7 +3714,7 @@ Are you sure ?</source>
     <name>LimitsGroup</name>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
@@ -3680,7 +3733,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
@@ -3698,7 +3751,7 @@ Are you sure ?</source>
     <name>LogicalSwitchData</name>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>a&gt;x</source>
@@ -3782,7 +3835,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>L</source>
@@ -3856,7 +3909,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Fly sessions</source>
@@ -3897,7 +3950,8 @@ Are you sure ?</source>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Error: no GPS data found</source>
@@ -4418,11 +4472,11 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Release Notes</source>
@@ -4520,11 +4574,11 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -4715,7 +4769,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
@@ -4726,11 +4780,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>The source for the mixer</source>
@@ -4738,27 +4792,27 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>包含微调</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Include DR/Expo</source>
@@ -4766,7 +4820,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行模式</translation>
     </message>
     <message>
         <source>Click to access popup menu</source>
@@ -4774,7 +4828,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4942,14 +4996,14 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>回传</translation>
     </message>
 </context>
 <context>
     <name>ModelPrinter</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -4965,11 +5019,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Y</source>
@@ -4981,7 +5035,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -5037,7 +5091,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Never</source>
@@ -5053,7 +5107,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Trim idle only</source>
@@ -5101,7 +5155,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Countdown</source>
@@ -5133,11 +5187,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>振动</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行</translation>
     </message>
     <message>
         <source>Manual reset</source>
@@ -5193,7 +5247,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>回传</translation>
     </message>
     <message>
         <source>Master/Jack</source>
@@ -5245,7 +5299,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
@@ -5253,11 +5307,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -5265,11 +5319,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>NoTrim</source>
@@ -5289,7 +5343,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -5305,7 +5359,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行模式</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -5401,11 +5455,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -5797,7 +5851,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -5816,7 +5870,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>EEprom Size</source>
@@ -5860,7 +5914,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>Countdown</source>
@@ -5904,7 +5958,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>Long. cyc</source>
@@ -5920,7 +5974,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行模式</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -5956,11 +6010,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Popup</source>
@@ -5980,7 +6034,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>PPM</source>
@@ -5988,7 +6042,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -5996,7 +6050,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>子微调</translation>
     </message>
     <message>
         <source>Direct</source>
@@ -6024,7 +6078,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>None</source>
@@ -6040,7 +6094,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>回传</translation>
     </message>
     <message>
         <source>Analogs</source>
@@ -6048,11 +6102,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -6148,7 +6202,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>Telemetry Sensors</source>
@@ -6170,19 +6224,19 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>MultirotorPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>油门通道：</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏航通道：</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰通道：</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>横滚通道：</translation>
     </message>
 </context>
 <context>
@@ -6204,7 +6258,7 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>Plindrake</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6272,27 +6326,27 @@ Do you want to import them?</source>
     <name>PrintDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>打印到文件</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>打印文档</translation>
     </message>
     <message>
         <source>Select PDF output file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 PDF 输出文件</translation>
     </message>
     <message>
         <source>No file name to print to.</source>
@@ -6322,7 +6376,7 @@ Do you want to import them?</source>
     <name>ProgressDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6430,7 +6484,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>动作</translation>
     </message>
     <message>
         <source>New</source>
@@ -6470,7 +6524,8 @@ Do you want to import them?</source>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
@@ -6605,11 +6660,11 @@ s</source>
     <name>RawSource</name>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>TrmR</source>
@@ -6653,15 +6708,15 @@ s</source>
     </message>
     <message>
         <source>Timer1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer3</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -6857,7 +6912,7 @@ s</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>m</source>
@@ -7022,11 +7077,11 @@ s</source>
     </message>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -7034,7 +7089,7 @@ s</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>THs</source>
@@ -7058,7 +7113,7 @@ s</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>回传</translation>
     </message>
     <message>
         <source>SW</source>
@@ -7114,11 +7169,11 @@ s</source>
     <name>RudderPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
@@ -7144,7 +7199,8 @@ s</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件 %1 时出错：
+%2。</translation>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
@@ -7491,7 +7547,7 @@ s</source>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>调试输出</translation>
     </message>
     <message>
         <source>F6</source>
@@ -7708,7 +7764,7 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
@@ -7744,11 +7800,11 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>Cannot retrieve style %1
@@ -7962,7 +8018,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Alarm 1    </source>
@@ -7978,15 +8034,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
 </context>
 <context>
@@ -7997,11 +8053,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Gauge</source>
@@ -8009,7 +8065,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>None</source>
@@ -8048,15 +8104,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Alarm 1</source>
@@ -8228,7 +8284,7 @@ Error: %2</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
@@ -8279,11 +8335,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -8431,7 +8487,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Multiplier</source>
@@ -8680,11 +8736,11 @@ Timestamp</source>
     <name>ThrottlePage</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
@@ -8730,7 +8786,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -8749,7 +8805,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>振动</translation>
     </message>
     <message>
         <source>Not persistent</source>
@@ -8780,23 +8836,23 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Off</source>
@@ -8857,7 +8913,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Size</source>
@@ -9375,7 +9431,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -9411,7 +9467,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到游戏杆</translation>
     </message>
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
