@@ -5981,7 +5981,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Trainer port</source>
-        <translation type="unfinished"></translation>
+        <translation>教练口</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -5989,19 +5989,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>斜盘</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>限位环</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -6029,23 +6029,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>F.In</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入</translation>
     </message>
     <message>
         <source>F.Out</source>
-        <translation type="unfinished"></translation>
+        <translation>淡出</translation>
     </message>
     <message>
         <source>Global vars</source>
-        <translation type="unfinished"></translation>
+        <translation>全局变量</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>RE%1</source>
-        <translation type="unfinished"></translation>
+        <translation>RE%1</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6065,7 +6065,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>弹出提示</translation>
     </message>
     <message>
         <source>Inputs</source>
@@ -6073,7 +6073,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Mixers</source>
-        <translation type="unfinished"></translation>
+        <translation>混控</translation>
     </message>
     <message>
         <source>Outputs</source>
@@ -6085,7 +6085,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>PPM</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM</translation>
     </message>
     <message>
         <source>Linear</source>
@@ -6093,7 +6093,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Subtrim</source>
@@ -6101,7 +6101,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -6109,7 +6109,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>全局变量</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6117,7 +6117,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>L%1</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1</translation>
     </message>
     <message>
         <source>Special Functions</source>
@@ -6133,11 +6133,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky 传感器集线器</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -6145,7 +6145,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Analogs</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟量</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -6161,87 +6161,87 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>RSSI Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI 报警</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>严重</translation>
     </message>
     <message>
         <source>Telemetry audio</source>
-        <translation type="unfinished"></translation>
+        <translation>回传语音</translation>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>高度计</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>升降率源</translation>
     </message>
     <message>
         <source>Vario limits &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>升降率范围 &gt;</translation>
     </message>
     <message>
         <source>Sink max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大下沉</translation>
     </message>
     <message>
         <source>Sink min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小下沉</translation>
     </message>
     <message>
         <source>Climb min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小爬升</translation>
     </message>
     <message>
         <source>Climb max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大爬升</translation>
     </message>
     <message>
         <source>Center silent</source>
-        <translation type="unfinished"></translation>
+        <translation>中位静音</translation>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>顶栏</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>电压源</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>高度源</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Serial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>串口协议</translation>
     </message>
     <message>
         <source>FAS offset</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS 偏移</translation>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh 计数</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>持久保存 mAh</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>电流源</translation>
     </message>
     <message>
         <source>Blades</source>
@@ -6253,18 +6253,18 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>回传传感器</translation>
     </message>
     <message>
         <source>Telemetry Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>回传界面</translation>
     </message>
 </context>
 <context>
     <name>Multiprotocols</name>
     <message>
         <source>Custom - proto %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 - 协议 %1)</translation>
     </message>
 </context>
 <context>
@@ -6290,15 +6290,15 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>OptionsPage</name>
     <message>
         <source>Throttle Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>油门锁定</translation>
     </message>
     <message>
         <source>Throttle Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>油门计时器</translation>
     </message>
     <message>
         <source>Flight Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行计时器</translation>
     </message>
 </context>
 <context>
@@ -6313,19 +6313,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;欢迎使用 Kelvra v%1。&lt;/b&gt;&lt;/p&gt;&lt;p&gt;第一步，请选择遥控器型号、菜单语言和编译选项，配置初始遥控器配置。&lt;/p&gt;&lt;p&gt;您也可以趁此机会查看所显示的设置对话框中的其他可用选项。&lt;/p&gt;&lt;p&gt;保存设置后，建议您使用&lt;i&gt;文件 -&amp;gt; 下载&lt;/i&gt;菜单选项为遥控器下载最新固件。&lt;/p&gt;&lt;p&gt;请访问 %2 获取最新消息、更新和文档。感谢您选择 Kelvra！&lt;/p&gt;- Kelvra 团队。</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Thank you for upgrading to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is a major upgrade that adds and modifies a lot of things, so please make sure that you read release notes carefully  to learn about the changes, and thoroughly check each of your models for proper function.&lt;/p&gt;&lt;p&gt;Please visit %2 for release notes and other documentation.&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;感谢您升级到 Kelvra v%1。&lt;/b&gt;&lt;/p&gt;&lt;p&gt;这是一次重大升级，新增和修改了许多内容，请务必仔细阅读发行说明以了解这些更改，并彻底检查每个模型是否工作正常。&lt;/p&gt;&lt;p&gt;请访问 %2 查看发行说明和其他文档。&lt;/p&gt;- Kelvra 团队。</translation>
     </message>
     <message>
         <source>Some text will not be translated until the next time you start Plindrake. Please note that some translations may not be complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分文字要到下次启动 Plindrake 时才会被翻译。请注意，部分翻译可能不完整。</translation>
     </message>
     <message>
         <source>The new theme will be loaded the next time you start Plindrake.</source>
-        <translation type="unfinished"></translation>
+        <translation>新主题将在下次启动 Plindrake 时加载。</translation>
     </message>
     <message>
         <source>files</source>
@@ -6333,12 +6333,13 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Radio and Models settings</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器和模型设置</translation>
     </message>
     <message>
         <source>We have found existing settings for Plindrake version: %1.
 Do you want to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 Plindrake 版本 %1 的现有设置。
+是否导入？</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
@@ -6346,27 +6347,27 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
-        <translation type="unfinished"></translation>
+        <translation>此固件的模拟器尚不可用</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器启动时发生未知错误。</translation>
     </message>
     <message>
         <source>Simulator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器错误</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>数据加载错误</translation>
     </message>
     <message>
         <source>Error occurred while starting simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动模拟器时出错。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -6397,26 +6398,26 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>No file name to print to.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要打印到的文件名。</translation>
     </message>
     <message>
         <source>PDF Files(*.pdf);;ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf);;ODF 文件 (*.odt);;HTML 文件 (*.htm *.html);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>ProfileExchange</name>
     <message>
         <source>Wrong data in profile, radio calibration was not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>配置中的数据有误，未读取遥控器校准</translation>
     </message>
     <message>
         <source>Wrong data in profile, Switch/pot config not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>配置中的数据有误，未读取开关/旋钮配置</translation>
     </message>
     <message>
         <source>Wrong data in profile, hw related parameters were not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>配置中的数据有误，未读取硬件相关参数</translation>
     </message>
 </context>
 <context>
@@ -6427,107 +6428,107 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>ProgressWidget</name>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>显示详细信息</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Not enough available inputs!</source>
-        <translation type="unfinished"></translation>
+        <translation>可用的输入不足！</translation>
     </message>
     <message>
         <source>Cannot open joystick.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开游戏杆。</translation>
     </message>
     <message>
         <source>Calibration not complete, save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>校准未完成，仍然保存吗？</translation>
     </message>
     <message>
         <source>Cannot open joystick, joystick disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开游戏杆，游戏杆已禁用</translation>
     </message>
     <message>
         <source>Invalid image in library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图库 %1 中的图片无效</translation>
     </message>
     <message>
         <source>No valid image found in library, check your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图库中未找到有效图片，请检查设置</translation>
     </message>
 </context>
 <context>
     <name>RadioData</name>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>超出了目标遥控器的 %1 个模型，已被丢弃</translation>
     </message>
 </context>
 <context>
     <name>RadioDataConversionState</name>
     <message>
         <source>[DBG]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DBG]</translation>
     </message>
     <message>
         <source>[NFO]</source>
-        <translation type="unfinished"></translation>
+        <translation>[NFO]</translation>
     </message>
     <message>
         <source>[WRN]</source>
-        <translation type="unfinished"></translation>
+        <translation>[WRN]</translation>
     </message>
     <message>
         <source>[CVT]</source>
-        <translation type="unfinished"></translation>
+        <translation>[CVT]</translation>
     </message>
     <message>
         <source>[ERR]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERR]</translation>
     </message>
     <message>
         <source>[INV]</source>
-        <translation type="unfinished"></translation>
+        <translation>[INV]</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>组件</translation>
     </message>
     <message>
         <source>Sub-Component</source>
-        <translation type="unfinished"></translation>
+        <translation>子组件</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>字段</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>旧值</translation>
     </message>
     <message>
         <source>Action</source>
@@ -6535,38 +6536,38 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新值</translation>
     </message>
     <message>
         <source>No radio data to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要转换的遥控器数据。</translation>
     </message>
     <message>
         <source>is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>无效</translation>
     </message>
     <message>
         <source>converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>已转换为</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation type="unfinished"></translation>
+        <translation>校验为</translation>
     </message>
     <message>
         <source>Seq</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
 </context>
 <context>
     <name>RadioInterface</name>
     <message>
         <source>Could not delete temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除临时文件：%1</translation>
     </message>
     <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件名 %1 传递给 sam-ba。</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -6580,60 +6581,60 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>在遥控器驱动器上未找到遥控器数据镜像。</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;警告！&lt;/u&gt;&lt;/b&gt;&lt;br&gt;这将把 %1 的熔丝位重置为出厂设置。&lt;br&gt;写入熔丝位可能会损坏您的遥控器。&lt;br&gt;请仅在确定熔丝位有误时执行此操作！&lt;br&gt;确定要继续吗？</translation>
     </message>
 </context>
 <context>
     <name>RadioKnobWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;数值（输入）：&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>右键双击以重置到中位。</translation>
     </message>
 </context>
 <context>
     <name>RadioNotFoundDialog</name>
     <message>
         <source>No Radio Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到遥控器</translation>
     </message>
     <message>
         <source>No Radio was found!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到遥控器！</translation>
     </message>
     <message>
         <source>Make sure that you hold the lower trim buttons towards the center while you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在开机时将下方的两个微调按钮按向中间并保持。</translation>
     </message>
     <message>
         <source>Then connect the USB wire.</source>
-        <translation type="unfinished"></translation>
+        <translation>然后连接 USB 线。</translation>
     </message>
     <message>
         <source>Note: if you have a Taranis that has not had the firmware upgraded to 2.0 then this version of Plindrake will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：如果您的 Taranis 固件尚未升级到 2.0，此版本的 Plindrake 将无法使用。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>RadioOutputsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表单</translation>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>视图：</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6641,15 +6642,15 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>全局变量</translation>
     </message>
     <message>
         <source>Channel Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>通道输出</translation>
     </message>
     <message>
         <source>Mix Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>混控输出</translation>
     </message>
     <message>
         <source>L
@@ -6657,7 +6658,8 @@ o
 g
 i
 c</source>
-        <translation type="unfinished"></translation>
+        <translation>逻
+辑</translation>
     </message>
     <message>
         <source>G
@@ -6666,7 +6668,8 @@ o
 b
 a
 l</source>
-        <translation type="unfinished"></translation>
+        <translation>全
+局</translation>
     </message>
     <message>
         <source>C
@@ -6677,7 +6680,8 @@ n
 e
 l
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>通
+道</translation>
     </message>
     <message>
         <source>M
@@ -6685,22 +6689,23 @@ i
 x
 e
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>混
+控</translation>
     </message>
     <message>
         <source>FM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FM%1</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
 </context>
 <context>
     <name>RadioSwitchWidget</name>
     <message>
         <source>Latch/unlatch the momentary switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定/解锁自复位开关。</translation>
     </message>
 </context>
 <context>
@@ -6715,39 +6720,39 @@ s</source>
     </message>
     <message>
         <source>TrmR</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmR</translation>
     </message>
     <message>
         <source>TrmE</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmE</translation>
     </message>
     <message>
         <source>TrmT</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmT</translation>
     </message>
     <message>
         <source>TrmA</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmA</translation>
     </message>
     <message>
         <source>Trm5</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm5</translation>
     </message>
     <message>
         <source>Trm6</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm6</translation>
     </message>
     <message>
         <source>TrmH</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH</translation>
     </message>
     <message>
         <source>TrmV</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV</translation>
     </message>
     <message>
         <source>Batt</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt</translation>
     </message>
     <message>
         <source>Time</source>
@@ -6767,15 +6772,15 @@ s</source>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>RSSI Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Tx</translation>
     </message>
     <message>
         <source>RSSI Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Rx</translation>
     </message>
     <message>
         <source>A1</source>
@@ -6799,31 +6804,31 @@ s</source>
     </message>
     <message>
         <source>Rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist</translation>
     </message>
     <message>
         <source>GPS Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Alt</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -6835,123 +6840,123 @@ s</source>
     </message>
     <message>
         <source>Vfas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas</translation>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Cnsp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cnsp</translation>
     </message>
     <message>
         <source>Powr</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr</translation>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Hdg </source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg </translation>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>AirSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed</translation>
     </message>
     <message>
         <source>dTE</source>
-        <translation type="unfinished"></translation>
+        <translation>dTE</translation>
     </message>
     <message>
         <source>A1-</source>
-        <translation type="unfinished"></translation>
+        <translation>A1-</translation>
     </message>
     <message>
         <source>A2-</source>
-        <translation type="unfinished"></translation>
+        <translation>A2-</translation>
     </message>
     <message>
         <source>A3-</source>
-        <translation type="unfinished"></translation>
+        <translation>A3-</translation>
     </message>
     <message>
         <source>A4-</source>
-        <translation type="unfinished"></translation>
+        <translation>A4-</translation>
     </message>
     <message>
         <source>Alt-</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>Rpm+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm+</translation>
     </message>
     <message>
         <source>T1+</source>
-        <translation type="unfinished"></translation>
+        <translation>T1+</translation>
     </message>
     <message>
         <source>T2+</source>
-        <translation type="unfinished"></translation>
+        <translation>T2+</translation>
     </message>
     <message>
         <source>Speed+</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed+</translation>
     </message>
     <message>
         <source>Dist+</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist+</translation>
     </message>
     <message>
         <source>AirSpeed+</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed+</translation>
     </message>
     <message>
         <source>Cell-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell-</translation>
     </message>
     <message>
         <source>Cells-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cells-</translation>
     </message>
     <message>
         <source>Vfas-</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas-</translation>
     </message>
     <message>
         <source>Curr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr+</translation>
     </message>
     <message>
         <source>Powr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr+</translation>
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished"></translation>
+        <translation>ACC</translation>
     </message>
     <message>
         <source>GPS Time</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Time</translation>
     </message>
     <message>
         <source>V</source>
@@ -6963,7 +6968,7 @@ s</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>%</source>
@@ -6971,156 +6976,156 @@ s</source>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>I</source>
         <comment>as in Input</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>LUA%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>LUA%1%2</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>CYC%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CYC%1</translation>
     </message>
     <message>
         <source>TR</source>
         <comment>as in Trainer</comment>
-        <translation type="unfinished"></translation>
+        <translation>TR</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>SRC</source>
-        <translation type="unfinished"></translation>
+        <translation>SRC</translation>
     </message>
 </context>
 <context>
     <name>RawSwitch</name>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>RudTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>RudTrim Left</translation>
     </message>
     <message>
         <source>RudTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>RudTrim Right</translation>
     </message>
     <message>
         <source>EleTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>EleTrim Down</translation>
     </message>
     <message>
         <source>EleTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>EleTrim Up</translation>
     </message>
     <message>
         <source>ThrTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ThrTrim Down</translation>
     </message>
     <message>
         <source>ThrTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ThrTrim Up</translation>
     </message>
     <message>
         <source>AilTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>AilTrim Left</translation>
     </message>
     <message>
         <source>AilTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>AilTrim Right</translation>
     </message>
     <message>
         <source>Trim 5 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 5 Down</translation>
     </message>
     <message>
         <source>Trim 5 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 5 Up</translation>
     </message>
     <message>
         <source>Trim 6 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 6 Down</translation>
     </message>
     <message>
         <source>Trim 6 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 6 Up</translation>
     </message>
     <message>
         <source>TrmH Left</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH Left</translation>
     </message>
     <message>
         <source>TrmH Right</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH Right</translation>
     </message>
     <message>
         <source>TrmV Down</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV Down</translation>
     </message>
     <message>
         <source>TrmV Up</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV Up</translation>
     </message>
     <message>
         <source>REa</source>
@@ -7140,23 +7145,23 @@ s</source>
     </message>
     <message>
         <source>THs</source>
-        <translation type="unfinished"></translation>
+        <translation>THs</translation>
     </message>
     <message>
         <source>TH%</source>
-        <translation type="unfinished"></translation>
+        <translation>TH%</translation>
     </message>
     <message>
         <source>THt</source>
-        <translation type="unfinished"></translation>
+        <translation>THt</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>One</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -7164,52 +7169,53 @@ s</source>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>不是常规文件</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesFirmwareDialog</name>
     <message>
         <source>Kelvra Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra 发行说明</translation>
     </message>
 </context>
 <context>
     <name>RepeatComboBox</name>
     <message>
         <source>Played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>播放一次，启动时不播放</translation>
     </message>
     <message>
         <source>No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>不重复</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>Cannot write the report to %1: the document could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将报告写入 %1：无法渲染文档。</translation>
     </message>
     <message>
         <source>Cannot write the report to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将报告写入 %1：
+%2</translation>
     </message>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机报告了错误；报告可能未打印。</translation>
     </message>
 </context>
 <context>
@@ -7224,14 +7230,14 @@ s</source>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;方向通道：</translation>
     </message>
 </context>
 <context>
     <name>SdcardFormat</name>
     <message>
         <source>File %1 is too large: %2 bytes, at most %3 are expected</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 太大：%2 字节，最多应为 %3 字节</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -7242,7 +7248,8 @@ s</source>
     <message>
         <source>Error opening file %1 in write mode:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>以写入模式打开文件 %1 时出错：
+%2。</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -7252,11 +7259,11 @@ s</source>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 指向文件夹 %2 之外</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是常规文件</translation>
     </message>
 </context>
 <context>
@@ -7267,43 +7274,43 @@ s</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kts</source>
-        <translation type="unfinished"></translation>
+        <translation>kts</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ଌ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଌ</translation>
     </message>
     <message>
         <source>ଏ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏ</translation>
     </message>
     <message>
         <source>%</source>
@@ -7311,66 +7318,66 @@ s</source>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>rpms</source>
-        <translation type="unfinished"></translation>
+        <translation>rpms</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>TELE</source>
-        <translation type="unfinished"></translation>
+        <translation>TELE</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器 3</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -7409,189 +7416,189 @@ s</source>
     <name>SetupPanel</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器 %1</translation>
     </message>
     <message>
         <source>THR</source>
-        <translation type="unfinished"></translation>
+        <translation>THR</translation>
     </message>
 </context>
 <context>
     <name>SimpleTailPage</name>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>升降通道：</translation>
     </message>
 </context>
 <context>
     <name>SimulatedUIWidget</name>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src='qrc:/images/simulator/icons/svg/mouse.svg' width=20 height=18 /&gt;</translation>
     </message>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src='qrc:/images/simulator/icons/svg/arrow_click.svg' width=18 height=18 /&gt;</translation>
     </message>
     <message>
         <source>screenshot</source>
         <comment>Simulator LCD screenshot file name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>截图</translation>
     </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra 模拟器</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Radio Window</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器窗口</translation>
     </message>
     <message>
         <source>Reload...</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载...</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Reload Lua Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载 Lua 脚本</translation>
     </message>
     <message>
         <source>Reload the Lua environment on the simulated radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载模拟遥控器上的 Lua 环境。</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Reload Radio Data</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载遥控器数据</translation>
     </message>
     <message>
         <source>Reload all radio data without restarting the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需重启模拟器即可重新加载所有遥控器数据。</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Key Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>按键映射</translation>
     </message>
     <message>
         <source>Show keyboard maping reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示键盘映射参考。</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Joystick Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏杆设置</translation>
     </message>
     <message>
         <source>Open joystick configuration settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开游戏杆配置设置对话框。</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>LCD Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD 截图</translation>
     </message>
     <message>
         <source>Save a screenshot of the current simulated LCD screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前模拟 LCD 屏幕的截图。</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Dock In Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>停靠在主窗口中</translation>
     </message>
     <message>
         <source>Show the radio in the main window or as a separate &quot;floating&quot; window.</source>
-        <translation type="unfinished"></translation>
+        <translation>在主窗口中或作为独立的“浮动”窗口显示遥控器。</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单栏</translation>
     </message>
     <message>
         <source>Show or hide the top menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏顶部菜单栏。</translation>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Constrain Width</source>
-        <translation type="unfinished"></translation>
+        <translation>限制宽度</translation>
     </message>
     <message>
         <source>Set radio widget width to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>将遥控器部件宽度设为固定大小。</translation>
     </message>
     <message>
         <source>Constrain Height</source>
-        <translation type="unfinished"></translation>
+        <translation>限制高度</translation>
     </message>
     <message>
         <source>Set radio widget height to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>将遥控器部件高度设为固定大小。</translation>
     </message>
     <message>
         <source>ERROR: Failed to create simulator interface, possibly missing or bad library.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法创建模拟器接口，可能缺少库或库已损坏。</translation>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Radio Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器输出</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>回传模拟器</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Trainer Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>教练模拟器</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Debug Output</source>
@@ -7599,62 +7606,64 @@ s</source>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>&lt;b&gt;Simulator Controls:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;模拟器控制：&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Key/Mouse&lt;/th&gt;&lt;th&gt;Action&lt;/th&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of each table row (keyTemplate).</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;按键/鼠标&lt;/th&gt;&lt;th&gt;动作&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of help text table header.</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Simulator Help</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器帮助</translation>
     </message>
 </context>
 <context>
     <name>SimulatorStartupDialog</name>
     <message>
         <source>Kelvra Simulator - Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra 模拟器 - 启动选项</translation>
     </message>
     <message>
         <source>Simulator Startup Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器启动选项：</translation>
     </message>
     <message>
         <source>Radio Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器配置：</translation>
     </message>
     <message>
         <source>Existing radio profiles are shown here.&lt;br /&gt;
 Create or edit profiles using the Plindrake application.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处显示现有的遥控器配置。&lt;br /&gt;
+请使用 Plindrake 应用程序创建或编辑配置。</translation>
     </message>
     <message>
         <source>Radio Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器型号：</translation>
     </message>
     <message>
         <source>Existing radio simulators are shown here.&lt;br /&gt;
 The radio type specified in the selected profile is used by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处显示现有的遥控器模拟器。&lt;br /&gt;
+默认使用所选配置中指定的遥控器型号。</translation>
     </message>
     <message>
         <source>Data Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据源：</translation>
     </message>
     <message>
         <source>Select which of the data sources (File/Folder/SD Card) you would like to start the simulator with.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择启动模拟器时要使用的数据源（文件/文件夹/SD 卡）。</translation>
     </message>
     <message>
         <source>File</source>
@@ -7662,146 +7671,149 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>SD Path</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 卡路径</translation>
     </message>
     <message>
         <source>Data File:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件：</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use. A new file with a default image will be created if necessary.&lt;br /&gt;
 &lt;b&gt;NOTE&lt;/b&gt;: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用的遥控器数据镜像文件 (.bin/.eeprom/.kvr)。必要时将创建一个带默认镜像的新文件。&lt;br /&gt;
+&lt;b&gt;注意&lt;/b&gt;：与所选遥控器型号不兼容的现有 EEPROM 数据可能会被覆盖！</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Select data file...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择数据文件...</translation>
     </message>
     <message>
         <source>Data Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件夹：</translation>
     </message>
     <message>
         <source>Directory containing RADIO and MODELS folders to use.&lt;br /&gt;
 New folder(s) with default radio/model will be created here if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含要使用的 RADIO 和 MODELS 文件夹的目录。&lt;br /&gt;
+必要时将在此创建带默认遥控器/模型的新文件夹。</translation>
     </message>
     <message>
         <source>Select data folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择数据文件夹...</translation>
     </message>
     <message>
         <source>SD Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 卡镜像路径：</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use.&lt;br/&gt;
 The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含要使用的 SD 卡镜像的目录。&lt;br/&gt;
+默认值在所选遥控器配置中设置。</translation>
     </message>
     <message>
         <source>Select SD card image folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 SD 卡镜像文件夹...</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*.*)</translation>
     </message>
     <message>
         <source>Select a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择数据文件</translation>
     </message>
     <message>
         <source>Select Data Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择数据目录</translation>
     </message>
     <message>
         <source>Select SD Card Image Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 SD 卡镜像文件夹</translation>
     </message>
 </context>
 <context>
     <name>SimulatorWidget</name>
     <message>
         <source>Plindrake Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake 模拟器</translation>
     </message>
     <message>
         <source>Radio Simulator (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器模拟器 (%1)</translation>
     </message>
     <message>
         <source>Simulator Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器启动错误</translation>
     </message>
     <message>
         <source>Invalid startup data provided. Plese specify a proper file/path.</source>
-        <translation type="unfinished"></translation>
+        <translation>提供的启动数据无效。请指定正确的文件/路径。</translation>
     </message>
     <message>
         <source>Could not determine startup data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定启动数据源。</translation>
     </message>
     <message>
         <source>Could not load data, possibly wrong format.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载数据，格式可能有误。</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>数据加载错误</translation>
     </message>
     <message>
         <source>Error saving data: could not get data from simulator interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存数据时出错：无法从模拟器接口获取数据。</translation>
     </message>
     <message>
         <source>An unexpected error occurred while attempting to save radio data to file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试将遥控器数据保存到文件 '%1' 时发生意外错误。</translation>
     </message>
     <message>
         <source>Data Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>数据保存错误</translation>
     </message>
     <message>
         <source> - Flight Mode %1 (#%2)</source>
-        <translation type="unfinished"></translation>
+        <translation> - 飞行模式 %1 (#%2)</translation>
     </message>
     <message>
         <source>Radio firmware error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器固件错误：%1</translation>
     </message>
 </context>
 <context>
     <name>SliderWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;数值（输入）：&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>右键双击以重置到中位。</translation>
     </message>
 </context>
 <context>
     <name>SplashLibraryDialog</name>
     <message>
         <source>Splash Library - page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>开机画面图库 - 第 %1 页，共 %2 页</translation>
     </message>
 </context>
 <context>
     <name>StandardPage</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1</translation>
     </message>
 </context>
 <context>
@@ -7816,35 +7828,36 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是任何已知格式的遥控器数据文件</translation>
     </message>
     <message>
         <source>Cannot load %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载 %1：
+%2</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
     <message>
         <source>Cannot write %1: the name has no known suffix (.bin, .hex, .kvr) and is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：名称没有已知的后缀（.bin、.hex、.kvr）且不是文件夹</translation>
     </message>
 </context>
 <context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>样式表编辑器</translation>
     </message>
     <message>
         <source>This feature does not validate your changes and assumes you are familiar with CSS syntax for QT.</source>
-        <translation type="unfinished"></translation>
+        <translation>此功能不会验证您的更改，并假定您熟悉 Qt 的 CSS 语法。</translation>
     </message>
     <message>
         <source>&amp;Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -7857,168 +7870,171 @@ The default is configured in the chosen Radio Profile.</source>
     <message>
         <source>Cannot retrieve style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取样式 %1
+错误：%2</translation>
     </message>
     <message>
         <source>Cannot retrieve default style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取默认样式 %1
+错误：%2</translation>
     </message>
     <message>
         <source>Cannot update custom style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新自定义样式 %1
+错误：%2</translation>
     </message>
 </context>
 <context>
     <name>Stylesheet</name>
     <message>
         <source>Style sheet data read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>已从 '%1' 读取样式表数据</translation>
     </message>
     <message>
         <source>Style sheet data unable to be read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 '%1' 读取样式表数据</translation>
     </message>
     <message>
         <source>Cannot create folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 '%1'</translation>
     </message>
     <message>
         <source>Cannot open file for writing &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 '%1' 进行写入：错误：%2</translation>
     </message>
     <message>
         <source>Style sheet written to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>样式表已写入 '%1'</translation>
     </message>
     <message>
         <source>Cannot write to file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 '%1'：错误：%2</translation>
     </message>
     <message>
         <source>Cannot flush buffer for file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法刷新文件 '%1' 的缓冲区：错误：%2</translation>
     </message>
     <message>
         <source>Custom style sheet deleted: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除自定义样式表：'%1'</translation>
     </message>
     <message>
         <source>Unable to delete custom style sheet: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除自定义样式表：'%1'</translation>
     </message>
 </context>
 <context>
     <name>SyncProcess</name>
     <message>
         <source>New: &lt;b&gt;%1&lt;/b&gt;; Updated: &lt;b&gt;%2&lt;/b&gt;; Skipped: &lt;b&gt;%3&lt;/b&gt;; Errors: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</source>
-        <translation type="unfinished"></translation>
+        <translation>新增：&lt;b&gt;%1&lt;/b&gt;；更新：&lt;b&gt;%2&lt;/b&gt;；跳过：&lt;b&gt;%3&lt;/b&gt;；错误：&lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;；</translation>
     </message>
     <message>
         <source>[TEST RUN] </source>
-        <translation type="unfinished"></translation>
+        <translation>[试运行] </translation>
     </message>
     <message>
         <source>Gathering file information...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在收集文件信息...</translation>
     </message>
     <message>
         <source>Synchronization failed, nothing found to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败，未找到可复制的内容。</translation>
     </message>
     <message>
         <source>Synchronization finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>同步完成。</translation>
     </message>
     <message>
         <source>Synchronizing %1 -&amp;gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在同步 %1 -&amp;gt; %2：%3</translation>
     </message>
     <message>
         <source>Starting synchronization: %1 -&amp;gt; %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>开始同步：%1 -&amp;gt; %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Too many errors, giving up.&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;错误太多，放弃。&lt;b&gt;</translation>
     </message>
     <message>
         <source>Finished synchronizing %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成同步 %1 -&amp;gt; %2：&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</translation>
     </message>
     <message>
         <source>Creating directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建目录：%1</translation>
     </message>
     <message>
         <source>Could not create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录：%1</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开源文件 '%1'：%2</translation>
     </message>
     <message>
         <source>Could not open destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开目标文件 '%1'：%2</translation>
     </message>
     <message>
         <source>Replacing destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在替换目标文件：%1</translation>
     </message>
     <message>
         <source>Creating destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建目标文件：%1</translation>
     </message>
     <message>
         <source>Copy failed: &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>复制失败：'%1' 到 '%2'：%3</translation>
     </message>
     <message>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除目标文件 '%1'：%2</translation>
     </message>
 </context>
 <context>
     <name>TailPage</name>
     <message>
         <source>Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>方向通道：</translation>
     </message>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>升降通道：</translation>
     </message>
     <message>
         <source>Only one channel still available!&lt;br&gt;You probably should configure your model without using the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>只剩一个通道可用！&lt;br&gt;您可能应该不使用向导来配置模型。</translation>
     </message>
 </context>
 <context>
     <name>TailSelectionPage</name>
     <message>
         <source>Tail Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>尾翼类型：</translation>
     </message>
     <message>
         <source>Elevator and Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>升降和方向</translation>
     </message>
     <message>
         <source>Only Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>仅升降</translation>
     </message>
     <message>
         <source>V-tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V 尾</translation>
     </message>
 </context>
 <context>
     <name>TelemetryAnalog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>范围</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -8026,43 +8042,43 @@ Error: %2</source>
     </message>
     <message>
         <source>Volts (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>电压 (V)</translation>
     </message>
     <message>
         <source>Amps (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>电流 (A)</translation>
     </message>
     <message>
         <source>Speed (m/s or ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度 (m/s 或 ft/s)</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>原始值 (-)</translation>
     </message>
     <message>
         <source>Speed (km/h or miles/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度 (km/h 或 miles/h)</translation>
     </message>
     <message>
         <source>Meters (m or ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>米 (m 或 ft)</translation>
     </message>
     <message>
         <source>Temp (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 (°)</translation>
     </message>
     <message>
         <source>Fuel (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>燃油 (%)</translation>
     </message>
     <message>
         <source>mAmps (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>毫安 (mA)</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>最大值</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -8070,15 +8086,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1    </source>
-        <translation type="unfinished"></translation>
+        <translation>报警 1    </translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 2</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -8097,7 +8113,7 @@ Error: %2</source>
     <name>TelemetryCustomScreen</name>
     <message>
         <source>Custom Screen Type</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义界面类型</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8109,7 +8125,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>仪表</translation>
     </message>
     <message>
         <source>Max</source>
@@ -8136,7 +8152,7 @@ Error: %2</source>
     <name>TelemetryPanel</name>
     <message>
         <source>Telemetry screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>回传界面 %1</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -8144,11 +8160,11 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -8164,15 +8180,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>报警 2</translation>
     </message>
     <message>
         <source>Disable telemetry audio warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用回传语音警告</translation>
     </message>
     <message>
         <source>A1</source>
@@ -8184,55 +8200,55 @@ Error: %2</source>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>高度计</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>升降率源</translation>
     </message>
     <message>
         <source>Vario limits</source>
-        <translation type="unfinished"></translation>
+        <translation>升降率范围</translation>
     </message>
     <message>
         <source>Sink Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大下沉</translation>
     </message>
     <message>
         <source>Sink Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小下沉</translation>
     </message>
     <message>
         <source>Climb Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小爬升</translation>
     </message>
     <message>
         <source>Climb Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大爬升</translation>
     </message>
     <message>
         <source>Center Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>中位静音</translation>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>顶栏</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>电压源</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>高度源</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Serial Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>串口协议</translation>
     </message>
     <message>
         <source>None</source>
@@ -8240,35 +8256,35 @@ Error: %2</source>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky 传感器集线器</translation>
     </message>
     <message>
         <source>FAS Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS 偏移</translation>
     </message>
     <message>
         <source> A</source>
-        <translation type="unfinished"></translation>
+        <translation> A</translation>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh 计数</translation>
     </message>
     <message>
         <source> mAh</source>
-        <translation type="unfinished"></translation>
+        <translation> mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>持久保存 mAh</translation>
     </message>
     <message>
         <source>Volt source</source>
-        <translation type="unfinished"></translation>
+        <translation>电压源</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>电流源</translation>
     </message>
     <message>
         <source>Blades</source>
@@ -8276,11 +8292,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器</translation>
     </message>
     <message>
         <source>Disable multi sensor handling</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用多传感器处理</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
@@ -8296,19 +8312,19 @@ Error: %2</source>
     </message>
     <message>
         <source>Low Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>低报警</translation>
     </message>
     <message>
         <source>Critical Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>严重报警</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High（不支持）</translation>
     </message>
     <message>
         <source>Alti</source>
@@ -8339,7 +8355,7 @@ Error: %2</source>
     <name>TelemetrySensorPanel</name>
     <message>
         <source>-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Lowest</source>
@@ -8395,7 +8411,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Totalize</source>
-        <translation type="unfinished"></translation>
+        <translation>累计</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -8407,7 +8423,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist</translation>
     </message>
     <message>
         <source>Cells Sensor :</source>
@@ -8427,7 +8443,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>原始值 (-)</translation>
     </message>
     <message>
         <source>V</source>
@@ -8435,11 +8451,11 @@ Error: %2</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kt</source>
@@ -8447,7 +8463,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>ft/s</source>
@@ -8455,23 +8471,23 @@ Error: %2</source>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
@@ -8483,15 +8499,15 @@ Error: %2</source>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dBm</source>
@@ -8503,15 +8519,15 @@ Error: %2</source>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>mL</source>
@@ -8586,7 +8602,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Db</source>
@@ -8594,7 +8610,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>A1</source>
@@ -8626,7 +8642,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>Fuel Qty</source>
@@ -8638,11 +8654,11 @@ Error: %2</source>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -8662,7 +8678,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Amps</source>
@@ -8678,7 +8694,7 @@ Error: %2</source>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>GAlt</source>
@@ -8716,19 +8732,19 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>回传模拟器</translation>
     </message>
     <message>
         <source>Simulate</source>
@@ -8814,7 +8830,7 @@ Timestamp</source>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器 %1</translation>
     </message>
 </context>
 <context>
@@ -8830,7 +8846,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
@@ -8872,7 +8888,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>Trainer</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表单</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -8880,7 +8896,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -8946,7 +8962,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Write to TX</source>
@@ -8969,7 +8985,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Model %1</source>
@@ -9487,7 +9503,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Back</source>
