@@ -8427,19 +8427,19 @@ Error: %2</source>
     </message>
     <message>
         <source>Cells Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>电芯传感器：</translation>
     </message>
     <message>
         <source>GPS Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS 传感器：</translation>
     </message>
     <message>
         <source>Alt. Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>高度传感器：</translation>
     </message>
     <message>
         <source>Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器：</translation>
     </message>
     <message>
         <source>Raw (-)</source>
@@ -8459,7 +8459,7 @@ Error: %2</source>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>m/s</source>
@@ -8467,7 +8467,7 @@ Error: %2</source>
     </message>
     <message>
         <source>ft/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8491,7 +8491,7 @@ Error: %2</source>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>%</source>
@@ -8511,11 +8511,11 @@ Error: %2</source>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>g</source>
@@ -8531,15 +8531,15 @@ Error: %2</source>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>US fl.Oz.</source>
-        <translation type="unfinished"></translation>
+        <translation>US fl.Oz.</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>精度</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -8555,11 +8555,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率</translation>
     </message>
     <message>
         <source>Auto Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>自动偏移</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -8575,30 +8575,30 @@ Error: %2</source>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySimulator</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件</translation>
     </message>
     <message>
         <source>LOG Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件 (*.csv)</translation>
     </message>
     <message>
         <source>ERROR - invalid file</source>
-        <translation type="unfinished"></translation>
+        <translation>错误 - 无效文件</translation>
     </message>
     <message>
         <source>RxBt</source>
-        <translation type="unfinished"></translation>
+        <translation>RxBt</translation>
     </message>
     <message>
         <source>V / ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>V / 比率</translation>
     </message>
     <message>
         <source>RSSI</source>
@@ -8606,7 +8606,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -8630,15 +8630,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Tmp1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp1</translation>
     </message>
     <message>
         <source>Tmp2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp2</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -8646,11 +8646,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>燃油量</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>VSpd</source>
@@ -8666,15 +8666,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>米</translation>
     </message>
     <message>
         <source>VFAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VFAS</translation>
     </message>
     <message>
         <source>Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>伏</translation>
     </message>
     <message>
         <source>Curr</source>
@@ -8682,15 +8682,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>安</translation>
     </message>
     <message>
         <source>Cels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cels</translation>
     </message>
     <message>
         <source>ASpd</source>
-        <translation type="unfinished"></translation>
+        <translation>ASpd</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8698,28 +8698,29 @@ Error: %2</source>
     </message>
     <message>
         <source>GAlt</source>
-        <translation type="unfinished"></translation>
+        <translation>GAlt</translation>
     </message>
     <message>
         <source>GSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>GSpd</translation>
     </message>
     <message>
         <source>Hdg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>度</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>dd-MM-yyyy
 hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy
+hh:mm:ss</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -8728,7 +8729,8 @@ hh:mm:ss</source>
     <message>
         <source>Lat,Lon
 (dec.deg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>纬度,经度
+(十进制度)</translation>
     </message>
     <message>
         <source>AccX</source>
@@ -8752,39 +8754,39 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，将所有非空值作为模拟回传数据发送。</translation>
     </message>
     <message>
         <source>Replay SD Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>回放 SD 卡日志文件</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <source>No Log File Currently Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>当前未加载日志文件</translation>
     </message>
     <message>
         <source>Replay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回放速率</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>&lt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;|</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>|&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&gt;</translation>
     </message>
     <message>
         <source>X</source>
@@ -8793,7 +8795,8 @@ hh:mm:ss</source>
     <message>
         <source>Row # 
 Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>行号 
+时间戳</translation>
     </message>
 </context>
 <context>
@@ -8808,7 +8811,7 @@ Timestamp</source>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;油门通道：</translation>
     </message>
 </context>
 <context>
@@ -8819,14 +8822,14 @@ Timestamp</source>
     </message>
     <message>
         <source>Minute Call</source>
-        <translation type="unfinished"></translation>
+        <translation>整分钟报时</translation>
     </message>
 </context>
 <context>
     <name>TimerData</name>
     <message>
         <source>TMR</source>
-        <translation type="unfinished"></translation>
+        <translation>TMR</translation>
     </message>
     <message>
         <source>Timer %1</source>
@@ -8838,11 +8841,12 @@ Timestamp</source>
     <message>
         <source>Use mouse scroll or UP/DOWN arrow keys to change time in small steps.
 CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用鼠标滚轮或上/下方向键小步调整时间。
+CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
@@ -8873,15 +8877,15 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Not persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>不持久保存</translation>
     </message>
     <message>
         <source>Persistent (flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>持久保存（飞行）</translation>
     </message>
     <message>
         <source>Persistent (manual reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>持久保存（手动重置）</translation>
     </message>
 </context>
 <context>
@@ -8924,41 +8928,41 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>+= (Sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>+=（累加）</translation>
     </message>
     <message>
         <source>:= (Replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>:=（替换）</translation>
     </message>
     <message>
         <source>chn1</source>
-        <translation type="unfinished"></translation>
+        <translation>chn1</translation>
     </message>
     <message>
         <source>chn2</source>
-        <translation type="unfinished"></translation>
+        <translation>chn2</translation>
     </message>
     <message>
         <source>chn3</source>
-        <translation type="unfinished"></translation>
+        <translation>chn3</translation>
     </message>
     <message>
         <source>chn4</source>
-        <translation type="unfinished"></translation>
+        <translation>chn4</translation>
     </message>
 </context>
 <context>
     <name>TrainerSimulator</name>
     <message>
         <source>Trainer simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>教练模拟器</translation>
     </message>
 </context>
 <context>
     <name>TransferForms</name>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>加载...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8966,14 +8970,14 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Write to TX</source>
-        <translation type="unfinished"></translation>
+        <translation>写入遥控器</translation>
     </message>
 </context>
 <context>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8981,7 +8985,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Models</source>
@@ -8989,79 +8993,79 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模型 %1</translation>
     </message>
 </context>
 <context>
     <name>VTailPage</name>
     <message>
         <source>First Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>第一尾翼通道：</translation>
     </message>
     <message>
         <source>Second Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>第二尾翼通道：</translation>
     </message>
 </context>
 <context>
     <name>VirtualJoystickWidget</name>
     <message>
         <source>Hld X</source>
-        <translation type="unfinished"></translation>
+        <translation>保持 X</translation>
     </message>
     <message>
         <source>Hold Horizontal stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持摇杆水平位置。</translation>
     </message>
     <message>
         <source>Hld Y</source>
-        <translation type="unfinished"></translation>
+        <translation>保持 Y</translation>
     </message>
     <message>
         <source>Hold Vertical stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持摇杆垂直位置。</translation>
     </message>
     <message>
         <source>Fix X</source>
-        <translation type="unfinished"></translation>
+        <translation>固定 X</translation>
     </message>
     <message>
         <source>Prevent Horizontal movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止摇杆水平移动。</translation>
     </message>
     <message>
         <source>Fix Y</source>
-        <translation type="unfinished"></translation>
+        <translation>固定 Y</translation>
     </message>
     <message>
         <source>Prevent Vertical movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止摇杆垂直移动。</translation>
     </message>
 </context>
 <context>
     <name>WingtypeSelectionPage</name>
     <message>
         <source>Standard Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>标准机翼</translation>
     </message>
     <message>
         <source>Flying Wing / Deltawing</source>
-        <translation type="unfinished"></translation>
+        <translation>飞翼 / 三角翼</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>模型向导</translation>
     </message>
     <message>
         <source>Model Type</source>
-        <translation type="unfinished"></translation>
+        <translation>模型类型</translation>
     </message>
     <message>
         <source>Enter model name and model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入模型名称和模型类型。</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -9069,47 +9073,47 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的模型有电机或发动机吗？</translation>
     </message>
     <message>
         <source>Wing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>机翼类型</translation>
     </message>
     <message>
         <source>Is your model a flying wing/deltawing or has it a standard wing configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的模型是飞翼/三角翼，还是标准机翼布局？</translation>
     </message>
     <message>
         <source>Ailerons</source>
-        <translation type="unfinished"></translation>
+        <translation>副翼</translation>
     </message>
     <message>
         <source>Has your model got ailerons?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的模型有副翼吗？</translation>
     </message>
     <message>
         <source>Flaps</source>
-        <translation type="unfinished"></translation>
+        <translation>襟翼</translation>
     </message>
     <message>
         <source>Has your model got flaps?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的模型有襟翼吗？</translation>
     </message>
     <message>
         <source>Airbrakes</source>
-        <translation type="unfinished"></translation>
+        <translation>扰流板</translation>
     </message>
     <message>
         <source>Has your model got airbrakes?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的模型有扰流板吗？</translation>
     </message>
     <message>
         <source>Flying-wing / Delta-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>飞翼 / 三角翼</translation>
     </message>
     <message>
         <source>Select the elevons channels</source>
-        <translation type="unfinished"></translation>
+        <translation>选择升降副翼通道</translation>
     </message>
     <message>
         <source>Rudder</source>
@@ -9117,55 +9121,55 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Does your model have a rudder?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的模型有方向舵吗？</translation>
     </message>
     <message>
         <source>Tail Type</source>
-        <translation type="unfinished"></translation>
+        <translation>尾翼类型</translation>
     </message>
     <message>
         <source>Select which type of tail your model is equiped with.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择您的模型配备的尾翼类型。</translation>
     </message>
     <message>
         <source>Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>尾翼</translation>
     </message>
     <message>
         <source>Select channels for tail control.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择尾翼控制通道。</translation>
     </message>
     <message>
         <source>V-Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V 尾</translation>
     </message>
     <message>
         <source>Select elevator channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择升降通道。</translation>
     </message>
     <message>
         <source>Cyclic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜盘</translation>
     </message>
     <message>
         <source>Which type of swash control is installed in your helicopter?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的直升机安装了哪种斜盘控制？</translation>
     </message>
     <message>
         <source>Tail Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>尾锁陀螺仪</translation>
     </message>
     <message>
         <source>Has your helicopter got an adjustable gyro for the tail?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的直升机有可调的尾锁陀螺仪吗？</translation>
     </message>
     <message>
         <source>Rotor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>旋翼类型</translation>
     </message>
     <message>
         <source>Has your helicopter got a flybar?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的直升机有平衡杆吗？</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9173,7 +9177,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>选择直升机的控制通道</translation>
     </message>
     <message>
         <source>Multirotor</source>
@@ -9181,83 +9185,83 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>选择多旋翼的控制通道</translation>
     </message>
     <message>
         <source>Model Options</source>
-        <translation type="unfinished"></translation>
+        <translation>模型选项</translation>
     </message>
     <message>
         <source>Select additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>选择其他选项</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保存更改</translation>
     </message>
     <message>
         <source>Manually check the direction of each control surface and reverse any channels that make controls move in the wrong direction. Remove the propeller/propellers before you try to control your model for the first time.&lt;br&gt;Please note that continuing removes all old model settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>请手动检查每个舵面的方向，并反转使舵面运动方向错误的通道。首次尝试控制模型之前，请先拆下螺旋桨。&lt;br&gt;请注意，继续操作将删除所有旧的模型设置！</translation>
     </message>
     <message>
         <source>Enter a name for your model and select model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>为模型输入名称并选择模型类型。</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your ESC or throttle servo.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>选择连接到电调或油门舵机的接收机通道。&lt;br&gt;&lt;br&gt;油门 - Spektrum：CH1，Futaba：CH3</translation>
     </message>
     <message>
         <source>Most aircraft have a main wing and a tail with control surfaces. Flying wings and delta winged aircraft only have a single wing. The main control surface on a standard wing controls the roll of the aircraft. This surface is called an aileron.&lt;br&gt;The control surface of a delta wing controls both roll and pitch. This surface is called an elevon. </source>
-        <translation type="unfinished"></translation>
+        <translation>大多数飞机有一个主翼和一个带舵面的尾翼。飞翼和三角翼飞机只有一个机翼。标准机翼上的主舵面控制飞机的横滚，这个舵面称为副翼。&lt;br&gt;三角翼的舵面同时控制横滚和俯仰，这个舵面称为升降副翼。</translation>
     </message>
     <message>
         <source>Models use one or two channels to control the ailerons.&lt;br&gt;A so called Y-cable can be used to connect a single receiver channel to two separate aileron servos. If your servos are connected by a Y-cable you should select the single-servo option.&lt;br&gt;&lt;br&gt;Aileron - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>模型使用一个或两个通道控制副翼。&lt;br&gt;可以用所谓的 Y 线将一个接收机通道连接到两个独立的副翼舵机。如果您的舵机通过 Y 线连接，请选择单舵机选项。&lt;br&gt;&lt;br&gt;副翼 - Spektrum：CH2，Futaba：CH1</translation>
     </message>
     <message>
         <source>This wizard assumes that your flaps are controlled by a switch. If your flaps are controlled by a potentiometer you can change that manually later.</source>
-        <translation type="unfinished"></translation>
+        <translation>此向导假定襟翼由开关控制。如果襟翼由旋钮控制，您可以稍后手动更改。</translation>
     </message>
     <message>
         <source>Air brakes are used to reduce the speed of advanced sail planes.&lt;br&gt;They are very uncommon on other types of planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>扰流板用于降低高级滑翔机的速度。&lt;br&gt;在其他类型的飞机上很少见。</translation>
     </message>
     <message>
         <source>Models use two channels to control the elevons.&lt;br&gt;Select these two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>模型使用两个通道控制升降副翼。&lt;br&gt;请选择这两个通道</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your rudder.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>选择连接到方向舵的接收机通道。&lt;br&gt;&lt;br&gt;方向 - Spektrum：CH4，Futaba：CH4</translation>
     </message>
     <message>
         <source>Select the tail type of your plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择飞机的尾翼类型。</translation>
     </message>
     <message>
         <source>Select the Rudder and Elevator channels.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>选择方向和升降通道。&lt;br&gt;&lt;br&gt;方向 - Spektrum：CH4，Futaba：CH4&lt;br&gt;升降 - Spektrum：CH3，Futaba：CH2</translation>
     </message>
     <message>
         <source>Select the Elevator channel.&lt;br&gt;&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>选择升降通道。&lt;br&gt;&lt;br&gt;升降 - Spektrum：CH3，Futaba：CH2</translation>
     </message>
     <message>
         <source>TBD.</source>
-        <translation type="unfinished"></translation>
+        <translation>待定。</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3&lt;br&gt;Yaw - Spektrum: CH4, Futaba: CH4&lt;br&gt;Pitch - Spektrum: CH3, Futaba: CH2&lt;br&gt;Roll - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>选择多旋翼的控制通道。&lt;br&gt;&lt;br&gt;油门 - Spektrum：CH1，Futaba：CH3&lt;br&gt;偏航 - Spektrum：CH4，Futaba：CH4&lt;br&gt;俯仰 - Spektrum：CH3，Futaba：CH2&lt;br&gt;横滚 - Spektrum：CH2，Futaba：CH1</translation>
     </message>
     <message>
         <source>There is no help available for the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前页面没有可用的帮助。</translation>
     </message>
     <message>
         <source>Model Wizard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>模型向导帮助</translation>
     </message>
 </context>
 <context>
@@ -9268,7 +9272,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Multicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>多旋翼</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9276,222 +9280,229 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>模型名称：</translation>
     </message>
     <message>
         <source>Model Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>模型类型：</translation>
     </message>
     <message>
         <source>Options: </source>
-        <translation type="unfinished"></translation>
+        <translation>选项：</translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1：</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>The archive is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>归档未打开</translation>
     </message>
     <message>
         <source>The archive holds no entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>归档中没有条目 %1</translation>
     </message>
     <message>
         <source>Entry %1 declares %2 bytes, at most %3 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 %1 声明了 %2 字节，最多允许 %3 字节</translation>
     </message>
     <message>
         <source>Entry %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 %1 已损坏</translation>
     </message>
     <message>
         <source>The archive is not being written</source>
-        <translation type="unfinished"></translation>
+        <translation>归档不在写入状态</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足</translation>
     </message>
     <message>
         <source>Cannot read the archive back</source>
-        <translation type="unfinished"></translation>
+        <translation>无法回读归档</translation>
     </message>
 </context>
 <context>
     <name>burnConfigDialog</name>
     <message>
         <source>DFU-UTIL Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-UTIL 配置</translation>
     </message>
     <message>
         <source>SAM-BA Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-BA 配置</translation>
     </message>
     <message>
         <source>AVRDUDE Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE 配置</translation>
     </message>
     <message>
         <source>Programmer Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>编程器配置</translation>
     </message>
     <message>
         <source>AVRDUDE Location</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE 位置</translation>
     </message>
     <message>
         <source>Location of AVRDUDE executable</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE 可执行文件的位置</translation>
     </message>
     <message>
         <source>The location of the AVRDUDE executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE 可执行文件的位置。</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Use this button to browse and look for the AVRDUDE executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此按钮浏览并查找 AVRDUDE 可执行文件。</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>编程器</translation>
     </message>
     <message>
         <source>Programmer used for communicating with the controller.
 Please consult the programmer&apos;s documentation and the AVRDUDE documentation to select the appropriate programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于与控制器通信的编程器。
+请参阅编程器文档和 AVRDUDE 文档以选择合适的编程器。</translation>
     </message>
     <message>
         <source>List Available</source>
-        <translation type="unfinished"></translation>
+        <translation>列出可用项</translation>
     </message>
     <message>
         <source>List all available programmers.</source>
-        <translation type="unfinished"></translation>
+        <translation>列出所有可用的编程器。</translation>
     </message>
     <message>
         <source>CPU of your TX</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器的 CPU</translation>
     </message>
     <message>
         <source>CPU present on your 9x radio
 Should be m64 for stock radios
 m2560 for v4.1 boards</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 9x 遥控器上的 CPU
+原装遥控器应为 m64
+v4.1 主板为 m2560</translation>
     </message>
     <message>
         <source>MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Communication port to the programmer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>与编程器通信的端口。
+</translation>
     </message>
     <message>
         <source>Extra Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>附加参数</translation>
     </message>
     <message>
         <source>Extra arguments that will be passed to AVRDUDE on every call</source>
-        <translation type="unfinished"></translation>
+        <translation>每次调用时传递给 AVRDUDE 的附加参数</translation>
     </message>
     <message>
         <source>Extra arguments used in AVRDUDE.
 This can be used for providing extra information to AVRDUDE.
 
 Please only use this if you know what you are doing.  There are no error checks and you could cripple your controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE 使用的附加参数。
+可用于向 AVRDUDE 提供额外信息。
+
+请仅在您清楚自己在做什么时使用。这里没有错误检查，可能会使您的控制器损坏。</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>显示帮助</translation>
     </message>
     <message>
         <source>Show AVRDUDE help</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 AVRDUDE 帮助</translation>
     </message>
     <message>
         <source>SAM-BA Location</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-BA 位置</translation>
     </message>
     <message>
         <source>Location of sam-ba executable</source>
-        <translation type="unfinished"></translation>
+        <translation>sam-ba 可执行文件的位置</translation>
     </message>
     <message>
         <source>ARM MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM MCU</translation>
     </message>
     <message>
         <source>sam-ba serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>sam-ba 串口</translation>
     </message>
     <message>
         <source>DFU-Util Location</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-Util 位置</translation>
     </message>
     <message>
         <source>Alternate device</source>
-        <translation type="unfinished"></translation>
+        <translation>备用设备</translation>
     </message>
     <message>
         <source>Use advanced controls</source>
-        <translation type="unfinished"></translation>
+        <translation>使用高级控制</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>选择位置</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished"></translation>
+        <translation>列出可用的编程器</translation>
     </message>
     <message>
         <source>Avrdude help</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrdude 帮助</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;警告！&lt;/u&gt;&lt;/b&gt;&lt;br&gt;通常 CPU 类型会根据所选固件自动选择。&lt;br&gt;如果更改 CPU 类型，生成的 EEPROM 可能不一致。</translation>
     </message>
 </context>
 <context>
     <name>downloadDialog</name>
     <message>
         <source>Downloading: </source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载：</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件 %1：%2。</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回 %1 %2</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败：%1。</translation>
     </message>
 </context>
 <context>
     <name>joystickDialog</name>
     <message>
         <source>Configure Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>配置游戏杆</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9499,7 +9510,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>说明</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9507,7 +9518,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9515,19 +9526,19 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>未分配</translation>
     </message>
     <message>
         <source> Stick</source>
-        <translation type="unfinished"></translation>
+        <translation> 摇杆</translation>
     </message>
     <message>
         <source>Knob/Slider %1</source>
-        <translation type="unfinished"></translation>
+        <translation>旋钮/滑块 %1</translation>
     </message>
     <message>
         <source>No joysticks found</source>
@@ -9536,36 +9547,42 @@ Please only use this if you know what you are doing.  There are no error checks 
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“开始”按钮开始摇杆行程校准流程。
+您可以随时更改通道分配或反向设置。</translation>
     </message>
     <message>
         <source>Move sticks and pots in every direction making full movement
 Press Next when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>将摇杆和旋钮向各个方向推到底
+完成后按“下一步”</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Place sticks and pots in middle position.
 Press Next when done</source>
-        <translation type="unfinished"></translation>
+        <translation>将摇杆和旋钮置于中间位置。
+完成后按“下一步”</translation>
     </message>
     <message>
         <source>Map joystick channels to controls using comboboxes.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用下拉框将游戏杆通道映射到控件。
+完成后按“下一步”。</translation>
     </message>
     <message>
         <source>Check inversion checkbox to if necessary to reverse direction.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>如有必要，勾选反向复选框以反转方向。
+完成后按“下一步”。</translation>
     </message>
     <message>
         <source>Press OK to save configuration
 Press Cancel to abort joystick calibration without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“确定”保存配置
+按“取消”放弃游戏杆校准且不保存。</translation>
     </message>
 </context>
 </TS>
