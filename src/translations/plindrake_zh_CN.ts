@@ -9522,7 +9522,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Start</source>
-        <translation>起始</translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Ok</source>
