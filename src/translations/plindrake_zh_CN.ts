@@ -4166,7 +4166,7 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     </message>
     <message>
         <source>Use %1 language (some translations may not be complete).</source>
-        <translation>使用%1（部分翻译可能不完整）。</translation>
+        <translation>使用 %1 语言（部分翻译可能不完整）。</translation>
     </message>
     <message>
         <source>Open Models and Settings file</source>
