@@ -5,7 +5,7 @@
     <name>AileronsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -28,7 +28,7 @@
     <name>AirbrakesPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -543,7 +543,7 @@ Mode 4:
     <name>Channels</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Subtrim</source>
@@ -915,11 +915,11 @@ Mode 4:
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1082,7 +1082,7 @@ Mode 4:
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Rotary Encoder</source>
@@ -1496,11 +1496,11 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -2027,7 +2027,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>FlapsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -2398,7 +2398,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Value source</source>
@@ -2670,7 +2670,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Global Functions</source>
@@ -2728,7 +2728,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normali</translation>
     </message>
     <message>
         <source>Long</source>
@@ -3200,7 +3200,7 @@ Mode 4:
     <name>GeneralSetupPanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -3272,7 +3272,7 @@ Mode 4:
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>RotEnc A</source>
@@ -3316,7 +3316,7 @@ Are you sure ?</source>
     <name>GyroPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
@@ -3363,7 +3363,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>S-Port Mirror</source>
@@ -3371,7 +3371,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>SBUS Trainer</source>
@@ -3406,7 +3406,7 @@ Are you sure ?</source>
     <name>HardwarePanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3414,7 +3414,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Trainer</source>
@@ -3613,7 +3613,8 @@ Are you sure ?</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
@@ -3978,425 +3979,427 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     <name>MainWindow</name>
     <message>
         <source>Cannot load file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il file %1.</translation>
     </message>
     <message>
         <source>No model %1 to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun modello %1 da stampare.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>File caricato</translation>
     </message>
     <message>
         <source>No radio file to print from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file della radio da cui stampare.</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato stampato nulla.</translation>
     </message>
     <message>
         <source>Show this message again at next startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrare di nuovo questo messaggio al prossimo avvio?</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Classico</translation>
     </message>
     <message>
         <source>The classic plindrake9x icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Il classico tema di icone plindrake9x</translation>
     </message>
     <message>
         <source>Sorvelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvelt</translation>
     </message>
     <message>
         <source>Yellow round honey sweet icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema di icone giallo, rotondo e dolce come il miele</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocromatico</translation>
     </message>
     <message>
         <source>A monochrome black icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tema di icone monocromatico nero</translation>
     </message>
     <message>
         <source>MonoBlue</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoBlue</translation>
     </message>
     <message>
         <source>A monochrome blue icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tema di icone monocromatico blu</translation>
     </message>
     <message>
         <source>MonoWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoWhite</translation>
     </message>
     <message>
         <source>A monochrome white icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tema di icone monocromatico bianco</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccole</translation>
     </message>
     <message>
         <source>Use small toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa icone piccole nella barra degli strumenti</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normali</translation>
     </message>
     <message>
         <source>Use normal size toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa icone di dimensione normale nella barra degli strumenti</translation>
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandi</translation>
     </message>
     <message>
         <source>Use big toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa icone grandi nella barra degli strumenti</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished"></translation>
+        <translation>Enormi</translation>
     </message>
     <message>
         <source>Use huge toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa icone enormi nella barra degli strumenti</translation>
     </message>
     <message>
         <source>Set Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la lingua dei menu</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di sistema</translation>
     </message>
     <message>
         <source>Use default system language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la lingua predefinita del sistema.</translation>
     </message>
     <message>
         <source>Use %1 language (some translations may not be complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la lingua %1 (alcune traduzioni potrebbero essere incomplete).</translation>
     </message>
     <message>
         <source>Open Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di modelli e impostazioni</translation>
     </message>
     <message>
         <source>Synchronize SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza SD</translation>
     </message>
     <message>
         <source>Read Firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi il firmware dalla radio</translation>
     </message>
     <message>
         <source>Read Models and Settings from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi modelli e impostazioni dalla radio</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Set Icon Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il tema delle icone</translation>
     </message>
     <message>
         <source>Set Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la dimensione delle icone</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura/Scrittura</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2 - Profile: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio: %2 - Profilo: %3</translation>
     </message>
     <message>
         <source>Kelvra Home Page: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito di Kelvra: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The Kelvra Plindrake project was originally forked from &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto Kelvra Plindrake è nato come fork di &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt;</translation>
     </message>
     <message>
         <source>If you&apos;ve found this program useful, please support by &lt;a href=&apos;%1&apos;&gt;donating&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se hai trovato utile questo programma, sostienilo con una &lt;a href=&apos;%1&apos;&gt;donazione&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright The Plindrake developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright degli sviluppatori di Plindrake</translation>
     </message>
     <message>
         <source>About Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Plindrake</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>File salvato</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>There are unsaved file changes which you may lose when switching radio types.
 
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono modifiche non salvate che potresti perdere cambiando tipo di radio.
+
+Vuoi continuare?</translation>
     </message>
     <message>
         <source>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2</translation>
     </message>
     <message>
         <source>New Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova radio</translation>
     </message>
     <message>
         <source> - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation> - Copia</translation>
     </message>
     <message>
         <source>Plindrake :: Open files warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Avviso file aperti</translation>
     </message>
     <message>
         <source>Please save or close modified file(s) before deleting the active profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva o chiudi i file modificati prima di eliminare il profilo attivo.</translation>
     </message>
     <message>
         <source>Not possible to remove profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il profilo</translation>
     </message>
     <message>
         <source>The default profile can not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo predefinito non può essere rimosso.</translation>
     </message>
     <message>
         <source>Confirm Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione profilo</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &quot;%1&quot; radio profile? There is no way to undo this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare il profilo radio &quot;%1&quot;? Questa operazione non può essere annullata!</translation>
     </message>
     <message>
         <source>Models and Settings read</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli e impostazioni letti</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Read Radio Firmware to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi il firmware della radio in un file</translation>
     </message>
     <message>
         <source>This function is not yet implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione non è ancora implementata</translation>
     </message>
     <message>
         <source>Save Radio Backup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il backup della radio in un file</translation>
     </message>
     <message>
         <source>No local SD structure path configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun percorso della struttura SD locale configurato!</translation>
     </message>
     <message>
         <source>No Radio or SD card detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna radio o scheda SD rilevata!</translation>
     </message>
     <message>
         <source> :: Options</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Opzioni</translation>
     </message>
     <message>
         <source>Local Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella locale:</translation>
     </message>
     <message>
         <source>Radio Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella della radio:</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to radio folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Entrambe le direzioni, prima verso la cartella della radio</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to local folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Entrambe le direzioni, prima verso la cartella locale</translation>
     </message>
     <message>
         <source> %1  Only from local folder to radio folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Solo dalla cartella locale alla cartella della radio</translation>
     </message>
     <message>
         <source> %1  Only from radio folder to local folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Solo dalla cartella della radio alla cartella locale</translation>
     </message>
     <message>
         <source>How to handle overwriting files which already exist in the destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come gestire la sovrascrittura dei file già presenti nella cartella di destinazione.</translation>
     </message>
     <message>
         <source>Copy only if newer and different (compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia solo se più recente e diverso (confronta il contenuto)</translation>
     </message>
     <message>
         <source>Copy only if newer (do not compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia solo se più recente (non confrontare il contenuto)</translation>
     </message>
     <message>
         <source>Copy only if different (ignore file time stamps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia solo se diverso (ignora data e ora dei file)</translation>
     </message>
     <message>
         <source>Always copy (force overwite existing files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia sempre (forza la sovrascrittura dei file esistenti)</translation>
     </message>
     <message>
         <source>Any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi dimensione</translation>
     </message>
     <message>
         <source>Skip files larger than this size. Enter zero for unlimited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta i file più grandi di questa dimensione. Inserisci zero per nessun limite.</translation>
     </message>
     <message>
         <source>Test-run only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo prova</translation>
     </message>
     <message>
         <source>Run as normal but do not actually copy anything. Useful for verifying results before real sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue normalmente ma senza copiare nulla. Utile per verificare i risultati prima della sincronizzazione vera.</translation>
     </message>
     <message>
         <source>Sync. Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione sincr.:</translation>
     </message>
     <message>
         <source>Existing Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>File esistenti:</translation>
     </message>
     <message>
         <source>Max. File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim. max file:</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source>Source and destination folders are the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cartelle di origine e di destinazione sono le stesse!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di origine non trovata: %1</translation>
     </message>
     <message>
         <source>Destination folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione non trovata: %1</translation>
     </message>
     <message>
         <source> :: Error</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Errore</translation>
     </message>
     <message>
         <source> :: Progress</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Avanzamento</translation>
     </message>
     <message>
         <source>Unknown server failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto del server, riprova più tardi</translation>
     </message>
     <message>
         <source>Not enough flash available on this board for all the selected options</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria flash insufficiente su questa scheda per tutte le opzioni selezionate</translation>
     </message>
     <message>
         <source>Compilation server temporary failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore temporaneo del server di compilazione, riprova più tardi</translation>
     </message>
     <message>
         <source>Compilation server too busy, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Server di compilazione troppo occupato, riprova più tardi</translation>
     </message>
     <message>
         <source>Compilation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di compilazione</translation>
     </message>
     <message>
         <source>Invalid firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware non valido</translation>
     </message>
     <message>
         <source>Invalid board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda non valida</translation>
     </message>
     <message>
         <source>Invalid language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua non valida</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca aggiornamenti</translation>
     </message>
     <message>
         <source>New release available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione disponibile</translation>
     </message>
     <message>
         <source>A new release of Plindrake is available, please check the &lt;a href=&apos;%1&apos;&gt;Kelvra website!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione di Plindrake, visita il &lt;a href=&apos;%1&apos;&gt;sito di Kelvra!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No updates available at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun aggiornamento disponibile al momento.</translation>
     </message>
     <message>
         <source>Firmware %1 does not seem to have ever been downloaded.
@@ -4404,7 +4407,11 @@ Version %2 is available.
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware %1 sembra non essere mai stato scaricato.
+È disponibile la versione %2.
+Vuoi scaricarla adesso?
+
+Ti consigliamo di leggere le note di rilascio con il pulsante qui sotto per conoscere le modifiche che potrebbero interessarti.</translation>
     </message>
     <message>
         <source>A new version of %1 firmware is available:
@@ -4414,64 +4421,71 @@ We recommend you view the release notes using the button below to learn about an
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione del firmware %1:
+  - attuale: %2
+  - più recente: %3
+
+Vuoi scaricarla adesso?
+
+Ti consigliamo di leggere le note di rilascio con il pulsante qui sotto per conoscere le modifiche che potrebbero interessarti.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio</translation>
     </message>
     <message>
         <source>Do you want to download version %1 now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi scaricare adesso la versione %1?</translation>
     </message>
     <message>
         <source>Ignore this version %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorare la versione %1?</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare gli aggiornamenti.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>The downloaded file %1 is not a valid firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato %1 non è un&apos;immagine firmware valida.</translation>
     </message>
     <message>
         <source>The downloaded firmware (%1) is not made for this radio (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware scaricato (%1) non è fatto per questa radio (%2).</translation>
     </message>
     <message>
         <source>The downloaded firmware does not fit into the flash memory of this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware scaricato non entra nella memoria flash di questa radio.</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>Do you want to write the firmware to the radio now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi scrivere adesso il firmware nella radio?</translation>
     </message>
     <message>
         <source>Would you like to launch the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi avviare il programma di installazione?</translation>
     </message>
     <message>
         <source>No download server is set, so updates cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun server di download impostato, impossibile verificare gli aggiornamenti.</translation>
     </message>
 </context>
 <context>
@@ -4480,236 +4494,244 @@ We recommend you view the release notes using the button below to learn about an
         <source>%n Model(s)</source>
         <comment>As in &quot;Copy 3 Models&quot; or &quot;Cut 1 Model&quot; or &quot;Delete 3 Models&quot; action).</comment>
         <extracomment>Model actions of the selection, e.g. &quot;Copy 2 Model(s)&quot;, &quot;Cut 1 Model(s)&quot;, &quot;Delete 3 Model(s)&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modello</numerusform>
+            <numerusform>%n modelli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Model(s)</source>
         <comment>As in &quot;Paste 3 Models&quot; or &quot;Insert 1 Model.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modello</numerusform>
+            <numerusform>%n modelli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Category(ies)</source>
         <comment>As in &quot;Delete 3 Categories&quot; or &quot;Delete 1 Category.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n categoria</numerusform>
+            <numerusform>%n categorie</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna selezione</translation>
     </message>
     <message>
         <source>Rename Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina categoria</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica modello</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <source>Show Category Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la barra delle azioni sulle categorie</translation>
     </message>
     <message>
         <source>Show Radio Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la barra delle azioni sulla radio</translation>
     </message>
     <message>
         <source>Show Model Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la barra delle azioni sui modelli</translation>
     </message>
     <message>
         <source>free bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>byte liberi</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Cannot save %1: its models and settings belong to another radio type (%2) and were not converted. Select a radio profile of that type to save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: i suoi modelli e impostazioni appartengono a un altro tipo di radio (%2) e non sono stati convertiti. Seleziona un profilo radio di quel tipo per salvarli.</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1.</translation>
     </message>
     <message>
         <source>%1 has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato.
+Vuoi salvare le modifiche?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected radio type (%1) is not compatible with file %3 (from %2), models and settings need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Il tipo di radio selezionato (%1) non è compatibile con il file %3 (da %2), modelli e impostazioni devono essere convertiti.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do you wish to continue with the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi procedere con la conversione?</translation>
     </message>
     <message>
         <source>Choose &lt;i&gt;Apply&lt;/i&gt; to convert the file, or &lt;i&gt;Close&lt;/i&gt; to close it without conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli &lt;i&gt;Applica&lt;/i&gt; per convertire il file, oppure &lt;i&gt;Chiudi&lt;/i&gt; per chiuderlo senza conversione.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The conversion generated some important messages, please review them below.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;La conversione ha generato alcuni messaggi importanti, controllali qui sotto.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plindrake :: Conversion Result for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Risultato della conversione per %1</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la scheda SD della radio Horus!</translation>
     </message>
     <message>
         <source>Models and Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli e impostazioni scritti</translation>
     </message>
     <message>
         <source>Cannot write temporary file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file temporaneo!</translation>
     </message>
     <message>
         <source>Open backup Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di backup di modelli e impostazioni</translation>
     </message>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file %1!</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error reading file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella lettura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova categoria</translation>
     </message>
     <message>
         <source>Category index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice di categoria fuori intervallo.</translation>
     </message>
     <message>
         <source>Cannot delete the last category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;ultima categoria.</translation>
     </message>
     <message>
         <source>This category is not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa categoria non è vuota!</translation>
     </message>
     <message>
         <source>Cannot insert model, last model in list would be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inserire il modello, l&apos;ultimo modello della lista verrebbe eliminato.</translation>
     </message>
     <message>
         <source>Cannot add model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il modello, nessuna posizione libera per modelli.</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo modello</translation>
     </message>
     <message>
         <source>Cannot duplicate model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile duplicare il modello, nessuna posizione libera per modelli.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected model(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminare %n modello selezionato?</numerusform>
+            <numerusform>Eliminare %n modelli selezionati?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected category(ies)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminare %n categoria selezionata?</numerusform>
+            <numerusform>Eliminare %n categorie selezionate?</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot paste model, out of available model slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile incollare il modello, posizioni per modelli esaurite.</translation>
     </message>
     <message>
         <source>You are replacing an existing model, are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai sostituendo un modello esistente, sei sicuro?</translation>
     </message>
     <message>
         <source>Do you want to overwrite radio general settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi sovrascrivere le impostazioni generali della radio?</translation>
     </message>
     <message>
         <source>Editing model %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica del modello %1: </translation>
     </message>
     <message>
         <source>No model %1 in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun modello %1 in questo file.</translation>
     </message>
     <message>
         <source>Printing is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampa non è disponibile in questa versione.</translation>
     </message>
     <message>
         <source>%1 holds no model backup for this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene alcun backup di modelli per questa radio.</translation>
     </message>
     <message>
         <source>Cannot load %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare %1:</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:
 %1
 
 Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi valori non possono essere memorizzati per questa radio:
+%1
+
+Salvare comunque? Ognuno di essi verrà scritto come lo codifica la radio (0 per un valore senza codice).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato salvato con questi valori modificati:
+%2</translation>
     </message>
     <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene modelli che sono stati esclusi al caricamento: %2.
+Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     </message>
 </context>
 <context>
@@ -4731,7 +4753,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Source</source>
@@ -4759,11 +4781,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Include DR/Expo</source>
@@ -4787,7 +4809,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>1 Beep</source>
@@ -4903,51 +4925,51 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>ModelEdit</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simula</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Heli</source>
-        <translation type="unfinished"></translation>
+        <translation>Elicottero</translation>
     </message>
     <message>
         <source>Flight Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di volo</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi</translation>
     </message>
     <message>
         <source>Mixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite</translation>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruttori logici</translation>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni speciali</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
 </context>
 <context>
@@ -4970,11 +4992,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Y</source>
@@ -4990,7 +5012,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>bytes</source>
@@ -5022,23 +5044,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Esponenziale</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Finissimo</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossolano</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5098,19 +5120,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Conto alla rovescia</translation>
     </message>
     <message>
         <source>Minute call</source>
@@ -5198,7 +5220,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Master/Jack</source>
@@ -5821,7 +5843,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>EEprom Size</source>
@@ -5869,7 +5891,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Conto alla rovescia</translation>
     </message>
     <message>
         <source>Min.call</source>
@@ -5973,7 +5995,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressi</translation>
     </message>
     <message>
         <source>Mixers</source>
@@ -5981,7 +6003,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite</translation>
     </message>
     <message>
         <source>Curve</source>
@@ -6009,7 +6031,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -6017,7 +6039,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruttori logici</translation>
     </message>
     <message>
         <source>L%1</source>
@@ -6025,7 +6047,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni speciali</translation>
     </message>
     <message>
         <source>SF%1</source>
@@ -6045,7 +6067,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Analogs</source>
@@ -6233,7 +6255,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Radio and Models settings</source>
@@ -6372,7 +6394,7 @@ Do you want to import them?</source>
     <name>RadioData</name>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli</translation>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
@@ -6479,7 +6501,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la scheda SD della radio Horus!</translation>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
@@ -6540,7 +6562,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruttori logici</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -7035,7 +7057,7 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
@@ -7063,7 +7085,7 @@ s</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>SW</source>
@@ -7119,11 +7141,11 @@ s</source>
     <name>RudderPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
@@ -7139,7 +7161,8 @@ s</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;apertura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening file %1 in write mode:
@@ -7263,58 +7286,58 @@ s</source>
     <name>Setup</name>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 3</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Esponenziale</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Finissimo</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossolano</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
     <name>SetupPanel</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>THR</source>
-        <translation type="unfinished"></translation>
+        <translation>THR</translation>
     </message>
 </context>
 <context>
@@ -7559,7 +7582,7 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -7709,7 +7732,7 @@ The default is configured in the chosen Radio Profile.</source>
     <name>Storage</name>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file %1!</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -8633,7 +8656,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simula</translation>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
@@ -8685,11 +8708,11 @@ Timestamp</source>
     <name>ThrottlePage</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
@@ -8700,22 +8723,22 @@ Timestamp</source>
     <name>Timer</name>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Conto alla rovescia</translation>
     </message>
     <message>
         <source>Minute Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso ogni minuto</translation>
     </message>
 </context>
 <context>
     <name>TimerData</name>
     <message>
         <source>TMR</source>
-        <translation type="unfinished"></translation>
+        <translation>TMR</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
 </context>
 <context>
@@ -8723,7 +8746,8 @@ Timestamp</source>
     <message>
         <source>Use mouse scroll or UP/DOWN arrow keys to change time in small steps.
 CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la rotella del mouse o i tasti FRECCIA SU/GIÙ per cambiare il tempo a piccoli passi.
+CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grandi.</translation>
     </message>
     <message>
         <source>h</source>
@@ -8858,23 +8882,23 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello %1</translation>
     </message>
 </context>
 <context>
