@@ -149,19 +149,19 @@ Può essere diversa dalla lingua del firmware</translation>
     </message>
     <message>
         <source>Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di backup</translation>
     </message>
     <message>
         <source>Enable automatic backup before writing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il backup automatico prima di scrivere il firmware</translation>
     </message>
     <message>
         <source>if set, will override general backup enable</source>
-        <translation type="unfinished"></translation>
+        <translation>se impostato, sostituisce l&apos;attivazione generale del backup</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni generali</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -205,7 +205,7 @@ Modo 4:
     </message>
     <message>
         <source>Default Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo stick predefinito</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -217,127 +217,127 @@ Modo 4:
     </message>
     <message>
         <source>Append version number to FW file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il numero di versione al nome del file del firmware</translation>
     </message>
     <message>
         <source>Offer to write FW to Tx after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponi di scrivere il firmware nella trasmittente dopo il download</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricorda</translation>
     </message>
     <message>
         <source>most recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>file usati di recente</translation>
     </message>
     <message>
         <source>Show splash screen when Plindrake starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la schermata iniziale all&apos;avvio di Plindrake</translation>
     </message>
     <message>
         <source>Startup Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di avvio</translation>
     </message>
     <message>
         <source>Automatic check for Kelvra firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica automatica degli aggiornamenti del firmware Kelvra</translation>
     </message>
     <message>
         <source>Automatic check for Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica automatica degli aggiornamenti di Plindrake</translation>
     </message>
     <message>
         <source>Use model wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la procedura guidata del modello</translation>
     </message>
     <message>
         <source>Open model editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;editor del modello</translation>
     </message>
     <message>
         <source>Just create the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea solo il modello</translation>
     </message>
     <message>
         <source>Action on New Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione per un nuovo modello</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option  maintains the behaviour from older Kelvra versions where empty model slots are preserved when a model is deleted or moved. &lt;/p&gt;&lt;p&gt;When this option is de-selected, the other models may be re-arranged to fill the gap left by the removed  model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Questa opzione mantiene il comportamento delle versioni precedenti di Kelvra, in cui le posizioni vuote dei modelli vengono conservate quando un modello viene eliminato o spostato. &lt;/p&gt;&lt;p&gt;Se questa opzione è disattivata, gli altri modelli possono essere riordinati per riempire il vuoto lasciato dal modello rimosso.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic Backup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di backup automatico</translation>
     </message>
     <message>
         <source>Only show user splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo le immagini iniziali dell&apos;utente</translation>
     </message>
     <message>
         <source>Show user and plindrake splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le immagini iniziali dell&apos;utente e di plindrake</translation>
     </message>
     <message>
         <source>Splash Screen Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria delle schermate iniziali</translation>
     </message>
     <message>
         <source>User Splash Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermate iniziali dell&apos;utente</translation>
     </message>
     <message>
         <source>Select Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona eseguibile</translation>
     </message>
     <message>
         <source>Google Earth Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguibile di Google Earth</translation>
     </message>
     <message>
         <source>Application (Plindrake/Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione (Plindrake/Simulatore)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all debugging messages generated by the desktop Plindrake/Simulator applications. An Kelvra developer may request this to help diagnose an issue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Conserva un log di tutti i messaggi di debug generati dalle applicazioni desktop Plindrake/Simulatore. Uno sviluppatore di Kelvra potrebbe richiederlo per diagnosticare un problema.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Radio Firmware (in Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware della radio (nel simulatore)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all messages generated by the radio firmware when running in Simulator. This is the same information one would also see in the Simulator &lt;span style=&quot; font-style:italic;&quot;&gt;Debug Output&lt;/span&gt; window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Conserva un log di tutti i messaggi generati dal firmware della radio durante l&apos;esecuzione nel simulatore. Sono le stesse informazioni che si vedono nella finestra &lt;span style=&quot; font-style:italic;&quot;&gt;Output di debug&lt;/span&gt; del simulatore.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Output Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Log dell&apos;output di debug</translation>
     </message>
     <message>
         <source>Output Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei log di output</translation>
     </message>
     <message>
         <source>Screenshot capture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di salvataggio delle schermate</translation>
     </message>
     <message>
         <source>Only capture to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia solo negli appunti</translation>
     </message>
     <message>
         <source>Remember simulator switch values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricorda le posizioni degli interruttori del simulatore</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
@@ -353,7 +353,7 @@ Modo 4:
     </message>
     <message>
         <source>Simulator BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroilluminazione del simulatore</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -361,88 +361,90 @@ Modo 4:
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Simulator Volume Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno volume del simulatore</translation>
     </message>
     <message>
         <source>EMPTY: No radio settings stored in profile</source>
-        <translation type="unfinished"></translation>
+        <translation>VUOTO: nessuna impostazione radio salvata nel profilo</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPONIBILE: impostazioni radio di data sconosciuta</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings stored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPONIBILE: impostazioni radio salvate %1</translation>
     </message>
     <message>
         <source>My Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia radio</translation>
     </message>
     <message>
         <source>Select the folder replicating your SD structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella che replica la struttura della tua SD</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;immagine da caricare</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (%1)</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;You cannot switch Radio Type or change Build Options while there are unsaved file changes. What do you wish to do?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Save All&lt;/i&gt; - Save any open file(s) before saving Settings.&lt;li&gt;&lt;li&gt;&lt;i&gt;Reset&lt;/i&gt; - Revert to the previous Radio Type and Build Options before saving Settings.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Cancel&lt;/i&gt; - Return to the Settings editor dialog.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Non puoi cambiare tipo di radio o opzioni di compilazione mentre ci sono modifiche non salvate. Cosa vuoi fare?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Salva tutto&lt;/i&gt; - Salva i file aperti prima di salvare le impostazioni.&lt;li&gt;&lt;li&gt;&lt;i&gt;Ripristina&lt;/i&gt; - Torna al tipo di radio e alle opzioni di compilazione precedenti prima di salvare le impostazioni.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Annulla&lt;/i&gt; - Torna alla finestra di modifica delle impostazioni.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Some documents could not be saved and still have unsaved changes. The radio type and build options were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni documenti non sono stati salvati e hanno ancora modifiche non salvate. Il tipo di radio e le opzioni di compilazione non sono stati cambiati.</translation>
     </message>
 </context>
 <context>
     <name>BinEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non un file</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 è troppo grande: %2 byte, un&apos;immagine EEPROM ne ha al massimo %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la EEPROM</translation>
     </message>
     <message>
         <source>Radios of this kind keep no EEPROM image</source>
-        <translation type="unfinished"></translation>
+        <translation>Le radio di questo tipo non hanno un&apos;immagine EEPROM</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella scrittura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>Invalid binary EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File EEPROM binario %1 non valido</translation>
     </message>
 </context>
 <context>
@@ -465,27 +467,27 @@ Modo 4:
     </message>
     <message>
         <source>Left Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale sinistro</translation>
     </message>
     <message>
         <source>Left Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale sinistro</translation>
     </message>
     <message>
         <source>Right Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale destro</translation>
     </message>
     <message>
         <source>Right Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale destro</translation>
     </message>
     <message>
         <source>Aux. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. 1</translation>
     </message>
     <message>
         <source>Aux. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. 2</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -511,51 +513,51 @@ Modo 4:
     <name>CategorizedStorageFormat</name>
     <message>
         <source>Can&apos;t extract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile estrarre %1</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna radio accetta le impostazioni radio in %1</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna radio accetta le impostazioni radio in %1: %2</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;) does not name a model file; the model was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 della lista dei modelli (&quot;%2&quot;) non indica un file di modello; il modello è stato saltato</translation>
     </message>
     <message>
         <source>Error loading models</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel caricamento dei modelli</translation>
     </message>
     <message>
         <source>Error loading models: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel caricamento dei modelli: %1</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna interfaccia per l&apos;immagine della radio attuale</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;): the file name is longer than %3 bytes and was shortened to &quot;%4&quot;; the next save writes the model under that name</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1 della lista dei modelli (&quot;%2&quot;): il nome del file supera i %3 byte ed è stato accorciato in &quot;%4&quot;; il prossimo salvataggio scriverà il modello con quel nome</translation>
     </message>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le impostazioni radio</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il modello %1</translation>
     </message>
     <message>
         <source>Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dei modelli: %1 modelli dalla riga %2 in poi vanno oltre i %3 modelli di questa radio e sono stati saltati</translation>
     </message>
     <message>
         <source>%1 models from line %2 of the model list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modelli dalla riga %2 della lista dei modelli</translation>
     </message>
 </context>
 <context>
@@ -609,87 +611,92 @@ Modo 4:
     <name>ChecklistDialog</name>
     <message>
         <source>Edit Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica checklist</translation>
     </message>
     <message>
         <source>File: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>File: sconosciuto</translation>
     </message>
     <message>
         <source>Please note, the maximum width displayable is radio model limited. Also, renaming the model will break the link to this checklist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la larghezza massima visualizzabile dipende dal modello di radio. Inoltre, rinominare il modello interrompe il collegamento con questo file di checklist.</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>File: none, no SD card folder is set in the radio profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>File: nessuno, nel profilo radio non è impostata una cartella della scheda SD.</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>File: </translation>
     </message>
     <message>
         <source>Model Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist del modello</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Open Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri checklist</translation>
     </message>
     <message>
         <source>Checklist Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di checklist (*.txt)</translation>
     </message>
     <message>
         <source>No SD card folder is set in the radio profile: the checklist cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel profilo radio non è impostata una cartella della scheda SD: impossibile salvare la checklist.</translation>
     </message>
     <message>
         <source>Cannot open file for writing %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1 in scrittura:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write to file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nel file %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta modelli</translation>
     </message>
     <message>
         <source>To compare models, drag and drop them anywhere in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per confrontare i modelli, trascinali in un punto qualsiasi di questa finestra.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -709,11 +716,11 @@ Modo 4:
     </message>
     <message>
         <source>Click to remove this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca per rimuovere questo modello.</translation>
     </message>
     <message>
         <source>Unnamed Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello senza nome %1</translation>
     </message>
     <message>
         <source>Print Document</source>
@@ -728,57 +735,57 @@ Modo 4:
     <name>ConclusionPage</name>
     <message>
         <source>OK, I understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, ho capito.</translation>
     </message>
 </context>
 <context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1 (motivo: %2)</translation>
     </message>
     <message>
         <source>Cannot write %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1 (motivo: %2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di scrittura</translation>
     </message>
 </context>
 <context>
     <name>CreditsDialog</name>
     <message>
         <source>Kelvra Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Collaboratori di Kelvra</translation>
     </message>
     <message>
         <source>Plindrake stands on the shoulders of the desktop companions written for the radio firmwares it descends from; our thanks go to their authors, whose ideas shaped this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake poggia sulle spalle dei programmi desktop scritti per i firmware radio da cui discende; ringraziamo i loro autori, le cui idee hanno dato forma a questo programma.</translation>
     </message>
     <message>
         <source>Main developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppatori principali</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduttori</translation>
     </message>
     <message>
         <source>Companies and projects who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Aziende e progetti che hanno fatto donazioni a Kelvra</translation>
     </message>
     <message>
         <source>People who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Persone che hanno fatto donazioni a Kelvra</translation>
     </message>
     <message>
         <source>Other contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri collaboratori</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensile</translation>
     </message>
 </context>
 <context>
@@ -1217,19 +1224,19 @@ Modo 4:
     <name>CustomizeSplashDialog</name>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FW: %1</translation>
     </message>
     <message>
         <source>Pict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imm: %1</translation>
     </message>
     <message>
         <source>Profile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine del profilo</translation>
     </message>
     <message>
         <source>Transmitter Splash Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor della schermata iniziale della trasmittente</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -1237,75 +1244,75 @@ Modo 4:
     </message>
     <message>
         <source>Open Splash Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la libreria delle schermate</translation>
     </message>
     <message>
         <source>Load Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica profilo</translation>
     </message>
     <message>
         <source>Load FW</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica FW</translation>
     </message>
     <message>
         <source>Load Pict</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica imm.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file firmware</translation>
     </message>
     <message>
         <source>Can not load embedded image from firmware file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine incorporata dal file firmware %1.</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;immagine da caricare</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (%1)</translation>
     </message>
     <message>
         <source>Cannot load the image file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il file immagine %1.</translation>
     </message>
     <message>
         <source>Cannot load profile image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine del profilo %1.</translation>
     </message>
     <message>
         <source>Cannot load the library image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine della libreria %1.</translation>
     </message>
     <message>
         <source>File Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>File salvato</translation>
     </message>
     <message>
         <source>The image was saved to the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è stata salvata nel file %1</translation>
     </message>
     <message>
         <source>Image Refresh Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di aggiornamento immagine</translation>
     </message>
     <message>
         <source>Failed to refresh image from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;immagine dal file %1</translation>
     </message>
     <message>
         <source>File Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di salvataggio file</translation>
     </message>
     <message>
         <source>Failed to write image to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;immagine in %1</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1327,7 @@ Modo 4:
     </message>
     <message>
         <source>120x</source>
-        <translation type="unfinished"></translation>
+        <translation>120x</translation>
     </message>
     <message>
         <source>140</source>
@@ -1331,7 +1338,7 @@ Modo 4:
     <name>DataField</name>
     <message>
         <source>Conversion error on field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di conversione nel campo %1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1339,7 +1346,7 @@ Modo 4:
     </message>
     <message>
         <source>Source %1 cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation>La sorgente %1 non può essere esportata su questa scheda!</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -1347,38 +1354,38 @@ Modo 4:
     </message>
     <message>
         <source>Switch </source>
-        <translation type="unfinished"></translation>
+        <translation>Interruttore </translation>
     </message>
     <message>
         <source> cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation> non può essere esportato su questa scheda!</translation>
     </message>
     <message>
         <source>Kelvra on this board doesn&apos;t accept this function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra su questa scheda non accetta questa funzione</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t accept this radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra non accetta questo protocollo radio</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t allow this number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra non consente questo numero di canali</translation>
     </message>
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra accetta solo %1 punti in tutte le curve</translation>
     </message>
 </context>
 <context>
     <name>DebugOutput</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The filter supports two syntax types: basic matching with common wildcards as well as full Perl-style (&lt;code&gt;pcre&lt;/code&gt;) Regular Expressions.&lt;/p&gt;&lt;p&gt;By default a filter will only show lines which match (&lt;b&gt;inclusive&lt;/b&gt;). To make an &lt;b&gt;exclusive&lt;/b&gt; filter which removes matching lines, prefix the filter expression with a &lt;kbd&gt;!&lt;/kbd&gt; (exclamation mark).&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;Regular Expressions&lt;/b&gt; (RegEx), prefix the filter text with a &lt;kbd&gt;/&lt;/kbd&gt; (slash) or &lt;kbd&gt;^&lt;/kbd&gt; (up caret). &lt;ul&gt;&lt;li&gt;Put the &lt;kbd&gt;/&lt;/kbd&gt; or &lt;kbd&gt;^&lt;/kbd&gt; after the exclusive &lt;kbd&gt;!&lt;/kbd&gt; indicator if you&apos;re using one.&lt;/li&gt;&lt;li&gt;By default the match is case-sensitive. To make it insensitive, add the typical &lt;kbd&gt;/i&lt;/kbd&gt; (slash i) operator at the end of your RegEx.&lt;/li&gt;&lt;li&gt;If you use a caret (^) to denote a RegEx, it will become part of the Reg. Ex. (that is, matches from start of line).&lt;/li&gt;&lt;li&gt;If the RegEx is invalid, the filter edit field should show a red border and you will not be able to enable the filter.&lt;/li&gt;&lt;li&gt;A useful resource for testing REs (with a full reference) can be found at &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;basic matching&lt;/b&gt; just type any text.&lt;ul&gt;&lt;li&gt;Wildcards: &lt;kbd&gt;*&lt;/kbd&gt; (asterisk) matches zero or more of any character(s), and &lt;kbd&gt;?&lt;/kbd&gt; (question mark) matches any single character.&lt;/li&gt;&lt;li&gt;The match is always case-insensitive.&lt;/li&gt;&lt;li&gt;The match always starts from the beginning of a log line. To ignore characters at the start, use a leading &lt;kbd&gt;*&lt;/kbd&gt; wildcard.&lt;/li&gt;&lt;li&gt;A trailing &lt;kbd&gt;*&lt;/kbd&gt; is always implied (that is, matches anything to the end of the log line). To avoid this, use a RegEx.&lt;/li&gt;&lt;li&gt;You can match literal wildcard characters by prefixing them with a &lt;kbd&gt;\&lt;/kbd&gt; (backslash) character (eg. &quot;foo\*bar&quot; matches &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;After &lt;b&gt;editing text&lt;/b&gt;, press ENTER or TAB key (or click anywhere outside the box) to update the filter.&lt;/p&gt;&lt;p&gt;To &lt;b&gt;remove an entry&lt;/b&gt; from the filter selector list, first choose it, and while in the line editor press &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (or &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;) key combination. The default filters cannot be removed. Up to 50 filters are stored.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;Il filtro supporta due tipi di sintassi: la corrispondenza semplice con i comuni caratteri jolly e le espressioni regolari complete in stile Perl (&lt;code&gt;pcre&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Per impostazione predefinita un filtro mostra solo le righe corrispondenti (&lt;b&gt;inclusivo&lt;/b&gt;). Per creare un filtro &lt;b&gt;esclusivo&lt;/b&gt; che rimuove le righe corrispondenti, anteponi all&apos;espressione del filtro un &lt;kbd&gt;!&lt;/kbd&gt; (punto esclamativo).&lt;/p&gt;&lt;p&gt;Per usare le &lt;b&gt;espressioni regolari&lt;/b&gt; (RegEx), anteponi al testo del filtro una &lt;kbd&gt;/&lt;/kbd&gt; (barra) o un &lt;kbd&gt;^&lt;/kbd&gt; (accento circonflesso). &lt;ul&gt;&lt;li&gt;Metti la &lt;kbd&gt;/&lt;/kbd&gt; o il &lt;kbd&gt;^&lt;/kbd&gt; dopo l&apos;indicatore di esclusione &lt;kbd&gt;!&lt;/kbd&gt;, se lo usi.&lt;/li&gt;&lt;li&gt;Per impostazione predefinita la corrispondenza distingue maiuscole e minuscole. Per non distinguerle, aggiungi il consueto operatore &lt;kbd&gt;/i&lt;/kbd&gt; (barra i) alla fine della RegEx.&lt;/li&gt;&lt;li&gt;Se usi un accento circonflesso (^) per indicare una RegEx, questo diventerà parte della RegEx (cioè corrisponde dall&apos;inizio della riga).&lt;/li&gt;&lt;li&gt;Se la RegEx non è valida, il campo di modifica del filtro mostra un bordo rosso e non potrai attivare il filtro.&lt;/li&gt;&lt;li&gt;Una risorsa utile per provare le RE (con un riferimento completo) si trova su &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Per usare la &lt;b&gt;corrispondenza semplice&lt;/b&gt; digita un testo qualsiasi.&lt;ul&gt;&lt;li&gt;Caratteri jolly: &lt;kbd&gt;*&lt;/kbd&gt; (asterisco) corrisponde a zero o più caratteri qualsiasi, e &lt;kbd&gt;?&lt;/kbd&gt; (punto interrogativo) corrisponde a un singolo carattere qualsiasi.&lt;/li&gt;&lt;li&gt;La corrispondenza non distingue mai maiuscole e minuscole.&lt;/li&gt;&lt;li&gt;La corrispondenza parte sempre dall&apos;inizio di una riga del log. Per ignorare i caratteri iniziali, usa un carattere jolly &lt;kbd&gt;*&lt;/kbd&gt; all&apos;inizio.&lt;/li&gt;&lt;li&gt;Un &lt;kbd&gt;*&lt;/kbd&gt; finale è sempre implicito (cioè corrisponde a tutto fino alla fine della riga del log). Per evitarlo, usa una RegEx.&lt;/li&gt;&lt;li&gt;Puoi cercare i caratteri jolly letterali anteponendo loro un carattere &lt;kbd&gt;\&lt;/kbd&gt; (barra rovesciata) (es. &quot;foo\*bar&quot; corrisponde a &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Dopo aver &lt;b&gt;modificato il testo&lt;/b&gt;, premi INVIO o TAB (o clicca fuori dal campo) per aggiornare il filtro.&lt;/p&gt;&lt;p&gt;Per &lt;b&gt;rimuovere una voce&lt;/b&gt; dall&apos;elenco dei filtri, selezionala prima e, nel campo di modifica, premi la combinazione &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (o &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;). I filtri predefiniti non possono essere rimossi. Vengono conservati fino a 50 filtri.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Console Filter Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida al filtro della console di debug</translation>
     </message>
     <message>
         <source>Debug Output</source>
@@ -1387,31 +1394,32 @@ Modo 4:
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter filter text here. Click the help/info button for details about using the filter. &lt;/p&gt;&lt;p&gt;
 To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first choose it, and then press &lt;code&gt;Shift-Delete&lt;/code&gt; (or &lt;code&gt;Shift-Backspace&lt;/code&gt;) key combination.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inserisci qui il testo del filtro. Clicca il pulsante di guida/informazioni per i dettagli sull&apos;uso del filtro. &lt;/p&gt;&lt;p&gt;
+Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtri, selezionala prima e poi premi la combinazione &lt;code&gt;Shift-Delete&lt;/code&gt; (o &lt;code&gt;Shift-Backspace&lt;/code&gt;).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Buffer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer:</translation>
     </message>
     <message>
         <source>Number of lines to keep in display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di righe da mantenere visualizzate.</translation>
     </message>
     <message>
         <source>Filter &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida al filtro</translation>
     </message>
     <message>
         <source>Show information about using the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra informazioni sull&apos;uso del filtro.</translation>
     </message>
     <message>
         <source>Word &amp;Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;A capo automatico</translation>
     </message>
     <message>
         <source>Toggle word wrapping on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva l&apos;a capo automatico.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -1419,22 +1427,22 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Clear the output window of all text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto il testo della finestra di output.</translation>
     </message>
     <message>
         <source>Enable &amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva &amp;filtro</translation>
     </message>
     <message>
         <source>Turn the filter on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva il filtro.</translation>
     </message>
 </context>
 <context>
     <name>DownloadServer</name>
     <message>
         <source>Set the server&apos;s address as the value of &quot;downloadServer&quot; in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;indirizzo del server come valore di &quot;downloadServer&quot; nel file delle impostazioni %1.</translation>
     </message>
 </context>
 <context>
@@ -1442,35 +1450,37 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>- Your radio probably uses a wrong firmware,
  eeprom size is 4096 but only the first 2048 are used</source>
-        <translation type="unfinished"></translation>
+        <translation>- La tua radio probabilmente usa un firmware errato,
+ la dimensione della eeprom è 4096 ma vengono usati solo i primi 2048</translation>
     </message>
     <message>
         <source>- Your eeprom is from an old version of Kelvra, upgrading!
  To keep your original file as a backup, please choose File -&gt; Save As specifying a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>- La tua eeprom proviene da una vecchia versione di Kelvra, aggiornamento in corso!
+ Per conservare il file originale come backup, scegli File -&gt; Salva con nome indicando un nome diverso.</translation>
     </message>
     <message>
         <source>Warnings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi!</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source> ... plus %1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation> ... più %1 errori</translation>
     </message>
 </context>
 <context>
     <name>ElevonsPage</name>
     <message>
         <source>&lt;br&gt;First Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Primo canale elevoni:</translation>
     </message>
     <message>
         <source>Second Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo canale elevoni:</translation>
     </message>
 </context>
 <context>
@@ -1571,476 +1581,478 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Model %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExportableTableView</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Copy selection as TAB-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione come testo separato da TAB</translation>
     </message>
     <message>
         <source>Copy selection as cooma-delimited text (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione come testo separato da virgole (CSV)</translation>
     </message>
     <message>
         <source>Copy selection as pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione come testo separato da barre verticali</translation>
     </message>
     <message>
         <source>Copy selection as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione come HTML</translation>
     </message>
     <message>
         <source>Save selection to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la selezione in un file</translation>
     </message>
     <message>
         <source>Tab-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo separato da TAB</translation>
     </message>
     <message>
         <source>Comma-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo separato da virgole</translation>
     </message>
     <message>
         <source>Pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo separato da barre verticali</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva in un file</translation>
     </message>
 </context>
 <context>
     <name>FblPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale motore:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale imbardata:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale beccheggio:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale rollio:</translation>
     </message>
 </context>
 <context>
     <name>Firmware</name>
     <message>
         <source>Channel values displayed in us</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori dei canali visualizzati in us</translation>
     </message>
     <message>
         <source>No OverrideCH functions available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna funzione OverrideCH disponibile</translation>
     </message>
     <message>
         <source>Possibility to enable FAI MODE (no telemetry) at field</source>
-        <translation type="unfinished"></translation>
+        <translation>Possibilità di attivare la MODALITÀ FAI (senza telemetria) sul campo</translation>
     </message>
     <message>
         <source>FAI MODE (no telemetry) always enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ FAI (senza telemetria) sempre attiva</translation>
     </message>
     <message>
         <source>Removes D8 FrSky protocol support which is not legal for use in the EU on radios sold after Jan 1st, 2015</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove il supporto del protocollo FrSky D8, non consentito nella UE sulle radio vendute dopo il 1° gennaio 2015</translation>
     </message>
     <message>
         <source>Enable non certified firmwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva i firmware non certificati</translation>
     </message>
     <message>
         <source>Support for the DIY-Multiprotocol-TX-Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per il DIY-Multiprotocol-TX-Module</translation>
     </message>
     <message>
         <source>Disable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva il menu HELI e il supporto del mix ciclico</translation>
     </message>
     <message>
         <source>Disable Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva le variabili globali</translation>
     </message>
     <message>
         <source>Enable Lua custom scripts screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la schermata degli script Lua personalizzati</translation>
     </message>
     <message>
         <source>Enable Lua compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il compilatore Lua</translation>
     </message>
     <message>
         <source>Use alternative SQT5 font</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il carattere alternativo SQT5</translation>
     </message>
     <message>
         <source>ST7565P LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7565P o compatibile</translation>
     </message>
     <message>
         <source>ST7565R LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7565R o compatibile</translation>
     </message>
     <message>
         <source>ERC12864FSF LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ERC12864FSF</translation>
     </message>
     <message>
         <source>ST7920 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7920</translation>
     </message>
     <message>
         <source>KS108 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD KS108</translation>
     </message>
     <message>
         <source>WTV20 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo voce WTV20</translation>
     </message>
     <message>
         <source>JQ6500 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo voce JQ6500</translation>
     </message>
     <message>
         <source>Support for PPM internal module hack</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per la modifica del modulo interno PPM</translation>
     </message>
     <message>
         <source>Disable RAS (SWR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva RAS (SWR)</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with haptic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Da usare se hai modificato la radio con la vibrazione</translation>
     </message>
     <message>
         <source>Confirmation before radio shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma prima dello spegnimento della radio</translation>
     </message>
     <message>
         <source>Horus gimbals installed (Hall sensors)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gimbal Horus installati (sensori di Hall)</translation>
     </message>
     <message>
         <source>Use ONLY with first DEV pcb version</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare SOLO con la prima versione del pcb DEV</translation>
     </message>
     <message>
         <source>Enable heli menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il menu heli e il supporto del mix ciclico</translation>
     </message>
     <message>
         <source>Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabili globali</translation>
     </message>
     <message>
         <source>Pots use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso dei potenziometri nella navigazione dei menu</translation>
     </message>
     <message>
         <source>Rotary Encoder use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso dell&apos;encoder rotativo nella navigazione dei menu</translation>
     </message>
     <message>
         <source>In model setup menus automatically set source by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei menu di impostazione del modello, imposta la sorgente muovendo il comando</translation>
     </message>
     <message>
         <source>In model setup menus automatically set switch by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei menu di impostazione del modello, imposta l&apos;interruttore muovendo il comando</translation>
     </message>
     <message>
         <source>Enable resetting values by pressing up and down at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Permetti di azzerare i valori premendo su e giù contemporaneamente</translation>
     </message>
     <message>
         <source>No graphical check boxes and sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna casella di spunta e nessun cursore grafico</translation>
     </message>
     <message>
         <source>Battery graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico della batteria</translation>
     </message>
     <message>
         <source>Don&apos;t use bold font for highlighting active items</source>
-        <translation type="unfinished"></translation>
+        <translation>Non usare il grassetto per evidenziare le voci attive</translation>
     </message>
     <message>
         <source>Support for frsky telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per la modifica di telemetria frsky</translation>
     </message>
     <message>
         <source>Support for telemetry easy board</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per la scheda telemetry easy board</translation>
     </message>
     <message>
         <source>Support for jeti telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per la modifica di telemetria jeti</translation>
     </message>
     <message>
         <source>Support for receiving ardupilot data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per la ricezione di dati ardupilot</translation>
     </message>
     <message>
         <source>Support for receiving NMEA data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per la ricezione di dati NMEA</translation>
     </message>
     <message>
         <source>Support for MAVLINK devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per dispositivi MAVLINK</translation>
     </message>
     <message>
         <source>Enable TEMPLATES menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il menu MODELLI PREDEFINITI</translation>
     </message>
     <message>
         <source>No splash screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna schermata iniziale</translation>
     </message>
     <message>
         <source>No flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modalità di volo</translation>
     </message>
     <message>
         <source>Disable curves menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva i menu delle curve</translation>
     </message>
     <message>
         <source>Support for radio modified with regular speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per radio modificate con altoparlante normale</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with voice mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Da usare se hai modificato la radio con la voce</translation>
     </message>
     <message>
         <source>Support for DSM2 modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per moduli DSM2</translation>
     </message>
     <message>
         <source>Support for DSM2 modules using ppm instead of true serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per moduli DSM2 tramite ppm invece di vera seriale</translation>
     </message>
     <message>
         <source>PPM center adjustment in limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione del centro PPM nei limiti</translation>
     </message>
     <message>
         <source>Symetrical Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiti simmetrici</translation>
     </message>
     <message>
         <source>SmartieParts 2.2 Backlight support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto retroilluminazione SmartieParts 2.2</translation>
     </message>
     <message>
         <source>Enable the throttle trace in Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la traccia del motore nelle statistiche</translation>
     </message>
     <message>
         <source>EEprom write Progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di avanzamento della scrittura EEPROM</translation>
     </message>
     <message>
         <source>Imperial units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità imperiali</translation>
     </message>
     <message>
         <source>No Winged Shadow How High support</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun supporto Winged Shadow How High</translation>
     </message>
     <message>
         <source>No vario support</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun supporto vario</translation>
     </message>
     <message>
         <source>No GPS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun supporto GPS</translation>
     </message>
     <message>
         <source>No gauges in the custom telemetry screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun indicatore nella schermata di telemetria personalizzata</translation>
     </message>
     <message>
         <source>Allow compensating for offset errors in FrSky FAS current sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti di compensare gli errori di offset dei sensori di corrente FrSky FAS</translation>
     </message>
     <message>
         <source>Add support for reversing stick inputs (e.g. needed for FrSky gimbals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge il supporto per l&apos;inversione degli ingressi degli stick (necessario ad es. per i gimbal FrSky)</translation>
     </message>
     <message>
         <source>Support for SD memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per scheda di memoria SD</translation>
     </message>
     <message>
         <source>Support of FrSky PXX protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto del protocollo FrSky PXX</translation>
     </message>
     <message>
         <source>Power management by soft-off circuitry</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione dell&apos;alimentazione tramite circuito di spegnimento soft</translation>
     </message>
     <message>
         <source>Haptic module installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo di vibrazione installato</translation>
     </message>
     <message>
         <source>Enable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il menu HELI e il supporto del mix ciclico</translation>
     </message>
     <message>
         <source>EEprom write progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di avanzamento della scrittura EEPROM</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D+</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D+</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D</translation>
     </message>
     <message>
         <source>FrSky Taranis X9E</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9E</translation>
     </message>
     <message>
         <source>FrSky Taranis X7 / X7S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X7 / X7S</translation>
     </message>
     <message>
         <source>FrSky Taranis X-Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X-Lite</translation>
     </message>
     <message>
         <source>FrSky Horus X10 / X10S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X10 / X10S</translation>
     </message>
     <message>
         <source>FrSky Horus X12S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X12S</translation>
     </message>
     <message>
         <source>Turnigy 9XR-PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR-PRO</translation>
     </message>
     <message>
         <source>Turnigy 9XR with m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR con chip m128</translation>
     </message>
     <message>
         <source>Turnigy 9XR</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR</translation>
     </message>
     <message>
         <source>9X with stock board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con scheda originale</translation>
     </message>
     <message>
         <source>9X with stock board and m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con scheda originale e chip m128</translation>
     </message>
     <message>
         <source>9X with AR9X board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con scheda AR9X</translation>
     </message>
     <message>
         <source>9X with Sky9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con scheda Sky9x</translation>
     </message>
     <message>
         <source>9X with Torvek9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con scheda Torvek9x</translation>
     </message>
     <message>
         <source>DIY MEGA2560 radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio autocostruita MEGA2560</translation>
     </message>
 </context>
 <context>
     <name>FirmwareInterface</name>
     <message>
         <source>File %1 is too large: %2 bytes, a firmware image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 è troppo grande: %2 byte, un&apos;immagine firmware ne ha al massimo %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella scrittura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is not a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file firmware valido</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna interfaccia per l&apos;immagine della radio attuale</translation>
     </message>
     <message>
         <source>Cannot convert the radio data from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile convertire i dati della radio da %1 a %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la EEPROM</translation>
     </message>
 </context>
 <context>
     <name>FirmwarePreferencesDialog</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>FwType</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo FW</translation>
     </message>
     <message>
         <source>Latest Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo download</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica il firmware</translation>
     </message>
     <message>
         <source>Download SD contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica i contenuti della SD</translation>
     </message>
 </context>
 <context>
@@ -2059,58 +2071,58 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Primo canale flap:</translation>
     </message>
     <message>
         <source>Second Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo canale flap:</translation>
     </message>
 </context>
 <context>
     <name>FlashEEpromDialog</name>
     <message>
         <source>Current profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo attuale: %1</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi modelli e impostazioni nella radio</translation>
     </message>
     <message>
         <source>Current Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo attuale</translation>
     </message>
     <message>
         <source>Check Firmware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la compatibilità del firmware</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Consente a Plindrake di scrivere su versioni più vecchie del firmware</translation>
     </message>
     <message>
         <source>Backup before Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup prima della scrittura</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saves a dated copy of your eeprom to the backup folder you specified in the Plindrake settings before writing the current model to the radio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva una copia datata della tua eeprom nella cartella di backup indicata nelle impostazioni di Plindrake prima di scrivere il modello attuale nella radio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch calibration setting from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica la calibrazione dal profilo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify calibration parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modifica i parametri di calibrazione usando le impostazioni del profilo attuale&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch HW settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le impostazioni hardware dal profilo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify HW parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modifica i parametri hardware usando le impostazioni del profilo attuale&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2118,7 +2130,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Choose Radio Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il file di backup della radio</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2126,88 +2138,90 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di calibrazione della radio errati nel profilo, impostazioni non applicate</translation>
     </message>
     <message>
         <source>Wrong radio setting data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati delle impostazioni radio errati nel profilo, impostazioni non applicate</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella scrittura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella di backup utilizzabile: non viene fatto il backup di modelli e impostazioni.</translation>
     </message>
     <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware della radio appartiene a un&apos;altra famiglia di prodotti, controlla il file e le preferenze!</translation>
     </message>
     <message>
         <source>The radio firmware is outdated, please upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware della radio è obsoleto, aggiornalo!</translation>
     </message>
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare la compatibilità di modelli e impostazioni! Continuare comunque?</translation>
     </message>
 </context>
 <context>
     <name>FlashFirmwareDialog</name>
     <message>
         <source>Flash Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi firmware</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Use profile start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la schermata iniziale del profilo</translation>
     </message>
     <message>
         <source>Use firmware start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la schermata iniziale del firmware</translation>
     </message>
     <message>
         <source>Use library start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la schermata iniziale della libreria</translation>
     </message>
     <message>
         <source>Use another start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un&apos;altra schermata iniziale</translation>
     </message>
     <message>
         <source>Check Hardware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la compatibilità hardware</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Consente a Plindrake di scrivere su versioni più vecchie del firmware</translation>
     </message>
     <message>
         <source>Backup and restore Models and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup e ripristino di modelli e impostazioni</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file firmware</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2215,7 +2229,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 potrebbe non essere un file firmware valido</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2223,75 +2237,75 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>The firmware file is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file firmware non è valido.</translation>
     </message>
     <message>
         <source>There is no start screen image in the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel file firmware non c&apos;è un&apos;immagine della schermata iniziale.</translation>
     </message>
     <message>
         <source>Profile image %1 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine del profilo %1 non è valida.</translation>
     </message>
     <message>
         <source>The library image could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine della libreria</translation>
     </message>
     <message>
         <source>Open image file to use as radio start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il file immagine da usare come schermata iniziale della radio</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (%1)</translation>
     </message>
     <message>
         <source>Image could not be loaded from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;immagine da %1</translation>
     </message>
     <message>
         <source>Splash image not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine iniziale non trovata</translation>
     </message>
     <message>
         <source>Cannot save customized firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il firmware personalizzato</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il firmware nella radio</translation>
     </message>
     <message>
         <source>Firmware check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del firmware non riuscita</translation>
     </message>
     <message>
         <source>Could not check firmware from radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il firmware dalla radio</translation>
     </message>
     <message>
         <source>New firmware is not compatible with the one currently installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo firmware non è compatibile con quello attualmente installato!</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella di backup utilizzabile: modelli e impostazioni non vengono né salvati né ripristinati.</translation>
     </message>
     <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile fare il backup di modelli e impostazioni: il firmware non è stato scritto.</translation>
     </message>
     <message>
         <source>The firmware could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il firmware.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non riuscita</translation>
     </message>
     <message>
         <source>Cannot convert Models and Settings for use with this firmware, original data will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile convertire modelli e impostazioni per questo firmware, verranno usati i dati originali</translation>
     </message>
     <message>
         <source>Restore failed</source>
@@ -3509,19 +3523,19 @@ Sei sicuro?</translation>
     <name>HeliPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale motore:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale imbardata:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale beccheggio:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale rollio:</translation>
     </message>
 </context>
 <context>
@@ -3587,7 +3601,7 @@ Sei sicuro?</translation>
     <name>HexEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non un file</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
@@ -3595,7 +3609,7 @@ Sei sicuro?</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
@@ -3629,11 +3643,11 @@ Sei sicuro?</translation>
     <name>KelvraEepromInterface</name>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le impostazioni radio</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il modello %1</translation>
     </message>
     <message>
         <source>Entry too short (%1 bytes)</source>
@@ -3656,7 +3670,7 @@ Sei sicuro?</translation>
     <name>KvrFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non un file</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
@@ -3688,7 +3702,8 @@ Sei sicuro?</translation>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella scrittura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
@@ -3950,7 +3965,8 @@ Sei sicuro?</translation>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Error: no GPS data found</source>
@@ -6249,19 +6265,19 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     <name>MultirotorPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale motore:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale imbardata:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale beccheggio:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale rollio:</translation>
     </message>
 </context>
 <context>
@@ -6549,7 +6565,8 @@ Do you want to import them?</source>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1:
+%2.</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
@@ -7224,7 +7241,8 @@ s</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella scrittura del file %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
@@ -7793,7 +7811,7 @@ Il valore predefinito è configurato nel profilo radio scelto.</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
@@ -7829,11 +7847,11 @@ Il valore predefinito è configurato nel profilo radio scelto.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cannot retrieve style %1
