@@ -2771,7 +2771,7 @@ Valgono per tutti i modelli della stessa EEPROM.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normali</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Long</source>
@@ -3933,7 +3933,7 @@ Sei sicuro?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Azzera</translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Fly sessions</source>
@@ -8590,7 +8590,7 @@ Errore: %2</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation>Positiva</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -9541,7 +9541,7 @@ Usali solo se sai cosa stai facendo. Non ci sono controlli degli errori e potres
     </message>
     <message>
         <source>Start</source>
-        <translation>Inizio</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9566,7 +9566,7 @@ Usali solo se sai cosa stai facendo. Non ci sono controlli degli errori e potres
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation>Premi il pulsante Inizio per avviare la calibrazione dell&apos;escursione degli stick.
+        <translation>Premi il pulsante Avvia per avviare la calibrazione dell&apos;escursione degli stick.
 Puoi cambiare in qualsiasi momento l&apos;assegnazione dei canali o l&apos;inversione.</translation>
     </message>
     <message>
