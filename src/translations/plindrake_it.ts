@@ -3929,7 +3929,7 @@ Sei sicuro?</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation>S</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -6557,7 +6557,7 @@ Vuoi importarle?</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation>verifica:</translation>
+        <translation>da verificare:</translation>
     </message>
     <message>
         <source>Seq</source>
@@ -7469,7 +7469,7 @@ x</translation>
     <name>SimulatorMainWindow</name>
     <message>
         <source>Kelvra Simulator</source>
-        <translation>Kelvra Simulator</translation>
+        <translation>Simulatore Kelvra</translation>
     </message>
     <message>
         <source>View</source>
@@ -7650,7 +7650,7 @@ x</translation>
     <name>SimulatorStartupDialog</name>
     <message>
         <source>Kelvra Simulator - Startup Options</source>
-        <translation>Kelvra Simulator - Opzioni di avvio</translation>
+        <translation>Simulatore Kelvra - Opzioni di avvio</translation>
     </message>
     <message>
         <source>Simulator Startup Options:</source>
