@@ -4974,7 +4974,7 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     </message>
     <message>
         <source>&amp;Toggle highlight</source>
-        <translation>&amp;Evidenzia/non evidenziare</translation>
+        <translation>Attiva/disattiva &amp;evidenziazione</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
