@@ -1,4 +1,4 @@
-#include "recordfixture.h"
+#include "kelvratestcase.h"
 
 #include "generalsettings.h"
 #include "logicalswitchdata.h"
@@ -13,15 +13,11 @@
 Q_DECLARE_METATYPE(Board::Type)
 Q_DECLARE_METATYPE(RawSourceType)
 
-class TestRawSource : public QObject
+class TestRawSource : public KelvraTestCase
 {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-
     void integerForm_data();
     void integerForm();
     void parseExtremes();
@@ -47,21 +43,6 @@ class TestRawSource : public QObject
     void convertSwitchNeedsConfiguredTarget();
 };
 
-void TestRawSource::initTestCase()
-{
-  registerKelvraFirmwares();
-}
-
-void TestRawSource::cleanupTestCase()
-{
-  unregisterKelvraFirmwares();
-}
-
-void TestRawSource::init()
-{
-  useFirmware("kelvra-x9d+");
-}
-
 void TestRawSource::integerForm_data()
 {
   QTest::addColumn<RawSourceType>("type");
@@ -83,12 +64,7 @@ void TestRawSource::integerForm()
   QFETCH(int, index);
   QFETCH(int, value);
 
-  QCOMPARE(RawSource(type, index).toValue(), value);
-  const RawSource parsed(value);
-  QCOMPARE(parsed.type, type);
-  QCOMPARE(parsed.index, index);
-  QVERIFY(!(parsed != RawSource(type, index)));
-  QVERIFY(parsed != RawSource(type, index + 1));
+  verifyIntegerForm<RawSource>(type, index, value);
 }
 
 void TestRawSource::parseExtremes()

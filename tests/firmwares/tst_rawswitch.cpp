@@ -1,4 +1,4 @@
-#include "recordfixture.h"
+#include "kelvratestcase.h"
 
 #include "generalsettings.h"
 #include "logicalswitchdata.h"
@@ -13,15 +13,11 @@
 Q_DECLARE_METATYPE(Board::Type)
 Q_DECLARE_METATYPE(RawSwitchType)
 
-class TestRawSwitch : public QObject
+class TestRawSwitch : public KelvraTestCase
 {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-
     void integerForm_data();
     void integerForm();
     void parseExtremes();
@@ -37,21 +33,6 @@ class TestRawSwitch : public QObject
     void convert();
     void convertToUnconfiguredPosition();
 };
-
-void TestRawSwitch::initTestCase()
-{
-  registerKelvraFirmwares();
-}
-
-void TestRawSwitch::cleanupTestCase()
-{
-  unregisterKelvraFirmwares();
-}
-
-void TestRawSwitch::init()
-{
-  useFirmware("kelvra-x9d+");
-}
 
 void TestRawSwitch::integerForm_data()
 {
@@ -75,12 +56,7 @@ void TestRawSwitch::integerForm()
   QFETCH(int, index);
   QFETCH(int, value);
 
-  QCOMPARE(RawSwitch(type, index).toValue(), value);
-  const RawSwitch parsed(value);
-  QCOMPARE(parsed.type, type);
-  QCOMPARE(parsed.index, index);
-  QVERIFY(parsed == RawSwitch(type, index));
-  QVERIFY(!(parsed == RawSwitch(type, index + 1)));
+  verifyIntegerForm<RawSwitch>(type, index, value);
 }
 
 void TestRawSwitch::parseExtremes()
