@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 
-Q_DECLARE_METATYPE(Board::Type)
 Q_DECLARE_METATYPE(RawSourceType)
 
 class TestRawSource : public KelvraTestCase
@@ -60,11 +59,7 @@ void TestRawSource::integerForm_data()
 
 void TestRawSource::integerForm()
 {
-  QFETCH(RawSourceType, type);
-  QFETCH(int, index);
-  QFETCH(int, value);
-
-  verifyIntegerForm<RawSource>(type, index, value);
+  verifyIntegerForm<RawSource, RawSourceType>();
 }
 
 void TestRawSource::parseExtremes()
@@ -318,12 +313,7 @@ void TestRawSource::availability_data()
 
 void TestRawSource::availability()
 {
-  QFETCH(Board::Type, board);
-  QFETCH(RawSourceType, type);
-  QFETCH(int, index);
-  QFETCH(bool, available);
-
-  QCOMPARE(RawSource(type, index).isAvailable(nullptr, nullptr, board), available);
+  verifyAvailability<RawSource, RawSourceType>();
 }
 
 void TestRawSource::availabilityWithModel()

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 
-Q_DECLARE_METATYPE(Board::Type)
 Q_DECLARE_METATYPE(RawSwitchType)
 
 class TestRawSwitch : public KelvraTestCase
@@ -52,11 +51,7 @@ void TestRawSwitch::integerForm_data()
 
 void TestRawSwitch::integerForm()
 {
-  QFETCH(RawSwitchType, type);
-  QFETCH(int, index);
-  QFETCH(int, value);
-
-  verifyIntegerForm<RawSwitch>(type, index, value);
+  verifyIntegerForm<RawSwitch, RawSwitchType>();
 }
 
 void TestRawSwitch::parseExtremes()
@@ -211,12 +206,7 @@ void TestRawSwitch::availability_data()
 
 void TestRawSwitch::availability()
 {
-  QFETCH(Board::Type, board);
-  QFETCH(RawSwitchType, type);
-  QFETCH(int, index);
-  QFETCH(bool, available);
-
-  QCOMPARE(RawSwitch(type, index).isAvailable(nullptr, nullptr, board), available);
+  verifyAvailability<RawSwitch, RawSwitchType>();
 }
 
 void TestRawSwitch::availabilityWithSettings()
