@@ -51,6 +51,7 @@ class TestLinesPanels : public QObject
   private:
     template <class Panel>
     Panel* openTab(MdiChild* child, const QString& title);
+    LinesPanel* openLinesTab(MdiChild* child, bool inputs);
     MdiChild* document(const QString& firmware = "kelvra-x9d+");
     void selectKeys(MixersListWidget* list, const QList<int>& keys);
     int rowOfKey(MixersListWidget* list, int key);
@@ -99,6 +100,14 @@ Panel* TestLinesPanels::openTab(MdiChild* child, const QString& title)
 {
   ModelEdit* editor = openEditor(child, 0);
   return showTab<Panel>(editor, title);
+}
+
+// The Inputs or the Mixes tab of the document's first model.
+LinesPanel* TestLinesPanels::openLinesTab(MdiChild* child, bool inputs)
+{
+  if (inputs)
+    return openTab<InputsPanel>(child, "Inputs");
+  return openTab<MixesPanel>(child, "Mixes");
 }
 
 int TestLinesPanels::rowKey(MixersListWidget* list, int row)
@@ -238,8 +247,7 @@ void TestLinesPanels::moves()
   QFETCH(bool, changes);
   MdiChild* child = document();
   ModelData& model = child->getRadioData().models[0];
-  LinesPanel* panel = inputs ? static_cast<LinesPanel*>(openTab<InputsPanel>(child, "Inputs"))
-                             : static_cast<LinesPanel*>(openTab<MixesPanel>(child, "Mixes"));
+  LinesPanel* panel = openLinesTab(child, inputs);
   MixersListWidget* list = panel->findChild<MixersListWidget*>();
   selectKeys(list, {slot});
   QSignalSpy spy(panel, &LinesPanel::modified);
@@ -332,8 +340,7 @@ void TestLinesPanels::refusedPayloads()
   QFETCH(QByteArray, payload);
   MdiChild* child = document();
   ModelData& model = child->getRadioData().models[0];
-  LinesPanel* panel = inputs ? static_cast<LinesPanel*>(openTab<InputsPanel>(child, "Inputs"))
-                             : static_cast<LinesPanel*>(openTab<MixesPanel>(child, "Mixes"));
+  LinesPanel* panel = openLinesTab(child, inputs);
   MixersListWidget* list = panel->findChild<MixersListWidget*>();
   QMimeData* data = new QMimeData();
   data->setData(inputs ? MIME_TYPE_INPUT_LINES : MIME_TYPE_MIX_LINES, payload);
@@ -457,8 +464,7 @@ void TestLinesPanels::clearAsks()
   QFETCH(QString, question);
   MdiChild* child = document();
   ModelData& model = child->getRadioData().models[0];
-  LinesPanel* panel = inputs ? static_cast<LinesPanel*>(openTab<InputsPanel>(child, "Inputs"))
-                             : static_cast<LinesPanel*>(openTab<MixesPanel>(child, "Mixes"));
+  LinesPanel* panel = openLinesTab(child, inputs);
   const QByteArray before(reinterpret_cast<const char*>(&model), int(sizeof(ModelData)));
   QVERIFY(inputs ? model.inputLines[0].mode != 0 : model.mixLines[0].destCh != 0);
   answer = yes ? QMessageBox::Yes : QMessageBox::No;
