@@ -237,14 +237,7 @@ QString InputsPanel::cutText() const
 
 void InputsPanel::clearExpos()
 {
-  if (ShellPrompts::question(this, tr("Clear Inputs?"), tr("Really clear all the inputs?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return;
-  const QByteArray before = tableState();
-  model->clearInputs();
-  if (tableState() != before)
-    emit modified();
-  update();
+  clearLinesAsked(tr("Clear Inputs?"), tr("Really clear all the inputs?"), [this] { model->clearInputs(); });
 }
 
 void InputsPanel::clearAllLines()

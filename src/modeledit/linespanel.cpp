@@ -397,3 +397,16 @@ void LinesPanel::listKeyPressed(QKeyEvent * event)
   if (event->matches(QKeySequence::MoveToPreviousLine))
     list->setCurrentRow(list->currentRow() - 1);
 }
+
+void LinesPanel::clearLinesAsked(const QString & title, const QString & question,
+                                 const std::function<void()> & clear)
+{
+  if (ShellPrompts::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+      QMessageBox::Yes)
+    return;
+  const QByteArray before = tableState();
+  clear();
+  if (tableState() != before)
+    emit modified();
+  update();
+}

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 class MixersListWidget;
 class ModelPrinter;
 class QKeyEvent;
@@ -93,6 +95,8 @@ class LinesPanel : public ModelPanel
     // Inserts the records at a row key; the caller tells and rebuilds.
     void pasteRecords(const QList<QByteArray> & records, int destIdx);
     void editSlot(int slot, bool inserted);
+    // Asks under title; on yes clears the table with clear, tells a change and rebuilds the list.
+    void clearLinesAsked(const QString & title, const QString & question, const std::function<void()> & clear);
 
     MixersListWidget * list;
     ModelPrinter * printer;

@@ -259,14 +259,7 @@ void MixesPanel::mixerHighlight()
 
 void MixesPanel::clearMixes()
 {
-  if (ShellPrompts::question(this, tr("Clear Mixes?"), tr("Really clear all the mixes?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return;
-  const QByteArray before = tableState();
-  model->clearMixes();
-  if (tableState() != before)
-    emit modified();
-  update();
+  clearLinesAsked(tr("Clear Mixes?"), tr("Really clear all the mixes?"), [this] { model->clearMixes(); });
 }
 
 void MixesPanel::clearAllLines()

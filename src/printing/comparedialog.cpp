@@ -19,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -164,15 +162,7 @@ void CompareDialog::removeModel(int index)
 
 void CompareDialog::on_printButton_clicked()
 {
-  QPrinter printer(QPrinter::ScreenResolution);
-  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(tr("Print Document"));
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  QString error;
-  if (!ReportWriter::print(ui->textEdit->document(), &printer, &error))
-    ShellPrompts::critical(this, tr("Print Document"), error);
+  ReportWriter::printWithDialog(ui->textEdit->document(), this, tr("Print Document"), nullptr);
 }
 
 void CompareDialog::on_printFileButton_clicked()

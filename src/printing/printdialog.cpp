@@ -105,6 +105,22 @@ bool ReportWriter::print(QTextDocument* document, QPrinter* printer, QString* er
   return true;
 }
 
+void ReportWriter::printWithDialog(QTextDocument* document, QWidget* parent, const QString& title, QString* error)
+{
+  QPrinter printer(QPrinter::ScreenResolution);
+  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(title);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  QString reason;
+  if (!print(document, &printer, &reason)) {
+    if (error)
+      *error = reason;
+    ShellPrompts::critical(parent, title, reason);
+  }
+}
+
 // ---------------------------------------------------------------- PrintDialog
 
 PrintDialog::PrintDialog(QWidget* parent, Firmware* firmware, GeneralSettings& generalSettings, ModelData& model,
@@ -167,14 +183,7 @@ bool PrintDialog::printToFile()
 
 void PrintDialog::on_printButton_clicked()
 {
-  QPrinter printer(QPrinter::ScreenResolution);
-  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(tr("Print Document"));
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  if (!ReportWriter::print(ui->textEdit->document(), &printer, &error))
-    ShellPrompts::critical(this, tr("Print Document"), error);
+  ReportWriter::printWithDialog(ui->textEdit->document(), this, tr("Print Document"), &error);
 }
 
 void PrintDialog::on_printFileButton_clicked()

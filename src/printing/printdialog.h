@@ -32,6 +32,9 @@ class ReportWriter
                       QPageLayout::Orientation orientation, QString* error);
     // Prints to a printer; false with a reason when the printer reports an error.
     static bool print(QTextDocument* document, class QPrinter* printer, QString* error);
+    // Asks for a printer under title (10 mm margins) and prints there; a printer error is kept in
+    // error and shown under the same title.
+    static void printWithDialog(QTextDocument* document, QWidget* parent, const QString& title, QString* error);
 
   private:
     static void printPaged(QTextDocument* document, class QPagedPaintDevice* device);

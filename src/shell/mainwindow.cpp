@@ -6,6 +6,7 @@
 #include "lazyiconengine.h"
 #include "mdichild.h"
 #include "plindrakeicon.h"
+#include "shellaction.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 #include "translations.h"
@@ -285,15 +286,7 @@ void MainWindow::changeEvent(QEvent* e)
 QAction* MainWindow::addAct(const QString& icon, const char* slot, const QKeySequence& shortcut, QObject* slotObj,
                             const char* signal)
 {
-  QAction* newAction = new QAction(this);
-  newAction->setMenuRole(QAction::NoRole);
-  if (!icon.isEmpty())
-    newAction->setIcon(PlindrakeIcon(icon));
-  if (!shortcut.isEmpty())
-    newAction->setShortcut(shortcut);
-  if (slot)
-    connect(newAction, signal ? signal : SIGNAL(triggered()), slotObj ? slotObj : this, slot);
-  return newAction;
+  return newShellAction(this, icon, shortcut, slotObj ? slotObj : this, slot, signal);
 }
 
 QAction* MainWindow::addActToGroup(QActionGroup* aGroup, const QString& sName, const QString& lName,

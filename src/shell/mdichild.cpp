@@ -4,6 +4,7 @@
 #include "appdata.h"
 #include "firmware.h"
 #include "plindrakeicon.h"
+#include "shellaction.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 #include "treemodel.h"
@@ -187,14 +188,7 @@ void MdiChild::changeEvent(QEvent* event)
 QAction* MdiChild::addAct(Actions actId, const QString& icon, const char* slot, const QKeySequence& shortcut,
                           QObject* slotObj)
 {
-  QAction* newAction = new QAction(this);
-  newAction->setMenuRole(QAction::NoRole);
-  if (!icon.isEmpty())
-    newAction->setIcon(PlindrakeIcon(icon));
-  if (!shortcut.isEmpty())
-    newAction->setShortcut(shortcut);
-  if (slot)
-    connect(newAction, SIGNAL(triggered()), slotObj ? slotObj : this, slot);
+  QAction* newAction = newShellAction(this, icon, shortcut, slotObj ? slotObj : this, slot);
   action.replace(actId, newAction);
   return newAction;
 }

@@ -48,3 +48,23 @@ inline void verifyConversionRecord(const RadioDataConversionState & cstate, int 
   if (newText)
     QCOMPARE(record.fields[State::LOGF_NEW].text, *newText);
 }
+
+// Checks a source's or switch's integer form both ways, for the current row of a table with the columns
+// type, index and value: Item(type, index) gives value, and value parses back to that type and index, equal
+// to the item and to no neighbour.
+template <typename Item, typename Type>
+inline void verifyIntegerForm()
+{
+  QFETCH(Type, type);
+  QFETCH(int, index);
+  QFETCH(int, value);
+
+  QCOMPARE(Item(type, index).toValue(), value);
+  const Item parsed(value);
+  QCOMPARE(parsed.type, type);
+  QCOMPARE(parsed.index, index);
+  QVERIFY(parsed == Item(type, index));
+  QVERIFY(!(parsed != Item(type, index)));
+  QVERIFY(parsed != Item(type, index + 1));
+  QVERIFY(!(parsed == Item(type, index + 1)));
+}

@@ -1,6 +1,7 @@
 #include "makepixmap.h"
 
 #include "appdata.h"
+#include "imagetestsupport.h"
 #include "kelvrafirmware.h"
 
 #include <QSet>
@@ -50,22 +51,14 @@ void TestMakePixMap::currentFirmwareScreen()
   QCOMPARE(firmware->getId(), firmwareId);
   Firmware::setCurrentVariant(firmware);
 
-  QImage colour(400, 300, QImage::Format_RGB32);
-  for (int y = 0; y < colour.height(); y++)
-    for (int x = 0; x < colour.width(); x++)
-      colour.setPixel(x, y, qRgb(x % 256, y % 256, (x * 3 + y) % 256));
+  const QImage colour = colourTestPicture(3);
 
   const QImage result = makePixMap(colour).toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(result.size(), lcd);
   QSet<QRgb> colours;
-  for (int y = 0; y < result.height(); y++) {
-    for (int x = 0; x < result.width(); x++) {
-      const QRgb pixel = result.pixel(x, y);
-      QCOMPARE(qRed(pixel), qGreen(pixel));
-      QCOMPARE(qGreen(pixel), qBlue(pixel));
-      colours.insert(pixel);
-    }
-  }
+  collectGreys(result, colours);
+  if (QTest::currentTestFailed())
+    return;
   if (grey)
     QVERIFY(colours.size() > 2);
   else

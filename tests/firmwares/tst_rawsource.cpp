@@ -1,4 +1,4 @@
-#include "recordfixture.h"
+#include "kelvratestcase.h"
 
 #include "generalsettings.h"
 #include "logicalswitchdata.h"
@@ -10,18 +10,13 @@
 #include <cstring>
 #include <memory>
 
-Q_DECLARE_METATYPE(Board::Type)
 Q_DECLARE_METATYPE(RawSourceType)
 
-class TestRawSource : public QObject
+class TestRawSource : public KelvraTestCase
 {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-
     void integerForm_data();
     void integerForm();
     void parseExtremes();
@@ -47,21 +42,6 @@ class TestRawSource : public QObject
     void convertSwitchNeedsConfiguredTarget();
 };
 
-void TestRawSource::initTestCase()
-{
-  registerKelvraFirmwares();
-}
-
-void TestRawSource::cleanupTestCase()
-{
-  unregisterKelvraFirmwares();
-}
-
-void TestRawSource::init()
-{
-  useFirmware("kelvra-x9d+");
-}
-
 void TestRawSource::integerForm_data()
 {
   QTest::addColumn<RawSourceType>("type");
@@ -79,16 +59,7 @@ void TestRawSource::integerForm_data()
 
 void TestRawSource::integerForm()
 {
-  QFETCH(RawSourceType, type);
-  QFETCH(int, index);
-  QFETCH(int, value);
-
-  QCOMPARE(RawSource(type, index).toValue(), value);
-  const RawSource parsed(value);
-  QCOMPARE(parsed.type, type);
-  QCOMPARE(parsed.index, index);
-  QVERIFY(!(parsed != RawSource(type, index)));
-  QVERIFY(parsed != RawSource(type, index + 1));
+  verifyIntegerForm<RawSource, RawSourceType>();
 }
 
 void TestRawSource::parseExtremes()
@@ -342,12 +313,7 @@ void TestRawSource::availability_data()
 
 void TestRawSource::availability()
 {
-  QFETCH(Board::Type, board);
-  QFETCH(RawSourceType, type);
-  QFETCH(int, index);
-  QFETCH(bool, available);
-
-  QCOMPARE(RawSource(type, index).isAvailable(nullptr, nullptr, board), available);
+  verifyAvailability<RawSource, RawSourceType>();
 }
 
 void TestRawSource::availabilityWithModel()

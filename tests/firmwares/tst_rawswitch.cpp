@@ -1,4 +1,4 @@
-#include "recordfixture.h"
+#include "kelvratestcase.h"
 
 #include "generalsettings.h"
 #include "logicalswitchdata.h"
@@ -10,18 +10,13 @@
 #include <cstring>
 #include <memory>
 
-Q_DECLARE_METATYPE(Board::Type)
 Q_DECLARE_METATYPE(RawSwitchType)
 
-class TestRawSwitch : public QObject
+class TestRawSwitch : public KelvraTestCase
 {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-
     void integerForm_data();
     void integerForm();
     void parseExtremes();
@@ -37,21 +32,6 @@ class TestRawSwitch : public QObject
     void convert();
     void convertToUnconfiguredPosition();
 };
-
-void TestRawSwitch::initTestCase()
-{
-  registerKelvraFirmwares();
-}
-
-void TestRawSwitch::cleanupTestCase()
-{
-  unregisterKelvraFirmwares();
-}
-
-void TestRawSwitch::init()
-{
-  useFirmware("kelvra-x9d+");
-}
 
 void TestRawSwitch::integerForm_data()
 {
@@ -71,16 +51,7 @@ void TestRawSwitch::integerForm_data()
 
 void TestRawSwitch::integerForm()
 {
-  QFETCH(RawSwitchType, type);
-  QFETCH(int, index);
-  QFETCH(int, value);
-
-  QCOMPARE(RawSwitch(type, index).toValue(), value);
-  const RawSwitch parsed(value);
-  QCOMPARE(parsed.type, type);
-  QCOMPARE(parsed.index, index);
-  QVERIFY(parsed == RawSwitch(type, index));
-  QVERIFY(!(parsed == RawSwitch(type, index + 1)));
+  verifyIntegerForm<RawSwitch, RawSwitchType>();
 }
 
 void TestRawSwitch::parseExtremes()
@@ -235,12 +206,7 @@ void TestRawSwitch::availability_data()
 
 void TestRawSwitch::availability()
 {
-  QFETCH(Board::Type, board);
-  QFETCH(RawSwitchType, type);
-  QFETCH(int, index);
-  QFETCH(bool, available);
-
-  QCOMPARE(RawSwitch(type, index).isAvailable(nullptr, nullptr, board), available);
+  verifyAvailability<RawSwitch, RawSwitchType>();
 }
 
 void TestRawSwitch::availabilityWithSettings()

@@ -39,6 +39,8 @@ class TestLinesPanels : public QObject
     void copyBetweenDocuments();
     void dropsCopyAndMove();
     void deleteAsks();
+    void clearAsks_data();
+    void clearAsks();
     void keyTable();
     void tableFull();
     void inputNamesFollowLines();
@@ -49,6 +51,7 @@ class TestLinesPanels : public QObject
   private:
     template <class Panel>
     Panel* openTab(MdiChild* child, const QString& title);
+    LinesPanel* openLinesTab(MdiChild* child, bool inputs);
     MdiChild* document(const QString& firmware = "kelvra-x9d+");
     void selectKeys(MixersListWidget* list, const QList<int>& keys);
     int rowOfKey(MixersListWidget* list, int key);
@@ -57,6 +60,8 @@ class TestLinesPanels : public QObject
 
     QList<QPointer<MdiChild>> documents;
     int questions = 0;
+    QString lastQuestion;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
 void TestLinesPanels::initTestCase()
@@ -67,9 +72,12 @@ void TestLinesPanels::initTestCase()
 void TestLinesPanels::init()
 {
   questions = 0;
+  lastQuestion.clear();
+  answer = QMessageBox::Yes;
   ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
     questions++;
-    return message.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+    lastQuestion = message.title + "|" + message.text;
+    return message.buttons & QMessageBox::Yes ? answer : QMessageBox::Ok;
   });
 }
 
@@ -92,6 +100,14 @@ Panel* TestLinesPanels::openTab(MdiChild* child, const QString& title)
 {
   ModelEdit* editor = openEditor(child, 0);
   return showTab<Panel>(editor, title);
+}
+
+// The Inputs or the Mixes tab of the document's first model.
+LinesPanel* TestLinesPanels::openLinesTab(MdiChild* child, bool inputs)
+{
+  if (inputs)
+    return openTab<InputsPanel>(child, "Inputs");
+  return openTab<MixesPanel>(child, "Mixes");
 }
 
 int TestLinesPanels::rowKey(MixersListWidget* list, int row)
@@ -231,8 +247,7 @@ void TestLinesPanels::moves()
   QFETCH(bool, changes);
   MdiChild* child = document();
   ModelData& model = child->getRadioData().models[0];
-  LinesPanel* panel = inputs ? static_cast<LinesPanel*>(openTab<InputsPanel>(child, "Inputs"))
-                             : static_cast<LinesPanel*>(openTab<MixesPanel>(child, "Mixes"));
+  LinesPanel* panel = openLinesTab(child, inputs);
   MixersListWidget* list = panel->findChild<MixersListWidget*>();
   selectKeys(list, {slot});
   QSignalSpy spy(panel, &LinesPanel::modified);
@@ -325,8 +340,7 @@ void TestLinesPanels::refusedPayloads()
   QFETCH(QByteArray, payload);
   MdiChild* child = document();
   ModelData& model = child->getRadioData().models[0];
-  LinesPanel* panel = inputs ? static_cast<LinesPanel*>(openTab<InputsPanel>(child, "Inputs"))
-                             : static_cast<LinesPanel*>(openTab<MixesPanel>(child, "Mixes"));
+  LinesPanel* panel = openLinesTab(child, inputs);
   MixersListWidget* list = panel->findChild<MixersListWidget*>();
   QMimeData* data = new QMimeData();
   data->setData(inputs ? MIME_TYPE_INPUT_LINES : MIME_TYPE_MIX_LINES, payload);
@@ -430,6 +444,47 @@ void TestLinesPanels::deleteAsks()
   QCOMPARE(model.mixLines[0].destCh, 1u);
   QCOMPARE(model.mixLines[1].destCh, 4u);
   QCOMPARE(model.mixLines[2].destCh, 0u);
+}
+
+void TestLinesPanels::clearAsks_data()
+{
+  QTest::addColumn<bool>("inputs");
+  QTest::addColumn<bool>("yes");
+  QTest::addColumn<QString>("question");
+  QTest::newRow("mixes, no") << false << false << "Clear Mixes?|Really clear all the mixes?";
+  QTest::newRow("mixes, yes") << false << true << "Clear Mixes?|Really clear all the mixes?";
+  QTest::newRow("inputs, no") << true << false << "Clear Inputs?|Really clear all the inputs?";
+  QTest::newRow("inputs, yes") << true << true << "Clear Inputs?|Really clear all the inputs?";
+}
+
+void TestLinesPanels::clearAsks()
+{
+  QFETCH(bool, inputs);
+  QFETCH(bool, yes);
+  QFETCH(QString, question);
+  MdiChild* child = document();
+  ModelData& model = child->getRadioData().models[0];
+  LinesPanel* panel = openLinesTab(child, inputs);
+  const QByteArray before(reinterpret_cast<const char*>(&model), int(sizeof(ModelData)));
+  QVERIFY(inputs ? model.inputLines[0].mode != 0 : model.mixLines[0].destCh != 0);
+  answer = yes ? QMessageBox::Yes : QMessageBox::No;
+  QSignalSpy modified(panel, &GenericPanel::modified);
+  QCOMPARE(call(panel, inputs ? "clearExpos" : "clearMixes"), QString());
+  QCOMPARE(questions, 1);
+  QCOMPARE(lastQuestion, question);
+  if (!yes) {
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&model), int(sizeof(ModelData))), before);
+    QCOMPARE(modified.count(), 0);
+    return;
+  }
+  QCOMPARE(modified.count(), 1);
+  QCOMPARE(inputs ? int(model.inputLines[0].mode) : int(model.mixLines[0].destCh), 0);
+  MixersListWidget* list = panel->findChild<MixersListWidget*>();
+  for (int row = 0; row < list->count(); row++)
+    QVERIFY(rowKey(list, row) < 0);  // placeholders only
+  // Clearing an empty table again changes nothing.
+  QCOMPARE(call(panel, inputs ? "clearExpos" : "clearMixes"), QString());
+  QCOMPARE(modified.count(), 1);
 }
 
 void TestLinesPanels::keyTable()

@@ -1,4 +1,5 @@
 #include "appdata.h"
+#include "imagetestsupport.h"
 #include "plindrakeicon.h"
 
 #include <QImage>
@@ -130,22 +131,14 @@ void TestPlindrakeIcon::pixMap()
   QFETCH(QSize, lcd);
   QFETCH(int, depth);
 
-  QImage colour(400, 300, QImage::Format_RGB32);
-  for (int y = 0; y < colour.height(); y++)
-    for (int x = 0; x < colour.width(); x++)
-      colour.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+  const QImage colour = colourTestPicture(1);
 
   const QImage result = makePixMap(colour, lcd, depth).toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(result.size(), lcd);
   QSet<QRgb> colours;
-  for (int y = 0; y < result.height(); y++) {
-    for (int x = 0; x < result.width(); x++) {
-      const QRgb pixel = result.pixel(x, y);
-      QCOMPARE(qRed(pixel), qGreen(pixel));
-      QCOMPARE(qGreen(pixel), qBlue(pixel));
-      colours.insert(pixel);
-    }
-  }
+  collectGreys(result, colours);
+  if (QTest::currentTestFailed())
+    return;
   if (depth == 4) {
     QVERIFY(colours.size() > 2);
     // Fast scaling picks the source pixel; its grey is (11 r + 16 g + 5 b) / 32.

@@ -1,10 +1,9 @@
 #include "shelltestsupport.h"
 
 #include "eeprominterface.h"
-#include "kelvramodeldata.h"
 #include "mdichild.h"
+#include "modelbackup.h"
 #include "radiodata.h"
-#include "rlefile.h"
 #include "shelllaunchers.h"
 #include "treemodel.h"
 
@@ -944,22 +943,7 @@ QByteArray x9dModelBackup(const char* name, char type = 'M')
   ModelData model;
   model.setDefaultValues(0, GeneralSettings());
   std::strcpy(model.name, name);
-  QByteArray record;
-  KelvraModelData codec(model, Board::BOARD_TYPE_X9D, 218, 0);
-  codec.Export(record);
-  std::vector<uint8_t> scratch(32768);
-  RleFile file;
-  file.EeFsCreate(scratch.data(), int(scratch.size()), Board::BOARD_TYPE_X9D, 218);
-  file.writeRlc2(1, FILE_TYPE_MODEL, reinterpret_cast<const uint8_t*>(record.constData()), record.size());
-  file.openRd(1);
-  QByteArray payload(int(file.size(1)), '\0');
-  file.read(reinterpret_cast<uint8_t*>(payload.data()), payload.size());
-  QByteArray data("m9x3");
-  data += char(218);
-  data += type;
-  data += char(payload.size() & 0xFF);
-  data += char(payload.size() >> 8);
-  return data + payload;
+  return modelBackup('3', 218, type, x9dModelPayload(model));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "bineepromformat.h"
 #include "kelvraeeprom.h"
+#include "modelbackup.h"
 #include "rlefile.h"
 
 #include <QRegularExpression>
@@ -64,18 +65,6 @@ QByteArray firstSettingsByte(Board::Type board, const QByteArray& image)
   QByteArray out(1, '\0');
   file.readRlc2(reinterpret_cast<uint8_t*>(out.data()), 1);
   return out;
-}
-
-QByteArray backup(char boardDigit, uint8_t version, char type, const QByteArray& payload, int declared = -1)
-{
-  QByteArray data("m9x");
-  data += boardDigit;
-  data += char(version);
-  data += type;
-  const int length = declared < 0 ? payload.size() : declared;
-  data += char(length & 0xFF);
-  data += char(length >> 8);
-  return data + payload;
 }
 
 }  // namespace
@@ -350,30 +339,22 @@ void TestKelvraInterface::backups_data()
   QTest::addColumn<QByteArray>("data");
   QTest::addColumn<qulonglong>("status");
   selectBoard(Board::BOARD_TYPE_X9D);
-  ModelData model = populatedRadio(1).models[0];
-  QByteArray record;
-  KelvraModelData codec(model, Board::BOARD_TYPE_X9D, 218, 0);
-  codec.Export(record);
-  // Payload: the record in the radio's run-length code.
-  std::vector<uint8_t> scratch(32768);
-  RleFile file;
-  file.EeFsCreate(scratch.data(), int(scratch.size()), Board::BOARD_TYPE_X9D, 218);
-  file.writeRlc2(1, FILE_TYPE_MODEL, reinterpret_cast<const uint8_t*>(record.constData()), record.size());
-  file.openRd(1);
-  QByteArray payload(int(file.size(1)), '\0');
-  file.read(reinterpret_cast<uint8_t*>(payload.data()), payload.size());
+  const QByteArray payload = x9dModelPayload(populatedRadio(1).models[0]);
 
-  QTest::newRow("model") << backup('3', 218, 'M', payload) << qulonglong(bit(EEPROM_LOAD_OK));
-  QTest::newRow("settings") << backup('3', 218, 'G', payload) << qulonglong(bit(EEPROM_LOAD_BACKUP_TYPE_NOT_SUPPORTED));
-  QTest::newRow("old version") << backup('3', 217, 'M', payload) << qulonglong(0x6001);
-  QTest::newRow("other board") << backup('1', 218, 'M', payload) << qulonglong(bit(EEPROM_LOAD_WRONG_BOARD));
-  QTest::newRow("unknown board") << backup('7', 218, 'M', payload) << qulonglong(bit(EEPROM_LOAD_UNKNOWN_BOARD));
-  QTest::newRow("refused version") << backup('3', 206, 'M', payload) << qulonglong(bit(EEPROM_LOAD_NOT_THIS_FIRMWARE));
+  QTest::newRow("model") << modelBackup('3', 218, 'M', payload) << qulonglong(bit(EEPROM_LOAD_OK));
+  QTest::newRow("settings") << modelBackup('3', 218, 'G', payload)
+                              << qulonglong(bit(EEPROM_LOAD_BACKUP_TYPE_NOT_SUPPORTED));
+  QTest::newRow("old version") << modelBackup('3', 217, 'M', payload) << qulonglong(0x6001);
+  QTest::newRow("other board") << modelBackup('1', 218, 'M', payload) << qulonglong(bit(EEPROM_LOAD_WRONG_BOARD));
+  QTest::newRow("unknown board") << modelBackup('7', 218, 'M', payload) << qulonglong(bit(EEPROM_LOAD_UNKNOWN_BOARD));
+  QTest::newRow("refused version") << modelBackup('3', 206, 'M', payload)
+                                     << qulonglong(bit(EEPROM_LOAD_NOT_THIS_FIRMWARE));
   QTest::newRow("short") << QByteArray("m9x3") << qulonglong(bit(EEPROM_LOAD_WRONG_SIZE));
   QTest::newRow("magic") << QByteArray("abc3\xDAM\0\0", 8) << qulonglong(bit(EEPROM_LOAD_WRONG_SIZE));
-  QTest::newRow("length beyond data") << backup('3', 218, 'M', payload, payload.size() + 1)
+  QTest::newRow("length beyond data") << modelBackup('3', 218, 'M', payload, payload.size() + 1)
                                       << qulonglong(bit(EEPROM_LOAD_WRONG_SIZE));
-  QTest::newRow("undecodable") << backup('3', 218, 'M', QByteArray("\x80\x01", 2)) << qulonglong(bit(EEPROM_LOAD_FAILED));
+  QTest::newRow("undecodable") << modelBackup('3', 218, 'M', QByteArray("\x80\x01", 2))
+                                 << qulonglong(bit(EEPROM_LOAD_FAILED));
 }
 
 void TestKelvraInterface::backups()
