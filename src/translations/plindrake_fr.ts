@@ -5,162 +5,163 @@
     <name>AileronsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, commandés par une seule voie</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, commandés par deux voies</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voie du premier aileron :</translation>
     </message>
     <message>
         <source>Second Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voie du second aileron :</translation>
     </message>
 </context>
 <context>
     <name>AirbrakesPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, commandés par une seule voie</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, commandés par deux voies</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Voie du premier aérofrein :</translation>
     </message>
     <message>
         <source>Second Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voie du second aérofrein :</translation>
     </message>
 </context>
 <context>
     <name>AppPreferencesDialog</name>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun joystick trouvé</translation>
     </message>
     <message>
         <source>Select your snapshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre dossier de captures</translation>
     </message>
     <message>
         <source>Select your library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre dossier de bibliothèque</translation>
     </message>
     <message>
         <source>Select your Models and Settings backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre dossier de sauvegarde des modèles et paramètres</translation>
     </message>
     <message>
         <source>Select a folder for application logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier pour les journaux de l&apos;application</translation>
     </message>
     <message>
         <source>Select Google Earth executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;exécutable Google Earth</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres</translation>
     </message>
     <message>
         <source>Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil radio</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;application</translation>
     </message>
     <message>
         <source>Simulator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du simulateur</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil</translation>
     </message>
     <message>
         <source>Radio Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de radio</translation>
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des voix</translation>
     </message>
     <message>
         <source>Set voice language.
 May be different from firmware language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue des voix.
+Peut différer de la langue du firmware</translation>
     </message>
     <message>
         <source>Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des menus</translation>
     </message>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de compilation</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <source>Clear Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;image</translation>
     </message>
     <message>
         <source>Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran d&apos;accueil</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres paramètres</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>SD Structure path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de la structure SD</translation>
     </message>
     <message>
         <source>The profile specific folder,  if set, will override general Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier propre au profil, s&apos;il est défini, remplace le dossier de sauvegarde général</translation>
     </message>
     <message>
         <source>If set it will override the application general setting</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;il est défini, il remplace le paramètre général de l&apos;application</translation>
     </message>
     <message>
         <source>Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sauvegarde</translation>
     </message>
     <message>
         <source>Enable automatic backup before writing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la sauvegarde automatique avant l&apos;écriture du firmware</translation>
     </message>
     <message>
         <source>if set, will override general backup enable</source>
-        <translation type="unfinished"></translation>
+        <translation>s&apos;il est défini, remplace l&apos;activation générale de la sauvegarde</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -182,19 +183,37 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du mode :
+
+Mode 1 :
+  Manche gauche :  profondeur, dérive
+  Manche droit :  gaz, ailerons
+
+Mode 2 :
+  Manche gauche :  gaz, dérive
+  Manche droit :  profondeur, ailerons
+
+Mode 3 :
+  Manche gauche :  profondeur, ailerons
+  Manche droit :  gaz, dérive
+
+Mode 4 :
+  Manche gauche :  gaz, ailerons
+  Manche droit :  profondeur, dérive
+
+</translation>
     </message>
     <message>
         <source>Default Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode des manches par défaut</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ordre des voies&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Définit l&apos;ordre des mixages par défaut créés sur un nouveau modèle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des voies par défaut</translation>
     </message>
     <message>
         <source>Append version number to FW file name</source>
@@ -322,15 +341,15 @@ Mode 4:
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Simulator BackLight</source>
@@ -338,7 +357,7 @@ Mode 4:
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -430,19 +449,19 @@ Mode 4:
     <name>Boards</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Left Horizontal</source>
@@ -543,47 +562,47 @@ Mode 4:
     <name>Channels</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrim</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>PPM Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre PPM</translation>
     </message>
     <message>
         <source>Linear Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrim linéaire</translation>
     </message>
     <message>
         <source>CH%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>INV</translation>
     </message>
 </context>
 <context>
@@ -785,7 +804,7 @@ Mode 4:
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
 </context>
 <context>
@@ -811,131 +830,131 @@ Mode 4:
     <name>Curves</name>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe %1</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel disponible</translation>
     </message>
     <message>
         <source>%1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>Single Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Expo simple</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=-f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symétrique f(x)=-f(-x)</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symétrique f(x)=f(-x)</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de courbe</translation>
     </message>
     <message>
         <source>Fixed X</source>
-        <translation type="unfinished"></translation>
+        <translation>X fixe</translation>
     </message>
     <message>
         <source>Custom X</source>
-        <translation type="unfinished"></translation>
+        <translation>X personnalisé</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissée</translation>
     </message>
     <message>
         <source>Curve name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la courbe</translation>
     </message>
     <message>
         <source>Curve Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Créateur de courbe</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
     <message>
         <source>Y at X=-100</source>
-        <translation type="unfinished"></translation>
+        <translation>Y pour X=-100</translation>
     </message>
     <message>
         <source>Y at X=0</source>
-        <translation type="unfinished"></translation>
+        <translation>Y pour X=0</translation>
     </message>
     <message>
         <source>Y at X=100</source>
-        <translation type="unfinished"></translation>
+        <translation>Y pour X=100</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>x&gt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&gt;0</translation>
     </message>
     <message>
         <source>x&lt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&lt;0</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des points</translation>
     </message>
     <message>
         <source>Editing curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la courbe %1</translation>
     </message>
     <message>
         <source>Not enough free points in EEPROM to store the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de points libres dans l&apos;EEPROM pour enregistrer la courbe.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les courbes</translation>
     </message>
     <message>
         <source>Are you sure you want to reset curve %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser la courbe %1 ?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all curves?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment réinitialiser toutes les courbes ?</translation>
     </message>
 </context>
 <context>
@@ -946,7 +965,7 @@ Mode 4:
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écolage</translation>
     </message>
     <message>
         <source>Trainer RUD</source>
@@ -974,7 +993,7 @@ Mode 4:
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibreur</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1082,7 +1101,7 @@ Mode 4:
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémesure</translation>
     </message>
     <message>
         <source>Rotary Encoder</source>
@@ -1133,64 +1152,65 @@ Mode 4:
     <name>CustomFunctionsPanel</name>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>GF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GF%1</translation>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>GVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrément</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Unable to find or open sound file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver ou d&apos;ouvrir le fichier son :
+%1</translation>
     </message>
     <message>
         <source>Error occurred while trying to play sound, possibly the file is already opened. (Err: %1 [%2])</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture du son, le fichier est peut-être déjà ouvert. (Err : %1 [%2])</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1233,7 @@ Mode 4:
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>Open Splash Library</source>
@@ -1292,11 +1312,11 @@ Mode 4:
     <name>CyclicPage</name>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120x</source>
@@ -1304,7 +1324,7 @@ Mode 4:
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
 </context>
 <context>
@@ -1315,7 +1335,7 @@ Mode 4:
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board!</source>
@@ -1323,7 +1343,7 @@ Mode 4:
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter</translation>
     </message>
     <message>
         <source>Switch </source>
@@ -1395,7 +1415,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Clear the output window of all text.</source>
@@ -1468,86 +1488,86 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>ExpoDialog</name>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <source>Input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;entrée</translation>
     </message>
     <message>
         <source>Line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la ligne</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Source for the mixer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du mixage.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le trim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases de vol</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel disponible</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter</translation>
     </message>
     <message>
         <source>Stick Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté du manche</translation>
     </message>
     <message>
         <source>NEG</source>
-        <translation type="unfinished"></translation>
+        <translation>NÉG</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT</translation>
     </message>
 </context>
 <context>
     <name>ExportCheck</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres radio</translation>
     </message>
     <message>
         <source>Model %1 (%2)</source>
@@ -2027,15 +2047,15 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>FlapsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, commandés par une seule voie</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, commandés par deux voies</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
@@ -2094,7 +2114,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Choose Radio Backup file</source>
@@ -2102,7 +2122,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
@@ -2191,7 +2211,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
@@ -2199,7 +2219,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The firmware file is not valid.</source>
@@ -2374,98 +2394,98 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FlightModePanel</name>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel disponible</translation>
     </message>
     <message>
         <source>Trim disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim désactivé</translation>
     </message>
     <message>
         <source>Own Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim propre</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le trim de la phase de vol %1</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1 + Own Trim as an offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le trim de la phase de vol %1 + trim propre en décalage</translation>
     </message>
     <message>
         <source>Rotary Encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur rotatif %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Value source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de la valeur</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Préc.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Popup enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel activé</translation>
     </message>
     <message>
         <source>GVAR%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR%1</translation>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear all current Flight Mode properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les propriétés de la phase de vol actuelle ?</translation>
     </message>
 </context>
 <context>
     <name>FlightModesPanel</name>
     <message>
         <source>Flight Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de vol %1</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (par défaut)</translation>
     </message>
 </context>
 <context>
@@ -2487,26 +2507,26 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FrSkyAlarmData</name>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
 </context>
 <context>
     <name>FrSkyChannelData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
@@ -2618,7 +2638,7 @@ EEPROM - DELETE</source>
     <name>GVarData</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>?</source>
@@ -2626,11 +2646,11 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>?.?</source>
@@ -2638,7 +2658,7 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>Own value</source>
@@ -2653,56 +2673,57 @@ EEPROM - DELETE</source>
     <name>GeneralEdit</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres radio</translation>
     </message>
     <message>
         <source>General settings used throught the transmitter.
 These will be relevant for all models in the same EEPROM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux utilisés dans tout l&apos;émetteur.
+Ils valent pour tous les modèles de la même EEPROM.</translation>
     </message>
     <message>
         <source>Retrieve calib. and hw settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;étalonnage et les paramètres matériels depuis le profil</translation>
     </message>
     <message>
         <source>Store calib. and hw settings in selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;étalonnage et les paramètres matériels dans le profil choisi</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions globales</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écolage</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Do you want to store calibration in %1 profile&lt;br&gt;overwriting existing calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer l&apos;étalonnage dans le profil %1&lt;br&gt;en écrasant l&apos;étalonnage existant ?</translation>
     </message>
     <message>
         <source>Calibration and HW parameters saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage et paramètres matériels enregistrés.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -2716,43 +2737,43 @@ These will be relevant for all models in the same EEPROM.</source>
     <name>GeneralSetup</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Warnings&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;These will define startup warnings.&lt;/p&gt;&lt;p&gt;Throttle warning - will alert if the throttle is not at idle during startup&lt;/p&gt;&lt;p&gt;Switch warning - will alert if switches are not in their defaul position&lt;/p&gt;&lt;p&gt;Memory warning - will alert if there&apos;s not a lot of memory left&lt;/p&gt;&lt;p&gt;Silent mode warning - will alert you if the beeper is set to quiet (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Alertes&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Elles définissent les alertes au démarrage.&lt;/p&gt;&lt;p&gt;Alerte gaz - prévient si les gaz ne sont pas au ralenti au démarrage&lt;/p&gt;&lt;p&gt;Alerte inters - prévient si les inters ne sont pas dans leur position par défaut&lt;/p&gt;&lt;p&gt;Alerte mémoire - prévient s&apos;il reste peu de mémoire&lt;/p&gt;&lt;p&gt;Alerte mode silencieux - prévient si le bipeur est réglé sur silencieux (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>X-Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Très court</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Court</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <source>X-Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Très long</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux</translation>
     </message>
     <message>
         <source>Alarms Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes seules</translation>
     </message>
     <message>
         <source>No Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans touches</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Beeper volume
@@ -2762,194 +2783,203 @@ These will be relevant for all models in the same EEPROM.</source>
 2 - Normal.
 3 - Loud.
 4 - Extra loud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du bipeur
+
+0 - Silencieux. Aucun bip.
+1 - Sans touches. Bips normaux mais les touches de menu ne bipent pas.
+2 - Normal.
+3 - Fort.
+4 - Très fort.</translation>
     </message>
     <message>
         <source>Beeper Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode du bipeur</translation>
     </message>
     <message>
         <source>Beeper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée des bips</translation>
     </message>
     <message>
         <source>Only Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes seules</translation>
     </message>
     <message>
         <source>Haptic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode du vibreur</translation>
     </message>
     <message>
         <source>Haptic Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du vibreur</translation>
     </message>
     <message>
         <source>Haptic Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du vibreur</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Battery warning voltage.
 This is the threashhold where the battery warning sounds.
 
 Acceptable values are 5v..10v</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension d&apos;alerte batterie.
+C&apos;est le seuil où retentit l&apos;alerte batterie.
+
+Valeurs acceptées : 5v..10v</translation>
     </message>
     <message>
         <source>Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte batterie</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Battery Meter Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de l&apos;indicateur batterie</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Optrex</source>
-        <translation type="unfinished"></translation>
+        <translation>Optrex</translation>
     </message>
     <message>
         <source>LCD Display Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;écran LCD</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>If not zero will sound beeps if the transmitter has been left without inputs for the specified number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si non nul, l&apos;émetteur bipe s&apos;il est resté sans action pendant le nombre de minutes indiqué.</translation>
     </message>
     <message>
         <source>Inactivity Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono d&apos;inactivité</translation>
     </message>
     <message>
         <source>Show splash screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3s</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4s</translation>
     </message>
     <message>
         <source>6s</source>
-        <translation type="unfinished"></translation>
+        <translation>6s</translation>
     </message>
     <message>
         <source>8s</source>
-        <translation type="unfinished"></translation>
+        <translation>8s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15s</translation>
     </message>
     <message>
         <source>Show Splash Screen on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
         <source>&quot;No Sound&quot; Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte « Pas de son »</translation>
     </message>
     <message>
         <source>Low EEPROM Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte EEPROM faible</translation>
     </message>
     <message>
         <source>RSSI Poweroff Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte RSSI à l&apos;extinction</translation>
     </message>
     <message>
         <source>4800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 bauds</translation>
     </message>
     <message>
         <source>9600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 bauds</translation>
     </message>
     <message>
         <source>14400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>14400 bauds</translation>
     </message>
     <message>
         <source>19200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 bauds</translation>
     </message>
     <message>
         <source>38400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 bauds</translation>
     </message>
     <message>
         <source>57600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 bauds</translation>
     </message>
     <message>
         <source>76800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>76800 bauds</translation>
     </message>
     <message>
         <source>115200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 bauds</translation>
     </message>
     <message>
         <source>MAVLink Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit MAVLink</translation>
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -2971,338 +3001,360 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du mode :
+
+Mode 1 :
+  Manche gauche :  profondeur, dérive
+  Manche droit :  gaz, ailerons
+
+Mode 2 :
+  Manche gauche :  gaz, dérive
+  Manche droit :  profondeur, ailerons
+
+Mode 3 :
+  Manche gauche :  profondeur, ailerons
+  Manche droit :  gaz, dérive
+
+Mode 4 :
+  Manche gauche :  gaz, ailerons
+  Manche droit :  profondeur, dérive
+
+</translation>
     </message>
     <message>
         <source>Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode des manches</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ordre des voies&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Définit l&apos;ordre des mixages par défaut créés sur un nouveau modèle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre des voies par défaut</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrique</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impérial</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de mesure</translation>
     </message>
     <message>
         <source>DMS</source>
-        <translation type="unfinished"></translation>
+        <translation>DMS</translation>
     </message>
     <message>
         <source>NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA</translation>
     </message>
     <message>
         <source>GPS Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées GPS</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Play Delay (switch mid position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de lecture (inter en position centrale)</translation>
     </message>
     <message>
         <source>Ask on Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à la connexion</translation>
     </message>
     <message>
         <source>Joystick (HID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick (HID)</translation>
     </message>
     <message>
         <source>USB Mass Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage de masse USB</translation>
     </message>
     <message>
         <source>USB Serial (CDC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Série USB (CDC)</translation>
     </message>
     <message>
         <source>USB Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode USB</translation>
     </message>
     <message>
         <source>Beeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Bipeur</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleur</translation>
     </message>
     <message>
         <source>BeeperVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Bipeur+voix</translation>
     </message>
     <message>
         <source>SpeakerVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut-parleur+voix</translation>
     </message>
     <message>
         <source>Sound Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sonore</translation>
     </message>
     <message>
         <source>Speaker Pitch (spkr only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité du haut-parleur (HP seul)</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du haut-parleur</translation>
     </message>
     <message>
         <source>Beep volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des bips</translation>
     </message>
     <message>
         <source>Wav volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des wav</translation>
     </message>
     <message>
         <source>Vario volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du vario</translation>
     </message>
     <message>
         <source>Background volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de fond</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>Vario pitch at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité du vario à zéro</translation>
     </message>
     <message>
         <source>Vario pitch at max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité du vario au max</translation>
     </message>
     <message>
         <source>Vario repeat at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition du vario à zéro</translation>
     </message>
     <message>
         <source>This is the switch selectrion for turning on the backlight (if installed).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le choix de l&apos;inter qui allume le rétroéclairage (s&apos;il est installé).
+
+</translation>
     </message>
     <message>
         <source>Backlight Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter de rétroéclairage</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>If this value is not 0, any keypress will turn on the backlight and turn it off after the specified number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cette valeur n&apos;est pas 0, toute pression de touche allume le rétroéclairage et l&apos;éteint après le nombre de secondes indiqué.</translation>
     </message>
     <message>
         <source>Backlight  Auto OFF after</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinction auto du rétroéclairage après</translation>
     </message>
     <message>
         <source>Backlight flash on alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement du rétroéclairage sur alarme</translation>
     </message>
     <message>
         <source>Backlight Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité du rétroéclairage</translation>
     </message>
     <message>
         <source>Backlight OFF Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité du rétroéclairage éteint</translation>
     </message>
     <message>
         <source>Backlight color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du rétroéclairage</translation>
     </message>
     <message>
         <source>Color 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur 1</translation>
     </message>
     <message>
         <source>Color 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur 2</translation>
     </message>
     <message>
         <source>RotEnc Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation par encodeur</translation>
     </message>
     <message>
         <source>Stick reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversion des manches</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working. This function cannot be disabled by the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous activez le mode FAI, seuls les capteurs RSSI et RxBt continuent de fonctionner. Cette fonction ne peut pas être désactivée depuis la radio.</translation>
     </message>
     <message>
         <source>FAI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode FAI</translation>
     </message>
     <message>
         <source>America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japon</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe</translation>
     </message>
     <message>
         <source>Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code pays</translation>
     </message>
     <message>
         <source>Adjust RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;horloge</translation>
     </message>
     <message>
         <source>Automatically adjust the radio&apos;s clock if a GPS is connected to telemetry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler automatiquement l&apos;horloge de la radio si un GPS est connecté à la télémesure.</translation>
     </message>
     <message>
         <source>Timeshift from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage horaire par rapport à UTC</translation>
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue des voix</translation>
     </message>
     <message>
         <source>Readonly Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller la lecture seule</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetupPanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Manches</translation>
     </message>
     <message>
         <source>Keys + Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches + manches</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Néerlandais</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tchèque</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovaque</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonais</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugais</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russe</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Suédois</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongrois</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>RotEnc A</source>
-        <translation type="unfinished"></translation>
+        <translation>RotEnc A</translation>
     </message>
     <message>
         <source>Rot Enc B</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc B</translation>
     </message>
     <message>
         <source>Rot Enc C</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc C</translation>
     </message>
     <message>
         <source>Rot Enc D</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc D</translation>
     </message>
     <message>
         <source>Rot Enc E</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc E</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working.
 This function cannot be disabled by the radio.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous activez le mode FAI, seuls les capteurs RSSI et RxBt continuent de fonctionner.
+Cette fonction ne peut pas être désactivée depuis la radio.
+Êtes-vous sûr ?</translation>
     </message>
 </context>
 <context>
@@ -3316,7 +3368,7 @@ Are you sure ?</source>
     <name>GyroPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
@@ -3331,126 +3383,126 @@ Are you sure ?</source>
     <name>Hardware</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <source>ADC Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre ADC</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port série</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>S-Port Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Recopie S-Port</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémesure</translation>
     </message>
     <message>
         <source>SBUS Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écolage SBUS</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <source>Battery Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage batterie</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Current Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage courant</translation>
     </message>
     <message>
         <source>PPM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM %1</translation>
     </message>
     <message>
         <source>PPM Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur PPM</translation>
     </message>
 </context>
 <context>
     <name>HardwarePanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémesure</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Écolage</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Pot with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiomètre à cran</translation>
     </message>
     <message>
         <source>Multipos switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter multiposition</translation>
     </message>
     <message>
         <source>Pot without detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiomètre sans cran</translation>
     </message>
     <message>
         <source>Slider with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur à cran</translation>
     </message>
     <message>
         <source>2 Positions Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>2 positions (bouton-poussoir)</translation>
     </message>
     <message>
         <source>2 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>2 positions</translation>
     </message>
     <message>
         <source>3 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 positions</translation>
     </message>
 </context>
 <context>
@@ -3476,59 +3528,59 @@ Are you sure ?</source>
     <name>HeliPanel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Swash Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de plateau</translation>
     </message>
     <message>
         <source>Swash Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau de plateau</translation>
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclique long.</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclique lat.</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas collectif</translation>
     </message>
     <message>
         <source>Invert Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la profondeur</translation>
     </message>
     <message>
         <source>Invert Aileron</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser les ailerons</translation>
     </message>
     <message>
         <source>Invert Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le pas collectif</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser</translation>
     </message>
 </context>
 <context>
@@ -3554,23 +3606,23 @@ Are you sure ?</source>
     <name>InputsPanel</name>
     <message>
         <source>Clear All Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les entrées</translation>
     </message>
     <message>
         <source>Delete Selected Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les entrées sélectionnées ?</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Clear Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les entrées ?</translation>
     </message>
     <message>
         <source>Really clear all the inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer toutes les entrées ?</translation>
     </message>
 </context>
 <context>
@@ -3613,7 +3665,8 @@ Are you sure ?</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture du fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
@@ -3646,7 +3699,7 @@ Are you sure ?</source>
     <name>LimitData</name>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>INV</translation>
     </message>
     <message>
         <source>NOR</source>
@@ -3661,7 +3714,7 @@ Are you sure ?</source>
     <name>LimitsGroup</name>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
@@ -3680,7 +3733,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
@@ -3698,7 +3751,7 @@ Are you sure ?</source>
     <name>LogicalSwitchData</name>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>a&gt;x</source>
@@ -3797,35 +3850,35 @@ Are you sure ?</source>
     <name>LogicalSwitchesPanel</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>V1</source>
-        <translation type="unfinished"></translation>
+        <translation>V1</translation>
     </message>
     <message>
         <source>V2</source>
-        <translation type="unfinished"></translation>
+        <translation>V2</translation>
     </message>
     <message>
         <source>AND Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter ET</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>(instant)</source>
-        <translation type="unfinished"></translation>
+        <translation>(instantané)</translation>
     </message>
     <message>
         <source> (infinite)</source>
-        <translation type="unfinished"></translation>
+        <translation> (infini)</translation>
     </message>
 </context>
 <context>
@@ -3978,425 +4031,427 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     <name>MainWindow</name>
     <message>
         <source>Cannot load file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le fichier %1.</translation>
     </message>
     <message>
         <source>No model %1 to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle %1 à imprimer.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier chargé</translation>
     </message>
     <message>
         <source>No radio file to print from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier radio à imprimer.</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Show this message again at next startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher de nouveau ce message au prochain démarrage ?</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>The classic plindrake9x icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Le thème d&apos;icônes classique plindrake9x</translation>
     </message>
     <message>
         <source>Sorvelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvelt</translation>
     </message>
     <message>
         <source>Yellow round honey sweet icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème d&apos;icônes rond, jaune et doux comme le miel</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>A monochrome black icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Un thème d&apos;icônes monochrome noir</translation>
     </message>
     <message>
         <source>MonoBlue</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoBlue</translation>
     </message>
     <message>
         <source>A monochrome blue icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Un thème d&apos;icônes monochrome bleu</translation>
     </message>
     <message>
         <source>MonoWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoWhite</translation>
     </message>
     <message>
         <source>A monochrome white icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Un thème d&apos;icônes monochrome blanc</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites</translation>
     </message>
     <message>
         <source>Use small toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser de petites icônes de barre d&apos;outils</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales</translation>
     </message>
     <message>
         <source>Use normal size toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des icônes de barre d&apos;outils de taille normale</translation>
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes</translation>
     </message>
     <message>
         <source>Use big toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser de grandes icônes de barre d&apos;outils</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grandes</translation>
     </message>
     <message>
         <source>Use huge toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser de très grandes icônes de barre d&apos;outils</translation>
     </message>
     <message>
         <source>Set Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue des menus</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Use default system language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la langue par défaut du système.</translation>
     </message>
     <message>
         <source>Use %1 language (some translations may not be complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la langue %1 (certaines traductions peuvent être incomplètes).</translation>
     </message>
     <message>
         <source>Open Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de modèles et paramètres</translation>
     </message>
     <message>
         <source>Synchronize SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser la carte SD</translation>
     </message>
     <message>
         <source>Read Firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le firmware depuis la radio</translation>
     </message>
     <message>
         <source>Read Models and Settings from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les modèles et paramètres depuis la radio</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Set Icon Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le thème d&apos;icônes</translation>
     </message>
     <message>
         <source>Set Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la taille des icônes</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/Écriture</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2 - Profile: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio : %2 - Profil : %3</translation>
     </message>
     <message>
         <source>Kelvra Home Page: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil Kelvra : &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The Kelvra Plindrake project was originally forked from &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet Kelvra Plindrake est à l&apos;origine un dérivé de &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt;</translation>
     </message>
     <message>
         <source>If you&apos;ve found this program useful, please support by &lt;a href=&apos;%1&apos;&gt;donating&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ce programme vous est utile, soutenez-le en &lt;a href=&apos;%1&apos;&gt;faisant un don&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright The Plindrake developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright Les développeurs de Plindrake</translation>
     </message>
     <message>
         <source>About Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Plindrake</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier enregistré</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>There are unsaved file changes which you may lose when switching radio types.
 
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modifications de fichiers non enregistrées peuvent être perdues en changeant de type de radio.
+
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2</translation>
     </message>
     <message>
         <source>New Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle radio</translation>
     </message>
     <message>
         <source> - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation> - Copie</translation>
     </message>
     <message>
         <source>Plindrake :: Open files warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Avertissement sur les fichiers ouverts</translation>
     </message>
     <message>
         <source>Please save or close modified file(s) before deleting the active profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez enregistrer ou fermer les fichiers modifiés avant de supprimer le profil actif.</translation>
     </message>
     <message>
         <source>Not possible to remove profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le profil</translation>
     </message>
     <message>
         <source>The default profile can not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil par défaut ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>Confirm Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression du profil</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &quot;%1&quot; radio profile? There is no way to undo this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le profil radio « %1 » ? Cette action est irréversible !</translation>
     </message>
     <message>
         <source>Models and Settings read</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles et paramètres lus</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers</translation>
     </message>
     <message>
         <source>Read Radio Firmware to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le firmware de la radio vers un fichier</translation>
     </message>
     <message>
         <source>This function is not yet implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction n&apos;est pas encore implémentée</translation>
     </message>
     <message>
         <source>Save Radio Backup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sauvegarde de la radio dans un fichier</translation>
     </message>
     <message>
         <source>No local SD structure path configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun chemin de structure SD locale configuré !</translation>
     </message>
     <message>
         <source>No Radio or SD card detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune radio ni carte SD détectée !</translation>
     </message>
     <message>
         <source> :: Options</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Options</translation>
     </message>
     <message>
         <source>Local Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier local :</translation>
     </message>
     <message>
         <source>Radio Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier radio :</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to radio folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Dans les deux sens, vers le dossier radio d&apos;abord</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to local folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Dans les deux sens, vers le dossier local d&apos;abord</translation>
     </message>
     <message>
         <source> %1  Only from local folder to radio folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Uniquement du dossier local vers le dossier radio</translation>
     </message>
     <message>
         <source> %1  Only from radio folder to local folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Uniquement du dossier radio vers le dossier local</translation>
     </message>
     <message>
         <source>How to handle overwriting files which already exist in the destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment traiter l&apos;écrasement des fichiers qui existent déjà dans le dossier de destination.</translation>
     </message>
     <message>
         <source>Copy only if newer and different (compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier seulement si plus récent et différent (comparer le contenu)</translation>
     </message>
     <message>
         <source>Copy only if newer (do not compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier seulement si plus récent (sans comparer le contenu)</translation>
     </message>
     <message>
         <source>Copy only if different (ignore file time stamps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier seulement si différent (ignorer les dates des fichiers)</translation>
     </message>
     <message>
         <source>Always copy (force overwite existing files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours copier (écraser les fichiers existants)</translation>
     </message>
     <message>
         <source>Any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute taille</translation>
     </message>
     <message>
         <source>Skip files larger than this size. Enter zero for unlimited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les fichiers plus grands que cette taille. Saisir zéro pour illimité.</translation>
     </message>
     <message>
         <source>Test-run only</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai seulement</translation>
     </message>
     <message>
         <source>Run as normal but do not actually copy anything. Useful for verifying results before real sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter normalement mais sans rien copier. Utile pour vérifier les résultats avant la vraie synchronisation.</translation>
     </message>
     <message>
         <source>Sync. Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de synchro :</translation>
     </message>
     <message>
         <source>Existing Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers existants :</translation>
     </message>
     <message>
         <source>Max. File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille max. de fichier :</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> Mo</translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> Ko</translation>
     </message>
     <message>
         <source>Source and destination folders are the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers source et destination sont identiques !</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source introuvable : %1</translation>
     </message>
     <message>
         <source>Destination folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination introuvable : %1</translation>
     </message>
     <message>
         <source> :: Error</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Erreur</translation>
     </message>
     <message>
         <source> :: Progress</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Progression</translation>
     </message>
     <message>
         <source>Unknown server failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec inconnu du serveur, réessayez plus tard</translation>
     </message>
     <message>
         <source>Not enough flash available on this board for all the selected options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de mémoire flash sur cette carte pour toutes les options choisies</translation>
     </message>
     <message>
         <source>Compilation server temporary failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec temporaire du serveur de compilation, réessayez plus tard</translation>
     </message>
     <message>
         <source>Compilation server too busy, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de compilation trop occupé, réessayez plus tard</translation>
     </message>
     <message>
         <source>Compilation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de compilation</translation>
     </message>
     <message>
         <source>Invalid firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware invalide</translation>
     </message>
     <message>
         <source>Invalid board</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte invalide</translation>
     </message>
     <message>
         <source>Invalid language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue invalide</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mises à jour</translation>
     </message>
     <message>
         <source>New release available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible</translation>
     </message>
     <message>
         <source>A new release of Plindrake is available, please check the &lt;a href=&apos;%1&apos;&gt;Kelvra website!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de Plindrake est disponible, consultez le &lt;a href=&apos;%1&apos;&gt;site Kelvra !&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No updates available at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour disponible pour le moment.</translation>
     </message>
     <message>
         <source>Firmware %1 does not seem to have ever been downloaded.
@@ -4404,7 +4459,11 @@ Version %2 is available.
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware %1 ne semble jamais avoir été téléchargé.
+La version %2 est disponible.
+Voulez-vous la télécharger maintenant ?
+
+Nous vous conseillons de lire les notes de version avec le bouton ci-dessous pour connaître les changements qui peuvent vous concerner.</translation>
     </message>
     <message>
         <source>A new version of %1 firmware is available:
@@ -4414,64 +4473,71 @@ We recommend you view the release notes using the button below to learn about an
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version du firmware %1 est disponible :
+  - actuelle : %2
+  - nouvelle : %3
+
+Voulez-vous la télécharger maintenant ?
+
+Nous vous conseillons de lire les notes de version avec le bouton ci-dessous pour connaître les changements qui peuvent vous concerner.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version</translation>
     </message>
     <message>
         <source>Do you want to download version %1 now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous télécharger la version %1 maintenant ?</translation>
     </message>
     <message>
         <source>Ignore this version %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer cette version %1 ?</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher les mises à jour.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>The downloaded file %1 is not a valid firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé %1 n&apos;est pas une image de firmware valide.</translation>
     </message>
     <message>
         <source>The downloaded firmware (%1) is not made for this radio (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware téléchargé (%1) n&apos;est pas prévu pour cette radio (%2).</translation>
     </message>
     <message>
         <source>The downloaded firmware does not fit into the flash memory of this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware téléchargé ne tient pas dans la mémoire flash de cette radio.</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture du fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Do you want to write the firmware to the radio now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous écrire le firmware dans la radio maintenant ?</translation>
     </message>
     <message>
         <source>Would you like to launch the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous lancer l&apos;installateur ?</translation>
     </message>
     <message>
         <source>No download server is set, so updates cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de téléchargement n&apos;est défini, les mises à jour ne peuvent pas être vérifiées.</translation>
     </message>
 </context>
 <context>
@@ -4480,236 +4546,244 @@ We recommend you view the release notes using the button below to learn about an
         <source>%n Model(s)</source>
         <comment>As in &quot;Copy 3 Models&quot; or &quot;Cut 1 Model&quot; or &quot;Delete 3 Models&quot; action).</comment>
         <extracomment>Model actions of the selection, e.g. &quot;Copy 2 Model(s)&quot;, &quot;Cut 1 Model(s)&quot;, &quot;Delete 3 Model(s)&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modèle</numerusform>
+            <numerusform>%n modèles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Model(s)</source>
         <comment>As in &quot;Paste 3 Models&quot; or &quot;Insert 1 Model.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modèle</numerusform>
+            <numerusform>%n modèles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Category(ies)</source>
         <comment>As in &quot;Delete 3 Categories&quot; or &quot;Delete 1 Category.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n catégorie</numerusform>
+            <numerusform>%n catégories</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <source>Rename Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la catégorie</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le modèle</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <source>Show Category Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d&apos;outils des catégories</translation>
     </message>
     <message>
         <source>Show Radio Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d&apos;outils de la radio</translation>
     </message>
     <message>
         <source>Show Model Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre d&apos;outils des modèles</translation>
     </message>
     <message>
         <source>free bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>octets libres</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Cannot save %1: its models and settings belong to another radio type (%2) and were not converted. Select a radio profile of that type to save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : ses modèles et paramètres appartiennent à un autre type de radio (%2) et n&apos;ont pas été convertis. Choisissez un profil radio de ce type pour les enregistrer.</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
     </message>
     <message>
         <source>%1 has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected radio type (%1) is not compatible with file %3 (from %2), models and settings need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Le type de radio choisi (%1) n&apos;est pas compatible avec le fichier %3 (de %2), les modèles et paramètres doivent être convertis.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do you wish to continue with the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous poursuivre la conversion ?</translation>
     </message>
     <message>
         <source>Choose &lt;i&gt;Apply&lt;/i&gt; to convert the file, or &lt;i&gt;Close&lt;/i&gt; to close it without conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez &lt;i&gt;Appliquer&lt;/i&gt; pour convertir le fichier, ou &lt;i&gt;Fermer&lt;/i&gt; pour le fermer sans conversion.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The conversion generated some important messages, please review them below.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;La conversion a produit des messages importants, veuillez les lire ci-dessous.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plindrake :: Conversion Result for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Résultat de la conversion de %1</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte SD de la radio Horus introuvable !</translation>
     </message>
     <message>
         <source>Models and Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles et paramètres écrits</translation>
     </message>
     <message>
         <source>Cannot write temporary file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier temporaire !</translation>
     </message>
     <message>
         <source>Open backup Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sauvegarde de modèles et paramètres</translation>
     </message>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1 introuvable !</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture du fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Error reading file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle catégorie</translation>
     </message>
     <message>
         <source>Category index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de catégorie hors limites.</translation>
     </message>
     <message>
         <source>Cannot delete the last category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la dernière catégorie.</translation>
     </message>
     <message>
         <source>This category is not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette catégorie n&apos;est pas vide !</translation>
     </message>
     <message>
         <source>Cannot insert model, last model in list would be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;insérer le modèle, le dernier modèle de la liste serait supprimé.</translation>
     </message>
     <message>
         <source>Cannot add model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le modèle, aucun emplacement de modèle libre.</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau modèle</translation>
     </message>
     <message>
         <source>Cannot duplicate model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de dupliquer le modèle, aucun emplacement de modèle libre.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected model(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer le modèle sélectionné ?</numerusform>
+            <numerusform>Supprimer les %n modèles sélectionnés ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected category(ies)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer la catégorie sélectionnée ?</numerusform>
+            <numerusform>Supprimer les %n catégories sélectionnées ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot paste model, out of available model slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de coller le modèle, plus d&apos;emplacement de modèle libre.</translation>
     </message>
     <message>
         <source>You are replacing an existing model, are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous remplacez un modèle existant, êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Do you want to overwrite radio general settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous écraser les paramètres généraux de la radio ?</translation>
     </message>
     <message>
         <source>Editing model %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du modèle %1 : </translation>
     </message>
     <message>
         <source>No model %1 in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle %1 dans ce fichier.</translation>
     </message>
     <message>
         <source>Printing is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>%1 holds no model backup for this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune sauvegarde de modèle pour cette radio.</translation>
     </message>
     <message>
         <source>Cannot load %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1 :</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:
 %1
 
 Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces valeurs ne peuvent pas être enregistrées pour cette radio :
+%1
+
+Enregistrer quand même ? Chacune est alors écrite selon le codage de la radio (0 pour une valeur sans code).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été enregistré avec ces valeurs modifiées :
+%2</translation>
     </message>
     <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient des modèles écartés lors du chargement : %2.
+L&apos;enregistrer par-dessus les supprime du fichier. Enregistrer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -4727,111 +4801,111 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>MixerDialog</name>
     <message>
         <source>DEST -&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DEST -&gt; %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>The source for the mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>La source du mixage</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le trim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Include DR/Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure DR/Expo</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases de vol</translation>
     </message>
     <message>
         <source>Click to access popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour ouvrir le menu contextuel</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>1 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bip</translation>
     </message>
     <message>
         <source>2 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bips</translation>
     </message>
     <message>
         <source>3 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bips</translation>
     </message>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplex</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUTER</translation>
     </message>
     <message>
         <source>MULTIPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>MULTIPLIER</translation>
     </message>
     <message>
         <source>REPLACE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMPLACER</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
 </context>
 <context>
@@ -4857,35 +4931,35 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>MixesPanel</name>
     <message>
         <source>Clear Mixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les mixages</translation>
     </message>
     <message>
         <source>Not enough available mixers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de mixages disponibles !</translation>
     </message>
     <message>
         <source>Delete Selected Mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les mixages sélectionnés ?</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Toggle highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Basculer la surbrillance</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Clear Mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les mixages ?</translation>
     </message>
     <message>
         <source>Really clear all the mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les mixages ?</translation>
     </message>
 </context>
 <context>
@@ -4903,58 +4977,58 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>ModelEdit</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuler</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Heli</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélico</translation>
     </message>
     <message>
         <source>Flight Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases de vol</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées</translation>
     </message>
     <message>
         <source>Mixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixages</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties</translation>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes</translation>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Inters logiques</translation>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions spéciales</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémesure</translation>
     </message>
 </context>
 <context>
     <name>ModelPrinter</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -4970,11 +5044,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Y</source>
@@ -4986,11 +5060,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>bytes</source>
@@ -5006,7 +5080,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions globales</translation>
     </message>
     <message>
         <source>Step</source>
@@ -5022,23 +5096,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentiel</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra fin</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossier</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5058,7 +5132,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Trim idle only</source>
@@ -5066,7 +5140,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Reversed</source>
@@ -5090,23 +5164,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Countdown</source>
@@ -5118,7 +5192,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistant</translation>
     </message>
     <message>
         <source>Tmr</source>
@@ -5126,19 +5200,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux</translation>
     </message>
     <message>
         <source>Beeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bips</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibreur</translation>
     </message>
     <message>
         <source>Flight</source>
@@ -5150,7 +5224,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Voies</translation>
     </message>
     <message>
         <source>Frame length</source>
@@ -5158,23 +5232,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>PPM delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai PPM</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarité</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Récepteur</translation>
     </message>
     <message>
         <source>Radio protocol</source>
@@ -5186,59 +5260,59 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;option</translation>
     </message>
     <message>
         <source>Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-type</translation>
     </message>
     <message>
         <source>RF Output Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance d&apos;émission RF</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémesure</translation>
     </message>
     <message>
         <source>Master/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/Jack</translation>
     </message>
     <message>
         <source>Slave/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève/Jack</translation>
     </message>
     <message>
         <source>Master/SBUS Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/Module SBUS</translation>
     </message>
     <message>
         <source>Master/CPPM Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/Module CPPM</translation>
     </message>
     <message>
         <source>Master/SBUS in battery compartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/SBUS dans le compartiment batterie</translation>
     </message>
     <message>
         <source>Failsafe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode failsafe</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien</translation>
     </message>
     <message>
         <source>No Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;impulsions</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>No pulses</source>
@@ -5246,35 +5320,35 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter</translation>
     </message>
     <message>
         <source>NoTrim</source>
@@ -5294,11 +5368,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Warn</source>
@@ -5310,7 +5384,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases de vol</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -5318,7 +5392,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source> missing</source>
@@ -5342,39 +5416,39 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (câble)</translation>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -5386,35 +5460,35 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Totalise</source>
@@ -5422,11 +5496,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -5434,19 +5508,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus bas</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus haut</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>F</source>
@@ -5458,7 +5532,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Inst</source>
@@ -5466,7 +5540,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -5490,15 +5564,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Préc.</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pales</translation>
     </message>
     <message>
         <source>Multi</source>
@@ -5506,7 +5580,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>A/Offset</source>
@@ -5514,7 +5588,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Persist</source>
@@ -5522,7 +5596,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive</translation>
     </message>
     <message>
         <source>Log</source>
@@ -5534,15 +5608,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -5576,135 +5650,135 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>Module</name>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message>
         <source>Multi Radio Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole Multi</translation>
     </message>
     <message>
         <source>Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-type</translation>
     </message>
     <message>
         <source>WARNING: Requires non-certified R9M firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION : nécessite un firmware R9M non certifié !</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>No Pulses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;impulsions</translation>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Récepteur</translation>
     </message>
     <message>
         <source>Failsafe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode failsafe</translation>
     </message>
     <message>
         <source>Master/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/Jack</translation>
     </message>
     <message>
         <source>Slave/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève/Jack</translation>
     </message>
     <message>
         <source>Master/SBUS Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/Module SBUS</translation>
     </message>
     <message>
         <source>Master/CPPM Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/Module CPPM</translation>
     </message>
     <message>
         <source>Master/SBUS in battery compartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître/SBUS dans le compartiment batterie</translation>
     </message>
     <message>
         <source>Trainer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode écolage</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Receiver No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de récepteur</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Négative</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarité</translation>
     </message>
     <message>
         <source>RF Output Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance d&apos;émission RF</translation>
     </message>
     <message>
         <source>WARNING: changing RF Output Power needs RE-BIND</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION : changer la puissance RF nécessite un nouvel appairage</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Voies</translation>
     </message>
     <message>
         <source>PPM delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai PPM</translation>
     </message>
     <message>
         <source>PPM Frame Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de trame PPM</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne</translation>
     </message>
     <message>
         <source>Ext. + Int.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. + Int.</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne</translation>
     </message>
     <message>
         <source>Option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;option</translation>
     </message>
     <message>
         <source>Open Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>Drain ouvert</translation>
     </message>
     <message>
         <source>Push Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-pull</translation>
     </message>
     <message>
         <source>Output type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de sortie</translation>
     </message>
 </context>
 <context>
@@ -5775,11 +5849,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Négative</translation>
     </message>
     <message>
         <source>has no module slot on the target radio</source>
@@ -5794,23 +5868,23 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>ModulePanel</name>
     <message>
         <source>Ext. + Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. + Int</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien</translation>
     </message>
     <message>
         <source>No Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;impulsions</translation>
     </message>
 </context>
 <context>
@@ -5821,7 +5895,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>EEprom Size</source>
@@ -5865,7 +5939,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inter</translation>
     </message>
     <message>
         <source>Countdown</source>
@@ -5905,27 +5979,27 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclique long.</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclique lat.</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas collectif</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Phases de vol</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -5953,19 +6027,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Préc.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Popup</source>
@@ -5973,7 +6047,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées</translation>
     </message>
     <message>
         <source>Mixers</source>
@@ -5981,11 +6055,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>PPM</source>
@@ -5993,7 +6067,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -6001,7 +6075,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrim</translation>
     </message>
     <message>
         <source>Direct</source>
@@ -6009,7 +6083,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -6017,7 +6091,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Inters logiques</translation>
     </message>
     <message>
         <source>L%1</source>
@@ -6025,27 +6099,27 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions spéciales</translation>
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémesure</translation>
     </message>
     <message>
         <source>Analogs</source>
@@ -6053,15 +6127,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message>
         <source>RSSI Alarms</source>
@@ -6081,11 +6155,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimétrie</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du vario</translation>
     </message>
     <message>
         <source>Vario limits &gt;</source>
@@ -6113,19 +6187,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre supérieure</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de tension</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;altitude</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Serial protocol</source>
@@ -6137,23 +6211,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh persistants</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de courant</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pales</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Telemetry Sensors</source>
@@ -6209,11 +6283,11 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>Plindrake</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
@@ -6233,7 +6307,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers</translation>
     </message>
     <message>
         <source>Radio and Models settings</source>
@@ -6246,7 +6320,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
@@ -6372,7 +6446,7 @@ Do you want to import them?</source>
     <name>RadioData</name>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
@@ -6435,7 +6509,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>New</source>
@@ -6479,7 +6553,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte SD de la radio Horus introuvable !</translation>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
@@ -6532,7 +6606,7 @@ Do you want to import them?</source>
     <name>RadioOutputsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>View:</source>
@@ -6540,7 +6614,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Inters logiques</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -6682,11 +6756,11 @@ s</source>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -6722,7 +6796,7 @@ s</source>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist.</translation>
     </message>
     <message>
         <source>GPS Alt</source>
@@ -6730,11 +6804,11 @@ s</source>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>Vfas</source>
@@ -6858,7 +6932,7 @@ s</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>s</source>
@@ -6866,43 +6940,43 @@ s</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>I</source>
@@ -6928,15 +7002,15 @@ s</source>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>SRC</source>
@@ -7035,11 +7109,11 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>THs</source>
@@ -7055,7 +7129,7 @@ s</source>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>One</source>
@@ -7063,7 +7137,7 @@ s</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémesure</translation>
     </message>
     <message>
         <source>SW</source>
@@ -7119,11 +7193,11 @@ s</source>
     <name>RudderPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
@@ -7139,7 +7213,8 @@ s</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l&apos;ouverture du fichier %1 :
+%2.</translation>
     </message>
     <message>
         <source>Error opening file %1 in write mode:
@@ -7164,15 +7239,15 @@ s</source>
     <name>SensorData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kts</source>
@@ -7180,19 +7255,19 @@ s</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>f</source>
@@ -7208,19 +7283,19 @@ s</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dB</source>
@@ -7232,15 +7307,15 @@ s</source>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>hours</source>
@@ -7263,58 +7338,58 @@ s</source>
     <name>Setup</name>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono 3</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentiel</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra fin</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grossier</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
     <name>SetupPanel</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono %1</translation>
     </message>
     <message>
         <source>THR</source>
-        <translation type="unfinished"></translation>
+        <translation>THR</translation>
     </message>
 </context>
 <context>
@@ -7559,7 +7634,7 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -7709,7 +7784,7 @@ The default is configured in the chosen Radio Profile.</source>
     <name>Storage</name>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1 introuvable !</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -7919,548 +7994,548 @@ Error: %2</source>
     <name>TelemetryAnalog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Volts (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volts (V)</translation>
     </message>
     <message>
         <source>Amps (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampères (A)</translation>
     </message>
     <message>
         <source>Speed (m/s or ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (m/s ou ft/s)</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brut (-)</translation>
     </message>
     <message>
         <source>Speed (km/h or miles/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (km/h ou miles/h)</translation>
     </message>
     <message>
         <source>Meters (m or ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres (m ou ft)</translation>
     </message>
     <message>
         <source>Temp (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. (°)</translation>
     </message>
     <message>
         <source>Fuel (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant (%)</translation>
     </message>
     <message>
         <source>mAmps (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>mAmpères (mA)</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Alarm 1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme 1    </translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme 2</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCustomScreen</name>
     <message>
         <source>Custom Screen Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;écran personnalisé</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
 </context>
 <context>
     <name>TelemetryPanel</name>
     <message>
         <source>Telemetry screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de télémesure %1</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme 2</translation>
     </message>
     <message>
         <source>Disable telemetry audio warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les alertes sonores de télémesure</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Altimétrie</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du vario</translation>
     </message>
     <message>
         <source>Vario limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites du vario</translation>
     </message>
     <message>
         <source>Sink Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Descente max</translation>
     </message>
     <message>
         <source>Sink Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Descente min</translation>
     </message>
     <message>
         <source>Climb Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée min</translation>
     </message>
     <message>
         <source>Climb Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Montée max</translation>
     </message>
     <message>
         <source>Center Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence au centre</translation>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre supérieure</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de tension</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;altitude</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Serial Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole série</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>FAS Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage FAS</translation>
     </message>
     <message>
         <source> A</source>
-        <translation type="unfinished"></translation>
+        <translation> A</translation>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur mAh</translation>
     </message>
     <message>
         <source> mAh</source>
-        <translation type="unfinished"></translation>
+        <translation> mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh persistants</translation>
     </message>
     <message>
         <source>Volt source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de tension</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source de courant</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pales</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteurs</translation>
     </message>
     <message>
         <source>Disable multi sensor handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la gestion multi-capteurs</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (câble)</translation>
     </message>
     <message>
         <source>Low Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme basse</translation>
     </message>
     <message>
         <source>Critical Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme critique</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High (non pris en charge)</translation>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySensorPanel</name>
     <message>
         <source>-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus bas</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus haut</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Totalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaliser</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist.</translation>
     </message>
     <message>
         <source>Cells Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur d&apos;éléments :</translation>
     </message>
     <message>
         <source>GPS Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur GPS :</translation>
     </message>
     <message>
         <source>Alt. Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur d&apos;alt. :</translation>
     </message>
     <message>
         <source>Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur :</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brut (-)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>ft/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>US fl.Oz.</source>
-        <translation type="unfinished"></translation>
+        <translation>US fl.Oz.</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pales</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur</translation>
     </message>
     <message>
         <source>Auto Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage auto</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistant</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs</translation>
     </message>
 </context>
 <context>
@@ -8487,7 +8562,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Db</source>
@@ -8499,11 +8574,11 @@ Error: %2</source>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -8523,7 +8598,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -8543,7 +8618,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -8579,7 +8654,7 @@ Error: %2</source>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>GAlt</source>
@@ -8633,7 +8708,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuler</translation>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
@@ -8685,11 +8760,11 @@ Timestamp</source>
     <name>ThrottlePage</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
@@ -8715,7 +8790,7 @@ Timestamp</source>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrono %1</translation>
     </message>
 </context>
 <context>
@@ -8731,7 +8806,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
@@ -8742,94 +8817,94 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>TimerPanel</name>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencieux</translation>
     </message>
     <message>
         <source>Beeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bips</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibreur</translation>
     </message>
     <message>
         <source>Not persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Non persistant</translation>
     </message>
     <message>
         <source>Persistent (flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistant (vol)</translation>
     </message>
     <message>
         <source>Persistent (manual reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Persistant (RAZ manuelle)</translation>
     </message>
 </context>
 <context>
     <name>Trainer</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>+= (Sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>+= (Somme)</translation>
     </message>
     <message>
         <source>:= (Replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>:= (Remplacer)</translation>
     </message>
     <message>
         <source>chn1</source>
-        <translation type="unfinished"></translation>
+        <translation>chn1</translation>
     </message>
     <message>
         <source>chn2</source>
-        <translation type="unfinished"></translation>
+        <translation>chn2</translation>
     </message>
     <message>
         <source>chn3</source>
-        <translation type="unfinished"></translation>
+        <translation>chn3</translation>
     </message>
     <message>
         <source>chn4</source>
-        <translation type="unfinished"></translation>
+        <translation>chn4</translation>
     </message>
 </context>
 <context>
@@ -8858,23 +8933,23 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle %1</translation>
     </message>
 </context>
 <context>
@@ -9380,7 +9455,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -9396,7 +9471,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9416,7 +9491,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun joystick trouvé</translation>
     </message>
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
