@@ -2771,7 +2771,7 @@ Ils valent pour tous les modèles de la même EEPROM.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normales</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Long</source>
@@ -4747,14 +4747,14 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message numerus="yes">
         <source>Delete %n selected model(s)?</source>
         <translation>
-            <numerusform>Supprimer le modèle sélectionné ?</numerusform>
+            <numerusform>Supprimer %n modèle sélectionné ?</numerusform>
             <numerusform>Supprimer les %n modèles sélectionnés ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected category(ies)?</source>
         <translation>
-            <numerusform>Supprimer la catégorie sélectionnée ?</numerusform>
+            <numerusform>Supprimer %n catégorie sélectionnée ?</numerusform>
             <numerusform>Supprimer les %n catégories sélectionnées ?</numerusform>
         </translation>
     </message>
@@ -6778,7 +6778,7 @@ s</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Temps</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Timer1</source>
@@ -9544,7 +9544,7 @@ Ne l&apos;utilisez que si vous savez ce que vous faites. Il n&apos;y a aucune v�
     </message>
     <message>
         <source>Start</source>
-        <translation>Début</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Ok</source>
