@@ -5,7 +5,7 @@
     <name>AileronsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -28,7 +28,7 @@
     <name>AirbrakesPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -338,7 +338,7 @@ Mode 4:
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -470,7 +470,7 @@ Mode 4:
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -543,47 +543,47 @@ Mode 4:
     <name>Channels</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrimm</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>PPM Center</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-Mitte</translation>
     </message>
     <message>
         <source>Linear Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Subtrimm</translation>
     </message>
     <message>
         <source>CH%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>INV</translation>
     </message>
 </context>
 <context>
@@ -766,279 +766,279 @@ Mode 4:
     <name>CurveData</name>
     <message>
         <source>CV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV</translation>
     </message>
 </context>
 <context>
     <name>CurveGroup</name>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff</translation>
     </message>
     <message>
         <source>Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Expo</translation>
     </message>
     <message>
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>Funk</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
 </context>
 <context>
     <name>CurveReference</name>
     <message>
         <source>Diff(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff(%1)</translation>
     </message>
     <message>
         <source>Expo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expo(%1)</translation>
     </message>
     <message>
         <source>Function(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion(%1)</translation>
     </message>
     <message>
         <source>Curve(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve(%1)</translation>
     </message>
 </context>
 <context>
     <name>Curves</name>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve %1</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup-Menü verfügbar</translation>
     </message>
     <message>
         <source>%1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Single Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Expo</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=-f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisch f(x)=-f(-x)</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisch f(x)=f(-x)</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurventyp</translation>
     </message>
     <message>
         <source>Fixed X</source>
-        <translation type="unfinished"></translation>
+        <translation>Festes X</translation>
     </message>
     <message>
         <source>Custom X</source>
-        <translation type="unfinished"></translation>
+        <translation>Freies X</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geglättet</translation>
     </message>
     <message>
         <source>Curve name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenname</translation>
     </message>
     <message>
         <source>Curve Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvengenerator</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeffizient</translation>
     </message>
     <message>
         <source>Y at X=-100</source>
-        <translation type="unfinished"></translation>
+        <translation>Y bei X=-100</translation>
     </message>
     <message>
         <source>Y at X=0</source>
-        <translation type="unfinished"></translation>
+        <translation>Y bei X=0</translation>
     </message>
     <message>
         <source>Y at X=100</source>
-        <translation type="unfinished"></translation>
+        <translation>Y bei X=100</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>x&gt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&gt;0</translation>
     </message>
     <message>
         <source>x&lt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&lt;0</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgröße</translation>
     </message>
     <message>
         <source>Editing curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeite Kurve %1</translation>
     </message>
     <message>
         <source>Not enough free points in EEPROM to store the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freie Punkte im EEPROM, um die Kurve zu speichern.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kurven löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to reset curve %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Kurve %1 wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all curves?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Kurven zurücksetzen?</translation>
     </message>
 </context>
 <context>
     <name>CustomFunctionData</name>
     <message>
         <source>Override %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersteuern</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler</translation>
     </message>
     <message>
         <source>Trainer RUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler RUD</translation>
     </message>
     <message>
         <source>Trainer ELE</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler ELE</translation>
     </message>
     <message>
         <source>Trainer THR</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler THR</translation>
     </message>
     <message>
         <source>Trainer AIL</source>
-        <translation type="unfinished"></translation>
+        <translation>Schüler AIL</translation>
     </message>
     <message>
         <source>Instant Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort-Trimmung</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Set Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1 setzen</translation>
     </message>
     <message>
         <source>Vario</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario</translation>
     </message>
     <message>
         <source>Play Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel abspielen</translation>
     </message>
     <message>
         <source>Play Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beides abspielen</translation>
     </message>
     <message>
         <source>Play Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert ansagen</translation>
     </message>
     <message>
         <source>Play Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript ausführen</translation>
     </message>
     <message>
         <source>SD Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Protokolle</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Background Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmusik</translation>
     </message>
     <message>
         <source>Background Music Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmusik Pause</translation>
     </message>
     <message>
         <source>Adjust %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anpassen</translation>
     </message>
     <message>
         <source>SetFailsafe Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Failsafe setzen int. Modul</translation>
     </message>
     <message>
         <source>SetFailsafe Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Failsafe setzen ext. Modul</translation>
     </message>
     <message>
         <source>RangeCheck Int. Module</source>
@@ -1082,7 +1082,7 @@ Mode 4:
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Rotary Encoder</source>
@@ -1102,7 +1102,7 @@ Mode 4:
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Value </source>
@@ -1133,64 +1133,65 @@ Mode 4:
     <name>CustomFunctionsPanel</name>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>GF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GF%1</translation>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>GVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Unable to find or open sound file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sounddatei nicht gefunden oder nicht zu öffnen:
+%1</translation>
     </message>
     <message>
         <source>Error occurred while trying to play sound, possibly the file is already opened. (Err: %1 [%2])</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abspielen des Sounds, möglicherweise ist die Datei bereits geöffnet. (Fehler: %1 [%2])</translation>
     </message>
 </context>
 <context>
@@ -1315,7 +1316,7 @@ Mode 4:
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board!</source>
@@ -1323,7 +1324,7 @@ Mode 4:
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Switch </source>
@@ -1395,7 +1396,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Clear the output window of all text.</source>
@@ -1457,90 +1458,90 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>ExpoData</name>
     <message>
         <source>INP</source>
-        <translation type="unfinished"></translation>
+        <translation>INP</translation>
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
     <name>ExpoDialog</name>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bearbeiten</translation>
     </message>
     <message>
         <source>Input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Eingangs</translation>
     </message>
     <message>
         <source>Line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Zeile</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Source for the mixer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle für den Mischer.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmung einbeziehen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphasen</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup-Menü verfügbar</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Stick Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Knüppelseite</translation>
     </message>
     <message>
         <source>NEG</source>
-        <translation type="unfinished"></translation>
+        <translation>NEG</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE</translation>
     </message>
 </context>
 <context>
@@ -2027,7 +2028,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>FlapsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -2094,7 +2095,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Choose Radio Backup file</source>
@@ -2102,7 +2103,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
@@ -2191,7 +2192,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
@@ -2199,7 +2200,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>The firmware file is not valid.</source>
@@ -2367,105 +2368,105 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FlightModeData</name>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
 </context>
 <context>
     <name>FlightModePanel</name>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup-Menü verfügbar</translation>
     </message>
     <message>
         <source>Trim disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmung deaktiviert</translation>
     </message>
     <message>
         <source>Own Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Trimmung</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmung aus Flugphase %1 verwenden</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1 + Own Trim as an offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmung aus Flugphase %1 + eigene Trimmung als Offset verwenden</translation>
     </message>
     <message>
         <source>Rotary Encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehgeber %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Value source</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertquelle</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachk.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Popup enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup aktiviert</translation>
     </message>
     <message>
         <source>GVAR%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR%1</translation>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0,_</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear all current Flight Mode properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Eigenschaften der aktuellen Flugphase löschen?</translation>
     </message>
 </context>
 <context>
     <name>FlightModesPanel</name>
     <message>
         <source>Flight Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphase %1</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Standard)</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2507,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
@@ -2626,11 +2627,11 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0,_</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0</translation>
     </message>
     <message>
         <source>?.?</source>
@@ -2638,7 +2639,7 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>Own value</source>
@@ -2670,7 +2671,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Global Functions</source>
@@ -2678,7 +2679,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler</translation>
     </message>
     <message>
         <source>Hardware</source>
@@ -2702,7 +2703,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -2728,7 +2729,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Long</source>
@@ -2817,11 +2818,11 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -2853,7 +2854,7 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>2s</source>
@@ -3200,7 +3201,7 @@ Mode 4:
     <name>GeneralSetupPanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -3216,7 +3217,7 @@ Mode 4:
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>English</source>
@@ -3272,7 +3273,7 @@ Mode 4:
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>RotEnc A</source>
@@ -3316,7 +3317,7 @@ Are you sure ?</source>
     <name>GyroPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
@@ -3363,7 +3364,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>S-Port Mirror</source>
@@ -3371,7 +3372,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>SBUS Trainer</source>
@@ -3406,7 +3407,7 @@ Are you sure ?</source>
     <name>HardwarePanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3414,11 +3415,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler</translation>
     </message>
     <message>
         <source>None</source>
@@ -3554,23 +3555,23 @@ Are you sure ?</source>
     <name>InputsPanel</name>
     <message>
         <source>Clear All Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Eingänge löschen</translation>
     </message>
     <message>
         <source>Delete Selected Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Eingänge löschen?</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Clear Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge löschen?</translation>
     </message>
     <message>
         <source>Really clear all the inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich alle Eingänge löschen?</translation>
     </message>
 </context>
 <context>
@@ -3613,7 +3614,8 @@ Are you sure ?</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
@@ -3646,41 +3648,41 @@ Are you sure ?</source>
     <name>LimitData</name>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>INV</translation>
     </message>
     <message>
         <source>NOR</source>
-        <translation type="unfinished"></translation>
+        <translation>NOR</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
 </context>
 <context>
     <name>LimitsGroup</name>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
     <name>LineDialog</name>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Set All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle setzen</translation>
     </message>
     <message>
         <source>Invert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle invertieren</translation>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
@@ -3698,134 +3700,134 @@ Are you sure ?</source>
     <name>LogicalSwitchData</name>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>a&gt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;x</translation>
     </message>
     <message>
         <source>a&lt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;x</translation>
     </message>
     <message>
         <source>|a|&gt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>|a|&gt;x</translation>
     </message>
     <message>
         <source>|a|&lt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>|a|&lt;x</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>UND</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>ODER</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>a=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a=b</translation>
     </message>
     <message>
         <source>a!=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a!=b</translation>
     </message>
     <message>
         <source>a&gt;b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;b</translation>
     </message>
     <message>
         <source>a&lt;b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;b</translation>
     </message>
     <message>
         <source>a&gt;=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;=b</translation>
     </message>
     <message>
         <source>a&lt;=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;=b</translation>
     </message>
     <message>
         <source>d&gt;=x</source>
-        <translation type="unfinished"></translation>
+        <translation>d&gt;=x</translation>
     </message>
     <message>
         <source>|d|&gt;=x</source>
-        <translation type="unfinished"></translation>
+        <translation>|d|&gt;=x</translation>
     </message>
     <message>
         <source>a=x</source>
-        <translation type="unfinished"></translation>
+        <translation>a=x</translation>
     </message>
     <message>
         <source>a~x</source>
-        <translation type="unfinished"></translation>
+        <translation>a~x</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsthaltend</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanke</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>LSW</source>
-        <translation type="unfinished"></translation>
+        <translation>LSW</translation>
     </message>
 </context>
 <context>
     <name>LogicalSwitchesPanel</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>V1</source>
-        <translation type="unfinished"></translation>
+        <translation>V1</translation>
     </message>
     <message>
         <source>V2</source>
-        <translation type="unfinished"></translation>
+        <translation>V2</translation>
     </message>
     <message>
         <source>AND Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>UND-Schalter</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>(instant)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sofort)</translation>
     </message>
     <message>
         <source> (infinite)</source>
-        <translation type="unfinished"></translation>
+        <translation> (unbegrenzt)</translation>
     </message>
 </context>
 <context>
@@ -3856,7 +3858,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Fly sessions</source>
@@ -3978,425 +3980,427 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     <name>MainWindow</name>
     <message>
         <source>Cannot load file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>No model %1 to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Modell %1 zum Drucken.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei geladen</translation>
     </message>
     <message>
         <source>No radio file to print from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Senderdatei zum Drucken.</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>Show this message again at next startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung beim nächsten Start wieder anzeigen?</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>The classic plindrake9x icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Das klassische plindrake9x-Symbolthema</translation>
     </message>
     <message>
         <source>Sorvelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvelt</translation>
     </message>
     <message>
         <source>Yellow round honey sweet icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbes, rundes, honigsüßes Symbolthema</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom</translation>
     </message>
     <message>
         <source>A monochrome black icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein monochromes schwarzes Symbolthema</translation>
     </message>
     <message>
         <source>MonoBlue</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoBlue</translation>
     </message>
     <message>
         <source>A monochrome blue icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein monochromes blaues Symbolthema</translation>
     </message>
     <message>
         <source>MonoWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoWhite</translation>
     </message>
     <message>
         <source>A monochrome white icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein monochromes weißes Symbolthema</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Use small toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Symbole in der Werkzeugleiste</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Use normal size toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal große Symbole in der Werkzeugleiste</translation>
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Use big toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Symbole in der Werkzeugleiste</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesig</translation>
     </message>
     <message>
         <source>Use huge toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Riesige Symbole in der Werkzeugleiste</translation>
     </message>
     <message>
         <source>Set Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüsprache festlegen</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Use default system language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Systemsprache verwenden.</translation>
     </message>
     <message>
         <source>Use %1 language (some translations may not be complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache %1 verwenden (manche Übersetzungen sind evtl. unvollständig).</translation>
     </message>
     <message>
         <source>Open Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei mit Modellen und Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Synchronize SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD synchronisieren</translation>
     </message>
     <message>
         <source>Read Firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aus dem Sender lesen</translation>
     </message>
     <message>
         <source>Read Models and Settings from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen aus dem Sender lesen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Set Icon Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolthema festlegen</translation>
     </message>
     <message>
         <source>Set Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolgröße festlegen</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen/Schreiben</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2 - Profile: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Sender: %2 - Profil: %3</translation>
     </message>
     <message>
         <source>Kelvra Home Page: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra-Homepage: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The Kelvra Plindrake project was originally forked from &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt Kelvra Plindrake ist ursprünglich aus &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt; abgespalten worden</translation>
     </message>
     <message>
         <source>If you&apos;ve found this program useful, please support by &lt;a href=&apos;%1&apos;&gt;donating&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihnen dieses Programm nützlich ist, unterstützen Sie es bitte mit einer &lt;a href=&apos;%1&apos;&gt;Spende&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright The Plindrake developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright Die Plindrake-Entwickler</translation>
     </message>
     <message>
         <source>About Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Plindrake</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>There are unsaved file changes which you may lose when switching radio types.
 
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt ungespeicherte Änderungen an Dateien, die beim Wechsel des Sendertyps verloren gehen können.
+
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2</translation>
     </message>
     <message>
         <source>New Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Sender</translation>
     </message>
     <message>
         <source> - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation> - Kopie</translation>
     </message>
     <message>
         <source>Plindrake :: Open files warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Warnung zu geöffneten Dateien</translation>
     </message>
     <message>
         <source>Please save or close modified file(s) before deleting the active profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte speichern oder schließen Sie geänderte Dateien, bevor Sie das aktive Profil löschen.</translation>
     </message>
     <message>
         <source>Not possible to remove profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>The default profile can not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Standardprofil kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Confirm Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des Profils bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &quot;%1&quot; radio profile? There is no way to undo this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Senderprofil „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Models and Settings read</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen gelesen</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Read Radio Firmware to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderfirmware in Datei lesen</translation>
     </message>
     <message>
         <source>This function is not yet implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist noch nicht implementiert</translation>
     </message>
     <message>
         <source>Save Radio Backup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderbackup in Datei speichern</translation>
     </message>
     <message>
         <source>No local SD structure path configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Pfad für die lokale SD-Struktur eingestellt!</translation>
     </message>
     <message>
         <source>No Radio or SD card detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sender und keine SD-Karte erkannt!</translation>
     </message>
     <message>
         <source> :: Options</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Optionen</translation>
     </message>
     <message>
         <source>Local Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Ordner:</translation>
     </message>
     <message>
         <source>Radio Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderordner:</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to radio folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Beide Richtungen, zuerst zum Senderordner</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to local folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Beide Richtungen, zuerst zum lokalen Ordner</translation>
     </message>
     <message>
         <source> %1  Only from local folder to radio folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Nur vom lokalen Ordner zum Senderordner</translation>
     </message>
     <message>
         <source> %1  Only from radio folder to local folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Nur vom Senderordner zum lokalen Ordner</translation>
     </message>
     <message>
         <source>How to handle overwriting files which already exist in the destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie mit Dateien umgegangen wird, die im Zielordner bereits vorhanden sind.</translation>
     </message>
     <message>
         <source>Copy only if newer and different (compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur kopieren, wenn neuer und verschieden (Inhalte vergleichen)</translation>
     </message>
     <message>
         <source>Copy only if newer (do not compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur kopieren, wenn neuer (Inhalte nicht vergleichen)</translation>
     </message>
     <message>
         <source>Copy only if different (ignore file time stamps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur kopieren, wenn verschieden (Zeitstempel ignorieren)</translation>
     </message>
     <message>
         <source>Always copy (force overwite existing files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer kopieren (vorhandene Dateien überschreiben)</translation>
     </message>
     <message>
         <source>Any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige Größe</translation>
     </message>
     <message>
         <source>Skip files larger than this size. Enter zero for unlimited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien überspringen, die größer als diese Größe sind. Null für unbegrenzt.</translation>
     </message>
     <message>
         <source>Test-run only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Testlauf</translation>
     </message>
     <message>
         <source>Run as normal but do not actually copy anything. Useful for verifying results before real sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal ausführen, aber nichts wirklich kopieren. Nützlich, um die Ergebnisse vor der echten Synchronisation zu prüfen.</translation>
     </message>
     <message>
         <source>Sync. Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Richtung:</translation>
     </message>
     <message>
         <source>Existing Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Dateien:</translation>
     </message>
     <message>
         <source>Max. File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Dateigröße:</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source>Source and destination folders are the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell- und Zielordner sind identisch!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Destination folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner nicht gefunden: %1</translation>
     </message>
     <message>
         <source> :: Error</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Fehler</translation>
     </message>
     <message>
         <source> :: Progress</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Fortschritt</translation>
     </message>
     <message>
         <source>Unknown server failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Serverfehler, bitte später erneut versuchen</translation>
     </message>
     <message>
         <source>Not enough flash available on this board for all the selected options</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Platine ist nicht genug Flash für alle gewählten Optionen vorhanden</translation>
     </message>
     <message>
         <source>Compilation server temporary failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilierserver vorübergehend gestört, bitte später erneut versuchen</translation>
     </message>
     <message>
         <source>Compilation server too busy, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilierserver ausgelastet, bitte später erneut versuchen</translation>
     </message>
     <message>
         <source>Compilation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilierfehler</translation>
     </message>
     <message>
         <source>Invalid firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Firmware</translation>
     </message>
     <message>
         <source>Invalid board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Platine</translation>
     </message>
     <message>
         <source>Invalid language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Sprache</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates</translation>
     </message>
     <message>
         <source>New release available</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version verfügbar</translation>
     </message>
     <message>
         <source>A new release of Plindrake is available, please check the &lt;a href=&apos;%1&apos;&gt;Kelvra website!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von Plindrake ist verfügbar, bitte besuchen Sie die &lt;a href=&apos;%1&apos;&gt;Kelvra-Website!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No updates available at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit sind keine Updates verfügbar.</translation>
     </message>
     <message>
         <source>Firmware %1 does not seem to have ever been downloaded.
@@ -4404,7 +4408,11 @@ Version %2 is available.
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware %1 wurde anscheinend noch nie heruntergeladen.
+Version %2 ist verfügbar.
+Möchten Sie sie jetzt herunterladen?
+
+Wir empfehlen, über die Schaltfläche unten die Versionshinweise anzusehen, um wichtige Änderungen zu erfahren.</translation>
     </message>
     <message>
         <source>A new version of %1 firmware is available:
@@ -4414,64 +4422,71 @@ We recommend you view the release notes using the button below to learn about an
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version der Firmware %1 ist verfügbar:
+  - aktuell ist %2
+  - neuer ist %3
+
+Möchten Sie sie jetzt herunterladen?
+
+Wir empfehlen, über die Schaltfläche unten die Versionshinweise anzusehen, um wichtige Änderungen zu erfahren.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>Do you want to download version %1 now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Version %1 jetzt herunterladen?</translation>
     </message>
     <message>
         <source>Ignore this version %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ignorieren?</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates nicht möglich.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>The downloaded file %1 is not a valid firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei %1 ist kein gültiges Firmware-Image.</translation>
     </message>
     <message>
         <source>The downloaded firmware (%1) is not made for this radio (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Firmware (%1) ist nicht für diesen Sender (%2) bestimmt.</translation>
     </message>
     <message>
         <source>The downloaded firmware does not fit into the flash memory of this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Firmware passt nicht in den Flash-Speicher dieses Senders.</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>Do you want to write the firmware to the radio now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Firmware jetzt in den Sender schreiben?</translation>
     </message>
     <message>
         <source>Would you like to launch the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Installationsprogramm starten?</translation>
     </message>
     <message>
         <source>No download server is set, so updates cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Downloadserver eingestellt, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
 </context>
 <context>
@@ -4480,412 +4495,420 @@ We recommend you view the release notes using the button below to learn about an
         <source>%n Model(s)</source>
         <comment>As in &quot;Copy 3 Models&quot; or &quot;Cut 1 Model&quot; or &quot;Delete 3 Models&quot; action).</comment>
         <extracomment>Model actions of the selection, e.g. &quot;Copy 2 Model(s)&quot;, &quot;Cut 1 Model(s)&quot;, &quot;Delete 3 Model(s)&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Modell</numerusform>
+            <numerusform>%n Modelle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Model(s)</source>
         <comment>As in &quot;Paste 3 Models&quot; or &quot;Insert 1 Model.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Modell</numerusform>
+            <numerusform>%n Modelle</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Category(ies)</source>
         <comment>As in &quot;Delete 3 Categories&quot; or &quot;Delete 1 Category.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kategorie</numerusform>
+            <numerusform>%n Kategorien</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ausgewählt</translation>
     </message>
     <message>
         <source>Rename Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie umbenennen</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsetzen</translation>
     </message>
     <message>
         <source>Show Category Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Kategorieaktionen anzeigen</translation>
     </message>
     <message>
         <source>Show Radio Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Senderaktionen anzeigen</translation>
     </message>
     <message>
         <source>Show Model Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste Modellaktionen anzeigen</translation>
     </message>
     <message>
         <source>free bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes frei</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Cannot save %1: its models and settings belong to another radio type (%2) and were not converted. Select a radio profile of that type to save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: die Modelle und Einstellungen gehören zu einem anderen Sendertyp (%2) und wurden nicht konvertiert. Wählen Sie ein Senderprofil dieses Typs, um sie zu speichern.</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>%1 has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected radio type (%1) is not compatible with file %3 (from %2), models and settings need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Der gewählte Sendertyp (%1) ist nicht kompatibel mit der Datei %3 (von %2), Modelle und Einstellungen müssen konvertiert werden.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do you wish to continue with the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie mit der Konvertierung fortfahren?</translation>
     </message>
     <message>
         <source>Choose &lt;i&gt;Apply&lt;/i&gt; to convert the file, or &lt;i&gt;Close&lt;/i&gt; to close it without conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie &lt;i&gt;Anwenden&lt;/i&gt;, um die Datei zu konvertieren, oder &lt;i&gt;Schließen&lt;/i&gt;, um sie ohne Konvertierung zu schließen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The conversion generated some important messages, please review them below.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Die Konvertierung hat einige wichtige Meldungen erzeugt, bitte prüfen Sie sie unten.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plindrake :: Conversion Result for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Konvertierungsergebnis für %1</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte des Horus-Senders nicht gefunden!</translation>
     </message>
     <message>
         <source>Models and Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen geschrieben</translation>
     </message>
     <message>
         <source>Cannot write temporary file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Datei kann nicht geschrieben werden!</translation>
     </message>
     <message>
         <source>Open backup Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Datei mit Modellen und Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>Error reading file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kategorie</translation>
     </message>
     <message>
         <source>Category index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorieindex außerhalb des Bereichs.</translation>
     </message>
     <message>
         <source>Cannot delete the last category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Kategorie kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>This category is not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kategorie ist nicht leer!</translation>
     </message>
     <message>
         <source>Cannot insert model, last model in list would be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell kann nicht eingefügt werden, das letzte Modell der Liste würde gelöscht.</translation>
     </message>
     <message>
         <source>Cannot add model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell kann nicht hinzugefügt werden, kein freier Modellplatz gefunden.</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Modell</translation>
     </message>
     <message>
         <source>Cannot duplicate model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell kann nicht dupliziert werden, kein freier Modellplatz gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected model(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewähltes Modell löschen?</numerusform>
+            <numerusform>%n ausgewählte Modelle löschen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected category(ies)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewählte Kategorie löschen?</numerusform>
+            <numerusform>%n ausgewählte Kategorien löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot paste model, out of available model slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell kann nicht eingefügt werden, keine freien Modellplätze mehr.</translation>
     </message>
     <message>
         <source>You are replacing an existing model, are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ersetzen ein vorhandenes Modell, sind Sie sicher?</translation>
     </message>
     <message>
         <source>Do you want to overwrite radio general settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die allgemeinen Sendereinstellungen überschreiben?</translation>
     </message>
     <message>
         <source>Editing model %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeite Modell %1: </translation>
     </message>
     <message>
         <source>No model %1 in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Modell %1 in dieser Datei.</translation>
     </message>
     <message>
         <source>Printing is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>%1 holds no model backup for this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein Modellbackup für diesen Sender.</translation>
     </message>
     <message>
         <source>Cannot load %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden:</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:
 %1
 
 Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte können für diesen Sender nicht gespeichert werden:
+%1
+
+Trotzdem speichern? Jeder davon wird dann so geschrieben, wie die Kodierung des Senders ihn ergibt (0 für einen Wert ohne Code).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit diesen geänderten Werten gespeichert:
+%2</translation>
     </message>
     <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält Modelle, die beim Laden ausgelassen wurden: %2.
+Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
     <name>MixData</name>
     <message>
         <source>MIX</source>
-        <translation type="unfinished"></translation>
+        <translation>MIX</translation>
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
     <name>MixerDialog</name>
     <message>
         <source>DEST -&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIEL -&gt; %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>The source for the mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelle für den Mischer</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmung einbeziehen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Include DR/Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>DR/Expo einbeziehen</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphasen</translation>
     </message>
     <message>
         <source>Click to access popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für Popup-Menü</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>1 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Piepton</translation>
     </message>
     <message>
         <source>2 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Pieptöne</translation>
     </message>
     <message>
         <source>3 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Pieptöne</translation>
     </message>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADDIEREN</translation>
     </message>
     <message>
         <source>MULTIPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>MULTIPLIZIEREN</translation>
     </message>
     <message>
         <source>REPLACE</source>
-        <translation type="unfinished"></translation>
+        <translation>ERSETZEN</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab</translation>
     </message>
 </context>
 <context>
     <name>MixersListWidget</name>
     <message>
         <source>Increase font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift vergrößern</translation>
     </message>
     <message>
         <source>Decrease font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift verkleinern</translation>
     </message>
     <message>
         <source>Default font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Schriftgröße</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
 </context>
 <context>
     <name>MixesPanel</name>
     <message>
         <source>Clear Mixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischer löschen</translation>
     </message>
     <message>
         <source>Not enough available mixers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freie Mischer!</translation>
     </message>
     <message>
         <source>Delete Selected Mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Mischer löschen?</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;usschneiden</translation>
     </message>
     <message>
         <source>&amp;Toggle highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hervorhebung umschalten</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Clear Mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischer löschen?</translation>
     </message>
     <message>
         <source>Really clear all the mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich alle Mischer löschen?</translation>
     </message>
 </context>
 <context>
@@ -4903,58 +4926,58 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>ModelEdit</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulieren</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Heli</source>
-        <translation type="unfinished"></translation>
+        <translation>Heli</translation>
     </message>
     <message>
         <source>Flight Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphasen</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>Mixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischer</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge</translation>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven</translation>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische Schalter</translation>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialfunktionen</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
 </context>
 <context>
     <name>ModelPrinter</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -4970,11 +4993,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Y</source>
@@ -4986,11 +5009,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>bytes</source>
@@ -5042,7 +5065,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Never</source>
@@ -5058,7 +5081,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Trim idle only</source>
@@ -5066,7 +5089,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Reversed</source>
@@ -5106,11 +5129,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown</translation>
     </message>
     <message>
         <source>Minute call</source>
@@ -5126,19 +5149,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Beeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieptöne</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration</translation>
     </message>
     <message>
         <source>Flight</source>
@@ -5150,7 +5173,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Frame length</source>
@@ -5158,23 +5181,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>PPM delay</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-Verzögerung</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarität</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>Radio protocol</source>
@@ -5186,59 +5209,59 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionswert</translation>
     </message>
     <message>
         <source>Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertyp</translation>
     </message>
     <message>
         <source>RF Output Power</source>
-        <translation type="unfinished"></translation>
+        <translation>HF-Ausgangsleistung</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Master/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/Buchse</translation>
     </message>
     <message>
         <source>Slave/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave/Buchse</translation>
     </message>
     <message>
         <source>Master/SBUS Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS-Modul</translation>
     </message>
     <message>
         <source>Master/CPPM Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/CPPM-Modul</translation>
     </message>
     <message>
         <source>Master/SBUS in battery compartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS im Akkufach</translation>
     </message>
     <message>
         <source>Failsafe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Failsafe-Modus</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>No Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Impuls</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>No pulses</source>
@@ -5270,11 +5293,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>NoTrim</source>
@@ -5294,11 +5317,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Warn</source>
@@ -5310,7 +5333,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphasen</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -5326,15 +5349,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbsthaltend</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flanke</translation>
     </message>
     <message>
         <source>instant</source>
@@ -5342,7 +5365,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
@@ -5406,11 +5429,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -5490,11 +5513,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachk.</translation>
     </message>
     <message>
         <source>Blades</source>
@@ -5522,7 +5545,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Log</source>
@@ -5576,241 +5599,241 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>Module</name>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Multi Radio Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-Protokoll</translation>
     </message>
     <message>
         <source>Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertyp</translation>
     </message>
     <message>
         <source>WARNING: Requires non-certified R9M firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: Benötigt nicht zertifizierte R9M-Firmware!</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>No Pulses</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Impulse</translation>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>Failsafe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Failsafe-Modus</translation>
     </message>
     <message>
         <source>Master/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/Buchse</translation>
     </message>
     <message>
         <source>Slave/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave/Buchse</translation>
     </message>
     <message>
         <source>Master/SBUS Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS-Modul</translation>
     </message>
     <message>
         <source>Master/CPPM Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/CPPM-Modul</translation>
     </message>
     <message>
         <source>Master/SBUS in battery compartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS im Akkufach</translation>
     </message>
     <message>
         <source>Trainer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler-Modus</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Receiver No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger-Nr.</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarität</translation>
     </message>
     <message>
         <source>RF Output Power</source>
-        <translation type="unfinished"></translation>
+        <translation>HF-Ausgangsleistung</translation>
     </message>
     <message>
         <source>WARNING: changing RF Output Power needs RE-BIND</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: Eine Änderung der HF-Ausgangsleistung erfordert erneutes Binden</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>PPM delay</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-Verzögerung</translation>
     </message>
     <message>
         <source>PPM Frame Length</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-Rahmenlänge</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Ext. + Int.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. + Int.</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenne</translation>
     </message>
     <message>
         <source>Option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionswert</translation>
     </message>
     <message>
         <source>Open Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Drain</translation>
     </message>
     <message>
         <source>Push Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Push Pull</translation>
     </message>
     <message>
         <source>Output type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangstyp</translation>
     </message>
 </context>
 <context>
     <name>ModuleData</name>
     <message>
         <source>10mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>10mW - 16CH</translation>
     </message>
     <message>
         <source>100mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>100mW - 16CH</translation>
     </message>
     <message>
         <source>500mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>500mW - 16CH</translation>
     </message>
     <message>
         <source>Auto &lt;= 1W - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto &lt;= 1W - 16CH</translation>
     </message>
     <message>
         <source>25mW - 8CH</source>
-        <translation type="unfinished"></translation>
+        <translation>25mW - 8CH</translation>
     </message>
     <message>
         <source>25mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>25mW - 16CH</translation>
     </message>
     <message>
         <source>200mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>200mW - 16CH (keine Telemetrie)</translation>
     </message>
     <message>
         <source>500mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>500mW - 16CH (keine Telemetrie)</translation>
     </message>
     <message>
         <source>100mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>100mW - 16CH (keine Telemetrie)</translation>
     </message>
     <message>
         <source>RFM</source>
-        <translation type="unfinished"></translation>
+        <translation>RFM</translation>
     </message>
     <message>
         <source>is not available, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>ist nicht verfügbar, Modul ausgeschaltet</translation>
     </message>
     <message>
         <source>Trainer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler-Buchse</translation>
     </message>
     <message>
         <source>Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Funksystem</translation>
     </message>
     <message>
         <source>Internal Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Funksystem</translation>
     </message>
     <message>
         <source>External Radio Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Externes HF-Modul</translation>
     </message>
     <message>
         <source>Extra Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliches Funksystem</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>has no module slot on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>hat keinen Modulschacht auf dem Zielsender</translation>
     </message>
     <message>
         <source>is not available on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ist auf dem Zielsender nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>ModulePanel</name>
     <message>
         <source>Ext. + Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. + Int</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>No Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Impuls</translation>
     </message>
 </context>
 <context>
@@ -5821,7 +5844,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>EEprom Size</source>
@@ -5865,11 +5888,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown</translation>
     </message>
     <message>
         <source>Min.call</source>
@@ -5909,7 +5932,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>Long. cyc</source>
@@ -5925,7 +5948,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphasen</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -5953,19 +5976,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachk.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Popup</source>
@@ -5973,7 +5996,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingänge</translation>
     </message>
     <message>
         <source>Mixers</source>
@@ -5981,11 +6004,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgänge</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>PPM</source>
@@ -5993,7 +6016,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -6001,7 +6024,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtrimm</translation>
     </message>
     <message>
         <source>Direct</source>
@@ -6009,7 +6032,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -6017,7 +6040,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische Schalter</translation>
     </message>
     <message>
         <source>L%1</source>
@@ -6025,11 +6048,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialfunktionen</translation>
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>None</source>
@@ -6045,7 +6068,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Analogs</source>
@@ -6053,15 +6076,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>RSSI Alarms</source>
@@ -6153,7 +6176,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Telemetry Sensors</source>
@@ -6209,11 +6232,11 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>Plindrake</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
@@ -6233,7 +6256,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Radio and Models settings</source>
@@ -6372,7 +6395,7 @@ Do you want to import them?</source>
     <name>RadioData</name>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
@@ -6435,7 +6458,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>New</source>
@@ -6479,7 +6502,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte des Horus-Senders nicht gefunden!</translation>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
@@ -6540,7 +6563,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische Schalter</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -6862,11 +6885,11 @@ s</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>%</source>
@@ -7035,11 +7058,11 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>THs</source>
@@ -7063,7 +7086,7 @@ s</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>SW</source>
@@ -7119,11 +7142,11 @@ s</source>
     <name>RudderPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
@@ -7139,7 +7162,8 @@ s</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening file %1 in write mode:
@@ -7192,7 +7216,7 @@ s</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>f</source>
@@ -7295,7 +7319,7 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -7310,11 +7334,11 @@ s</source>
     <name>SetupPanel</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>THR</source>
-        <translation type="unfinished"></translation>
+        <translation>THR</translation>
     </message>
 </context>
 <context>
@@ -7559,7 +7583,7 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -7709,7 +7733,7 @@ The default is configured in the chosen Radio Profile.</source>
     <name>Storage</name>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -7923,7 +7947,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Volts (V)</source>
@@ -7967,7 +7991,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Alarm 1    </source>
@@ -8002,11 +8026,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Gauge</source>
@@ -8014,7 +8038,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>None</source>
@@ -8041,7 +8065,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>RSSI</source>
@@ -8233,7 +8257,7 @@ Error: %2</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
@@ -8260,7 +8284,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Calculated</source>
@@ -8284,11 +8308,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -8364,7 +8388,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>ft</source>
@@ -8436,7 +8460,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Multiplier</source>
@@ -8456,7 +8480,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -8633,7 +8657,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulieren</translation>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
@@ -8685,11 +8709,11 @@ Timestamp</source>
     <name>ThrottlePage</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
@@ -8700,22 +8724,22 @@ Timestamp</source>
     <name>Timer</name>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown</translation>
     </message>
     <message>
         <source>Minute Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutenansage</translation>
     </message>
 </context>
 <context>
     <name>TimerData</name>
     <message>
         <source>TMR</source>
-        <translation type="unfinished"></translation>
+        <translation>TMR</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
 </context>
 <context>
@@ -8723,50 +8747,51 @@ Timestamp</source>
     <message>
         <source>Use mouse scroll or UP/DOWN arrow keys to change time in small steps.
 CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Mausrad oder Pfeiltasten AUF/AB die Zeit in kleinen Schritten ändern.
+STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>TimerPanel</name>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Beeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieptöne</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration</translation>
     </message>
     <message>
         <source>Not persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht dauerhaft</translation>
     </message>
     <message>
         <source>Persistent (flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerhaft (Flug)</translation>
     </message>
     <message>
         <source>Persistent (manual reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerhaft (manuell zurücksetzen)</translation>
     </message>
 </context>
 <context>
@@ -8785,7 +8810,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>Rud</source>
@@ -8858,23 +8883,23 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell %1</translation>
     </message>
 </context>
 <context>
@@ -9380,7 +9405,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -9396,7 +9421,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Ok</source>
