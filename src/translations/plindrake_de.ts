@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über einen Kanal gesteuert</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über zwei Kanäle gesteuert</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Erster Querruderkanal:</translation>
     </message>
     <message>
         <source>Second Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Querruderkanal:</translation>
     </message>
 </context>
 <context>
@@ -32,135 +32,136 @@
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über einen Kanal gesteuert</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über zwei Kanäle gesteuert</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Erster Bremsklappenkanal:</translation>
     </message>
     <message>
         <source>Second Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Bremsklappenkanal:</translation>
     </message>
 </context>
 <context>
     <name>AppPreferencesDialog</name>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Joysticks gefunden</translation>
     </message>
     <message>
         <source>Select your snapshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Bildschirmfotos wählen</translation>
     </message>
     <message>
         <source>Select your library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner wählen</translation>
     </message>
     <message>
         <source>Select your Models and Settings backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Ordner für Modelle und Einstellungen wählen</translation>
     </message>
     <message>
         <source>Select a folder for application logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Anwendungsprotokolle wählen</translation>
     </message>
     <message>
         <source>Select Google Earth executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Google-Earth-Programm wählen</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen bearbeiten</translation>
     </message>
     <message>
         <source>Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderprofil</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungseinstellungen</translation>
     </message>
     <message>
         <source>Simulator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator-Einstellungen</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname</translation>
     </message>
     <message>
         <source>Radio Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendertyp</translation>
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Ansagen</translation>
     </message>
     <message>
         <source>Set voice language.
 May be different from firmware language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Ansagen festlegen.
+Kann von der Firmware-Sprache abweichen</translation>
     </message>
     <message>
         <source>Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüsprache</translation>
     </message>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Optionen</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <source>Clear Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>SD Structure path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der SD-Struktur</translation>
     </message>
     <message>
         <source>The profile specific folder,  if set, will override general Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der profilspezifische Ordner ersetzt, falls gesetzt, den allgemeinen Backup-Ordner</translation>
     </message>
     <message>
         <source>If set it will override the application general setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls gesetzt, ersetzt dies die allgemeine Anwendungseinstellung</translation>
     </message>
     <message>
         <source>Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Ordner</translation>
     </message>
     <message>
         <source>Enable automatic backup before writing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Backup vor dem Schreiben der Firmware aktivieren</translation>
     </message>
     <message>
         <source>if set, will override general backup enable</source>
-        <translation type="unfinished"></translation>
+        <translation>falls gesetzt, ersetzt dies die allgemeine Backup-Einstellung</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -182,159 +183,177 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Modusauswahl:
+
+Mode 1:
+  Linker Knüppel:  Höhenruder, Seitenruder
+  Rechter Knüppel:  Gas, Querruder
+
+Mode 2:
+  Linker Knüppel:  Gas, Seitenruder
+  Rechter Knüppel:  Höhenruder, Querruder
+
+Mode 3:
+  Linker Knüppel:  Höhenruder, Querruder
+  Rechter Knüppel:  Gas, Seitenruder
+
+Mode 4:
+  Linker Knüppel:  Gas, Querruder
+  Rechter Knüppel:  Höhenruder, Seitenruder
+
+</translation>
     </message>
     <message>
         <source>Default Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Knüppelmodus</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kanalreihenfolge&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Legt die Reihenfolge der Standardmischer fest, die für ein neues Modell angelegt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Kanalreihenfolge</translation>
     </message>
     <message>
         <source>Append version number to FW file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsnummer an den FW-Dateinamen anhängen</translation>
     </message>
     <message>
         <source>Offer to write FW to Tx after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Download anbieten, die FW in den Sender zu schreiben</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>most recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt verwendete Dateien</translation>
     </message>
     <message>
         <source>Show splash screen when Plindrake starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild beim Start von Plindrake anzeigen</translation>
     </message>
     <message>
         <source>Startup Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Starteinstellungen</translation>
     </message>
     <message>
         <source>Automatic check for Kelvra firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Kelvra-Firmware-Updates suchen</translation>
     </message>
     <message>
         <source>Automatic check for Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Plindrake-Updates suchen</translation>
     </message>
     <message>
         <source>Use model wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellassistent verwenden</translation>
     </message>
     <message>
         <source>Open model editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleditor öffnen</translation>
     </message>
     <message>
         <source>Just create the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur das Modell anlegen</translation>
     </message>
     <message>
         <source>Action on New Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion bei neuem Modell</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option  maintains the behaviour from older Kelvra versions where empty model slots are preserved when a model is deleted or moved. &lt;/p&gt;&lt;p&gt;When this option is de-selected, the other models may be re-arranged to fill the gap left by the removed  model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Diese Option behält das Verhalten älterer Kelvra-Versionen bei, bei denen leere Modellplätze erhalten bleiben, wenn ein Modell gelöscht oder verschoben wird. &lt;/p&gt;&lt;p&gt;Ist diese Option abgewählt, können die anderen Modelle neu angeordnet werden, um die Lücke des entfernten Modells zu füllen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic Backup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für automatische Backups</translation>
     </message>
     <message>
         <source>Only show user splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eigene Startbilder anzeigen</translation>
     </message>
     <message>
         <source>Show user and plindrake splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene und Plindrake-Startbilder anzeigen</translation>
     </message>
     <message>
         <source>Splash Screen Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild-Bibliothek</translation>
     </message>
     <message>
         <source>User Splash Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Startbilder</translation>
     </message>
     <message>
         <source>Select Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wählen</translation>
     </message>
     <message>
         <source>Google Earth Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Google-Earth-Programm</translation>
     </message>
     <message>
         <source>Application (Plindrake/Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung (Plindrake/Simulator)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all debugging messages generated by the desktop Plindrake/Simulator applications. An Kelvra developer may request this to help diagnose an issue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Protokoll aller Debug-Meldungen der Desktop-Anwendungen Plindrake/Simulator führen. Ein Kelvra-Entwickler kann es zur Diagnose eines Problems anfordern.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Radio Firmware (in Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderfirmware (im Simulator)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all messages generated by the radio firmware when running in Simulator. This is the same information one would also see in the Simulator &lt;span style=&quot; font-style:italic;&quot;&gt;Debug Output&lt;/span&gt; window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Protokoll aller Meldungen führen, die die Senderfirmware im Simulator erzeugt. Es sind dieselben Informationen, die auch im Simulator-Fenster &lt;span style=&quot; font-style:italic;&quot;&gt;Debug-Ausgabe&lt;/span&gt; erscheinen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Output Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierung der Debug-Ausgabe</translation>
     </message>
     <message>
         <source>Output Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Ausgabeprotokolle</translation>
     </message>
     <message>
         <source>Screenshot capture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für Bildschirmfotos</translation>
     </message>
     <message>
         <source>Only capture to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur in die Zwischenablage aufnehmen</translation>
     </message>
     <message>
         <source>Remember simulator switch values</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalterstellungen des Simulators merken</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Simulator BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator-Beleuchtung</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -342,131 +361,133 @@ Mode 4:
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Simulator Volume Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärkeverstärkung des Simulators</translation>
     </message>
     <message>
         <source>EMPTY: No radio settings stored in profile</source>
-        <translation type="unfinished"></translation>
+        <translation>LEER: Keine Sendereinstellungen im Profil gespeichert</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFÜGBAR: Sendereinstellungen unbekannten Alters</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings stored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFÜGBAR: Sendereinstellungen gespeichert %1</translation>
     </message>
     <message>
         <source>My Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Sender</translation>
     </message>
     <message>
         <source>Select the folder replicating your SD structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen, der Ihre SD-Struktur abbildet</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ladendes Bild öffnen</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;You cannot switch Radio Type or change Build Options while there are unsaved file changes. What do you wish to do?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Save All&lt;/i&gt; - Save any open file(s) before saving Settings.&lt;li&gt;&lt;li&gt;&lt;i&gt;Reset&lt;/i&gt; - Revert to the previous Radio Type and Build Options before saving Settings.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Cancel&lt;/i&gt; - Return to the Settings editor dialog.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Sie können den Sendertyp nicht wechseln oder die Build-Optionen nicht ändern, solange es ungespeicherte Änderungen an Dateien gibt. Was möchten Sie tun?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Alle speichern&lt;/i&gt; - Alle geöffneten Dateien speichern, bevor die Einstellungen gespeichert werden.&lt;li&gt;&lt;li&gt;&lt;i&gt;Zurücksetzen&lt;/i&gt; - Vor dem Speichern der Einstellungen zum vorherigen Sendertyp und den vorherigen Build-Optionen zurückkehren.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Abbrechen&lt;/i&gt; - Zum Dialog der Einstellungen zurückkehren.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Some documents could not be saved and still have unsaved changes. The radio type and build options were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Dokumente konnten nicht gespeichert werden und haben noch ungespeicherte Änderungen. Sendertyp und Build-Optionen wurden nicht geändert.</translation>
     </message>
 </context>
 <context>
     <name>BinEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 ist zu groß: %2 Bytes, ein EEPROM-Image hat höchstens %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Radios of this kind keep no EEPROM image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender dieser Art haben kein EEPROM-Image</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>Invalid binary EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige binäre EEPROM-Datei %1</translation>
     </message>
 </context>
 <context>
     <name>Boards</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Left Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Links horizontal</translation>
     </message>
     <message>
         <source>Left Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Links vertikal</translation>
     </message>
     <message>
         <source>Right Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts vertikal</translation>
     </message>
     <message>
         <source>Right Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts horizontal</translation>
     </message>
     <message>
         <source>Aux. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. 1</translation>
     </message>
     <message>
         <source>Aux. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. 2</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -477,66 +498,66 @@ Mode 4:
     <name>CalibrationPanel</name>
     <message>
         <source>Negative span</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativer Bereich</translation>
     </message>
     <message>
         <source>Mid value</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Positive span</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiver Bereich</translation>
     </message>
 </context>
 <context>
     <name>CategorizedStorageFormat</name>
     <message>
         <source>Can&apos;t extract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entpackt werden</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sender akzeptiert die Sendereinstellungen in %1</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sender akzeptiert die Sendereinstellungen in %1: %2</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;) does not name a model file; the model was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Modellliste („%2“) nennt keine Modelldatei; das Modell wurde übersprungen</translation>
     </message>
     <message>
         <source>Error loading models</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Modelle</translation>
     </message>
     <message>
         <source>Error loading models: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Modelle: %1</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Image-Schnittstelle für den aktuellen Sender</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;): the file name is longer than %3 bytes and was shortened to &quot;%4&quot;; the next save writes the model under that name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Modellliste („%2“): der Dateiname ist länger als %3 Bytes und wurde auf „%4“ gekürzt; beim nächsten Speichern wird das Modell unter diesem Namen geschrieben</translation>
     </message>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendereinstellungen können nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellliste: %1 Modelle ab Zeile %2 liegen jenseits der %3 Modelle dieses Senders und wurden übersprungen</translation>
     </message>
     <message>
         <source>%1 models from line %2 of the model list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Modelle ab Zeile %2 der Modellliste</translation>
     </message>
 </context>
 <context>
@@ -590,176 +611,181 @@ Mode 4:
     <name>ChecklistDialog</name>
     <message>
         <source>Edit Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste bearbeiten</translation>
     </message>
     <message>
         <source>File: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: unbekannt</translation>
     </message>
     <message>
         <source>Please note, the maximum width displayable is radio model limited. Also, renaming the model will break the link to this checklist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beachten: die maximal darstellbare Breite hängt vom Sendermodell ab. Außerdem geht beim Umbenennen des Modells die Verknüpfung zu dieser Checklistendatei verloren.</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>File: none, no SD card folder is set in the radio profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: keine, im Senderprofil ist kein SD-Karten-Ordner eingestellt.</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: </translation>
     </message>
     <message>
         <source>Model Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell-Checkliste</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden:
+%2.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht gelesen werden:
+%2.</translation>
     </message>
     <message>
         <source>Open Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste öffnen</translation>
     </message>
     <message>
         <source>Checklist Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklistendateien (*.txt)</translation>
     </message>
     <message>
         <source>No SD card folder is set in the radio profile: the checklist cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Senderprofil ist kein SD-Karten-Ordner eingestellt: die Checkliste kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Cannot open file for writing %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht zum Schreiben geöffnet werden:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write to file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle vergleichen</translation>
     </message>
     <message>
         <source>To compare models, drag and drop them anywhere in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Modelle zu vergleichen, ziehen Sie sie an eine beliebige Stelle in diesem Fenster.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei drucken</translation>
     </message>
     <message>
         <source>Click to remove this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um dieses Modell zu entfernen.</translation>
     </message>
     <message>
         <source>Unnamed Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenanntes Modell %1</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument drucken</translation>
     </message>
     <message>
         <source>Select PDF output file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Ausgabedatei wählen</translation>
     </message>
 </context>
 <context>
     <name>ConclusionPage</name>
     <message>
         <source>OK, I understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, verstanden.</translation>
     </message>
 </context>
 <context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden (Grund: %2)</translation>
     </message>
     <message>
         <source>Cannot write %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden (Grund: %2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler</translation>
     </message>
 </context>
 <context>
     <name>CreditsDialog</name>
     <message>
         <source>Kelvra Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra-Mitwirkende</translation>
     </message>
     <message>
         <source>Plindrake stands on the shoulders of the desktop companions written for the radio firmwares it descends from; our thanks go to their authors, whose ideas shaped this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake steht auf den Schultern der Desktop-Begleitprogramme, die für die Senderfirmwares geschrieben wurden, von denen es abstammt; unser Dank gilt ihren Autoren, deren Ideen dieses Programm geprägt haben.</translation>
     </message>
     <message>
         <source>Main developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptentwickler</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzer</translation>
     </message>
     <message>
         <source>Companies and projects who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmen und Projekte, die an Kelvra gespendet haben</translation>
     </message>
     <message>
         <source>People who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen, die an Kelvra gespendet haben</translation>
     </message>
     <message>
         <source>Other contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Mitwirkende</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>monatlich</translation>
     </message>
 </context>
 <context>
@@ -1042,43 +1068,43 @@ Mode 4:
     </message>
     <message>
         <source>RangeCheck Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichweitentest int. Modul</translation>
     </message>
     <message>
         <source>RangeCheck Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Reichweitentest ext. Modul</translation>
     </message>
     <message>
         <source>Bind Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden int. Modul</translation>
     </message>
     <message>
         <source>Bind Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden ext. Modul</translation>
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished"></translation>
+        <translation>GF</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Timer1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer3</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -1086,19 +1112,19 @@ Mode 4:
     </message>
     <message>
         <source>Rotary Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehgeber</translation>
     </message>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;&lt;b&gt;Inconsistent parameter&lt;/b&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Widersprüchlicher Parameter&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>s</source>
@@ -1106,27 +1132,27 @@ Mode 4:
     </message>
     <message>
         <source>Value </source>
-        <translation type="unfinished"></translation>
+        <translation>Wert </translation>
     </message>
     <message>
         <source>Increment: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite: %1%2</translation>
     </message>
     <message>
         <source>played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>einmal abgespielt, nicht beim Start</translation>
     </message>
     <message>
         <source>repeat(%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen(%1s)</translation>
     </message>
     <message>
         <source>DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>DEAKTIVIERT</translation>
     </message>
     <message>
         <source>CFN</source>
-        <translation type="unfinished"></translation>
+        <translation>CFN</translation>
     </message>
 </context>
 <context>
@@ -1198,121 +1224,121 @@ Mode 4:
     <name>CustomizeSplashDialog</name>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FW: %1</translation>
     </message>
     <message>
         <source>Pict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: %1</translation>
     </message>
     <message>
         <source>Profile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilbild</translation>
     </message>
     <message>
         <source>Transmitter Splash Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor für das Startbild des Senders</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
     <message>
         <source>Open Splash Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild-Bibliothek öffnen</translation>
     </message>
     <message>
         <source>Load Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil laden</translation>
     </message>
     <message>
         <source>Load FW</source>
-        <translation type="unfinished"></translation>
+        <translation>FW laden</translation>
     </message>
     <message>
         <source>Load Pict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild laden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwaredatei öffnen</translation>
     </message>
     <message>
         <source>Can not load embedded image from firmware file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettetes Bild aus der Firmwaredatei %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ladendes Bild öffnen</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>Cannot load the image file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Cannot load profile image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilbild %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Cannot load the library image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksbild %1 kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>File Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert</translation>
     </message>
     <message>
         <source>The image was saved to the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wurde in der Datei %1 gespeichert</translation>
     </message>
     <message>
         <source>Image Refresh Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Aktualisieren des Bildes</translation>
     </message>
     <message>
         <source>Failed to refresh image from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht aus Datei %1 aktualisiert werden</translation>
     </message>
     <message>
         <source>File Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Datei</translation>
     </message>
     <message>
         <source>Failed to write image to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht nach %1 geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>CyclicPage</name>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120x</source>
-        <translation type="unfinished"></translation>
+        <translation>120x</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
 </context>
 <context>
     <name>DataField</name>
     <message>
         <source>Conversion error on field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierungsfehler im Feld %1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1320,7 +1346,7 @@ Mode 4:
     </message>
     <message>
         <source>Source %1 cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1 kann auf dieser Platine nicht exportiert werden!</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -1328,71 +1354,72 @@ Mode 4:
     </message>
     <message>
         <source>Switch </source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter </translation>
     </message>
     <message>
         <source> cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation> kann auf dieser Platine nicht exportiert werden!</translation>
     </message>
     <message>
         <source>Kelvra on this board doesn&apos;t accept this function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra auf dieser Platine akzeptiert diese Funktion nicht</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t accept this radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra akzeptiert dieses Funkprotokoll nicht</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t allow this number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra erlaubt diese Anzahl Kanäle nicht</translation>
     </message>
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra akzeptiert nur %1 Punkte in allen Kurven</translation>
     </message>
 </context>
 <context>
     <name>DebugOutput</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The filter supports two syntax types: basic matching with common wildcards as well as full Perl-style (&lt;code&gt;pcre&lt;/code&gt;) Regular Expressions.&lt;/p&gt;&lt;p&gt;By default a filter will only show lines which match (&lt;b&gt;inclusive&lt;/b&gt;). To make an &lt;b&gt;exclusive&lt;/b&gt; filter which removes matching lines, prefix the filter expression with a &lt;kbd&gt;!&lt;/kbd&gt; (exclamation mark).&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;Regular Expressions&lt;/b&gt; (RegEx), prefix the filter text with a &lt;kbd&gt;/&lt;/kbd&gt; (slash) or &lt;kbd&gt;^&lt;/kbd&gt; (up caret). &lt;ul&gt;&lt;li&gt;Put the &lt;kbd&gt;/&lt;/kbd&gt; or &lt;kbd&gt;^&lt;/kbd&gt; after the exclusive &lt;kbd&gt;!&lt;/kbd&gt; indicator if you&apos;re using one.&lt;/li&gt;&lt;li&gt;By default the match is case-sensitive. To make it insensitive, add the typical &lt;kbd&gt;/i&lt;/kbd&gt; (slash i) operator at the end of your RegEx.&lt;/li&gt;&lt;li&gt;If you use a caret (^) to denote a RegEx, it will become part of the Reg. Ex. (that is, matches from start of line).&lt;/li&gt;&lt;li&gt;If the RegEx is invalid, the filter edit field should show a red border and you will not be able to enable the filter.&lt;/li&gt;&lt;li&gt;A useful resource for testing REs (with a full reference) can be found at &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;basic matching&lt;/b&gt; just type any text.&lt;ul&gt;&lt;li&gt;Wildcards: &lt;kbd&gt;*&lt;/kbd&gt; (asterisk) matches zero or more of any character(s), and &lt;kbd&gt;?&lt;/kbd&gt; (question mark) matches any single character.&lt;/li&gt;&lt;li&gt;The match is always case-insensitive.&lt;/li&gt;&lt;li&gt;The match always starts from the beginning of a log line. To ignore characters at the start, use a leading &lt;kbd&gt;*&lt;/kbd&gt; wildcard.&lt;/li&gt;&lt;li&gt;A trailing &lt;kbd&gt;*&lt;/kbd&gt; is always implied (that is, matches anything to the end of the log line). To avoid this, use a RegEx.&lt;/li&gt;&lt;li&gt;You can match literal wildcard characters by prefixing them with a &lt;kbd&gt;\&lt;/kbd&gt; (backslash) character (eg. &quot;foo\*bar&quot; matches &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;After &lt;b&gt;editing text&lt;/b&gt;, press ENTER or TAB key (or click anywhere outside the box) to update the filter.&lt;/p&gt;&lt;p&gt;To &lt;b&gt;remove an entry&lt;/b&gt; from the filter selector list, first choose it, and while in the line editor press &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (or &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;) key combination. The default filters cannot be removed. Up to 50 filters are stored.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;Der Filter unterstützt zwei Syntaxarten: einfache Suche mit üblichen Platzhaltern sowie vollständige reguläre Ausdrücke im Perl-Stil (&lt;code&gt;pcre&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Standardmäßig zeigt ein Filter nur passende Zeilen (&lt;b&gt;einschließend&lt;/b&gt;). Für einen &lt;b&gt;ausschließenden&lt;/b&gt; Filter, der passende Zeilen entfernt, stellen Sie dem Filterausdruck ein &lt;kbd&gt;!&lt;/kbd&gt; (Ausrufezeichen) voran.&lt;/p&gt;&lt;p&gt;Um &lt;b&gt;reguläre Ausdrücke&lt;/b&gt; (RegEx) zu verwenden, stellen Sie dem Filtertext ein &lt;kbd&gt;/&lt;/kbd&gt; (Schrägstrich) oder &lt;kbd&gt;^&lt;/kbd&gt; (Zirkumflex) voran. &lt;ul&gt;&lt;li&gt;Setzen Sie &lt;kbd&gt;/&lt;/kbd&gt; oder &lt;kbd&gt;^&lt;/kbd&gt; hinter das ausschließende &lt;kbd&gt;!&lt;/kbd&gt;, falls Sie eines verwenden.&lt;/li&gt;&lt;li&gt;Standardmäßig wird Groß-/Kleinschreibung beachtet. Um sie zu ignorieren, fügen Sie den üblichen Operator &lt;kbd&gt;/i&lt;/kbd&gt; (Schrägstrich i) am Ende Ihres RegEx an.&lt;/li&gt;&lt;li&gt;Wenn Sie ein Zirkumflex (^) zur Kennzeichnung eines RegEx verwenden, wird es Teil des Ausdrucks (d. h. Suche ab Zeilenanfang).&lt;/li&gt;&lt;li&gt;Ist der RegEx ungültig, zeigt das Filterfeld einen roten Rahmen und der Filter lässt sich nicht aktivieren.&lt;/li&gt;&lt;li&gt;Eine nützliche Quelle zum Testen von REs (mit vollständiger Referenz) finden Sie unter &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Für die &lt;b&gt;einfache Suche&lt;/b&gt; geben Sie einfach einen Text ein.&lt;ul&gt;&lt;li&gt;Platzhalter: &lt;kbd&gt;*&lt;/kbd&gt; (Stern) passt auf null oder mehr beliebige Zeichen, &lt;kbd&gt;?&lt;/kbd&gt; (Fragezeichen) auf genau ein beliebiges Zeichen.&lt;/li&gt;&lt;li&gt;Groß-/Kleinschreibung wird immer ignoriert.&lt;/li&gt;&lt;li&gt;Die Suche beginnt immer am Anfang einer Protokollzeile. Um Zeichen am Anfang zu ignorieren, verwenden Sie einen führenden Platzhalter &lt;kbd&gt;*&lt;/kbd&gt;.&lt;/li&gt;&lt;li&gt;Ein abschließendes &lt;kbd&gt;*&lt;/kbd&gt; ist immer mitgedacht (d. h. passt auf alles bis zum Zeilenende). Um dies zu vermeiden, verwenden Sie einen RegEx.&lt;/li&gt;&lt;li&gt;Platzhalterzeichen selbst finden Sie, indem Sie ihnen einen &lt;kbd&gt;\&lt;/kbd&gt; (Backslash) voranstellen (z. B. passt &quot;foo\*bar&quot; auf &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Nach dem &lt;b&gt;Bearbeiten des Textes&lt;/b&gt; drücken Sie ENTER oder TAB (oder klicken außerhalb des Feldes), um den Filter zu aktualisieren.&lt;/p&gt;&lt;p&gt;Um einen &lt;b&gt;Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuerst in der Filterliste und drücken dann im Eingabefeld die Tastenkombination &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (oder &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;). Die Standardfilter können nicht entfernt werden. Bis zu 50 Filter werden gespeichert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Console Filter Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Filter der Debug-Konsole</translation>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Ausgabe</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter filter text here. Click the help/info button for details about using the filter. &lt;/p&gt;&lt;p&gt;
 To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first choose it, and then press &lt;code&gt;Shift-Delete&lt;/code&gt; (or &lt;code&gt;Shift-Backspace&lt;/code&gt;) key combination.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier den Filtertext eingeben. Klicken Sie auf die Hilfe-/Info-Schaltfläche für Details zur Verwendung des Filters. &lt;/p&gt;&lt;p&gt;
+Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuerst in der Filterliste und drücken dann die Tastenkombination &lt;code&gt;Shift-Delete&lt;/code&gt; (oder &lt;code&gt;Shift-Backspace&lt;/code&gt;).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Buffer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffer:</translation>
     </message>
     <message>
         <source>Number of lines to keep in display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der angezeigten Zeilen.</translation>
     </message>
     <message>
         <source>Filter &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter-&amp;Hilfe</translation>
     </message>
     <message>
         <source>Show information about using the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zur Verwendung des Filters anzeigen.</translation>
     </message>
     <message>
         <source>Word &amp;Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilenumbruch</translation>
     </message>
     <message>
         <source>Toggle word wrapping on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch ein-/ausschalten.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -1400,22 +1427,22 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Clear the output window of all text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gesamten Text im Ausgabefenster löschen.</translation>
     </message>
     <message>
         <source>Enable &amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter aktivieren</translation>
     </message>
     <message>
         <source>Turn the filter on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter ein-/ausschalten.</translation>
     </message>
 </context>
 <context>
     <name>DownloadServer</name>
     <message>
         <source>Set the server&apos;s address as the value of &quot;downloadServer&quot; in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie die Adresse des Servers als Wert von &quot;downloadServer&quot; in der Einstellungsdatei %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -1423,35 +1450,37 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>- Your radio probably uses a wrong firmware,
  eeprom size is 4096 but only the first 2048 are used</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ihr Sender verwendet vermutlich eine falsche Firmware,
+ die EEPROM-Größe ist 4096, aber nur die ersten 2048 werden verwendet</translation>
     </message>
     <message>
         <source>- Your eeprom is from an old version of Kelvra, upgrading!
  To keep your original file as a backup, please choose File -&gt; Save As specifying a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Ihr EEPROM stammt von einer alten Kelvra-Version, es wird aktualisiert!
+ Um Ihre Originaldatei als Backup zu behalten, wählen Sie bitte Datei -&gt; Speichern unter mit einem anderen Namen.</translation>
     </message>
     <message>
         <source>Warnings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen!</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source> ... plus %1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation> ... und %1 weitere Fehler</translation>
     </message>
 </context>
 <context>
     <name>ElevonsPage</name>
     <message>
         <source>&lt;br&gt;First Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Erster Elevon-Kanal:</translation>
     </message>
     <message>
         <source>Second Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Elevon-Kanal:</translation>
     </message>
 </context>
 <context>
@@ -1548,480 +1577,482 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>ExportCheck</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendereinstellungen</translation>
     </message>
     <message>
         <source>Model %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExportableTableView</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Copy selection as TAB-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl als TAB-getrennten Text kopieren</translation>
     </message>
     <message>
         <source>Copy selection as cooma-delimited text (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl als kommagetrennten Text kopieren (CSV)</translation>
     </message>
     <message>
         <source>Copy selection as pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl als durch senkrechte Striche getrennten Text kopieren</translation>
     </message>
     <message>
         <source>Copy selection as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl als HTML kopieren</translation>
     </message>
     <message>
         <source>Save selection to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in Datei speichern</translation>
     </message>
     <message>
         <source>Tab-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>TAB-getrennter Text</translation>
     </message>
     <message>
         <source>Comma-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennter Text</translation>
     </message>
     <message>
         <source>Pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch senkrechte Striche getrennter Text</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
 </context>
 <context>
     <name>FblPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskanal:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gierkanal:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickkanal:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollkanal:</translation>
     </message>
 </context>
 <context>
     <name>Firmware</name>
     <message>
         <source>Channel values displayed in us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalwerte in us anzeigen</translation>
     </message>
     <message>
         <source>No OverrideCH functions available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine OverrideCH-Funktionen verfügbar</translation>
     </message>
     <message>
         <source>Possibility to enable FAI MODE (no telemetry) at field</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglichkeit, den FAI-MODUS (keine Telemetrie) auf dem Flugfeld zu aktivieren</translation>
     </message>
     <message>
         <source>FAI MODE (no telemetry) always enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>FAI-MODUS (keine Telemetrie) immer aktiviert</translation>
     </message>
     <message>
         <source>Removes D8 FrSky protocol support which is not legal for use in the EU on radios sold after Jan 1st, 2015</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Unterstützung des FrSky-Protokolls D8, das in der EU für nach dem 1. Januar 2015 verkaufte Sender nicht zulässig ist</translation>
     </message>
     <message>
         <source>Enable non certified firmwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zertifizierte Firmwares zulassen</translation>
     </message>
     <message>
         <source>Support for the DIY-Multiprotocol-TX-Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für das DIY-Multiprotocol-TX-Module</translation>
     </message>
     <message>
         <source>Disable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>HELI-Menü und Taumelscheibenmischer deaktivieren</translation>
     </message>
     <message>
         <source>Disable Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Variablen deaktivieren</translation>
     </message>
     <message>
         <source>Enable Lua custom scripts screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm für eigene Lua-Skripte aktivieren</translation>
     </message>
     <message>
         <source>Enable Lua compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Compiler aktivieren</translation>
     </message>
     <message>
         <source>Use alternative SQT5 font</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Schrift SQT5 verwenden</translation>
     </message>
     <message>
         <source>ST7565P LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7565P-LCD oder kompatibel</translation>
     </message>
     <message>
         <source>ST7565R LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7565R-LCD oder kompatibel</translation>
     </message>
     <message>
         <source>ERC12864FSF LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>ERC12864FSF LCD</translation>
     </message>
     <message>
         <source>ST7920 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7920 LCD</translation>
     </message>
     <message>
         <source>KS108 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>KS108 LCD</translation>
     </message>
     <message>
         <source>WTV20 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachmodul WTV20</translation>
     </message>
     <message>
         <source>JQ6500 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachmodul JQ6500</translation>
     </message>
     <message>
         <source>Support for PPM internal module hack</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für den Umbau mit internem PPM-Modul</translation>
     </message>
     <message>
         <source>Disable RAS (SWR)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS (SWR) deaktivieren</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with haptic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden, wenn Ihr Sender mit Vibration nachgerüstet wurde</translation>
     </message>
     <message>
         <source>Confirmation before radio shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung vor dem Ausschalten des Senders</translation>
     </message>
     <message>
         <source>Horus gimbals installed (Hall sensors)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horus-Knüppelaggregate eingebaut (Hallsensoren)</translation>
     </message>
     <message>
         <source>Use ONLY with first DEV pcb version</source>
-        <translation type="unfinished"></translation>
+        <translation>NUR mit der ersten DEV-Platinenversion verwenden</translation>
     </message>
     <message>
         <source>Enable heli menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>HELI-Menü und Taumelscheibenmischer aktivieren</translation>
     </message>
     <message>
         <source>Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Variablen</translation>
     </message>
     <message>
         <source>Pots use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Potis zur Menünavigation verwenden</translation>
     </message>
     <message>
         <source>Rotary Encoder use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehgeber zur Menünavigation verwenden</translation>
     </message>
     <message>
         <source>In model setup menus automatically set source by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Modellmenüs die Quelle automatisch durch Bewegen des Bedienelements setzen</translation>
     </message>
     <message>
         <source>In model setup menus automatically set switch by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Modellmenüs den Schalter automatisch durch Bewegen des Bedienelements setzen</translation>
     </message>
     <message>
         <source>Enable resetting values by pressing up and down at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen von Werten durch gleichzeitiges Drücken von Auf und Ab erlauben</translation>
     </message>
     <message>
         <source>No graphical check boxes and sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine grafischen Kontrollkästchen und Schieberegler</translation>
     </message>
     <message>
         <source>Battery graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkugrafik</translation>
     </message>
     <message>
         <source>Don&apos;t use bold font for highlighting active items</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine fette Schrift zum Hervorheben aktiver Einträge</translation>
     </message>
     <message>
         <source>Support for frsky telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für den FrSky-Telemetrieumbau</translation>
     </message>
     <message>
         <source>Support for telemetry easy board</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für das Telemetry Easy Board</translation>
     </message>
     <message>
         <source>Support for jeti telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für den Jeti-Telemetrieumbau</translation>
     </message>
     <message>
         <source>Support for receiving ardupilot data</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für den Empfang von ArduPilot-Daten</translation>
     </message>
     <message>
         <source>Support for receiving NMEA data</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für den Empfang von NMEA-Daten</translation>
     </message>
     <message>
         <source>Support for MAVLINK devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für MAVLINK-Geräte</translation>
     </message>
     <message>
         <source>Enable TEMPLATES menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü VORLAGEN aktivieren</translation>
     </message>
     <message>
         <source>No splash screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Startbild</translation>
     </message>
     <message>
         <source>No flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Flugphasen</translation>
     </message>
     <message>
         <source>Disable curves menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenmenüs deaktivieren</translation>
     </message>
     <message>
         <source>Support for radio modified with regular speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für Sender mit nachgerüstetem Lautsprecher</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with voice mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden, wenn Ihr Sender mit Sprachausgabe nachgerüstet wurde</translation>
     </message>
     <message>
         <source>Support for DSM2 modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für DSM2-Module</translation>
     </message>
     <message>
         <source>Support for DSM2 modules using ppm instead of true serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für DSM2-Module über PPM statt echt seriell</translation>
     </message>
     <message>
         <source>PPM center adjustment in limits</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-Mitteneinstellung in den Begrenzungen</translation>
     </message>
     <message>
         <source>Symetrical Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrische Begrenzungen</translation>
     </message>
     <message>
         <source>SmartieParts 2.2 Backlight support</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung der SmartieParts-2.2-Beleuchtung</translation>
     </message>
     <message>
         <source>Enable the throttle trace in Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasverlauf in der Statistik aktivieren</translation>
     </message>
     <message>
         <source>EEprom write Progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken beim EEPROM-Schreiben</translation>
     </message>
     <message>
         <source>Imperial units</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiale Einheiten</translation>
     </message>
     <message>
         <source>No Winged Shadow How High support</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Unterstützung für Winged Shadow How High</translation>
     </message>
     <message>
         <source>No vario support</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vario-Unterstützung</translation>
     </message>
     <message>
         <source>No GPS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine GPS-Unterstützung</translation>
     </message>
     <message>
         <source>No gauges in the custom telemetry screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anzeigen im benutzerdefinierten Telemetriebildschirm</translation>
     </message>
     <message>
         <source>Allow compensating for offset errors in FrSky FAS current sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgleich von Offsetfehlern in FrSky-FAS-Stromsensoren erlauben</translation>
     </message>
     <message>
         <source>Add support for reversing stick inputs (e.g. needed for FrSky gimbals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für umgekehrte Knüppeleingänge (z. B. für FrSky-Knüppelaggregate nötig)</translation>
     </message>
     <message>
         <source>Support for SD memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für SD-Speicherkarte</translation>
     </message>
     <message>
         <source>Support of FrSky PXX protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung des FrSky-Protokolls PXX</translation>
     </message>
     <message>
         <source>Power management by soft-off circuitry</source>
-        <translation type="unfinished"></translation>
+        <translation>Energieverwaltung durch Soft-Off-Schaltung</translation>
     </message>
     <message>
         <source>Haptic module installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationsmodul eingebaut</translation>
     </message>
     <message>
         <source>Enable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>HELI-Menü und Taumelscheibenmischer aktivieren</translation>
     </message>
     <message>
         <source>EEprom write progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken beim EEPROM-Schreiben</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D+</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D+</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D</translation>
     </message>
     <message>
         <source>FrSky Taranis X9E</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9E</translation>
     </message>
     <message>
         <source>FrSky Taranis X7 / X7S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X7 / X7S</translation>
     </message>
     <message>
         <source>FrSky Taranis X-Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X-Lite</translation>
     </message>
     <message>
         <source>FrSky Horus X10 / X10S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X10 / X10S</translation>
     </message>
     <message>
         <source>FrSky Horus X12S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X12S</translation>
     </message>
     <message>
         <source>Turnigy 9XR-PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR-PRO</translation>
     </message>
     <message>
         <source>Turnigy 9XR with m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR mit m128-Chip</translation>
     </message>
     <message>
         <source>Turnigy 9XR</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR</translation>
     </message>
     <message>
         <source>9X with stock board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X mit Originalplatine</translation>
     </message>
     <message>
         <source>9X with stock board and m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>9X mit Originalplatine und m128-Chip</translation>
     </message>
     <message>
         <source>9X with AR9X board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X mit AR9X-Platine</translation>
     </message>
     <message>
         <source>9X with Sky9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X mit Sky9x-Platine</translation>
     </message>
     <message>
         <source>9X with Torvek9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X mit Torvek9x-Platine</translation>
     </message>
     <message>
         <source>DIY MEGA2560 radio</source>
-        <translation type="unfinished"></translation>
+        <translation>DIY-Sender MEGA2560</translation>
     </message>
 </context>
 <context>
     <name>FirmwareInterface</name>
     <message>
         <source>File %1 is too large: %2 bytes, a firmware image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 ist zu groß: %2 Bytes, ein Firmware-Image hat höchstens %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is not a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Firmwaredatei</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Image-Schnittstelle für den aktuellen Sender</translation>
     </message>
     <message>
         <source>Cannot convert the radio data from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Senderdaten können nicht von %1 nach %2 konvertiert werden</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>FirmwarePreferencesDialog</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>FwType</source>
-        <translation type="unfinished"></translation>
+        <translation>FW-Typ</translation>
     </message>
     <message>
         <source>Latest Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Download</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware herunterladen</translation>
     </message>
     <message>
         <source>Download SD contents</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Inhalte herunterladen</translation>
     </message>
 </context>
 <context>
@@ -2032,66 +2063,66 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über einen Kanal gesteuert</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über zwei Kanäle gesteuert</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Erster Wölbklappenkanal:</translation>
     </message>
     <message>
         <source>Second Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Wölbklappenkanal:</translation>
     </message>
 </context>
 <context>
     <name>FlashEEpromDialog</name>
     <message>
         <source>Current profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Profil: %1</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen in den Sender schreiben</translation>
     </message>
     <message>
         <source>Current Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Profil</translation>
     </message>
     <message>
         <source>Check Firmware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Kompatibilität prüfen</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt Plindrake, auf ältere Firmwareversionen zu schreiben</translation>
     </message>
     <message>
         <source>Backup before Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup vor dem Schreiben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saves a dated copy of your eeprom to the backup folder you specified in the Plindrake settings before writing the current model to the radio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichert eine datierte Kopie Ihres EEPROMs im Backup-Ordner, den Sie in den Plindrake-Einstellungen festgelegt haben, bevor das aktuelle Modell in den Sender geschrieben wird.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch calibration setting from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung aus dem Profil übernehmen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify calibration parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kalibrierparameter mit den Einstellungen des aktuellen Profils ändern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch HW settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>HW-Einstellungen aus dem Profil übernehmen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify HW parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;HW-Parameter mit den Einstellungen des aktuellen Profils ändern&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2099,7 +2130,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Choose Radio Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender-Backupdatei wählen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2107,88 +2138,90 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Kalibrierdaten im Profil, Einstellungen nicht übernommen</translation>
     </message>
     <message>
         <source>Wrong radio setting data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Senderdaten im Profil, Einstellungen nicht übernommen</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein nutzbarer Backup-Ordner: Modelle und Einstellungen werden nicht gesichert.</translation>
     </message>
     <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Senderfirmware gehört zu einer anderen Produktfamilie, prüfen Sie Datei und Einstellungen!</translation>
     </message>
     <message>
         <source>The radio firmware is outdated, please upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Senderfirmware ist veraltet, bitte aktualisieren!</translation>
     </message>
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilität der Modelle und Einstellungen kann nicht geprüft werden! Trotzdem fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>FlashFirmwareDialog</name>
     <message>
         <source>Flash Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware flashen</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Use profile start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild des Profils verwenden</translation>
     </message>
     <message>
         <source>Use firmware start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild der Firmware verwenden</translation>
     </message>
     <message>
         <source>Use library start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild aus der Bibliothek verwenden</translation>
     </message>
     <message>
         <source>Use another start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes Startbild verwenden</translation>
     </message>
     <message>
         <source>Check Hardware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware-Kompatibilität prüfen</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt Plindrake, auf ältere Firmwareversionen zu schreiben</translation>
     </message>
     <message>
         <source>Backup and restore Models and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen sichern und wiederherstellen</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwaredatei öffnen</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2196,7 +2229,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist möglicherweise keine gültige Firmwaredatei</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2204,164 +2237,170 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>The firmware file is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmwaredatei ist ungültig.</translation>
     </message>
     <message>
         <source>There is no start screen image in the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmwaredatei enthält kein Startbild.</translation>
     </message>
     <message>
         <source>Profile image %1 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilbild %1 ist ungültig.</translation>
     </message>
     <message>
         <source>The library image could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bibliotheksbild konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Open image file to use as radio start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei als Startbild des Senders öffnen</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <source>Image could not be loaded from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht aus %1 geladen werden</translation>
     </message>
     <message>
         <source>Splash image not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild nicht gefunden</translation>
     </message>
     <message>
         <source>Cannot save customized firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Angepasste Firmware kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware in den Sender schreiben</translation>
     </message>
     <message>
         <source>Firmware check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwareprüfung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Could not check firmware from radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware des Senders konnte nicht geprüft werden</translation>
     </message>
     <message>
         <source>New firmware is not compatible with the one currently installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Firmware ist nicht kompatibel mit der derzeit installierten!</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein nutzbarer Backup-Ordner: Modelle und Einstellungen werden weder gesichert noch wiederhergestellt.</translation>
     </message>
     <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen konnten nicht gesichert werden: die Firmware wurde nicht geschrieben.</translation>
     </message>
     <message>
         <source>The firmware could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Cannot convert Models and Settings for use with this firmware, original data will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen können nicht für diese Firmware konvertiert werden, die Originaldaten werden verwendet</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Could not restore Models and Settings to Radio. The models and settings data file can be found at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen konnten nicht im Sender wiederhergestellt werden. Die Datendatei der Modelle und Einstellungen befindet sich unter: %1</translation>
     </message>
     <message>
         <source>Flashing done</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashen abgeschlossen</translation>
     </message>
     <message>
         <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashen abgeschlossen, aber Modelle und Einstellungen konnten nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>FlashProcess</name>
     <message>
         <source>ie: Kelvra for 9X board or Kelvra for 9XR board</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B.: Kelvra für 9X-Platine oder Kelvra für 9XR-Platine</translation>
     </message>
     <message>
         <source>ie: Kelvra for M128 / 9X board or Kelvra for 9XR board with M128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B.: Kelvra für M128-/9X-Platine oder Kelvra für 9XR-Platine mit M128-Chip</translation>
     </message>
     <message>
         <source>ie: Kelvra for Torvek9X  board</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B.: Kelvra für Torvek9X-Platine</translation>
     </message>
     <message>
         <source>Executable %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe...</translation>
     </message>
     <message>
         <source>Verifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe...</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese...</translation>
     </message>
     <message>
         <source>Flashing done (exit code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashen abgeschlossen (Exitcode = %1)</translation>
     </message>
     <message>
         <source>Flashing done with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashen mit Fehlern abgeschlossen</translation>
     </message>
     <message>
         <source>Executable %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm %1 konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>FUSES: Low=%1 High=%2 Ext=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>FUSES: Low=%1 High=%2 Ext=%3</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please select an appropriate firmware type to program it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Sender verwendet eine %1-CPU!!!
+
+Bitte wählen Sie einen passenden Firmwaretyp, um ihn zu programmieren.</translation>
     </message>
     <message>
         <source>
 You are currently using:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sie verwenden derzeit:
+ %1</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please check advanced burn options to set the correct cpu type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Sender verwendet eine %1-CPU!!!
+
+Bitte prüfen Sie die erweiterten Brennoptionen, um den richtigen CPU-Typ einzustellen.</translation>
     </message>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Sender scheint nicht per USB verbunden oder der Treiber nicht initialisiert zu sein!!!.</translation>
     </message>
 </context>
 <context>
@@ -2473,37 +2512,37 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FlybarSelectionPage</name>
     <message>
         <source>Flybar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddelstange:</translation>
     </message>
     <message>
         <source>Has Flybar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Paddelstange</translation>
     </message>
     <message>
         <source>Flybarless</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddellos (FBL)</translation>
     </message>
 </context>
 <context>
     <name>FrSkyAlarmData</name>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
 </context>
 <context>
     <name>FrSkyChannelData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>---</source>
@@ -2514,116 +2553,118 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FusesDialog</name>
     <message>
         <source>Reset Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses zurücksetzen</translation>
     </message>
     <message>
         <source>Fuses in the AVR tell it how to behave.  Pressing this button sets the fuses to the default parameters needed in the FW. These parameters are different for stock and 4.1 MB, please verify you selected the appropriate processor type in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fuses im AVR legen sein Verhalten fest.  Diese Schaltfläche setzt die Fuses auf die Standardparameter, die die FW benötigt. Diese Parameter unterscheiden sich für Original und 4.1 MB, bitte prüfen Sie, ob Sie in den Einstellungen den passenden Prozessortyp gewählt haben.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG</translation>
     </message>
     <message>
         <source>Setting fuses can lead to problems and even a total lockout from your controller.  Do this only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Setzen von Fuses kann zu Problemen bis hin zur völligen Aussperrung Ihres Controllers führen.  Tun Sie dies nur, wenn Sie wissen, was Sie tun.</translation>
     </message>
     <message>
         <source>When in doubt, ask on the project&apos;s discussion forum before you press this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen Sie im Zweifel im Diskussionsforum des Projekts, bevor Sie diese Schaltfläche drücken.</translation>
     </message>
     <message>
         <source>If you do get locked out - google lookup for &amp;quot;dealing with Fuse Bricks&amp;quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls Sie ausgesperrt werden - suchen Sie nach &amp;quot;dealing with Fuse Bricks&amp;quot;.</translation>
     </message>
     <message>
         <source>Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses</translation>
     </message>
     <message>
         <source>Changing the fuses can mess up your radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ändern der Fuses kann Ihren Sender unbrauchbar machen.</translation>
     </message>
     <message>
         <source>Proceed only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahren Sie nur fort, wenn Sie wissen, was Sie tun.</translation>
     </message>
     <message>
         <source>Read Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses lesen</translation>
     </message>
     <message>
         <source>Reads the current fuses in the AVR controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest die aktuellen Fuses im AVR-Controller.</translation>
     </message>
     <message>
         <source>Proper states for AtMega 64 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Werte für AtMega 64 :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: 0E, 81, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-Lösch-Fuse nicht gesetzt: 0E, 81, FF</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: 0E, 89, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-Lösch-Fuse gesetzt: 0E, 89, FF</translation>
     </message>
     <message>
         <source>Proper states for AtMega 2560 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Werte für AtMega 2560 :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: D7, 11, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-Lösch-Fuse nicht gesetzt: D7, 11, FC</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: D7, 19, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-Lösch-Fuse gesetzt: D7, 19, FC</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - PROTECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses zurücksetzen
+EEPROM - SCHÜTZEN</translation>
     </message>
     <message>
         <source>This button also sets the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schaltfläche setzt auch die Fuse &amp;quot;EEPROM protect&amp;quot;.</translation>
     </message>
     <message>
         <source>This prevents erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies verhindert das Löschen des EEPROMs beim Schreiben des Flash-Speichers.</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses zurücksetzen
+EEPROM - LÖSCHEN</translation>
     </message>
     <message>
         <source>This button also clears the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schaltfläche löscht auch die Fuse &amp;quot;EEPROM protect&amp;quot;.</translation>
     </message>
     <message>
         <source>This causes erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird das EEPROM beim Schreiben des Flash-Speichers gelöscht.</translation>
     </message>
     <message>
         <source>Read Fuses from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses aus dem Sender lesen</translation>
     </message>
     <message>
         <source>Reset Radio Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses des Senders zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>GVarData</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>0._</source>
@@ -2635,7 +2676,7 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>?.?</source>
-        <translation type="unfinished"></translation>
+        <translation>?.?</translation>
     </message>
     <message>
         <source>GV</source>
@@ -2643,31 +2684,32 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>Own value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Wert</translation>
     </message>
     <message>
         <source>Flight mode %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der Flugphase %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralEdit</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendereinstellungen</translation>
     </message>
     <message>
         <source>General settings used throught the transmitter.
 These will be relevant for all models in the same EEPROM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen für den gesamten Sender.
+Sie gelten für alle Modelle im selben EEPROM.</translation>
     </message>
     <message>
         <source>Retrieve calib. and hw settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung und HW-Einstellungen aus dem Profil holen</translation>
     </message>
     <message>
         <source>Store calib. and hw settings in selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung und HW-Einstellungen im gewählten Profil speichern</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -2675,7 +2717,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Funktionen</translation>
     </message>
     <message>
         <source>Trainer</source>
@@ -2683,23 +2725,23 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Do you want to store calibration in %1 profile&lt;br&gt;overwriting existing calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Kalibrierung im Profil %1 speichern&lt;br&gt;und die vorhandene Kalibrierung überschreiben?</translation>
     </message>
     <message>
         <source>Calibration and HW parameters saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung und HW-Parameter gespeichert.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2710,22 +2752,22 @@ These will be relevant for all models in the same EEPROM.</source>
     <name>GeneralSettings</name>
     <message>
         <source>Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendereinstellungen</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetup</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Warnings&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;These will define startup warnings.&lt;/p&gt;&lt;p&gt;Throttle warning - will alert if the throttle is not at idle during startup&lt;/p&gt;&lt;p&gt;Switch warning - will alert if switches are not in their defaul position&lt;/p&gt;&lt;p&gt;Memory warning - will alert if there&apos;s not a lot of memory left&lt;/p&gt;&lt;p&gt;Silent mode warning - will alert you if the beeper is set to quiet (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Warnungen&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Hier werden die Warnungen beim Einschalten festgelegt.&lt;/p&gt;&lt;p&gt;Gaswarnung - warnt, wenn das Gas beim Einschalten nicht im Leerlauf steht&lt;/p&gt;&lt;p&gt;Schalterwarnung - warnt, wenn Schalter nicht in ihrer Grundstellung sind&lt;/p&gt;&lt;p&gt;Speicherwarnung - warnt, wenn nur noch wenig Speicher frei ist&lt;/p&gt;&lt;p&gt;Stumm-Warnung - warnt, wenn der Piepser auf stumm (0) gestellt ist&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>X-Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr kurz</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -2733,27 +2775,27 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang</translation>
     </message>
     <message>
         <source>X-Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr lang</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Alarms Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Alarme</translation>
     </message>
     <message>
         <source>No Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tasten</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Beeper volume
@@ -2763,58 +2805,67 @@ These will be relevant for all models in the same EEPROM.</source>
 2 - Normal.
 3 - Loud.
 4 - Extra loud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke des Piepsers
+
+0 - Stumm.  Überhaupt keine Pieptöne.
+1 - Keine Tasten.  Normale Pieptöne, aber Menütasten piepen nicht.
+2 - Normal.
+3 - Laut.
+4 - Sehr laut.</translation>
     </message>
     <message>
         <source>Beeper Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Piepser-Modus</translation>
     </message>
     <message>
         <source>Beeper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieptonlänge</translation>
     </message>
     <message>
         <source>Only Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Alarme</translation>
     </message>
     <message>
         <source>Haptic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationsmodus</translation>
     </message>
     <message>
         <source>Haptic Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationsdauer</translation>
     </message>
     <message>
         <source>Haptic Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationsstärke</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Battery warning voltage.
 This is the threashhold where the battery warning sounds.
 
 Acceptable values are 5v..10v</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannung der Akkuwarnung.
+Bei dieser Schwelle ertönt die Akkuwarnung.
+
+Zulässige Werte sind 5v..10v</translation>
     </message>
     <message>
         <source>Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkuwarnung</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Battery Meter Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich der Akkuanzeige</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2826,31 +2877,31 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Optrex</source>
-        <translation type="unfinished"></translation>
+        <translation>Optrex</translation>
     </message>
     <message>
         <source>LCD Display Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Displaytyp</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>If not zero will sound beeps if the transmitter has been left without inputs for the specified number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn nicht null, piept der Sender, wenn er die angegebene Anzahl Minuten ohne Eingaben geblieben ist.</translation>
     </message>
     <message>
         <source>Inactivity Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitäts-Timer</translation>
     </message>
     <message>
         <source>Show splash screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild beim Einschalten anzeigen</translation>
     </message>
     <message>
         <source>---</source>
@@ -2858,99 +2909,99 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3s</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4s</translation>
     </message>
     <message>
         <source>6s</source>
-        <translation type="unfinished"></translation>
+        <translation>6s</translation>
     </message>
     <message>
         <source>8s</source>
-        <translation type="unfinished"></translation>
+        <translation>8s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15s</translation>
     </message>
     <message>
         <source>Show Splash Screen on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild beim Einschalten anzeigen</translation>
     </message>
     <message>
         <source>&quot;No Sound&quot; Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung „Kein Ton“</translation>
     </message>
     <message>
         <source>Low EEPROM Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung EEPROM fast voll</translation>
     </message>
     <message>
         <source>RSSI Poweroff Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI-Warnung beim Ausschalten</translation>
     </message>
     <message>
         <source>4800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 Baud</translation>
     </message>
     <message>
         <source>9600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 Baud</translation>
     </message>
     <message>
         <source>14400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>14400 Baud</translation>
     </message>
     <message>
         <source>19200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 Baud</translation>
     </message>
     <message>
         <source>38400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 Baud</translation>
     </message>
     <message>
         <source>57600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 Baud</translation>
     </message>
     <message>
         <source>76800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>76800 Baud</translation>
     </message>
     <message>
         <source>115200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 Baud</translation>
     </message>
     <message>
         <source>MAVLink Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>MAVLink-Baudrate</translation>
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -2972,229 +3023,249 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Modusauswahl:
+
+Mode 1:
+  Linker Knüppel:  Höhenruder, Seitenruder
+  Rechter Knüppel:  Gas, Querruder
+
+Mode 2:
+  Linker Knüppel:  Gas, Seitenruder
+  Rechter Knüppel:  Höhenruder, Querruder
+
+Mode 3:
+  Linker Knüppel:  Höhenruder, Querruder
+  Rechter Knüppel:  Gas, Seitenruder
+
+Mode 4:
+  Linker Knüppel:  Gas, Querruder
+  Rechter Knüppel:  Höhenruder, Seitenruder
+
+</translation>
     </message>
     <message>
         <source>Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Knüppelmodus</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kanalreihenfolge&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Legt die Reihenfolge der Standardmischer fest, die für ein neues Modell angelegt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Kanalreihenfolge</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperial</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten</translation>
     </message>
     <message>
         <source>DMS</source>
-        <translation type="unfinished"></translation>
+        <translation>DMS</translation>
     </message>
     <message>
         <source>NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA</translation>
     </message>
     <message>
         <source>GPS Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Koordinaten</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Play Delay (switch mid position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansageverzögerung (Schalter-Mittelstellung)</translation>
     </message>
     <message>
         <source>Ask on Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verbinden fragen</translation>
     </message>
     <message>
         <source>Joystick (HID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick (HID)</translation>
     </message>
     <message>
         <source>USB Mass Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Massenspeicher</translation>
     </message>
     <message>
         <source>USB Serial (CDC)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB seriell (CDC)</translation>
     </message>
     <message>
         <source>USB Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Modus</translation>
     </message>
     <message>
         <source>Beeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Piepser</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>BeeperVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Piepser+Sprache</translation>
     </message>
     <message>
         <source>SpeakerVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher+Sprache</translation>
     </message>
     <message>
         <source>Sound Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonmodus</translation>
     </message>
     <message>
         <source>Speaker Pitch (spkr only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher-Tonhöhe (nur Lautspr.)</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher-Lautstärke</translation>
     </message>
     <message>
         <source>Beep volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Pieptöne</translation>
     </message>
     <message>
         <source>Wav volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Wav</translation>
     </message>
     <message>
         <source>Vario volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Vario</translation>
     </message>
     <message>
         <source>Background volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Hintergrund</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>Vario pitch at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario-Tonhöhe bei null</translation>
     </message>
     <message>
         <source>Vario pitch at max</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario-Tonhöhe bei max.</translation>
     </message>
     <message>
         <source>Vario repeat at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario-Wiederholung bei null</translation>
     </message>
     <message>
         <source>This is the switch selectrion for turning on the backlight (if installed).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die Schalterauswahl zum Einschalten der Beleuchtung (falls vorhanden).
+
+</translation>
     </message>
     <message>
         <source>Backlight Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsschalter</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> sec</translation>
     </message>
     <message>
         <source>If this value is not 0, any keypress will turn on the backlight and turn it off after the specified number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn dieser Wert nicht 0 ist, schaltet jeder Tastendruck die Beleuchtung ein und nach der angegebenen Anzahl Sekunden wieder aus.</translation>
     </message>
     <message>
         <source>Backlight  Auto OFF after</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung automatisch AUS nach</translation>
     </message>
     <message>
         <source>Backlight flash on alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung blinkt bei Alarm</translation>
     </message>
     <message>
         <source>Backlight Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Beleuchtung</translation>
     </message>
     <message>
         <source>Backlight OFF Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit bei Beleuchtung AUS</translation>
     </message>
     <message>
         <source>Backlight color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Beleuchtung</translation>
     </message>
     <message>
         <source>Color 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe 1</translation>
     </message>
     <message>
         <source>Color 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe 2</translation>
     </message>
     <message>
         <source>RotEnc Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation mit Drehgeber</translation>
     </message>
     <message>
         <source>Stick reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Knüppel umkehren</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working. This function cannot be disabled by the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie FAI aktivieren, funktionieren nur noch die Sensoren RSSI und RxBt. Diese Funktion kann am Sender nicht deaktiviert werden.</translation>
     </message>
     <message>
         <source>FAI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>FAI-Modus</translation>
     </message>
     <message>
         <source>America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerika</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ländercode</translation>
     </message>
     <message>
         <source>Adjust RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>RTC anpassen</translation>
     </message>
     <message>
         <source>Automatically adjust the radio&apos;s clock if a GPS is connected to telemetry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr des Senders automatisch stellen, wenn ein GPS an der Telemetrie angeschlossen ist.</translation>
     </message>
     <message>
         <source>Timeshift from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitverschiebung zu UTC</translation>
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Ansagen</translation>
     </message>
     <message>
         <source>Readonly Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibschutz aufheben</translation>
     </message>
 </context>
 <context>
@@ -3205,15 +3276,15 @@ Mode 4:
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Knüppel</translation>
     </message>
     <message>
         <source>Keys + Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten + Knüppel</translation>
     </message>
     <message>
         <source>ON</source>
@@ -3221,55 +3292,55 @@ Mode 4:
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechisch</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowakisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwedisch</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarisch</translation>
     </message>
     <message>
         <source>No</source>
@@ -3277,40 +3348,42 @@ Mode 4:
     </message>
     <message>
         <source>RotEnc A</source>
-        <translation type="unfinished"></translation>
+        <translation>RotEnc A</translation>
     </message>
     <message>
         <source>Rot Enc B</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc B</translation>
     </message>
     <message>
         <source>Rot Enc C</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc C</translation>
     </message>
     <message>
         <source>Rot Enc D</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc D</translation>
     </message>
     <message>
         <source>Rot Enc E</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc E</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working.
 This function cannot be disabled by the radio.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie FAI aktivieren, funktionieren nur noch die Sensoren RSSI und RxBt.
+Diese Funktion kann am Sender nicht deaktiviert werden.
+Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
     <name>GormFormat</name>
     <message>
         <source>Invalid EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige EEPROM-Datei %1</translation>
     </message>
 </context>
 <context>
@@ -3321,46 +3394,46 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über einen Schalter gesteuert</translation>
     </message>
     <message>
         <source>Yes, controlled by a pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, über ein Poti gesteuert</translation>
     </message>
 </context>
 <context>
     <name>Hardware</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <source>ADC Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-Filter</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3368,7 +3441,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>S-Port Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Port-Spiegelung</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -3376,31 +3449,31 @@ Are you sure ?</source>
     </message>
     <message>
         <source>SBUS Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>SBUS-Lehrer/Schüler</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Battery Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Akku-Offset</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Current Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom-Offset</translation>
     </message>
     <message>
         <source>PPM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM %1</translation>
     </message>
     <message>
         <source>PPM Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-Multiplikator</translation>
     </message>
 </context>
 <context>
@@ -3411,7 +3484,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -3423,132 +3496,132 @@ Are you sure ?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Pot with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Poti mit Rastung</translation>
     </message>
     <message>
         <source>Multipos switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenschalter</translation>
     </message>
     <message>
         <source>Pot without detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Poti ohne Rastung</translation>
     </message>
     <message>
         <source>Slider with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieber mit Rastung</translation>
     </message>
     <message>
         <source>2 Positions Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stellungen Taster</translation>
     </message>
     <message>
         <source>2 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stellungen</translation>
     </message>
     <message>
         <source>3 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Stellungen</translation>
     </message>
 </context>
 <context>
     <name>HeliPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskanal:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gierkanal:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickkanal:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollkanal:</translation>
     </message>
 </context>
 <context>
     <name>HeliPanel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Swash Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Taumelscheibentyp</translation>
     </message>
     <message>
         <source>Swash Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Taumelscheibenring</translation>
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Nick zykl.</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Roll zykl.</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollektiv</translation>
     </message>
     <message>
         <source>Invert Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenruder umkehren</translation>
     </message>
     <message>
         <source>Invert Aileron</source>
-        <translation type="unfinished"></translation>
+        <translation>Querruder umkehren</translation>
     </message>
     <message>
         <source>Invert Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollektiv umkehren</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehren</translation>
     </message>
 </context>
 <context>
     <name>HexEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 ist zu groß: %2 Bytes, ein EEPROM-Image als HEX-Text hat höchstens %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige EEPROM-Datei %1</translation>
     </message>
 </context>
 <context>
@@ -3578,38 +3651,38 @@ Are you sure ?</source>
     <name>KelvraEepromInterface</name>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendereinstellungen können nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Entry too short (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag zu kurz (%1 Bytes)</translation>
     </message>
     <message>
         <source>Entry made for another radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag für einen anderen Sender erstellt</translation>
     </message>
     <message>
         <source>Data version %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenversion %1 wird nicht unterstützt</translation>
     </message>
     <message>
         <source>Entry too short for its layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag zu kurz für sein Layout</translation>
     </message>
 </context>
 <context>
     <name>KvrFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 ist zu groß: %2 Bytes, ein Archiv hat höchstens %3</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -3619,29 +3692,31 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des KVR-Archivs %1</translation>
     </message>
     <message>
         <source>Error initializing KVR archive writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Initialisieren des KVR-Archivschreibers</translation>
     </message>
     <message>
         <source>Error creating KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen des KVR-Archivs</translation>
     </message>
     <message>
         <source>Error creating KVR file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen der KVR-Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen von %1 zum KVR-Archiv</translation>
     </message>
 </context>
 <context>
@@ -3689,11 +3764,11 @@ Are you sure ?</source>
     <name>LoadWarnings</name>
     <message>
         <source>Models left out, which a save over this file would remove: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassene Modelle, die ein Speichern über diese Datei entfernen würde: %1</translation>
     </message>
     <message>
         <source>Loading %1 gave these warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden von %1 gab es diese Warnungen:</translation>
     </message>
 </context>
 <context>
@@ -3834,27 +3909,27 @@ Are you sure ?</source>
     <name>LogsDialog</name>
     <message>
         <source>Plindrake Log Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake-Protokollbetrachter</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Open LogFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei öffnen</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3862,118 +3937,121 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Fly sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugsitzungen</translation>
     </message>
     <message>
         <source>Save session CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung als CSV speichern</translation>
     </message>
     <message>
         <source>Select your log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei wählen</translation>
     </message>
     <message>
         <source>Available fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Felder</translation>
     </message>
     <message>
         <source>The selected logfile contains %1 invalid lines out of  %2 total lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Protokolldatei enthält %1 ungültige von insgesamt  %2 Zeilen</translation>
     </message>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen</translation>
     </message>
     <message>
         <source>total duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdauer </translation>
     </message>
     <message>
         <source>duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer </translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <source>Error: no GPS data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: keine GPS-Daten gefunden</translation>
     </message>
     <message>
         <source>The column containing GPS coordinates must be named &quot;GPS&quot;.
 
 The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte mit den GPS-Koordinaten muss &quot;GPS&quot; heißen.
+
+Die Spalten für Höhe &quot;GAlt&quot; und Geschwindigkeit &quot;GSpd&quot; sind optional</translation>
     </message>
     <message>
         <source>Telemetry logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrieprotokolle</translation>
     </message>
     <message>
         <source>Time (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (hh:mm:ss)</translation>
     </message>
     <message>
         <source> (L1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L1)</translation>
     </message>
     <message>
         <source> (R1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R1)</translation>
     </message>
     <message>
         <source> (L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L2)</translation>
     </message>
     <message>
         <source> (R2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R2)</translation>
     </message>
     <message>
         <source>Cursor A: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor A: %1 m</translation>
     </message>
     <message>
         <source>Cursor B: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor B: %1 m</translation>
     </message>
     <message>
         <source>Time delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitdifferenz: %1</translation>
     </message>
     <message>
         <source>Climb rate: %1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigrate: %1 m/s</translation>
     </message>
     <message>
         <source>Plot Title Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammtitel ändern</translation>
     </message>
     <message>
         <source>New plot title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Diagrammtitel:</translation>
     </message>
     <message>
         <source>Axis Label Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenbeschriftung ändern</translation>
     </message>
     <message>
         <source>New axis label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Achsenbeschriftung:</translation>
     </message>
     <message>
         <source>Graph Name Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphname ändern</translation>
     </message>
     <message>
         <source>New graph name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Graphname:</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4993,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <name>ModelData</name>
     <message>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modell: </translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasquelle</translation>
     </message>
 </context>
 <context>
@@ -4981,15 +5059,15 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahr</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5001,11 +5079,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>ON</source>
@@ -5017,51 +5095,51 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Extended Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Begrenzungen</translation>
     </message>
     <message>
         <source>Display Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste anzeigen</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Funktionen</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentiell</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrafein</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grob</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5069,15 +5147,15 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>On Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Änderung</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Source</source>
@@ -5085,7 +5163,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Trim idle only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Leerlauftrimmung</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5093,35 +5171,35 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrt</translation>
     </message>
     <message>
         <source>Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenruder</translation>
     </message>
     <message>
         <source>Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenruder</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Aileron</source>
-        <translation type="unfinished"></translation>
+        <translation>Querruder</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5141,7 +5219,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerhaft</translation>
     </message>
     <message>
         <source>Tmr</source>
@@ -5165,7 +5243,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message>
         <source>Manual reset</source>
@@ -5269,27 +5347,27 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -5341,7 +5419,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source> missing</source>
@@ -5369,35 +5447,35 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (Kabel)</translation>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -5409,23 +5487,23 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Min</source>
@@ -5437,7 +5515,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Totalise</source>
@@ -5445,11 +5523,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -5457,19 +5535,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>F</source>
@@ -5481,7 +5559,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Inst</source>
@@ -5489,7 +5567,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -5521,7 +5599,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotorblätter</translation>
     </message>
     <message>
         <source>Multi</source>
@@ -5529,7 +5607,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>A/Offset</source>
@@ -5537,7 +5615,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Persist</source>
@@ -5557,19 +5635,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
 </context>
 <context>
@@ -5856,7 +5934,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Trims</source>
@@ -5928,7 +6006,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -5936,15 +6014,15 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Nick zykl.</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Roll zykl.</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollektiv</translation>
     </message>
     <message>
         <source>Flight modes</source>
@@ -6056,15 +6134,15 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -6104,11 +6182,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenmessung</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario-Quelle</translation>
     </message>
     <message>
         <source>Vario limits &gt;</source>
@@ -6136,19 +6214,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Leiste</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsquelle</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenquelle</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedenes</translation>
     </message>
     <message>
         <source>Serial protocol</source>
@@ -6160,19 +6238,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh-Zähler</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh dauerhaft</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromquelle</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotorblätter</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -6198,19 +6276,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <name>MultirotorPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskanal:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gierkanal:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickkanal:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollkanal:</translation>
     </message>
 </context>
 <context>
@@ -6269,7 +6347,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
@@ -6300,27 +6378,27 @@ Do you want to import them?</source>
     <name>PrintDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei drucken</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument drucken</translation>
     </message>
     <message>
         <source>Select PDF output file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Ausgabedatei wählen</translation>
     </message>
     <message>
         <source>No file name to print to.</source>
@@ -6350,7 +6428,7 @@ Do you want to import them?</source>
     <name>ProgressDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6498,7 +6576,8 @@ Do you want to import them?</source>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
@@ -6555,7 +6634,7 @@ Do you want to import them?</source>
     <name>RadioOutputsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>View:</source>
@@ -6633,11 +6712,11 @@ s</source>
     <name>RawSource</name>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>TrmR</source>
@@ -6681,15 +6760,15 @@ s</source>
     </message>
     <message>
         <source>Timer1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer3</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -6705,11 +6784,11 @@ s</source>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -6745,7 +6824,7 @@ s</source>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>GPS Alt</source>
@@ -6753,11 +6832,11 @@ s</source>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen</translation>
     </message>
     <message>
         <source>Vfas</source>
@@ -6881,7 +6960,7 @@ s</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>s</source>
@@ -6893,39 +6972,39 @@ s</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>I</source>
@@ -6951,15 +7030,15 @@ s</source>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>SRC</source>
@@ -7050,11 +7129,11 @@ s</source>
     </message>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -7078,7 +7157,7 @@ s</source>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>One</source>
@@ -7111,15 +7190,15 @@ s</source>
     <name>RepeatComboBox</name>
     <message>
         <source>Played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal abgespielt, nicht beim Start</translation>
     </message>
     <message>
         <source>No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wiederholung</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
@@ -7173,7 +7252,8 @@ s</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
@@ -7188,31 +7268,31 @@ s</source>
     <name>SensorData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kts</source>
-        <translation type="unfinished"></translation>
+        <translation>kts</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
@@ -7220,67 +7300,67 @@ s</source>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ଌ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଌ</translation>
     </message>
     <message>
         <source>ଏ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏ</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>rpms</source>
-        <translation type="unfinished"></translation>
+        <translation>U/min</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>TELE</source>
-        <translation type="unfinished"></translation>
+        <translation>TELE</translation>
     </message>
 </context>
 <context>
@@ -7299,23 +7379,23 @@ s</source>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentiell</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrafein</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Grob</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -7323,7 +7403,7 @@ s</source>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -7520,7 +7600,7 @@ s</source>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Ausgabe</translation>
     </message>
     <message>
         <source>F6</source>
@@ -7737,7 +7817,7 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
@@ -7773,11 +7853,11 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cannot retrieve style %1
@@ -7943,7 +8023,7 @@ Error: %2</source>
     <name>TelemetryAnalog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -7951,43 +8031,43 @@ Error: %2</source>
     </message>
     <message>
         <source>Volts (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volt (V)</translation>
     </message>
     <message>
         <source>Amps (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere (A)</translation>
     </message>
     <message>
         <source>Speed (m/s or ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit (m/s oder ft/s)</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh (-)</translation>
     </message>
     <message>
         <source>Speed (km/h or miles/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit (km/h oder Meilen/h)</translation>
     </message>
     <message>
         <source>Meters (m or ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter (m oder ft)</translation>
     </message>
     <message>
         <source>Temp (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. (°)</translation>
     </message>
     <message>
         <source>Fuel (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoff (%)</translation>
     </message>
     <message>
         <source>mAmps (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliampere (mA)</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalwert</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -7995,34 +8075,34 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1    </translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCustomScreen</name>
     <message>
         <source>Custom Screen Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ des Benutzerbildschirms</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8034,7 +8114,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Max</source>
@@ -8042,26 +8122,26 @@ Error: %2</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
 </context>
 <context>
     <name>TelemetryPanel</name>
     <message>
         <source>Telemetry screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Bildschirm %1</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -8069,191 +8149,191 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>Disable telemetry audio warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustische Telemetriewarnungen deaktivieren</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenmessung</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario-Quelle</translation>
     </message>
     <message>
         <source>Vario limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario-Grenzen</translation>
     </message>
     <message>
         <source>Sink Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinken max.</translation>
     </message>
     <message>
         <source>Sink Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinken min.</translation>
     </message>
     <message>
         <source>Climb Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigen min.</translation>
     </message>
     <message>
         <source>Climb Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigen max.</translation>
     </message>
     <message>
         <source>Center Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte stumm</translation>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Leiste</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsquelle</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenquelle</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedenes</translation>
     </message>
     <message>
         <source>Serial Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Protokoll</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>FAS Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS-Offset</translation>
     </message>
     <message>
         <source> A</source>
-        <translation type="unfinished"></translation>
+        <translation> A</translation>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh-Zähler</translation>
     </message>
     <message>
         <source> mAh</source>
-        <translation type="unfinished"></translation>
+        <translation> mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh dauerhaft</translation>
     </message>
     <message>
         <source>Volt source</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsquelle</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromquelle</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotorblätter</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <source>Disable multi sensor handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach-Sensorbehandlung deaktivieren</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (Kabel)</translation>
     </message>
     <message>
         <source>Low Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niedrig</translation>
     </message>
     <message>
         <source>Critical Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Alarm</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High (nicht unterstützt)</translation>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen</translation>
     </message>
     <message>
         <source>---</source>
@@ -8264,23 +8344,23 @@ Error: %2</source>
     <name>TelemetrySensorPanel</name>
     <message>
         <source>-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -8288,23 +8368,23 @@ Error: %2</source>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Min</source>
@@ -8316,75 +8396,75 @@ Error: %2</source>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Totalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsummieren</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>Cells Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellensensor :</translation>
     </message>
     <message>
         <source>GPS Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Sensor :</translation>
     </message>
     <message>
         <source>Alt. Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhensensor :</translation>
     </message>
     <message>
         <source>Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor :</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh (-)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>ft/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
@@ -8392,71 +8472,71 @@ Error: %2</source>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>U/min</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>US fl.Oz.</source>
-        <translation type="unfinished"></translation>
+        <translation>US fl.Oz.</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotorblätter</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -8464,19 +8544,19 @@ Error: %2</source>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikator</translation>
     </message>
     <message>
         <source>Auto Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Offset</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerhaft</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -8484,7 +8564,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
 </context>
 <context>
@@ -8511,7 +8591,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Db</source>
@@ -8523,11 +8603,11 @@ Error: %2</source>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -8547,7 +8627,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>U/min</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -8567,7 +8647,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -8603,7 +8683,7 @@ Error: %2</source>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>GAlt</source>
@@ -8697,7 +8777,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Row # 
@@ -8798,15 +8878,15 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     <name>Trainer</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -8814,47 +8894,47 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>+= (Sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>+= (Summe)</translation>
     </message>
     <message>
         <source>:= (Replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>:= (Ersetzen)</translation>
     </message>
     <message>
         <source>chn1</source>
-        <translation type="unfinished"></translation>
+        <translation>chn1</translation>
     </message>
     <message>
         <source>chn2</source>
-        <translation type="unfinished"></translation>
+        <translation>chn2</translation>
     </message>
     <message>
         <source>chn3</source>
-        <translation type="unfinished"></translation>
+        <translation>chn3</translation>
     </message>
     <message>
         <source>chn4</source>
-        <translation type="unfinished"></translation>
+        <translation>chn4</translation>
     </message>
 </context>
 <context>
@@ -8975,7 +9055,7 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
@@ -9023,7 +9103,7 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenruder</translation>
     </message>
     <message>
         <source>Does your model have a rudder?</source>
@@ -9441,7 +9521,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Joysticks gefunden</translation>
     </message>
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
