@@ -5203,7 +5203,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5215,7 +5215,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Minute call</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutenansage</translation>
     </message>
     <message>
         <source>Persistent</source>
@@ -5223,7 +5223,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Tmr</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmr</translation>
     </message>
     <message>
         <source>Silent</source>
@@ -5247,7 +5247,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Manual reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell zurücksetzen</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -5255,7 +5255,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenlänge</translation>
     </message>
     <message>
         <source>PPM delay</source>
@@ -5279,11 +5279,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkprotokoll</translation>
     </message>
     <message>
         <source>Subtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertyp</translation>
     </message>
     <message>
         <source>Option value</source>
@@ -5343,7 +5343,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>No pulses</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Impulse</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5379,19 +5379,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>NoTrim</source>
-        <translation type="unfinished"></translation>
+        <translation>KeineTrimm</translation>
     </message>
     <message>
         <source>Offset(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset(%1)</translation>
     </message>
     <message>
         <source>MULT!</source>
-        <translation type="unfinished"></translation>
+        <translation>MULT!</translation>
     </message>
     <message>
         <source>No DR/Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein DR/Expo</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -5403,11 +5403,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnen</translation>
     </message>
     <message>
         <source>Disabled in all flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>In allen Flugphasen deaktiviert</translation>
     </message>
     <message>
         <source>Flight modes</source>
@@ -5415,7 +5415,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Flight mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphase</translation>
     </message>
     <message>
         <source>All</source>
@@ -5423,7 +5423,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source> missing</source>
-        <translation type="unfinished"></translation>
+        <translation> fehlt</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -5439,7 +5439,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>sofort</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -5479,11 +5479,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>FAS</source>
@@ -5519,7 +5519,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Totalise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsummieren</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -5531,7 +5531,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanz</translation>
     </message>
     <message>
         <source>Lowest</source>
@@ -5551,11 +5551,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Id</source>
@@ -5563,7 +5563,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished"></translation>
+        <translation>Inst</translation>
     </message>
     <message>
         <source>Instance</source>
@@ -5571,23 +5571,23 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -5603,7 +5603,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -5611,7 +5611,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>A/Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>A/Offset</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -5619,7 +5619,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Persist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerh.</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -5627,11 +5627,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Multi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipl.</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -5654,23 +5654,23 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <name>ModelSelectionPage</name>
     <message>
         <source>Model Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellname:</translation>
     </message>
     <message>
         <source>Model Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltyp:</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeug</translation>
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikopter</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubschrauber</translation>
     </message>
 </context>
 <context>
@@ -5918,7 +5918,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <name>MultiModelPrinter</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5926,11 +5926,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>EEprom Size</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-Größe</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellbild</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -5938,31 +5938,31 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmungen</translation>
     </message>
     <message>
         <source>Center Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenpiepton</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalterwarnungen</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Poti-Warnungen</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -5974,35 +5974,35 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Min.call</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.ansage</translation>
     </message>
     <message>
         <source>Persist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerh.</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Trainer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler-Buchse</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubschrauber</translation>
     </message>
     <message>
         <source>Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>Taumelscheibe</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Input</source>
@@ -6030,27 +6030,27 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Flight mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphase</translation>
     </message>
     <message>
         <source>F.In</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbl.</translation>
     </message>
     <message>
         <source>F.Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbl.</translation>
     </message>
     <message>
         <source>Global vars</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Var.</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>RE%1</source>
-        <translation type="unfinished"></translation>
+        <translation>RE%1</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6070,7 +6070,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup</translation>
     </message>
     <message>
         <source>Inputs</source>
@@ -6078,7 +6078,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Mixers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischer</translation>
     </message>
     <message>
         <source>Outputs</source>
@@ -6090,7 +6090,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>PPM</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM</translation>
     </message>
     <message>
         <source>Linear</source>
@@ -6098,7 +6098,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Subtrim</source>
@@ -6106,7 +6106,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -6114,7 +6114,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Variablen</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6122,7 +6122,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>L%1</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1</translation>
     </message>
     <message>
         <source>Special Functions</source>
@@ -6150,7 +6150,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Analogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogwerte</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -6166,19 +6166,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>RSSI Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI-Alarme</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Telemetry audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Ton</translation>
     </message>
     <message>
         <source>Altimetry</source>
@@ -6190,27 +6190,27 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Vario limits &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario-Grenzen &gt;</translation>
     </message>
     <message>
         <source>Sink max</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinken max.</translation>
     </message>
     <message>
         <source>Sink min</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinken min.</translation>
     </message>
     <message>
         <source>Climb min</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigen min.</translation>
     </message>
     <message>
         <source>Climb max</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigen max.</translation>
     </message>
     <message>
         <source>Center silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte stumm</translation>
     </message>
     <message>
         <source>Top Bar</source>
@@ -6230,11 +6230,11 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Serial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielles Protokoll</translation>
     </message>
     <message>
         <source>FAS offset</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS-Offset</translation>
     </message>
     <message>
         <source>mAh count</source>
@@ -6258,18 +6258,18 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Telemetry Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetriesensoren</translation>
     </message>
     <message>
         <source>Telemetry Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetriebildschirme</translation>
     </message>
 </context>
 <context>
     <name>Multiprotocols</name>
     <message>
         <source>Custom - proto %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert - Prot. %1)</translation>
     </message>
 </context>
 <context>
@@ -6295,15 +6295,15 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <name>OptionsPage</name>
     <message>
         <source>Throttle Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas aus</translation>
     </message>
     <message>
         <source>Throttle Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Timer</translation>
     </message>
     <message>
         <source>Flight Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug-Timer</translation>
     </message>
 </context>
 <context>
@@ -6318,19 +6318,19 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Willkommen bei Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bitte richten Sie als ersten Schritt das erste Senderprofil ein, indem Sie Sendertyp, Menüsprache und Build-Optionen wählen.&lt;/p&gt;&lt;p&gt;Nutzen Sie die Gelegenheit auch, um die weiteren Optionen im angezeigten Einstellungsdialog durchzusehen.&lt;/p&gt;&lt;p&gt;Nach dem Speichern der Einstellungen empfehlen wir, über den Menüpunkt &lt;i&gt;Datei -&amp;gt; Download&lt;/i&gt; die neueste Firmware für Ihren Sender herunterzuladen.&lt;/p&gt;&lt;p&gt;Besuchen Sie %2 für Neuigkeiten, Updates und Dokumentation. Danke, dass Sie sich für Kelvra entschieden haben!&lt;/p&gt;- Das Kelvra-Team.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Thank you for upgrading to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is a major upgrade that adds and modifies a lot of things, so please make sure that you read release notes carefully  to learn about the changes, and thoroughly check each of your models for proper function.&lt;/p&gt;&lt;p&gt;Please visit %2 for release notes and other documentation.&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Danke für das Upgrade auf Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Dies ist ein großes Upgrade, das vieles hinzufügt und ändert. Bitte lesen Sie die Versionshinweise sorgfältig, um die Änderungen kennenzulernen, und prüfen Sie jedes Ihrer Modelle gründlich auf korrekte Funktion.&lt;/p&gt;&lt;p&gt;Besuchen Sie %2 für Versionshinweise und weitere Dokumentation.&lt;/p&gt;- Das Kelvra-Team.</translation>
     </message>
     <message>
         <source>Some text will not be translated until the next time you start Plindrake. Please note that some translations may not be complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche Texte werden erst beim nächsten Start von Plindrake übersetzt. Bitte beachten Sie, dass manche Übersetzungen unvollständig sein können.</translation>
     </message>
     <message>
         <source>The new theme will be loaded the next time you start Plindrake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Thema wird beim nächsten Start von Plindrake geladen.</translation>
     </message>
     <message>
         <source>files</source>
@@ -6338,12 +6338,13 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Radio and Models settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender- und Modelleinstellungen</translation>
     </message>
     <message>
         <source>We have found existing settings for Plindrake version: %1.
 Do you want to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden Einstellungen der Plindrake-Version %1 gefunden.
+Möchten Sie sie importieren?</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
@@ -6351,27 +6352,27 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Simulator für diese Firmware ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Start des Simulators.</translation>
     </message>
     <message>
         <source>Simulator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatorfehler</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Daten</translation>
     </message>
     <message>
         <source>Error occurred while starting simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start des Simulators ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -6402,26 +6403,26 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>No file name to print to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateiname zum Drucken angegeben.</translation>
     </message>
     <message>
         <source>PDF Files(*.pdf);;ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien(*.pdf);;ODF-Dateien (*.odt);;HTML-Dateien (*.htm *.html);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>ProfileExchange</name>
     <message>
         <source>Wrong data in profile, radio calibration was not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Daten im Profil, Kalibrierung des Senders nicht übernommen</translation>
     </message>
     <message>
         <source>Wrong data in profile, Switch/pot config not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Daten im Profil, Schalter-/Poti-Konfiguration nicht übernommen</translation>
     </message>
     <message>
         <source>Wrong data in profile, hw related parameters were not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Daten im Profil, hardwarebezogene Parameter nicht übernommen</translation>
     </message>
 </context>
 <context>
@@ -6432,41 +6433,41 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ProgressWidget</name>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Not enough available inputs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freie Eingänge!</translation>
     </message>
     <message>
         <source>Cannot open joystick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Calibration not complete, save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung nicht abgeschlossen, trotzdem speichern?</translation>
     </message>
     <message>
         <source>Cannot open joystick, joystick disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick kann nicht geöffnet werden, Joystick deaktiviert</translation>
     </message>
     <message>
         <source>Invalid image in library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Bild in der Bibliothek %1</translation>
     </message>
     <message>
         <source>No valid image found in library, check your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiges Bild in der Bibliothek gefunden, prüfen Sie Ihre Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -6477,62 +6478,62 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>liegt jenseits der %1 Modelle des Zielsenders und wird verworfen</translation>
     </message>
 </context>
 <context>
     <name>RadioDataConversionState</name>
     <message>
         <source>[DBG]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DBG]</translation>
     </message>
     <message>
         <source>[NFO]</source>
-        <translation type="unfinished"></translation>
+        <translation>[NFO]</translation>
     </message>
     <message>
         <source>[WRN]</source>
-        <translation type="unfinished"></translation>
+        <translation>[WRN]</translation>
     </message>
     <message>
         <source>[CVT]</source>
-        <translation type="unfinished"></translation>
+        <translation>[CVT]</translation>
     </message>
     <message>
         <source>[ERR]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERR]</translation>
     </message>
     <message>
         <source>[INV]</source>
-        <translation type="unfinished"></translation>
+        <translation>[INV]</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Sub-Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkomponente</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Action</source>
@@ -6540,38 +6541,38 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>No radio data to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Senderdaten zum Konvertieren.</translation>
     </message>
     <message>
         <source>is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ungültig</translation>
     </message>
     <message>
         <source>converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>konvertiert zu</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation type="unfinished"></translation>
+        <translation>prüfen ist</translation>
     </message>
     <message>
         <source>Seq</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
 </context>
 <context>
     <name>RadioInterface</name>
     <message>
         <source>Could not delete temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Datei konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname %1 kann nicht an sam-ba übergeben werden.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -6585,49 +6586,49 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Senderdaten-Image auf dem Senderlaufwerk gefunden.</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;WARNUNG!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Dies setzt die Fuses von  %1 auf die Werkseinstellungen zurück.&lt;br&gt;Das Schreiben von Fuses kann Ihren Sender unbrauchbar machen.&lt;br&gt;Tun Sie dies nur, wenn Sie sicher sind, dass sie falsch sind!&lt;br&gt;Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>RadioKnobWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wert (Eingang): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts-Doppelklick setzt auf die Mitte zurück.</translation>
     </message>
 </context>
 <context>
     <name>RadioNotFoundDialog</name>
     <message>
         <source>No Radio Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sender gefunden</translation>
     </message>
     <message>
         <source>No Radio was found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Sender gefunden!</translation>
     </message>
     <message>
         <source>Make sure that you hold the lower trim buttons towards the center while you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie beim Einschalten die unteren Trimmtasten zur Mitte gedrückt.</translation>
     </message>
     <message>
         <source>Then connect the USB wire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie dann das USB-Kabel an.</translation>
     </message>
     <message>
         <source>Note: if you have a Taranis that has not had the firmware upgraded to 2.0 then this version of Plindrake will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Wenn die Firmware Ihres Taranis nicht auf 2.0 aktualisiert wurde, funktioniert diese Version von Plindrake nicht.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6638,7 +6639,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht:</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6646,15 +6647,15 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Variablen</translation>
     </message>
     <message>
         <source>Channel Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalausgänge</translation>
     </message>
     <message>
         <source>Mix Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischerausgänge</translation>
     </message>
     <message>
         <source>L
@@ -6662,7 +6663,13 @@ o
 g
 i
 c</source>
-        <translation type="unfinished"></translation>
+        <translation>L
+o
+g
+i
+s
+c
+h</translation>
     </message>
     <message>
         <source>G
@@ -6671,7 +6678,12 @@ o
 b
 a
 l</source>
-        <translation type="unfinished"></translation>
+        <translation>G
+l
+o
+b
+a
+l</translation>
     </message>
     <message>
         <source>C
@@ -6682,7 +6694,12 @@ n
 e
 l
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>K
+a
+n
+ä
+l
+e</translation>
     </message>
     <message>
         <source>M
@@ -6690,22 +6707,28 @@ i
 x
 e
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>M
+i
+s
+c
+h
+e
+r</translation>
     </message>
     <message>
         <source>FM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FM%1</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
 </context>
 <context>
     <name>RadioSwitchWidget</name>
     <message>
         <source>Latch/unlatch the momentary switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastschalter einrasten/lösen.</translation>
     </message>
 </context>
 <context>
@@ -6720,43 +6743,43 @@ s</source>
     </message>
     <message>
         <source>TrmR</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmR</translation>
     </message>
     <message>
         <source>TrmE</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmE</translation>
     </message>
     <message>
         <source>TrmT</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmT</translation>
     </message>
     <message>
         <source>TrmA</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmA</translation>
     </message>
     <message>
         <source>Trm5</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm5</translation>
     </message>
     <message>
         <source>Trm6</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm6</translation>
     </message>
     <message>
         <source>TrmH</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH</translation>
     </message>
     <message>
         <source>TrmV</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV</translation>
     </message>
     <message>
         <source>Batt</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Timer1</source>
@@ -6772,15 +6795,15 @@ s</source>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>RSSI Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Tx</translation>
     </message>
     <message>
         <source>RSSI Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Rx</translation>
     </message>
     <message>
         <source>A1</source>
@@ -6792,35 +6815,35 @@ s</source>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Dist</source>
@@ -6828,7 +6851,7 @@ s</source>
     </message>
     <message>
         <source>GPS Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Alt</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -6840,123 +6863,123 @@ s</source>
     </message>
     <message>
         <source>Vfas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas</translation>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Cnsp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cnsp</translation>
     </message>
     <message>
         <source>Powr</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr</translation>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Hdg </source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg </translation>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>AirSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed</translation>
     </message>
     <message>
         <source>dTE</source>
-        <translation type="unfinished"></translation>
+        <translation>dTE</translation>
     </message>
     <message>
         <source>A1-</source>
-        <translation type="unfinished"></translation>
+        <translation>A1-</translation>
     </message>
     <message>
         <source>A2-</source>
-        <translation type="unfinished"></translation>
+        <translation>A2-</translation>
     </message>
     <message>
         <source>A3-</source>
-        <translation type="unfinished"></translation>
+        <translation>A3-</translation>
     </message>
     <message>
         <source>A4-</source>
-        <translation type="unfinished"></translation>
+        <translation>A4-</translation>
     </message>
     <message>
         <source>Alt-</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>Rpm+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm+</translation>
     </message>
     <message>
         <source>T1+</source>
-        <translation type="unfinished"></translation>
+        <translation>T1+</translation>
     </message>
     <message>
         <source>T2+</source>
-        <translation type="unfinished"></translation>
+        <translation>T2+</translation>
     </message>
     <message>
         <source>Speed+</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed+</translation>
     </message>
     <message>
         <source>Dist+</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist+</translation>
     </message>
     <message>
         <source>AirSpeed+</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed+</translation>
     </message>
     <message>
         <source>Cell-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell-</translation>
     </message>
     <message>
         <source>Cells-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cells-</translation>
     </message>
     <message>
         <source>Vfas-</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas-</translation>
     </message>
     <message>
         <source>Curr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr+</translation>
     </message>
     <message>
         <source>Powr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr+</translation>
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished"></translation>
+        <translation>ACC</translation>
     </message>
     <message>
         <source>GPS Time</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Time</translation>
     </message>
     <message>
         <source>V</source>
@@ -7009,24 +7032,24 @@ s</source>
     <message>
         <source>I</source>
         <comment>as in Input</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>LUA%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>LUA%1%2</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>CYC%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CYC%1</translation>
     </message>
     <message>
         <source>TR</source>
         <comment>as in Trainer</comment>
-        <translation type="unfinished"></translation>
+        <translation>TR</translation>
     </message>
     <message>
         <source>ft</source>
@@ -7042,90 +7065,90 @@ s</source>
     </message>
     <message>
         <source>SRC</source>
-        <translation type="unfinished"></translation>
+        <translation>SRC</translation>
     </message>
 </context>
 <context>
     <name>RawSwitch</name>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>RudTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>SeiTrimm links</translation>
     </message>
     <message>
         <source>RudTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>SeiTrimm rechts</translation>
     </message>
     <message>
         <source>EleTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>HöTrimm ab</translation>
     </message>
     <message>
         <source>EleTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>HöTrimm auf</translation>
     </message>
     <message>
         <source>ThrTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>GasTrimm ab</translation>
     </message>
     <message>
         <source>ThrTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>GasTrimm auf</translation>
     </message>
     <message>
         <source>AilTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>QuTrimm links</translation>
     </message>
     <message>
         <source>AilTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>QuTrimm rechts</translation>
     </message>
     <message>
         <source>Trim 5 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimm 5 ab</translation>
     </message>
     <message>
         <source>Trim 5 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimm 5 auf</translation>
     </message>
     <message>
         <source>Trim 6 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimm 6 ab</translation>
     </message>
     <message>
         <source>Trim 6 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimm 6 auf</translation>
     </message>
     <message>
         <source>TrmH Left</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH links</translation>
     </message>
     <message>
         <source>TrmH Right</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH rechts</translation>
     </message>
     <message>
         <source>TrmV Down</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV ab</translation>
     </message>
     <message>
         <source>TrmV Up</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV auf</translation>
     </message>
     <message>
         <source>REa</source>
@@ -7145,15 +7168,15 @@ s</source>
     </message>
     <message>
         <source>THs</source>
-        <translation type="unfinished"></translation>
+        <translation>THs</translation>
     </message>
     <message>
         <source>TH%</source>
-        <translation type="unfinished"></translation>
+        <translation>TH%</translation>
     </message>
     <message>
         <source>THt</source>
-        <translation type="unfinished"></translation>
+        <translation>THt</translation>
     </message>
     <message>
         <source>----</source>
@@ -7161,7 +7184,7 @@ s</source>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -7169,21 +7192,21 @@ s</source>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine reguläre Datei</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesFirmwareDialog</name>
     <message>
         <source>Kelvra Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra-Versionshinweise</translation>
     </message>
 </context>
 <context>
@@ -7205,16 +7228,17 @@ s</source>
     <name>ReportWriter</name>
     <message>
         <source>Cannot write the report to %1: the document could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht kann nicht nach %1 geschrieben werden: das Dokument konnte nicht gerendert werden.</translation>
     </message>
     <message>
         <source>Cannot write the report to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht kann nicht nach %1 geschrieben werden:
+%2</translation>
     </message>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat einen Fehler gemeldet; der Bericht wurde möglicherweise nicht gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -7229,14 +7253,14 @@ s</source>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Seitenruderkanal:</translation>
     </message>
 </context>
 <context>
     <name>SdcardFormat</name>
     <message>
         <source>File %1 is too large: %2 bytes, at most %3 are expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 ist zu groß: %2 Bytes, höchstens %3 werden erwartet</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -7247,7 +7271,8 @@ s</source>
     <message>
         <source>Error opening file %1 in write mode:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei %1 zum Schreiben:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -7257,11 +7282,11 @@ s</source>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 führt aus dem Ordner %2 hinaus</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -7367,15 +7392,15 @@ s</source>
     <name>Setup</name>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer 3</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -7407,7 +7432,7 @@ s</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
@@ -7425,178 +7450,178 @@ s</source>
     <name>SimpleTailPage</name>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenruderkanal:</translation>
     </message>
 </context>
 <context>
     <name>SimulatedUIWidget</name>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</translation>
     </message>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</translation>
     </message>
     <message>
         <source>screenshot</source>
         <comment>Simulator LCD screenshot file name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto</translation>
     </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra-Simulator</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Radio Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderfenster</translation>
     </message>
     <message>
         <source>Reload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden...</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Reload Lua Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lua-Skripte neu laden</translation>
     </message>
     <message>
         <source>Reload the Lua environment on the simulated radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lua-Umgebung des simulierten Senders neu laden.</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Reload Radio Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderdaten neu laden</translation>
     </message>
     <message>
         <source>Reload all radio data without restarting the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Senderdaten neu laden, ohne den Simulator neu zu starten.</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Key Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenbelegung</translation>
     </message>
     <message>
         <source>Show keyboard maping reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht der Tastenbelegung anzeigen.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Joystick Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick-Einstellungen</translation>
     </message>
     <message>
         <source>Open joystick configuration settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog für die Joystick-Konfiguration öffnen.</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>LCD Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Bildschirmfoto</translation>
     </message>
     <message>
         <source>Save a screenshot of the current simulated LCD screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bildschirmfoto des aktuell simulierten LCD speichern.</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Dock In Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Hauptfenster andocken</translation>
     </message>
     <message>
         <source>Show the radio in the main window or as a separate &quot;floating&quot; window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Sender im Hauptfenster oder als separates „schwebendes“ Fenster anzeigen.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>Show or hide the top menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die obere Menüleiste ein- oder ausblenden.</translation>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Constrain Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite festlegen</translation>
     </message>
     <message>
         <source>Set radio widget width to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite des Sender-Widgets auf eine feste Größe setzen.</translation>
     </message>
     <message>
         <source>Constrain Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe festlegen</translation>
     </message>
     <message>
         <source>Set radio widget height to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhe des Sender-Widgets auf eine feste Größe setzen.</translation>
     </message>
     <message>
         <source>ERROR: Failed to create simulator interface, possibly missing or bad library.</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Simulator-Schnittstelle konnte nicht erstellt werden, Bibliothek fehlt möglicherweise oder ist fehlerhaft.</translation>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Radio Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderausgänge</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Simulator</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Trainer Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler-Simulator</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Debug Output</source>
@@ -7604,62 +7629,64 @@ s</source>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>&lt;b&gt;Simulator Controls:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Simulator-Bedienung:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Key/Mouse&lt;/th&gt;&lt;th&gt;Action&lt;/th&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of each table row (keyTemplate).</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Taste/Maus&lt;/th&gt;&lt;th&gt;Aktion&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of help text table header.</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Simulator Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>SimulatorStartupDialog</name>
     <message>
         <source>Kelvra Simulator - Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra-Simulator - Startoptionen</translation>
     </message>
     <message>
         <source>Simulator Startup Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startoptionen des Simulators:</translation>
     </message>
     <message>
         <source>Radio Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderprofil:</translation>
     </message>
     <message>
         <source>Existing radio profiles are shown here.&lt;br /&gt;
 Create or edit profiles using the Plindrake application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier werden die vorhandenen Senderprofile angezeigt.&lt;br /&gt;
+Profile werden in der Anwendung Plindrake angelegt oder bearbeitet.</translation>
     </message>
     <message>
         <source>Radio Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendertyp:</translation>
     </message>
     <message>
         <source>Existing radio simulators are shown here.&lt;br /&gt;
 The radio type specified in the selected profile is used by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier werden die vorhandenen Sendersimulatoren angezeigt.&lt;br /&gt;
+Standardmäßig wird der im gewählten Profil angegebene Sendertyp verwendet.</translation>
     </message>
     <message>
         <source>Data Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquelle:</translation>
     </message>
     <message>
         <source>Select which of the data sources (File/Folder/SD Card) you would like to start the simulator with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, mit welcher Datenquelle (Datei/Ordner/SD-Karte) der Simulator starten soll.</translation>
     </message>
     <message>
         <source>File</source>
@@ -7667,146 +7694,149 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>SD Path</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Pfad</translation>
     </message>
     <message>
         <source>Data File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use. A new file with a default image will be created if necessary.&lt;br /&gt;
 &lt;b&gt;NOTE&lt;/b&gt;: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu verwendende Image-Datei mit Senderdaten (.bin/.eeprom/.kvr). Falls nötig, wird eine neue Datei mit einem Standard-Image angelegt.&lt;br /&gt;
+&lt;b&gt;HINWEIS&lt;/b&gt;: vorhandene EEPROM-Daten, die nicht zum gewählten Sendertyp passen, können überschrieben werden!</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Select data file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei wählen...</translation>
     </message>
     <message>
         <source>Data Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenordner:</translation>
     </message>
     <message>
         <source>Directory containing RADIO and MODELS folders to use.&lt;br /&gt;
 New folder(s) with default radio/model will be created here if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis mit den zu verwendenden Ordnern RADIO und MODELS.&lt;br /&gt;
+Falls nötig, werden hier neue Ordner mit Standardsender/-modell angelegt.</translation>
     </message>
     <message>
         <source>Select data folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenordner wählen...</translation>
     </message>
     <message>
         <source>SD Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des SD-Images:</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use.&lt;br/&gt;
 The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis mit dem zu verwendenden SD-Karten-Image.&lt;br/&gt;
+Der Standard wird im gewählten Senderprofil eingestellt.</translation>
     </message>
     <message>
         <source>Select SD card image folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner des SD-Karten-Images wählen...</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Select a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei wählen</translation>
     </message>
     <message>
         <source>Select Data Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenverzeichnis wählen</translation>
     </message>
     <message>
         <source>Select SD Card Image Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner des SD-Karten-Images wählen</translation>
     </message>
 </context>
 <context>
     <name>SimulatorWidget</name>
     <message>
         <source>Plindrake Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake-Simulator</translation>
     </message>
     <message>
         <source>Radio Simulator (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendersimulator (%1)</translation>
     </message>
     <message>
         <source>Simulator Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Start des Simulators</translation>
     </message>
     <message>
         <source>Invalid startup data provided. Plese specify a proper file/path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Startdaten angegeben. Bitte geben Sie eine passende Datei bzw. einen passenden Pfad an.</translation>
     </message>
     <message>
         <source>Could not determine startup data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenquelle für den Start konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Could not load data, possibly wrong format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten konnten nicht geladen werden, möglicherweise falsches Format.</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Daten</translation>
     </message>
     <message>
         <source>Error saving data: could not get data from simulator interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern: keine Daten von der Simulator-Schnittstelle erhalten.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while attempting to save radio data to file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern der Senderdaten in die Datei &apos;%1&apos; ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Data Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Daten</translation>
     </message>
     <message>
         <source> - Flight Mode %1 (#%2)</source>
-        <translation type="unfinished"></translation>
+        <translation> - Flugphase %1 (#%2)</translation>
     </message>
     <message>
         <source>Radio firmware error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der Senderfirmware: %1</translation>
     </message>
 </context>
 <context>
     <name>SliderWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wert (Eingang): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts-Doppelklick setzt auf die Mitte zurück.</translation>
     </message>
 </context>
 <context>
     <name>SplashLibraryDialog</name>
     <message>
         <source>Splash Library - page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild-Bibliothek - Seite %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>StandardPage</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
 </context>
 <context>
@@ -7821,35 +7851,36 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Senderdatendatei eines bekannten Formats</translation>
     </message>
     <message>
         <source>Cannot load %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden:
+%2</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write %1: the name has no known suffix (.bin, .hex, .kvr) and is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: der Name hat keine bekannte Endung (.bin, .hex, .kvr) und ist kein Ordner</translation>
     </message>
 </context>
 <context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylesheet-Editor</translation>
     </message>
     <message>
         <source>This feature does not validate your changes and assumes you are familiar with CSS syntax for QT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion prüft Ihre Änderungen nicht und setzt voraus, dass Sie mit der CSS-Syntax für Qt vertraut sind.</translation>
     </message>
     <message>
         <source>&amp;Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -7862,161 +7893,164 @@ The default is configured in the chosen Radio Profile.</source>
     <message>
         <source>Cannot retrieve style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil %1 kann nicht abgerufen werden
+Fehler: %2</translation>
     </message>
     <message>
         <source>Cannot retrieve default style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardstil %1 kann nicht abgerufen werden
+Fehler: %2</translation>
     </message>
     <message>
         <source>Cannot update custom style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerstil %1 kann nicht aktualisiert werden
+Fehler: %2</translation>
     </message>
 </context>
 <context>
     <name>Stylesheet</name>
     <message>
         <source>Style sheet data read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylesheet-Daten aus &apos;%1&apos; gelesen</translation>
     </message>
     <message>
         <source>Style sheet data unable to be read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylesheet-Daten konnten nicht aus &apos;%1&apos; gelesen werden</translation>
     </message>
     <message>
         <source>Cannot create folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &apos;%1&apos; kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot open file for writing &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &apos;%1&apos; kann nicht zum Schreiben geöffnet werden: Fehler: %2</translation>
     </message>
     <message>
         <source>Style sheet written to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylesheet nach &apos;%1&apos; geschrieben</translation>
     </message>
     <message>
         <source>Cannot write to file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei &apos;%1&apos; kann nicht geschrieben werden: Fehler: %2</translation>
     </message>
     <message>
         <source>Cannot flush buffer for file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffer für Datei &apos;%1&apos; kann nicht geleert werden: Fehler: %2</translation>
     </message>
     <message>
         <source>Custom style sheet deleted: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Stylesheet gelöscht: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Unable to delete custom style sheet: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Stylesheet kann nicht gelöscht werden: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>SyncProcess</name>
     <message>
         <source>New: &lt;b&gt;%1&lt;/b&gt;; Updated: &lt;b&gt;%2&lt;/b&gt;; Skipped: &lt;b&gt;%3&lt;/b&gt;; Errors: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu: &lt;b&gt;%1&lt;/b&gt;; Aktualisiert: &lt;b&gt;%2&lt;/b&gt;; Übersprungen: &lt;b&gt;%3&lt;/b&gt;; Fehler: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</translation>
     </message>
     <message>
         <source>[TEST RUN] </source>
-        <translation type="unfinished"></translation>
+        <translation>[TESTLAUF] </translation>
     </message>
     <message>
         <source>Gathering file information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen werden gesammelt...</translation>
     </message>
     <message>
         <source>Synchronization failed, nothing found to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation fehlgeschlagen, nichts zum Kopieren gefunden.</translation>
     </message>
     <message>
         <source>Synchronization finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation abgeschlossen. </translation>
     </message>
     <message>
         <source>Synchronizing %1 -&amp;gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiere %1 -&amp;gt; %2: %3</translation>
     </message>
     <message>
         <source>Starting synchronization: %1 -&amp;gt; %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Starte Synchronisation: %1 -&amp;gt; %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Too many errors, giving up.&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Zu viele Fehler, Abbruch.&lt;b&gt;</translation>
     </message>
     <message>
         <source>Finished synchronizing %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation abgeschlossen %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</translation>
     </message>
     <message>
         <source>Creating directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle Verzeichnis: %1</translation>
     </message>
     <message>
         <source>Could not create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldatei &apos;%1&apos; konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Could not open destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldatei &apos;%1&apos; konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Replacing destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetze Zieldatei: %1</translation>
     </message>
     <message>
         <source>Creating destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle Zieldatei: %1</translation>
     </message>
     <message>
         <source>Copy failed: &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen: &apos;%1&apos; nach &apos;%2&apos;: %3</translation>
     </message>
     <message>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieldatei &apos;%1&apos; konnte nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TailPage</name>
     <message>
         <source>Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenruderkanal:</translation>
     </message>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenruderkanal:</translation>
     </message>
     <message>
         <source>Only one channel still available!&lt;br&gt;You probably should configure your model without using the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur noch ein Kanal verfügbar!&lt;br&gt;Sie sollten Ihr Modell wahrscheinlich ohne den Assistenten einrichten.</translation>
     </message>
 </context>
 <context>
     <name>TailSelectionPage</name>
     <message>
         <source>Tail Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitwerkstyp:</translation>
     </message>
     <message>
         <source>Elevator and Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhen- und Seitenruder</translation>
     </message>
     <message>
         <source>Only Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Höhenruder</translation>
     </message>
     <message>
         <source>V-tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Leitwerk</translation>
     </message>
 </context>
 <context>
@@ -8571,23 +8605,23 @@ Error: %2</source>
     <name>TelemetrySimulator</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei</translation>
     </message>
     <message>
         <source>LOG Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>LOG-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>ERROR - invalid file</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER - ungültige Datei</translation>
     </message>
     <message>
         <source>RxBt</source>
-        <translation type="unfinished"></translation>
+        <translation>RxBt</translation>
     </message>
     <message>
         <source>V / ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>V / Verhältnis</translation>
     </message>
     <message>
         <source>RSSI</source>
@@ -8595,11 +8629,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>A1</source>
@@ -8611,19 +8645,19 @@ Error: %2</source>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Tmp1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp1</translation>
     </message>
     <message>
         <source>Tmp2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp2</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -8631,19 +8665,19 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>Fuel Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoffmenge</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>m/s</source>
@@ -8651,35 +8685,35 @@ Error: %2</source>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>VFAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VFAS</translation>
     </message>
     <message>
         <source>Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Volt</translation>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere</translation>
     </message>
     <message>
         <source>Cels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cels</translation>
     </message>
     <message>
         <source>ASpd</source>
-        <translation type="unfinished"></translation>
+        <translation>ASpd</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8687,53 +8721,55 @@ Error: %2</source>
     </message>
     <message>
         <source>GAlt</source>
-        <translation type="unfinished"></translation>
+        <translation>GAlt</translation>
     </message>
     <message>
         <source>GSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>GSpd</translation>
     </message>
     <message>
         <source>Hdg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>dd-MM-yyyy
 hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy
+hh:mm:ss</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Lat,Lon
 (dec.deg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite,Länge
+(Dezimalgrad)</translation>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Simulator</translation>
     </message>
     <message>
         <source>Simulate</source>
@@ -8741,39 +8777,39 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden alle nicht leeren Werte als simulierte Telemetriedaten gesendet.</translation>
     </message>
     <message>
         <source>Replay SD Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Protokolldatei abspielen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>No Log File Currently Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit keine Protokolldatei geladen</translation>
     </message>
     <message>
         <source>Replay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielrate</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>&lt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;|</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>|&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&gt;</translation>
     </message>
     <message>
         <source>X</source>
@@ -8782,7 +8818,8 @@ hh:mm:ss</source>
     <message>
         <source>Row # 
 Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile # 
+Zeitstempel</translation>
     </message>
 </context>
 <context>
@@ -8797,7 +8834,7 @@ Timestamp</source>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Gaskanal:</translation>
     </message>
 </context>
 <context>
@@ -8941,22 +8978,22 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     <name>TrainerSimulator</name>
     <message>
         <source>Trainer simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehrer/Schüler-Simulator</translation>
     </message>
 </context>
 <context>
     <name>TransferForms</name>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Write to TX</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Sender schreiben</translation>
     </message>
 </context>
 <context>
@@ -8986,72 +9023,72 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     <name>VTailPage</name>
     <message>
         <source>First Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Leitwerkskanal:</translation>
     </message>
     <message>
         <source>Second Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Leitwerkskanal:</translation>
     </message>
 </context>
 <context>
     <name>VirtualJoystickWidget</name>
     <message>
         <source>Hld X</source>
-        <translation type="unfinished"></translation>
+        <translation>Halt X</translation>
     </message>
     <message>
         <source>Hold Horizontal stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Knüppelposition halten.</translation>
     </message>
     <message>
         <source>Hld Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Halt Y</translation>
     </message>
     <message>
         <source>Hold Vertical stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Knüppelposition halten.</translation>
     </message>
     <message>
         <source>Fix X</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix X</translation>
     </message>
     <message>
         <source>Prevent Horizontal movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Bewegung des Knüppels verhindern.</translation>
     </message>
     <message>
         <source>Fix Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix Y</translation>
     </message>
     <message>
         <source>Prevent Vertical movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Bewegung des Knüppels verhindern.</translation>
     </message>
 </context>
 <context>
     <name>WingtypeSelectionPage</name>
     <message>
         <source>Standard Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Tragfläche</translation>
     </message>
     <message>
         <source>Flying Wing / Deltawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nurflügel / Deltaflügel</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellassistent</translation>
     </message>
     <message>
         <source>Model Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltyp</translation>
     </message>
     <message>
         <source>Enter model name and model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellname und Modelltyp eingeben.</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -9059,47 +9096,47 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihr Modell einen Motor?</translation>
     </message>
     <message>
         <source>Wing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragflächentyp</translation>
     </message>
     <message>
         <source>Is your model a flying wing/deltawing or has it a standard wing configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist Ihr Modell ein Nurflügel/Deltaflügel oder hat es eine normale Tragfläche?</translation>
     </message>
     <message>
         <source>Ailerons</source>
-        <translation type="unfinished"></translation>
+        <translation>Querruder</translation>
     </message>
     <message>
         <source>Has your model got ailerons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihr Modell Querruder?</translation>
     </message>
     <message>
         <source>Flaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Wölbklappen</translation>
     </message>
     <message>
         <source>Has your model got flaps?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihr Modell Wölbklappen?</translation>
     </message>
     <message>
         <source>Airbrakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremsklappen</translation>
     </message>
     <message>
         <source>Has your model got airbrakes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihr Modell Bremsklappen?</translation>
     </message>
     <message>
         <source>Flying-wing / Delta-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nurflügel / Deltaflügel</translation>
     </message>
     <message>
         <source>Select the elevons channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Elevon-Kanäle wählen</translation>
     </message>
     <message>
         <source>Rudder</source>
@@ -9107,381 +9144,388 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>Does your model have a rudder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihr Modell ein Seitenruder?</translation>
     </message>
     <message>
         <source>Tail Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitwerkstyp</translation>
     </message>
     <message>
         <source>Select which type of tail your model is equiped with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, mit welchem Leitwerkstyp Ihr Modell ausgestattet ist.</translation>
     </message>
     <message>
         <source>Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitwerk</translation>
     </message>
     <message>
         <source>Select channels for tail control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle für die Leitwerkssteuerung wählen.</translation>
     </message>
     <message>
         <source>V-Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Leitwerk</translation>
     </message>
     <message>
         <source>Select elevator channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenruderkanal wählen.</translation>
     </message>
     <message>
         <source>Cyclic</source>
-        <translation type="unfinished"></translation>
+        <translation>Taumelscheibe</translation>
     </message>
     <message>
         <source>Which type of swash control is installed in your helicopter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art der Taumelscheibenansteuerung ist in Ihrem Hubschrauber eingebaut?</translation>
     </message>
     <message>
         <source>Tail Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Heckkreisel</translation>
     </message>
     <message>
         <source>Has your helicopter got an adjustable gyro for the tail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihr Hubschrauber einen einstellbaren Heckkreisel?</translation>
     </message>
     <message>
         <source>Rotor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotortyp</translation>
     </message>
     <message>
         <source>Has your helicopter got a flybar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat Ihr Hubschrauber eine Paddelstange?</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubschrauber</translation>
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerungen für Ihren Hubschrauber wählen</translation>
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikopter</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuerkanäle für Ihren Multikopter wählen</translation>
     </message>
     <message>
         <source>Model Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelloptionen</translation>
     </message>
     <message>
         <source>Select additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Optionen wählen</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Manually check the direction of each control surface and reverse any channels that make controls move in the wrong direction. Remove the propeller/propellers before you try to control your model for the first time.&lt;br&gt;Please note that continuing removes all old model settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie von Hand die Richtung jedes Ruders und kehren Sie alle Kanäle um, bei denen sich die Ruder in die falsche Richtung bewegen. Entfernen Sie den Propeller bzw. die Propeller, bevor Sie Ihr Modell zum ersten Mal steuern.&lt;br&gt;Bitte beachten Sie, dass beim Fortfahren alle alten Modelleinstellungen entfernt werden!</translation>
     </message>
     <message>
         <source>Enter a name for your model and select model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Namen für Ihr Modell ein und wählen Sie den Modelltyp.</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your ESC or throttle servo.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Empfängerkanal, an dem Ihr Regler oder Gasservo angeschlossen ist.&lt;br&gt;&lt;br&gt;Gas - Spektrum: CH1, Futaba: CH3</translation>
     </message>
     <message>
         <source>Most aircraft have a main wing and a tail with control surfaces. Flying wings and delta winged aircraft only have a single wing. The main control surface on a standard wing controls the roll of the aircraft. This surface is called an aileron.&lt;br&gt;The control surface of a delta wing controls both roll and pitch. This surface is called an elevon. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Flugzeuge haben eine Haupttragfläche und ein Leitwerk mit Rudern. Nurflügel und Deltaflügler haben nur eine einzige Tragfläche. Das Hauptruder einer normalen Tragfläche steuert das Rollen des Flugzeugs. Dieses Ruder heißt Querruder.&lt;br&gt;Das Ruder eines Deltaflügels steuert sowohl Rollen als auch Nicken. Dieses Ruder heißt Elevon. </translation>
     </message>
     <message>
         <source>Models use one or two channels to control the ailerons.&lt;br&gt;A so called Y-cable can be used to connect a single receiver channel to two separate aileron servos. If your servos are connected by a Y-cable you should select the single-servo option.&lt;br&gt;&lt;br&gt;Aileron - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle verwenden einen oder zwei Kanäle für die Querruder.&lt;br&gt;Mit einem sogenannten V-Kabel lässt sich ein einzelner Empfängerkanal mit zwei getrennten Querruderservos verbinden. Sind Ihre Servos über ein V-Kabel verbunden, wählen Sie die Option mit einem Servo.&lt;br&gt;&lt;br&gt;Querruder - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>This wizard assumes that your flaps are controlled by a switch. If your flaps are controlled by a potentiometer you can change that manually later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Assistent nimmt an, dass Ihre Wölbklappen über einen Schalter gesteuert werden. Werden sie über ein Poti gesteuert, können Sie das später von Hand ändern.</translation>
     </message>
     <message>
         <source>Air brakes are used to reduce the speed of advanced sail planes.&lt;br&gt;They are very uncommon on other types of planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremsklappen dienen dazu, die Geschwindigkeit anspruchsvoller Segelflugzeuge zu verringern.&lt;br&gt;Bei anderen Flugzeugtypen sind sie sehr selten.</translation>
     </message>
     <message>
         <source>Models use two channels to control the elevons.&lt;br&gt;Select these two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle verwenden zwei Kanäle für die Elevons.&lt;br&gt;Wählen Sie diese beiden Kanäle</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your rudder.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Empfängerkanal, an dem Ihr Seitenruder angeschlossen ist.&lt;br&gt;&lt;br&gt;Seitenruder - Spektrum: CH4, Futaba: CH4</translation>
     </message>
     <message>
         <source>Select the tail type of your plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Leitwerkstyp Ihres Flugzeugs.</translation>
     </message>
     <message>
         <source>Select the Rudder and Elevator channels.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Kanäle für Seiten- und Höhenruder.&lt;br&gt;&lt;br&gt;Seitenruder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Höhenruder - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>Select the Elevator channel.&lt;br&gt;&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Höhenruderkanal.&lt;br&gt;&lt;br&gt;Höhenruder - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>TBD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt noch.</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3&lt;br&gt;Yaw - Spektrum: CH4, Futaba: CH4&lt;br&gt;Pitch - Spektrum: CH3, Futaba: CH2&lt;br&gt;Roll - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Steuerkanäle für Ihren Multikopter.&lt;br&gt;&lt;br&gt;Gas - Spektrum: CH1, Futaba: CH3&lt;br&gt;Gieren - Spektrum: CH4, Futaba: CH4&lt;br&gt;Nicken - Spektrum: CH3, Futaba: CH2&lt;br&gt;Rollen - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>There is no help available for the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die aktuelle Seite ist keine Hilfe verfügbar.</translation>
     </message>
     <message>
         <source>Model Wizard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Modellassistenten</translation>
     </message>
 </context>
 <context>
     <name>WizardPrinter</name>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeug</translation>
     </message>
     <message>
         <source>Multicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikopter</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubschrauber</translation>
     </message>
     <message>
         <source>Model Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modellname: </translation>
     </message>
     <message>
         <source>Model Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltyp: </translation>
     </message>
     <message>
         <source>Options: </source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen: </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: </translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>The archive is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv ist nicht geöffnet</translation>
     </message>
     <message>
         <source>The archive holds no entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv enthält keinen Eintrag %1</translation>
     </message>
     <message>
         <source>Entry %1 declares %2 bytes, at most %3 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 gibt %2 Bytes an, höchstens %3 sind erlaubt</translation>
     </message>
     <message>
         <source>Entry %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 ist beschädigt</translation>
     </message>
     <message>
         <source>The archive is not being written</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv wird nicht geschrieben</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher</translation>
     </message>
     <message>
         <source>Cannot read the archive back</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv kann nicht zurückgelesen werden</translation>
     </message>
 </context>
 <context>
     <name>burnConfigDialog</name>
     <message>
         <source>DFU-UTIL Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-UTIL-Konfiguration</translation>
     </message>
     <message>
         <source>SAM-BA Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-BA-Konfiguration</translation>
     </message>
     <message>
         <source>AVRDUDE Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE-Konfiguration</translation>
     </message>
     <message>
         <source>Programmer Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer-Konfiguration</translation>
     </message>
     <message>
         <source>AVRDUDE Location</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE-Pfad</translation>
     </message>
     <message>
         <source>Location of AVRDUDE executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des AVRDUDE-Programms</translation>
     </message>
     <message>
         <source>The location of the AVRDUDE executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des AVRDUDE-Programms.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Use this button to browse and look for the AVRDUDE executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Schaltfläche suchen Sie nach der AVRDUDE-Programmdatei.</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <source>Programmer used for communicating with the controller.
 Please consult the programmer&apos;s documentation and the AVRDUDE documentation to select the appropriate programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer für die Kommunikation mit dem Controller.
+Bitte lesen Sie die Dokumentation des Programmers und von AVRDUDE, um den passenden Programmer zu wählen.</translation>
     </message>
     <message>
         <source>List Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare auflisten</translation>
     </message>
     <message>
         <source>List all available programmers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verfügbaren Programmer auflisten.</translation>
     </message>
     <message>
         <source>CPU of your TX</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU Ihres Senders</translation>
     </message>
     <message>
         <source>CPU present on your 9x radio
 Should be m64 for stock radios
 m2560 for v4.1 boards</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU in Ihrem 9x-Sender
+Sollte m64 für Originalsender sein,
+m2560 für v4.1-Platinen</translation>
     </message>
     <message>
         <source>MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Communication port to the programmer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsport zum Programmer.
+</translation>
     </message>
     <message>
         <source>Extra Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Argumente</translation>
     </message>
     <message>
         <source>Extra arguments that will be passed to AVRDUDE on every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Argumente, die bei jedem Aufruf an AVRDUDE übergeben werden</translation>
     </message>
     <message>
         <source>Extra arguments used in AVRDUDE.
 This can be used for providing extra information to AVRDUDE.
 
 Please only use this if you know what you are doing.  There are no error checks and you could cripple your controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Argumente für AVRDUDE.
+Damit können AVRDUDE weitere Informationen übergeben werden.
+
+Bitte nur verwenden, wenn Sie wissen, was Sie tun.  Es gibt keine Fehlerprüfung, und Sie könnten Ihren Controller unbrauchbar machen.</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Show AVRDUDE help</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE-Hilfe anzeigen</translation>
     </message>
     <message>
         <source>SAM-BA Location</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-BA-Pfad</translation>
     </message>
     <message>
         <source>Location of sam-ba executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des sam-ba-Programms</translation>
     </message>
     <message>
         <source>ARM MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM-MCU</translation>
     </message>
     <message>
         <source>sam-ba serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieller Port für sam-ba</translation>
     </message>
     <message>
         <source>DFU-Util Location</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-Util-Pfad</translation>
     </message>
     <message>
         <source>Alternate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatives Gerät</translation>
     </message>
     <message>
         <source>Use advanced controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen verwenden</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad wählen</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Programmer auflisten</translation>
     </message>
     <message>
         <source>Avrdude help</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE-Hilfe</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;WARNUNG!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalerweise wird der CPU-Typ automatisch passend zur gewählten Firmware gewählt.&lt;br&gt;Wenn Sie den CPU-Typ ändern, kann das entstehende EEPROM inkonsistent sein.</translation>
     </message>
 </context>
 <context>
     <name>downloadDialog</name>
     <message>
         <source>Downloading: </source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen: </translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server antwortete %1 %2</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen: %1.</translation>
     </message>
 </context>
 <context>
     <name>joystickDialog</name>
     <message>
         <source>Configure Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick konfigurieren</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9489,15 +9533,15 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9505,19 +9549,19 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zugewiesen</translation>
     </message>
     <message>
         <source> Stick</source>
-        <translation type="unfinished"></translation>
+        <translation> Knüppel</translation>
     </message>
     <message>
         <source>Knob/Slider %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehknopf/Schieber %1</translation>
     </message>
     <message>
         <source>No joysticks found</source>
@@ -9526,36 +9570,42 @@ Please only use this if you know what you are doing.  There are no error checks 
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Start, um die Kalibrierung des Knüppelbereichs zu beginnen.
+Sie können die Kanalzuordnung oder Umkehrung jederzeit ändern.</translation>
     </message>
     <message>
         <source>Move sticks and pots in every direction making full movement
 Press Next when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen Sie Knüppel und Potis in jede Richtung bis zum Anschlag
+Drücken Sie Weiter, wenn Sie fertig sind</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Place sticks and pots in middle position.
 Press Next when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bringen Sie Knüppel und Potis in Mittelstellung.
+Drücken Sie Weiter, wenn Sie fertig sind</translation>
     </message>
     <message>
         <source>Map joystick channels to controls using comboboxes.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnen Sie die Joystick-Kanäle über die Auswahlfelder den Bedienelementen zu.
+Drücken Sie Weiter, wenn Sie fertig sind.</translation>
     </message>
     <message>
         <source>Check inversion checkbox to if necessary to reverse direction.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren Sie bei Bedarf das Kontrollkästchen Umkehren, um die Richtung umzukehren.
+Drücken Sie Weiter, wenn Sie fertig sind.</translation>
     </message>
     <message>
         <source>Press OK to save configuration
 Press Cancel to abort joystick calibration without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie OK, um die Konfiguration zu speichern
+Drücken Sie Abbrechen, um die Kalibrierung ohne Speichern abzubrechen.</translation>
     </message>
 </context>
 </TS>
