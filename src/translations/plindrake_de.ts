@@ -1240,7 +1240,7 @@ Mode 4:
     </message>
     <message>
         <source>Invert</source>
-        <translation>Umkehren</translation>
+        <translation>Invertieren</translation>
     </message>
     <message>
         <source>Open Splash Library</source>
@@ -5235,7 +5235,7 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Voice</source>
-        <translation>Sprache</translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>Haptic</source>
@@ -6779,7 +6779,7 @@ r</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Timer1</source>
@@ -6823,7 +6823,7 @@ r</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation>Höhe</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Rpm</source>
@@ -6847,7 +6847,7 @@ r</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation>Distanz</translation>
+        <translation>Dist</translation>
     </message>
     <message>
         <source>GPS Alt</source>
@@ -6855,11 +6855,11 @@ r</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation>Zelle</translation>
+        <translation>Cell</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation>Zellen</translation>
+        <translation>Cells</translation>
     </message>
     <message>
         <source>Vfas</source>
@@ -7357,7 +7357,7 @@ r</translation>
     </message>
     <message>
         <source>rpms</source>
-        <translation>U/min</translation>
+        <translation>rpms</translation>
     </message>
     <message>
         <source>g</source>
@@ -8538,7 +8538,7 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation>U/min</translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>g</source>
@@ -8661,7 +8661,7 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation>U/min</translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -8685,7 +8685,7 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation>Höhe</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meters</source>
@@ -8892,7 +8892,7 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation>Sprache</translation>
+        <translation>Ansage</translation>
     </message>
     <message>
         <source>Haptic</source>
