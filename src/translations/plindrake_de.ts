@@ -6667,9 +6667,7 @@ c</source>
 o
 g
 i
-s
-c
-h</translation>
+k</translation>
     </message>
     <message>
         <source>G
