@@ -6937,55 +6937,55 @@ y</translation>
     </message>
     <message>
         <source>Rpm+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm+</translation>
     </message>
     <message>
         <source>T1+</source>
-        <translation type="unfinished"></translation>
+        <translation>T1+</translation>
     </message>
     <message>
         <source>T2+</source>
-        <translation type="unfinished"></translation>
+        <translation>T2+</translation>
     </message>
     <message>
         <source>Speed+</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed+</translation>
     </message>
     <message>
         <source>Dist+</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist+</translation>
     </message>
     <message>
         <source>AirSpeed+</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed+</translation>
     </message>
     <message>
         <source>Cell-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell-</translation>
     </message>
     <message>
         <source>Cells-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cells-</translation>
     </message>
     <message>
         <source>Vfas-</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas-</translation>
     </message>
     <message>
         <source>Curr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr+</translation>
     </message>
     <message>
         <source>Powr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr+</translation>
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished"></translation>
+        <translation>ACC</translation>
     </message>
     <message>
         <source>GPS Time</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Time</translation>
     </message>
     <message>
         <source>V</source>
@@ -6997,7 +6997,7 @@ y</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>%</source>
@@ -7005,156 +7005,156 @@ y</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>I</source>
         <comment>as in Input</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>LUA%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>LUA%1%2</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>CYC%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CYC%1</translation>
     </message>
     <message>
         <source>TR</source>
         <comment>as in Trainer</comment>
-        <translation type="unfinished"></translation>
+        <translation>TR</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>SRC</source>
-        <translation type="unfinished"></translation>
+        <translation>ŹRD</translation>
     </message>
 </context>
 <context>
     <name>RawSwitch</name>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>RudTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym RUD w lewo</translation>
     </message>
     <message>
         <source>RudTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym RUD w prawo</translation>
     </message>
     <message>
         <source>EleTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym ELE w dół</translation>
     </message>
     <message>
         <source>EleTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym ELE w górę</translation>
     </message>
     <message>
         <source>ThrTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym THR w dół</translation>
     </message>
     <message>
         <source>ThrTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym THR w górę</translation>
     </message>
     <message>
         <source>AilTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym AIL w lewo</translation>
     </message>
     <message>
         <source>AilTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym AIL w prawo</translation>
     </message>
     <message>
         <source>Trim 5 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym 5 w dół</translation>
     </message>
     <message>
         <source>Trim 5 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym 5 w górę</translation>
     </message>
     <message>
         <source>Trim 6 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym 6 w dół</translation>
     </message>
     <message>
         <source>Trim 6 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym 6 w górę</translation>
     </message>
     <message>
         <source>TrmH Left</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH w lewo</translation>
     </message>
     <message>
         <source>TrmH Right</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH w prawo</translation>
     </message>
     <message>
         <source>TrmV Down</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV w dół</translation>
     </message>
     <message>
         <source>TrmV Up</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV w górę</translation>
     </message>
     <message>
         <source>REa</source>
@@ -7174,23 +7174,23 @@ y</translation>
     </message>
     <message>
         <source>THs</source>
-        <translation type="unfinished"></translation>
+        <translation>THs</translation>
     </message>
     <message>
         <source>TH%</source>
-        <translation type="unfinished"></translation>
+        <translation>TH%</translation>
     </message>
     <message>
         <source>THt</source>
-        <translation type="unfinished"></translation>
+        <translation>THt</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Raz</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -7198,52 +7198,53 @@ y</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesFirmwareDialog</name>
     <message>
         <source>Kelvra Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wydaniu Kelvra</translation>
     </message>
 </context>
 <context>
     <name>RepeatComboBox</name>
     <message>
         <source>Played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzane raz, nie podczas startu</translation>
     </message>
     <message>
         <source>No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez powtarzania</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>Cannot write the report to %1: the document could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać raportu do %1: nie udało się wygenerować dokumentu.</translation>
     </message>
     <message>
         <source>Cannot write the report to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać raportu do %1:
+%2</translation>
     </message>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka zgłosiła błąd; raport mógł nie zostać wydrukowany.</translation>
     </message>
 </context>
 <context>
@@ -7258,14 +7259,14 @@ y</translation>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Kanał steru kierunku:</translation>
     </message>
 </context>
 <context>
     <name>SdcardFormat</name>
     <message>
         <source>File %1 is too large: %2 bytes, at most %3 are expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest za duży: %2 bajtów, oczekiwano najwyżej %3</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -7276,7 +7277,8 @@ y</translation>
     <message>
         <source>Error opening file %1 in write mode:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwierania pliku %1 w trybie zapisu:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -7286,11 +7288,11 @@ y</translation>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prowadzi poza folder %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>
@@ -7301,43 +7303,43 @@ y</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kts</source>
-        <translation type="unfinished"></translation>
+        <translation>kts</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ଌ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଌ</translation>
     </message>
     <message>
         <source>ଏ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏ</translation>
     </message>
     <message>
         <source>%</source>
@@ -7345,66 +7347,66 @@ y</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>rpms</source>
-        <translation type="unfinished"></translation>
+        <translation>rpms</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>godziny</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuty</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundy</translation>
     </message>
     <message>
         <source>TELE</source>
-        <translation type="unfinished"></translation>
+        <translation>TELE</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper 3</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -7443,189 +7445,189 @@ y</translation>
     <name>SetupPanel</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper %1</translation>
     </message>
     <message>
         <source>THR</source>
-        <translation type="unfinished"></translation>
+        <translation>THR</translation>
     </message>
 </context>
 <context>
     <name>SimpleTailPage</name>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał steru wysokości:</translation>
     </message>
 </context>
 <context>
     <name>SimulatedUIWidget</name>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</translation>
     </message>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</translation>
     </message>
     <message>
         <source>screenshot</source>
         <comment>Simulator LCD screenshot file name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>zrzut_ekranu</translation>
     </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator Kelvra</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok</translation>
     </message>
     <message>
         <source>Radio Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno radia</translation>
     </message>
     <message>
         <source>Reload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie...</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Reload Lua Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie skrypty Lua</translation>
     </message>
     <message>
         <source>Reload the Lua environment on the simulated radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie środowisko Lua w symulowanym radiu.</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Reload Radio Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie dane radia</translation>
     </message>
     <message>
         <source>Reload all radio data without restarting the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ponownie wszystkie dane radia bez restartu symulatora.</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Key Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa klawiszy</translation>
     </message>
     <message>
         <source>Show keyboard maping reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż opis przypisania klawiszy.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Joystick Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia joysticka</translation>
     </message>
     <message>
         <source>Open joystick configuration settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz okno konfiguracji joysticka.</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>LCD Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzut ekranu LCD</translation>
     </message>
     <message>
         <source>Save a screenshot of the current simulated LCD screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zrzut bieżącego ekranu symulowanego LCD.</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Dock In Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadokuj w oknie głównym</translation>
     </message>
     <message>
         <source>Show the radio in the main window or as a separate &quot;floating&quot; window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż radio w oknie głównym lub jako osobne, &quot;pływające&quot; okno.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek menu</translation>
     </message>
     <message>
         <source>Show or hide the top menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj górny pasek menu.</translation>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Constrain Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz szerokość</translation>
     </message>
     <message>
         <source>Set radio widget width to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw stałą szerokość widżetu radia.</translation>
     </message>
     <message>
         <source>Constrain Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz wysokość</translation>
     </message>
     <message>
         <source>Set radio widget height to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw stałą wysokość widżetu radia.</translation>
     </message>
     <message>
         <source>ERROR: Failed to create simulator interface, possibly missing or bad library.</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: nie udało się utworzyć interfejsu symulatora, możliwy brak biblioteki lub uszkodzona biblioteka.</translation>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Radio Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjścia radia</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator telemetrii</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Trainer Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator trenera</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Debug Output</source>
@@ -7633,62 +7635,64 @@ y</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>&lt;b&gt;Simulator Controls:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Sterowanie symulatorem:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Key/Mouse&lt;/th&gt;&lt;th&gt;Action&lt;/th&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of each table row (keyTemplate).</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Klawisz/mysz&lt;/th&gt;&lt;th&gt;Działanie&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of help text table header.</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Simulator Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc symulatora</translation>
     </message>
 </context>
 <context>
     <name>SimulatorStartupDialog</name>
     <message>
         <source>Kelvra Simulator - Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator Kelvra - opcje startowe</translation>
     </message>
     <message>
         <source>Simulator Startup Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje startowe symulatora:</translation>
     </message>
     <message>
         <source>Radio Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil radia:</translation>
     </message>
     <message>
         <source>Existing radio profiles are shown here.&lt;br /&gt;
 Create or edit profiles using the Plindrake application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj widać istniejące profile radia.&lt;br /&gt;
+Profile tworzy się i edytuje w aplikacji Plindrake.</translation>
     </message>
     <message>
         <source>Radio Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ radia:</translation>
     </message>
     <message>
         <source>Existing radio simulators are shown here.&lt;br /&gt;
 The radio type specified in the selected profile is used by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj widać istniejące symulatory radia.&lt;br /&gt;
+Domyślnie używany jest typ radia podany w wybranym profilu.</translation>
     </message>
     <message>
         <source>Data Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło danych:</translation>
     </message>
     <message>
         <source>Select which of the data sources (File/Folder/SD Card) you would like to start the simulator with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, z którego źródła danych (plik/folder/karta SD) ma wystartować symulator.</translation>
     </message>
     <message>
         <source>File</source>
@@ -7696,97 +7700,100 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>SD Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka SD</translation>
     </message>
     <message>
         <source>Data File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use. A new file with a default image will be created if necessary.&lt;br /&gt;
 &lt;b&gt;NOTE&lt;/b&gt;: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazu danych radia (.bin/.eeprom/.kvr). W razie potrzeby zostanie utworzony nowy plik z obrazem domyślnym.&lt;br /&gt;
+&lt;b&gt;UWAGA&lt;/b&gt;: istniejące dane EEPROM niezgodne z wybranym typem radia mogą zostać nadpisane!</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Select data file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik danych...</translation>
     </message>
     <message>
         <source>Data Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder danych:</translation>
     </message>
     <message>
         <source>Directory containing RADIO and MODELS folders to use.&lt;br /&gt;
 New folder(s) with default radio/model will be created here if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog zawierający foldery RADIO i MODELS.&lt;br /&gt;
+W razie potrzeby zostaną tu utworzone nowe foldery z domyślnym radiem/modelem.</translation>
     </message>
     <message>
         <source>Select data folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder danych...</translation>
     </message>
     <message>
         <source>SD Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka obrazu SD:</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use.&lt;br/&gt;
 The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog zawierający obraz karty SD.&lt;br/&gt;
+Domyślny jest ustawiony w wybranym profilu radia.</translation>
     </message>
     <message>
         <source>Select SD card image folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder obrazu karty SD...</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Select a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik danych</translation>
     </message>
     <message>
         <source>Select Data Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog danych</translation>
     </message>
     <message>
         <source>Select SD Card Image Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder obrazu karty SD</translation>
     </message>
 </context>
 <context>
     <name>SimulatorWidget</name>
     <message>
         <source>Plindrake Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator Plindrake</translation>
     </message>
     <message>
         <source>Radio Simulator (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator radia (%1)</translation>
     </message>
     <message>
         <source>Simulator Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd startu symulatora</translation>
     </message>
     <message>
         <source>Invalid startup data provided. Plese specify a proper file/path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podano nieprawidłowe dane startowe. Wskaż właściwy plik/ścieżkę.</translation>
     </message>
     <message>
         <source>Could not determine startup data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można określić źródła danych startowych.</translation>
     </message>
     <message>
         <source>Could not load data, possibly wrong format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać danych, możliwy zły format.</translation>
     </message>
     <message>
         <source>Data Load Error</source>
@@ -7794,23 +7801,23 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>Error saving data: could not get data from simulator interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu danych: nie można pobrać danych z interfejsu symulatora.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while attempting to save radio data to file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieoczekiwany błąd podczas zapisu danych radia do pliku &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Data Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu danych</translation>
     </message>
     <message>
         <source> - Flight Mode %1 (#%2)</source>
-        <translation type="unfinished"></translation>
+        <translation> - tryb lotu %1 (#%2)</translation>
     </message>
     <message>
         <source>Radio firmware error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd firmware radia: %1</translation>
     </message>
 </context>
 <context>
@@ -7828,14 +7835,14 @@ The default is configured in the chosen Radio Profile.</source>
     <name>SplashLibraryDialog</name>
     <message>
         <source>Splash Library - page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka ekranów powitalnych - strona %1 z %2</translation>
     </message>
 </context>
 <context>
     <name>StandardPage</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał %1</translation>
     </message>
 </context>
 <context>
@@ -7850,35 +7857,36 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem danych radia w żadnym znanym formacie</translation>
     </message>
     <message>
         <source>Cannot load %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wczytać %1:
+%2</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1</translation>
     </message>
     <message>
         <source>Cannot write %1: the name has no known suffix (.bin, .hex, .kvr) and is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: nazwa nie ma znanego rozszerzenia (.bin, .hex, .kvr) i nie jest folderem</translation>
     </message>
 </context>
 <context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor arkusza stylów</translation>
     </message>
     <message>
         <source>This feature does not validate your changes and assumes you are familiar with CSS syntax for QT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja nie sprawdza poprawności zmian i zakłada, że znasz składnię CSS dla QT.</translation>
     </message>
     <message>
         <source>&amp;Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przywróć domyślny</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -7891,168 +7899,171 @@ The default is configured in the chosen Radio Profile.</source>
     <message>
         <source>Cannot retrieve style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać stylu %1
+Błąd: %2</translation>
     </message>
     <message>
         <source>Cannot retrieve default style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można pobrać stylu domyślnego %1
+Błąd: %2</translation>
     </message>
     <message>
         <source>Cannot update custom style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaktualizować własnego stylu %1
+Błąd: %2</translation>
     </message>
 </context>
 <context>
     <name>Stylesheet</name>
     <message>
         <source>Style sheet data read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano dane arkusza stylów z &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Style sheet data unable to be read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać danych arkusza stylów z &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Cannot create folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Cannot open file for writing &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku do zapisu &apos;%1&apos;: błąd: %2</translation>
     </message>
     <message>
         <source>Style sheet written to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz stylów zapisano do &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Cannot write to file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do pliku &apos;%1&apos;: błąd: %2</translation>
     </message>
     <message>
         <source>Cannot flush buffer for file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można opróżnić bufora pliku &apos;%1&apos;: błąd: %2</translation>
     </message>
     <message>
         <source>Custom style sheet deleted: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto własny arkusz stylów: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Unable to delete custom style sheet: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć własnego arkusza stylów: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>SyncProcess</name>
     <message>
         <source>New: &lt;b&gt;%1&lt;/b&gt;; Updated: &lt;b&gt;%2&lt;/b&gt;; Skipped: &lt;b&gt;%3&lt;/b&gt;; Errors: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe: &lt;b&gt;%1&lt;/b&gt;; zaktualizowane: &lt;b&gt;%2&lt;/b&gt;; pominięte: &lt;b&gt;%3&lt;/b&gt;; błędy: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</translation>
     </message>
     <message>
         <source>[TEST RUN] </source>
-        <translation type="unfinished"></translation>
+        <translation>[PRÓBA] </translation>
     </message>
     <message>
         <source>Gathering file information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbieranie informacji o plikach...</translation>
     </message>
     <message>
         <source>Synchronization failed, nothing found to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja nie powiodła się, nie znaleziono nic do skopiowania.</translation>
     </message>
     <message>
         <source>Synchronization finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja zakończona. </translation>
     </message>
     <message>
         <source>Synchronizing %1 -&amp;gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja %1 -&amp;gt; %2: %3</translation>
     </message>
     <message>
         <source>Starting synchronization: %1 -&amp;gt; %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęcie synchronizacji: %1 -&amp;gt; %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Too many errors, giving up.&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Zbyt wiele błędów, przerwano.&lt;b&gt;</translation>
     </message>
     <message>
         <source>Finished synchronizing %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono synchronizację %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</translation>
     </message>
     <message>
         <source>Creating directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie katalogu: %1</translation>
     </message>
     <message>
         <source>Could not create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć katalogu: %1</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku źródłowego &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not open destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku docelowego &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Replacing destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępowanie pliku docelowego: %1</translation>
     </message>
     <message>
         <source>Creating destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie pliku docelowego: %1</translation>
     </message>
     <message>
         <source>Copy failed: &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiowanie nie powiodło się: &apos;%1&apos; do &apos;%2&apos;: %3</translation>
     </message>
     <message>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć pliku docelowego &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
     <name>TailPage</name>
     <message>
         <source>Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał steru kierunku:</translation>
     </message>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał steru wysokości:</translation>
     </message>
     <message>
         <source>Only one channel still available!&lt;br&gt;You probably should configure your model without using the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępny jest już tylko jeden kanał!&lt;br&gt;Prawdopodobnie lepiej skonfigurować model bez kreatora.</translation>
     </message>
 </context>
 <context>
     <name>TailSelectionPage</name>
     <message>
         <source>Tail Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ usterzenia:</translation>
     </message>
     <message>
         <source>Elevator and Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ster wysokości i ster kierunku</translation>
     </message>
     <message>
         <source>Only Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko ster wysokości</translation>
     </message>
     <message>
         <source>V-tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Usterzenie V</translation>
     </message>
 </context>
 <context>
     <name>TelemetryAnalog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -8060,43 +8071,43 @@ Error: %2</source>
     </message>
     <message>
         <source>Volts (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolty (V)</translation>
     </message>
     <message>
         <source>Amps (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampery (A)</translation>
     </message>
     <message>
         <source>Speed (m/s or ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (m/s lub ft/s)</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surowe (-)</translation>
     </message>
     <message>
         <source>Speed (km/h or miles/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość (km/h lub mile/h)</translation>
     </message>
     <message>
         <source>Meters (m or ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metry (m lub ft)</translation>
     </message>
     <message>
         <source>Temp (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. (°)</translation>
     </message>
     <message>
         <source>Fuel (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliwo (%)</translation>
     </message>
     <message>
         <source>mAmps (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Miliampery (mA)</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość maks.</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -8104,15 +8115,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1    </translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -8131,7 +8142,7 @@ Error: %2</source>
     <name>TelemetryCustomScreen</name>
     <message>
         <source>Custom Screen Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ własnego ekranu</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8143,7 +8154,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik</translation>
     </message>
     <message>
         <source>Max</source>
@@ -8170,7 +8181,7 @@ Error: %2</source>
     <name>TelemetryPanel</name>
     <message>
         <source>Telemetry screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran telemetrii %1</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -8178,11 +8189,11 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -8198,15 +8209,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>Disable telemetry audio warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz dźwiękowe ostrzeżenia telemetrii</translation>
     </message>
     <message>
         <source>A1</source>
@@ -8226,27 +8237,27 @@ Error: %2</source>
     </message>
     <message>
         <source>Vario limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity wariometru</translation>
     </message>
     <message>
         <source>Sink Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Opadanie maks.</translation>
     </message>
     <message>
         <source>Sink Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Opadanie min.</translation>
     </message>
     <message>
         <source>Climb Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznoszenie min.</translation>
     </message>
     <message>
         <source>Climb Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznoszenie maks.</translation>
     </message>
     <message>
         <source>Center Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisza w środku</translation>
     </message>
     <message>
         <source>Top Bar</source>
@@ -8266,7 +8277,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Serial Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół szeregowy</translation>
     </message>
     <message>
         <source>None</source>
@@ -8278,11 +8289,11 @@ Error: %2</source>
     </message>
     <message>
         <source>FAS Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie FAS</translation>
     </message>
     <message>
         <source> A</source>
-        <translation type="unfinished"></translation>
+        <translation> A</translation>
     </message>
     <message>
         <source>mAh count</source>
@@ -8290,7 +8301,7 @@ Error: %2</source>
     </message>
     <message>
         <source> mAh</source>
-        <translation type="unfinished"></translation>
+        <translation> mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
@@ -8298,7 +8309,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Volt source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło napięcia</translation>
     </message>
     <message>
         <source>Current source</source>
@@ -8310,11 +8321,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujniki</translation>
     </message>
     <message>
         <source>Disable multi sensor handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz obsługę wielu czujników</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
@@ -8330,11 +8341,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Low Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niski</translation>
     </message>
     <message>
         <source>Critical Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm krytyczny</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
@@ -8342,7 +8353,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High (nieobsługiwany)</translation>
     </message>
     <message>
         <source>Alti</source>
@@ -8373,7 +8384,7 @@ Error: %2</source>
     <name>TelemetrySensorPanel</name>
     <message>
         <source>-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Lowest</source>
@@ -8429,7 +8440,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Totalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumuj</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -8445,23 +8456,23 @@ Error: %2</source>
     </message>
     <message>
         <source>Cells Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik cel :</translation>
     </message>
     <message>
         <source>GPS Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik GPS :</translation>
     </message>
     <message>
         <source>Alt. Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik wysokości :</translation>
     </message>
     <message>
         <source>Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik :</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surowe (-)</translation>
     </message>
     <message>
         <source>V</source>
@@ -8469,47 +8480,47 @@ Error: %2</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>ft/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>%</source>
@@ -8517,47 +8528,47 @@ Error: %2</source>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>US fl.Oz.</source>
-        <translation type="unfinished"></translation>
+        <translation>US fl.Oz.</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precyzja</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -8573,11 +8584,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnożnik</translation>
     </message>
     <message>
         <source>Auto Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoprzesunięcie</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -8593,38 +8604,38 @@ Error: %2</source>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzienniki</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySimulator</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik dziennika</translation>
     </message>
     <message>
         <source>LOG Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki LOG (*.csv)</translation>
     </message>
     <message>
         <source>ERROR - invalid file</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD - nieprawidłowy plik</translation>
     </message>
     <message>
         <source>RxBt</source>
-        <translation type="unfinished"></translation>
+        <translation>RxBt</translation>
     </message>
     <message>
         <source>V / ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>V / przełożenie</translation>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -8648,15 +8659,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Tmp1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp1</translation>
     </message>
     <message>
         <source>Tmp2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp2</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -8664,11 +8675,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel Qty</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>VSpd</source>
@@ -8676,7 +8687,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -8684,15 +8695,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Metry</translation>
     </message>
     <message>
         <source>VFAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VFAS</translation>
     </message>
     <message>
         <source>Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolty</translation>
     </message>
     <message>
         <source>Curr</source>
@@ -8700,44 +8711,45 @@ Error: %2</source>
     </message>
     <message>
         <source>Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampery</translation>
     </message>
     <message>
         <source>Cels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cels</translation>
     </message>
     <message>
         <source>ASpd</source>
-        <translation type="unfinished"></translation>
+        <translation>ASpd</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>GAlt</source>
-        <translation type="unfinished"></translation>
+        <translation>GAlt</translation>
     </message>
     <message>
         <source>GSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>GSpd</translation>
     </message>
     <message>
         <source>Hdg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>dd-MM-yyyy
 hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy
+hh:mm:ss</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -8746,7 +8758,8 @@ hh:mm:ss</source>
     <message>
         <source>Lat,Lon
 (dec.deg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szer.,dł.
+(st. dzies.)</translation>
     </message>
     <message>
         <source>AccX</source>
@@ -8762,7 +8775,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator telemetrii</translation>
     </message>
     <message>
         <source>Simulate</source>
@@ -8770,39 +8783,39 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu wysyła wszystkie niepuste wartości jako symulowane dane telemetrii.</translation>
     </message>
     <message>
         <source>Replay SD Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz plik dziennika SD</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>No Log File Currently Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wczytano pliku dziennika</translation>
     </message>
     <message>
         <source>Replay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość odtwarzania</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>&lt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;|</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>|&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&gt;</translation>
     </message>
     <message>
         <source>X</source>
@@ -8811,7 +8824,8 @@ hh:mm:ss</source>
     <message>
         <source>Row # 
 Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz nr 
+Znacznik czasu</translation>
     </message>
 </context>
 <context>
@@ -8826,7 +8840,7 @@ Timestamp</source>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Kanał gazu:</translation>
     </message>
 </context>
 <context>
@@ -8837,18 +8851,18 @@ Timestamp</source>
     </message>
     <message>
         <source>Minute Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapowiedź minut</translation>
     </message>
 </context>
 <context>
     <name>TimerData</name>
     <message>
         <source>TMR</source>
-        <translation type="unfinished"></translation>
+        <translation>STP</translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper %1</translation>
     </message>
 </context>
 <context>
@@ -8856,15 +8870,16 @@ Timestamp</source>
     <message>
         <source>Use mouse scroll or UP/DOWN arrow keys to change time in small steps.
 CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kółka myszy lub strzałek GÓRA/DÓŁ, aby zmieniać czas małymi krokami.
+CTRL + kółko lub klawisze PAGE UP/DOWN zmieniają czas większymi krokami.</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
@@ -8891,15 +8906,15 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Not persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nietrwały</translation>
     </message>
     <message>
         <source>Persistent (flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwały (lot)</translation>
     </message>
     <message>
         <source>Persistent (manual reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwały (ręczny reset)</translation>
     </message>
 </context>
 <context>
@@ -8942,41 +8957,41 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>+= (Sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>+= (suma)</translation>
     </message>
     <message>
         <source>:= (Replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>:= (zastąp)</translation>
     </message>
     <message>
         <source>chn1</source>
-        <translation type="unfinished"></translation>
+        <translation>chn1</translation>
     </message>
     <message>
         <source>chn2</source>
-        <translation type="unfinished"></translation>
+        <translation>chn2</translation>
     </message>
     <message>
         <source>chn3</source>
-        <translation type="unfinished"></translation>
+        <translation>chn3</translation>
     </message>
     <message>
         <source>chn4</source>
-        <translation type="unfinished"></translation>
+        <translation>chn4</translation>
     </message>
 </context>
 <context>
     <name>TrainerSimulator</name>
     <message>
         <source>Trainer simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Symulator trenera</translation>
     </message>
 </context>
 <context>
     <name>TransferForms</name>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8984,14 +8999,14 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Write to TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz do nadajnika</translation>
     </message>
 </context>
 <context>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8999,7 +9014,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Models</source>
@@ -9007,79 +9022,79 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model %1</translation>
     </message>
 </context>
 <context>
     <name>VTailPage</name>
     <message>
         <source>First Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy kanał usterzenia:</translation>
     </message>
     <message>
         <source>Second Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi kanał usterzenia:</translation>
     </message>
 </context>
 <context>
     <name>VirtualJoystickWidget</name>
     <message>
         <source>Hld X</source>
-        <translation type="unfinished"></translation>
+        <translation>Trz X</translation>
     </message>
     <message>
         <source>Hold Horizontal stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzymaj poziome położenie drążka.</translation>
     </message>
     <message>
         <source>Hld Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Trz Y</translation>
     </message>
     <message>
         <source>Hold Vertical stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzymaj pionowe położenie drążka.</translation>
     </message>
     <message>
         <source>Fix X</source>
-        <translation type="unfinished"></translation>
+        <translation>Blk X</translation>
     </message>
     <message>
         <source>Prevent Horizontal movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuj poziomy ruch drążka.</translation>
     </message>
     <message>
         <source>Fix Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Blk Y</translation>
     </message>
     <message>
         <source>Prevent Vertical movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuj pionowy ruch drążka.</translation>
     </message>
 </context>
 <context>
     <name>WingtypeSelectionPage</name>
     <message>
         <source>Standard Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrzydło standardowe</translation>
     </message>
     <message>
         <source>Flying Wing / Deltawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Latające skrzydło / delta</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator modelu</translation>
     </message>
     <message>
         <source>Model Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu</translation>
     </message>
     <message>
         <source>Enter model name and model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę i typ modelu.</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -9087,47 +9102,47 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy model ma silnik?</translation>
     </message>
     <message>
         <source>Wing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ skrzydła</translation>
     </message>
     <message>
         <source>Is your model a flying wing/deltawing or has it a standard wing configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy model to latające skrzydło/delta, czy ma standardowy układ skrzydła?</translation>
     </message>
     <message>
         <source>Ailerons</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotki</translation>
     </message>
     <message>
         <source>Has your model got ailerons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy model ma lotki?</translation>
     </message>
     <message>
         <source>Flaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Klapy</translation>
     </message>
     <message>
         <source>Has your model got flaps?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy model ma klapy?</translation>
     </message>
     <message>
         <source>Airbrakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamulce aerodynamiczne</translation>
     </message>
     <message>
         <source>Has your model got airbrakes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy model ma hamulce aerodynamiczne?</translation>
     </message>
     <message>
         <source>Flying-wing / Delta-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Latające skrzydło / delta</translation>
     </message>
     <message>
         <source>Select the elevons channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanały elevonów</translation>
     </message>
     <message>
         <source>Rudder</source>
@@ -9135,55 +9150,55 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Does your model have a rudder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy model ma ster kierunku?</translation>
     </message>
     <message>
         <source>Tail Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ usterzenia</translation>
     </message>
     <message>
         <source>Select which type of tail your model is equiped with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ usterzenia, w które wyposażony jest model.</translation>
     </message>
     <message>
         <source>Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Usterzenie</translation>
     </message>
     <message>
         <source>Select channels for tail control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanały sterowania usterzeniem.</translation>
     </message>
     <message>
         <source>V-Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Usterzenie V</translation>
     </message>
     <message>
         <source>Select elevator channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanał steru wysokości.</translation>
     </message>
     <message>
         <source>Cyclic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cykliczny</translation>
     </message>
     <message>
         <source>Which type of swash control is installed in your helicopter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaki typ sterowania tarczą sterującą jest zainstalowany w śmigłowcu?</translation>
     </message>
     <message>
         <source>Tail Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Żyroskop ogona</translation>
     </message>
     <message>
         <source>Has your helicopter got an adjustable gyro for the tail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy śmigłowiec ma regulowany żyroskop ogona?</translation>
     </message>
     <message>
         <source>Rotor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wirnika</translation>
     </message>
     <message>
         <source>Has your helicopter got a flybar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy śmigłowiec ma flybar?</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9191,7 +9206,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz elementy sterujące śmigłowca</translation>
     </message>
     <message>
         <source>Multirotor</source>
@@ -9199,83 +9214,83 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanały sterujące wielowirnikowca</translation>
     </message>
     <message>
         <source>Model Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje modelu</translation>
     </message>
     <message>
         <source>Select additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dodatkowe opcje</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zmiany</translation>
     </message>
     <message>
         <source>Manually check the direction of each control surface and reverse any channels that make controls move in the wrong direction. Remove the propeller/propellers before you try to control your model for the first time.&lt;br&gt;Please note that continuing removes all old model settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie sprawdź kierunek ruchu każdej powierzchni sterowej i odwróć kanały, które poruszają sterami w złą stronę. Zdejmij śmigło/śmigła, zanim po raz pierwszy spróbujesz sterować modelem.&lt;br&gt;Uwaga: kontynuacja usuwa wszystkie stare ustawienia modelu!</translation>
     </message>
     <message>
         <source>Enter a name for your model and select model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę modelu i wybierz typ modelu.</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your ESC or throttle servo.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanał odbiornika, do którego podłączony jest regulator lub serwo gazu.&lt;br&gt;&lt;br&gt;Gaz - Spektrum: CH1, Futaba: CH3</translation>
     </message>
     <message>
         <source>Most aircraft have a main wing and a tail with control surfaces. Flying wings and delta winged aircraft only have a single wing. The main control surface on a standard wing controls the roll of the aircraft. This surface is called an aileron.&lt;br&gt;The control surface of a delta wing controls both roll and pitch. This surface is called an elevon. </source>
-        <translation type="unfinished"></translation>
+        <translation>Większość samolotów ma skrzydło główne i usterzenie z powierzchniami sterowymi. Latające skrzydła i delty mają tylko jedno skrzydło. Główna powierzchnia sterowa standardowego skrzydła steruje przechyleniem samolotu. Ta powierzchnia to lotka.&lt;br&gt;Powierzchnia sterowa skrzydła delta steruje zarówno przechyleniem, jak i pochyleniem. Ta powierzchnia to elevon. </translation>
     </message>
     <message>
         <source>Models use one or two channels to control the ailerons.&lt;br&gt;A so called Y-cable can be used to connect a single receiver channel to two separate aileron servos. If your servos are connected by a Y-cable you should select the single-servo option.&lt;br&gt;&lt;br&gt;Aileron - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele używają jednego lub dwóch kanałów do sterowania lotkami.&lt;br&gt;Tak zwany kabel Y pozwala podłączyć jeden kanał odbiornika do dwóch osobnych serw lotek. Jeśli serwa są połączone kablem Y, wybierz opcję z jednym serwem.&lt;br&gt;&lt;br&gt;Lotki - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>This wizard assumes that your flaps are controlled by a switch. If your flaps are controlled by a potentiometer you can change that manually later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten kreator zakłada, że klapy są sterowane przełącznikiem. Jeśli klapy są sterowane potencjometrem, możesz to później zmienić ręcznie.</translation>
     </message>
     <message>
         <source>Air brakes are used to reduce the speed of advanced sail planes.&lt;br&gt;They are very uncommon on other types of planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamulce aerodynamiczne służą do zmniejszania prędkości zaawansowanych szybowców.&lt;br&gt;W innych typach samolotów są bardzo rzadkie.</translation>
     </message>
     <message>
         <source>Models use two channels to control the elevons.&lt;br&gt;Select these two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele używają dwóch kanałów do sterowania elevonami.&lt;br&gt;Wybierz te dwa kanały</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your rudder.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanał odbiornika, do którego podłączony jest ster kierunku.&lt;br&gt;&lt;br&gt;Ster kierunku - Spektrum: CH4, Futaba: CH4</translation>
     </message>
     <message>
         <source>Select the tail type of your plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ usterzenia samolotu.</translation>
     </message>
     <message>
         <source>Select the Rudder and Elevator channels.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanały steru kierunku i steru wysokości.&lt;br&gt;&lt;br&gt;Ster kierunku - Spektrum: CH4, Futaba: CH4&lt;br&gt;Ster wysokości - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>Select the Elevator channel.&lt;br&gt;&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanał steru wysokości.&lt;br&gt;&lt;br&gt;Ster wysokości - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>TBD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do ustalenia.</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3&lt;br&gt;Yaw - Spektrum: CH4, Futaba: CH4&lt;br&gt;Pitch - Spektrum: CH3, Futaba: CH2&lt;br&gt;Roll - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanały sterujące wielowirnikowca.&lt;br&gt;&lt;br&gt;Gaz - Spektrum: CH1, Futaba: CH3&lt;br&gt;Odchylenie (yaw) - Spektrum: CH4, Futaba: CH4&lt;br&gt;Pochylenie (pitch) - Spektrum: CH3, Futaba: CH2&lt;br&gt;Przechylenie (roll) - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>There is no help available for the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla bieżącej strony nie ma pomocy.</translation>
     </message>
     <message>
         <source>Model Wizard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc kreatora modelu</translation>
     </message>
 </context>
 <context>
@@ -9286,7 +9301,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Multicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielowirnikowiec</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9294,222 +9309,229 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa modelu: </translation>
     </message>
     <message>
         <source>Model Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu: </translation>
     </message>
     <message>
         <source>Options: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje: </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał %1: </translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>The archive is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum nie jest otwarte</translation>
     </message>
     <message>
         <source>The archive holds no entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum nie zawiera wpisu %1</translation>
     </message>
     <message>
         <source>Entry %1 declares %2 bytes, at most %3 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis %1 deklaruje %2 bajtów, dozwolone jest najwyżej %3</translation>
     </message>
     <message>
         <source>Entry %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis %1 jest uszkodzony</translation>
     </message>
     <message>
         <source>The archive is not being written</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum nie jest zapisywane</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci</translation>
     </message>
     <message>
         <source>Cannot read the archive back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać archiwum z powrotem</translation>
     </message>
 </context>
 <context>
     <name>burnConfigDialog</name>
     <message>
         <source>DFU-UTIL Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja DFU-UTIL</translation>
     </message>
     <message>
         <source>SAM-BA Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja SAM-BA</translation>
     </message>
     <message>
         <source>AVRDUDE Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja AVRDUDE</translation>
     </message>
     <message>
         <source>Programmer Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja programatora</translation>
     </message>
     <message>
         <source>AVRDUDE Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie AVRDUDE</translation>
     </message>
     <message>
         <source>Location of AVRDUDE executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie pliku wykonywalnego AVRDUDE</translation>
     </message>
     <message>
         <source>The location of the AVRDUDE executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie pliku wykonywalnego AVRDUDE.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>Use this button to browse and look for the AVRDUDE executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tego przycisku, aby wyszukać plik wykonywalny AVRDUDE.</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programator</translation>
     </message>
     <message>
         <source>Programmer used for communicating with the controller.
 Please consult the programmer&apos;s documentation and the AVRDUDE documentation to select the appropriate programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programator używany do komunikacji z mikrokontrolerem.
+Zajrzyj do dokumentacji programatora i AVRDUDE, aby wybrać właściwy programator.</translation>
     </message>
     <message>
         <source>List Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż dostępne</translation>
     </message>
     <message>
         <source>List all available programmers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wszystkie dostępne programatory.</translation>
     </message>
     <message>
         <source>CPU of your TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesor nadajnika</translation>
     </message>
     <message>
         <source>CPU present on your 9x radio
 Should be m64 for stock radios
 m2560 for v4.1 boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesor w radiu 9x
+Dla radia fabrycznego powinien to być m64,
+m2560 dla płytek v4.1</translation>
     </message>
     <message>
         <source>MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Communication port to the programmer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Port komunikacyjny programatora.
+</translation>
     </message>
     <message>
         <source>Extra Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe argumenty</translation>
     </message>
     <message>
         <source>Extra arguments that will be passed to AVRDUDE on every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe argumenty przekazywane do AVRDUDE przy każdym wywołaniu</translation>
     </message>
     <message>
         <source>Extra arguments used in AVRDUDE.
 This can be used for providing extra information to AVRDUDE.
 
 Please only use this if you know what you are doing.  There are no error checks and you could cripple your controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe argumenty AVRDUDE.
+Pozwalają przekazać AVRDUDE dodatkowe informacje.
+
+Używaj tylko, jeśli wiesz, co robisz.  Nie ma sprawdzania błędów i możesz uszkodzić mikrokontroler.</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pomoc</translation>
     </message>
     <message>
         <source>Show AVRDUDE help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pomoc AVRDUDE</translation>
     </message>
     <message>
         <source>SAM-BA Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie SAM-BA</translation>
     </message>
     <message>
         <source>Location of sam-ba executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie pliku wykonywalnego sam-ba</translation>
     </message>
     <message>
         <source>ARM MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrokontroler ARM</translation>
     </message>
     <message>
         <source>sam-ba serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port szeregowy sam-ba</translation>
     </message>
     <message>
         <source>DFU-Util Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie DFU-Util</translation>
     </message>
     <message>
         <source>Alternate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie alternatywne</translation>
     </message>
     <message>
         <source>Use advanced controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj zaawansowanych ustawień</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz położenie</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż dostępne programatory</translation>
     </message>
     <message>
         <source>Avrdude help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc avrdude</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;OSTRZEŻENIE!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Zwykle typ procesora jest wybierany automatycznie zgodnie z wybranym firmware.&lt;br&gt;Zmiana typu procesora może spowodować niespójność eeprom.</translation>
     </message>
 </context>
 <context>
     <name>downloadDialog</name>
     <message>
         <source>Downloading: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie: </translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1: %2.</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer odpowiedział %1 %2</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie powiodło się: %1.</translation>
     </message>
 </context>
 <context>
     <name>joystickDialog</name>
     <message>
         <source>Configure Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja joysticka</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9517,7 +9539,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcje</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9525,7 +9547,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9533,19 +9555,19 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprzypisany</translation>
     </message>
     <message>
         <source> Stick</source>
-        <translation type="unfinished"></translation>
+        <translation> drążek</translation>
     </message>
     <message>
         <source>Knob/Slider %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrętło/suwak %1</translation>
     </message>
     <message>
         <source>No joysticks found</source>
@@ -9554,36 +9576,42 @@ Please only use this if you know what you are doing.  There are no error checks 
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij przycisk Start, aby rozpocząć kalibrację zakresu drążków.
+Przypisania kanałów i odwrócenie możesz zmienić w dowolnej chwili.</translation>
     </message>
     <message>
         <source>Move sticks and pots in every direction making full movement
 Press Next when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Poruszaj drążkami i potencjometrami we wszystkich kierunkach na pełen zakres
+Po zakończeniu naciśnij Dalej</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Place sticks and pots in middle position.
 Press Next when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw drążki i potencjometry w położeniu środkowym.
+Po zakończeniu naciśnij Dalej</translation>
     </message>
     <message>
         <source>Map joystick channels to controls using comboboxes.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz kanały joysticka do elementów sterujących za pomocą list rozwijanych.
+Po zakończeniu naciśnij Dalej.</translation>
     </message>
     <message>
         <source>Check inversion checkbox to if necessary to reverse direction.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>W razie potrzeby zaznacz pole odwrócenia, aby odwrócić kierunek.
+Po zakończeniu naciśnij Dalej.</translation>
     </message>
     <message>
         <source>Press OK to save configuration
 Press Cancel to abort joystick calibration without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij OK, aby zapisać konfigurację
+Naciśnij Anuluj, aby przerwać kalibrację joysticka bez zapisywania.</translation>
     </message>
 </context>
 </TS>
