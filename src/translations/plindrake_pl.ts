@@ -2527,15 +2527,15 @@ Sprawdź zaawansowane opcje zapisu, aby ustawić właściwy typ procesora.</tran
     <name>FrSkyAlarmData</name>
     <message>
         <source>Yellow</source>
-        <translation>Żółte</translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Pomarańczowe</translation>
+        <translation>Pomarańczowy</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation>Czerwone</translation>
+        <translation>Czerwony</translation>
     </message>
 </context>
 <context>
@@ -4130,7 +4130,7 @@ Kolumny wysokości &quot;GAlt&quot; i prędkości &quot;GSpd&quot; są opcjonaln
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normalny</translation>
+        <translation>Normalne</translation>
     </message>
     <message>
         <source>Use normal size toolbar icons</source>
@@ -4218,7 +4218,7 @@ Kolumny wysokości &quot;GAlt&quot; i prędkości &quot;GSpd&quot; są opcjonaln
     </message>
     <message>
         <source>Write</source>
-        <translation>Zapisz</translation>
+        <translation>Zapis</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -5084,7 +5084,7 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation>Y</translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>N</source>
@@ -8127,15 +8127,15 @@ Błąd: %2</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation>Żółte</translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Pomarańczowe</translation>
+        <translation>Pomarańczowy</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation>Czerwone</translation>
+        <translation>Czerwony</translation>
     </message>
 </context>
 <context>
@@ -8197,15 +8197,15 @@ Błąd: %2</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation>Żółte</translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Pomarańczowe</translation>
+        <translation>Pomarańczowy</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation>Czerwone</translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Alarm 1</source>
