@@ -1092,15 +1092,15 @@ Tryb 4:
     </message>
     <message>
         <source>Timer1</source>
-        <translation>Stoper1</translation>
+        <translation>Timer1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation>Stoper2</translation>
+        <translation>Timer2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation>Stoper3</translation>
+        <translation>Timer3</translation>
     </message>
     <message>
         <source>Flight</source>
@@ -3851,7 +3851,7 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation>Przyklejony</translation>
+        <translation>Zatrzask</translation>
     </message>
     <message>
         <source>Edge</source>
@@ -5436,7 +5436,7 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation>Przyklejony</translation>
+        <translation>Zatrzask</translation>
     </message>
     <message>
         <source>Edge</source>
@@ -6785,19 +6785,19 @@ y</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Czas</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Timer1</source>
-        <translation>Stoper1</translation>
+        <translation>Timer1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation>Stoper2</translation>
+        <translation>Timer2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation>Stoper3</translation>
+        <translation>Timer3</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -6829,7 +6829,7 @@ y</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation>Wys</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Rpm</source>
@@ -6861,11 +6861,11 @@ y</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation>Cela</translation>
+        <translation>Cell</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation>Cele</translation>
+        <translation>Cells</translation>
     </message>
     <message>
         <source>Vfas</source>
