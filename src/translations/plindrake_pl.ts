@@ -2028,7 +2028,7 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
     <name>FirmwarePreferencesDialog</name>
     <message>
         <source>Downloads</source>
-        <translation>Pobrane</translation>
+        <translation>Pobieranie</translation>
     </message>
     <message>
         <source>Firmware</source>
@@ -8691,7 +8691,7 @@ Błąd: %2</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation>Wys</translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meters</source>
@@ -9178,7 +9178,7 @@ CTRL + kółko lub klawisze PAGE UP/DOWN zmieniają czas większymi krokami.</tr
     </message>
     <message>
         <source>Cyclic</source>
-        <translation>Cykliczny</translation>
+        <translation>Sterowanie cykliczne</translation>
     </message>
     <message>
         <source>Which type of swash control is installed in your helicopter?</source>
