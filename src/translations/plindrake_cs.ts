@@ -1362,86 +1362,87 @@ Režim 4:
     </message>
     <message>
         <source>Kelvra on this board doesn&apos;t accept this function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra na této desce tuto funkci nepřijímá</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t accept this radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra nepřijímá tento protokol vysílače</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t allow this number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra nepovoluje tento počet kanálů</translation>
     </message>
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra přijímá ve všech křivkách dohromady jen %1 bodů</translation>
     </message>
 </context>
 <context>
     <name>DebugOutput</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The filter supports two syntax types: basic matching with common wildcards as well as full Perl-style (&lt;code&gt;pcre&lt;/code&gt;) Regular Expressions.&lt;/p&gt;&lt;p&gt;By default a filter will only show lines which match (&lt;b&gt;inclusive&lt;/b&gt;). To make an &lt;b&gt;exclusive&lt;/b&gt; filter which removes matching lines, prefix the filter expression with a &lt;kbd&gt;!&lt;/kbd&gt; (exclamation mark).&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;Regular Expressions&lt;/b&gt; (RegEx), prefix the filter text with a &lt;kbd&gt;/&lt;/kbd&gt; (slash) or &lt;kbd&gt;^&lt;/kbd&gt; (up caret). &lt;ul&gt;&lt;li&gt;Put the &lt;kbd&gt;/&lt;/kbd&gt; or &lt;kbd&gt;^&lt;/kbd&gt; after the exclusive &lt;kbd&gt;!&lt;/kbd&gt; indicator if you&apos;re using one.&lt;/li&gt;&lt;li&gt;By default the match is case-sensitive. To make it insensitive, add the typical &lt;kbd&gt;/i&lt;/kbd&gt; (slash i) operator at the end of your RegEx.&lt;/li&gt;&lt;li&gt;If you use a caret (^) to denote a RegEx, it will become part of the Reg. Ex. (that is, matches from start of line).&lt;/li&gt;&lt;li&gt;If the RegEx is invalid, the filter edit field should show a red border and you will not be able to enable the filter.&lt;/li&gt;&lt;li&gt;A useful resource for testing REs (with a full reference) can be found at &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;basic matching&lt;/b&gt; just type any text.&lt;ul&gt;&lt;li&gt;Wildcards: &lt;kbd&gt;*&lt;/kbd&gt; (asterisk) matches zero or more of any character(s), and &lt;kbd&gt;?&lt;/kbd&gt; (question mark) matches any single character.&lt;/li&gt;&lt;li&gt;The match is always case-insensitive.&lt;/li&gt;&lt;li&gt;The match always starts from the beginning of a log line. To ignore characters at the start, use a leading &lt;kbd&gt;*&lt;/kbd&gt; wildcard.&lt;/li&gt;&lt;li&gt;A trailing &lt;kbd&gt;*&lt;/kbd&gt; is always implied (that is, matches anything to the end of the log line). To avoid this, use a RegEx.&lt;/li&gt;&lt;li&gt;You can match literal wildcard characters by prefixing them with a &lt;kbd&gt;\&lt;/kbd&gt; (backslash) character (eg. &quot;foo\*bar&quot; matches &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;After &lt;b&gt;editing text&lt;/b&gt;, press ENTER or TAB key (or click anywhere outside the box) to update the filter.&lt;/p&gt;&lt;p&gt;To &lt;b&gt;remove an entry&lt;/b&gt; from the filter selector list, first choose it, and while in the line editor press &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (or &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;) key combination. The default filters cannot be removed. Up to 50 filters are stored.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;Filtr podporuje dva druhy zápisu: základní porovnávání s běžnými zástupnými znaky a plné regulární výrazy ve stylu Perlu (&lt;code&gt;pcre&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Ve výchozím stavu filtr zobrazuje jen odpovídající řádky (&lt;b&gt;včetně&lt;/b&gt;). Chcete-li &lt;b&gt;vylučující&lt;/b&gt; filtr, který odpovídající řádky odstraní, napište před výraz filtru &lt;kbd&gt;!&lt;/kbd&gt; (vykřičník).&lt;/p&gt;&lt;p&gt;Chcete-li použít &lt;b&gt;regulární výrazy&lt;/b&gt; (RegEx), napište před text filtru &lt;kbd&gt;/&lt;/kbd&gt; (lomítko) nebo &lt;kbd&gt;^&lt;/kbd&gt; (stříšku). &lt;ul&gt;&lt;li&gt;Pokud používáte vylučující znak &lt;kbd&gt;/&lt;/kbd&gt;, napište &lt;kbd&gt;^&lt;/kbd&gt; nebo &lt;kbd&gt;!&lt;/kbd&gt; až za něj.&lt;/li&gt;&lt;li&gt;Ve výchozím stavu se rozlišují velká a malá písmena. Chcete-li je nerozlišovat, přidejte na konec výrazu obvyklý operátor &lt;kbd&gt;/i&lt;/kbd&gt; (lomítko i).&lt;/li&gt;&lt;li&gt;Použijete-li k označení výrazu stříšku (^), stane se součástí výrazu (tj. shoda od začátku řádku).&lt;/li&gt;&lt;li&gt;Je-li výraz neplatný, pole filtru dostane červený okraj a filtr nepůjde zapnout.&lt;/li&gt;&lt;li&gt;Užitečný zdroj pro zkoušení výrazů (s úplnou referencí) najdete na &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Pro &lt;b&gt;základní porovnávání&lt;/b&gt; stačí napsat libovolný text.&lt;ul&gt;&lt;li&gt;Zástupné znaky: &lt;kbd&gt;*&lt;/kbd&gt; (hvězdička) odpovídá žádnému nebo více libovolným znakům a &lt;kbd&gt;?&lt;/kbd&gt; (otazník) odpovídá jednomu libovolnému znaku.&lt;/li&gt;&lt;li&gt;Velká a malá písmena se nikdy nerozlišují.&lt;/li&gt;&lt;li&gt;Porovnání vždy začíná od začátku řádku protokolu. Chcete-li znaky na začátku ignorovat, použijte úvodní zástupný znak &lt;kbd&gt;*&lt;/kbd&gt;.&lt;/li&gt;&lt;li&gt;Koncová &lt;kbd&gt;*&lt;/kbd&gt; se vždy předpokládá (tj. shoda s čímkoli až do konce řádku). Chcete-li se tomu vyhnout, použijte regulární výraz.&lt;/li&gt;&lt;li&gt;Zástupné znaky doslova najdete tak, že před ně napíšete znak &lt;kbd&gt;\&lt;/kbd&gt; (zpětné lomítko) (např. „foo\*bar“ odpovídá „foo*bar“).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Po &lt;b&gt;úpravě textu&lt;/b&gt; stiskněte ENTER nebo TAB (nebo klikněte kamkoli mimo pole), aby se filtr aktualizoval.&lt;/p&gt;&lt;p&gt;Chcete-li &lt;b&gt;odebrat položku&lt;/b&gt; ze seznamu filtrů, nejprve ji vyberte a v editačním řádku stiskněte kombinaci kláves &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (nebo &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;). Výchozí filtry odebrat nelze. Uloží se až 50 filtrů.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Console Filter Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda k filtru ladicí konzole</translation>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladicí výstup</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter filter text here. Click the help/info button for details about using the filter. &lt;/p&gt;&lt;p&gt;
 To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first choose it, and then press &lt;code&gt;Shift-Delete&lt;/code&gt; (or &lt;code&gt;Shift-Backspace&lt;/code&gt;) key combination.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sem zadejte text filtru. Podrobnosti o použití filtru zobrazí tlačítko nápovědy. &lt;/p&gt;&lt;p&gt;
+Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, nejprve ji vyberte a pak stiskněte kombinaci kláves &lt;code&gt;Shift-Delete&lt;/code&gt; (nebo &lt;code&gt;Shift-Backspace&lt;/code&gt;).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Buffer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnávací paměť:</translation>
     </message>
     <message>
         <source>Number of lines to keep in display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet řádků uchovávaných v zobrazení.</translation>
     </message>
     <message>
         <source>Filter &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda k filtru</translation>
     </message>
     <message>
         <source>Show information about using the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit informace o použití filtru.</translation>
     </message>
     <message>
         <source>Word &amp;Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalamování řá&amp;dků</translation>
     </message>
     <message>
         <source>Toggle word wrapping on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout/vypnout zalamování řádků.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vymazat</translation>
     </message>
     <message>
         <source>Clear the output window of all text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat veškerý text z výstupního okna.</translation>
     </message>
     <message>
         <source>Enable &amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout &amp;filtr</translation>
     </message>
     <message>
         <source>Turn the filter on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout/vypnout filtr.</translation>
     </message>
 </context>
 <context>
     <name>DownloadServer</name>
     <message>
         <source>Set the server&apos;s address as the value of &quot;downloadServer&quot; in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresu serveru nastavte jako hodnotu „downloadServer“ v souboru nastavení %1.</translation>
     </message>
 </context>
 <context>
@@ -1449,61 +1450,63 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>- Your radio probably uses a wrong firmware,
  eeprom size is 4096 but only the first 2048 are used</source>
-        <translation type="unfinished"></translation>
+        <translation>- Váš vysílač pravděpodobně používá nesprávný firmware,
+ velikost eeprom je 4096, ale využívá se jen prvních 2048</translation>
     </message>
     <message>
         <source>- Your eeprom is from an old version of Kelvra, upgrading!
  To keep your original file as a backup, please choose File -&gt; Save As specifying a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Vaše eeprom pochází ze staré verze Kelvra, provádí se aktualizace!
+ Chcete-li zachovat původní soubor jako zálohu, zvolte Soubor -&gt; Uložit jako a zadejte jiný název.</translation>
     </message>
     <message>
         <source>Warnings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování!</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
     <message>
         <source> ... plus %1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation> ... a dalších %1 chyb</translation>
     </message>
 </context>
 <context>
     <name>ElevonsPage</name>
     <message>
         <source>&lt;br&gt;First Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;První kanál elevonů:</translation>
     </message>
     <message>
         <source>Second Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý kanál elevonů:</translation>
     </message>
 </context>
 <context>
     <name>ExpoData</name>
     <message>
         <source>INP</source>
-        <translation type="unfinished"></translation>
+        <translation>INP</translation>
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
     <name>ExpoDialog</name>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit %1</translation>
     </message>
     <message>
         <source>Input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název vstupu</translation>
     </message>
     <message>
         <source>Line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název řádku</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1511,15 +1514,15 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Source for the mixer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj pro mixer.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Včetně trimu</translation>
     </message>
     <message>
         <source>No</source>
@@ -1527,15 +1530,15 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Curve</source>
@@ -1543,7 +1546,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Letové režimy</translation>
     </message>
     <message>
         <source>Popup menu available</source>
@@ -1555,438 +1558,438 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Stick Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana páky</translation>
     </message>
     <message>
         <source>NEG</source>
-        <translation type="unfinished"></translation>
+        <translation>ZÁP</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAD</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>VŠE</translation>
     </message>
 </context>
 <context>
     <name>ExportCheck</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení vysílače</translation>
     </message>
     <message>
         <source>Model %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Model %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExportableTableView</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat vše</translation>
     </message>
     <message>
         <source>Copy selection as TAB-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat výběr jako text oddělený tabulátory</translation>
     </message>
     <message>
         <source>Copy selection as cooma-delimited text (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat výběr jako text oddělený čárkami (CSV)</translation>
     </message>
     <message>
         <source>Copy selection as pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat výběr jako text oddělený svislítky</translation>
     </message>
     <message>
         <source>Copy selection as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat výběr jako HTML</translation>
     </message>
     <message>
         <source>Save selection to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit výběr do souboru</translation>
     </message>
     <message>
         <source>Tab-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text oddělený tabulátory</translation>
     </message>
     <message>
         <source>Comma-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text oddělený čárkami</translation>
     </message>
     <message>
         <source>Pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text oddělený svislítky</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit do souboru</translation>
     </message>
 </context>
 <context>
     <name>FblPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál plynu:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál bočení (yaw):</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál klopení (pitch):</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál klonění (roll):</translation>
     </message>
 </context>
 <context>
     <name>Firmware</name>
     <message>
         <source>Channel values displayed in us</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty kanálů zobrazené v us</translation>
     </message>
     <message>
         <source>No OverrideCH functions available</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce OverrideCH nejsou k dispozici</translation>
     </message>
     <message>
         <source>Possibility to enable FAI MODE (no telemetry) at field</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnost zapnout na letišti režim FAI (bez telemetrie)</translation>
     </message>
     <message>
         <source>FAI MODE (no telemetry) always enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim FAI (bez telemetrie) vždy zapnutý</translation>
     </message>
     <message>
         <source>Removes D8 FrSky protocol support which is not legal for use in the EU on radios sold after Jan 1st, 2015</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraní podporu protokolu FrSky D8, který není v EU legální pro vysílače prodané po 1. lednu 2015</translation>
     </message>
     <message>
         <source>Enable non certified firmwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit necertifikované firmwary</translation>
     </message>
     <message>
         <source>Support for the DIY-Multiprotocol-TX-Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora modulu DIY-Multiprotocol-TX-Module</translation>
     </message>
     <message>
         <source>Disable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout nabídku HELI a podporu cyklického mixu</translation>
     </message>
     <message>
         <source>Disable Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout globální proměnné</translation>
     </message>
     <message>
         <source>Enable Lua custom scripts screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit obrazovku vlastních skriptů Lua</translation>
     </message>
     <message>
         <source>Enable Lua compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit kompilátor Lua</translation>
     </message>
     <message>
         <source>Use alternative SQT5 font</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít alternativní písmo SQT5</translation>
     </message>
     <message>
         <source>ST7565P LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7565P nebo kompatibilní</translation>
     </message>
     <message>
         <source>ST7565R LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7565R nebo kompatibilní</translation>
     </message>
     <message>
         <source>ERC12864FSF LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ERC12864FSF</translation>
     </message>
     <message>
         <source>ST7920 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7920</translation>
     </message>
     <message>
         <source>KS108 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD KS108</translation>
     </message>
     <message>
         <source>WTV20 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasový modul WTV20</translation>
     </message>
     <message>
         <source>JQ6500 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasový modul JQ6500</translation>
     </message>
     <message>
         <source>Support for PPM internal module hack</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora úpravy interního modulu PPM</translation>
     </message>
     <message>
         <source>Disable RAS (SWR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout RAS (SWR)</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with haptic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte, pokud jste vysílač upravili s vibracemi</translation>
     </message>
     <message>
         <source>Confirmation before radio shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení před vypnutím vysílače</translation>
     </message>
     <message>
         <source>Horus gimbals installed (Hall sensors)</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalovány pákové jednotky Horus (Hallovy senzory)</translation>
     </message>
     <message>
         <source>Use ONLY with first DEV pcb version</source>
-        <translation type="unfinished"></translation>
+        <translation>Používejte POUZE s první vývojovou verzí DPS</translation>
     </message>
     <message>
         <source>Enable heli menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit nabídku heli a podporu cyklického mixu</translation>
     </message>
     <message>
         <source>Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globální proměnné</translation>
     </message>
     <message>
         <source>Pots use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití potenciometrů k navigaci v nabídkách</translation>
     </message>
     <message>
         <source>Rotary Encoder use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Použití rotačního enkodéru k navigaci v nabídkách</translation>
     </message>
     <message>
         <source>In model setup menus automatically set source by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>V nabídkách nastavení modelu automaticky nastavit zdroj pohybem ovladače</translation>
     </message>
     <message>
         <source>In model setup menus automatically set switch by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>V nabídkách nastavení modelu automaticky nastavit přepínač pohybem ovladače</translation>
     </message>
     <message>
         <source>Enable resetting values by pressing up and down at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit nulování hodnot současným stiskem nahoru a dolů</translation>
     </message>
     <message>
         <source>No graphical check boxes and sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez grafických zaškrtávacích polí a posuvníků</translation>
     </message>
     <message>
         <source>Battery graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf baterie</translation>
     </message>
     <message>
         <source>Don&apos;t use bold font for highlighting active items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužívat tučné písmo ke zvýraznění aktivních položek</translation>
     </message>
     <message>
         <source>Support for frsky telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora úpravy telemetrie FrSky</translation>
     </message>
     <message>
         <source>Support for telemetry easy board</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora desky telemetry easy board</translation>
     </message>
     <message>
         <source>Support for jeti telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora úpravy telemetrie Jeti</translation>
     </message>
     <message>
         <source>Support for receiving ardupilot data</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora příjmu dat ArduPilot</translation>
     </message>
     <message>
         <source>Support for receiving NMEA data</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora příjmu dat NMEA</translation>
     </message>
     <message>
         <source>Support for MAVLINK devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora zařízení MAVLink</translation>
     </message>
     <message>
         <source>Enable TEMPLATES menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit nabídku ŠABLONY</translation>
     </message>
     <message>
         <source>No splash screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez úvodní obrazovky</translation>
     </message>
     <message>
         <source>No flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez letových režimů</translation>
     </message>
     <message>
         <source>Disable curves menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout nabídky křivek</translation>
     </message>
     <message>
         <source>Support for radio modified with regular speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora vysílače upraveného běžným reproduktorem</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with voice mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte, pokud jste vysílač upravili hlasovým modulem</translation>
     </message>
     <message>
         <source>Support for DSM2 modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora modulů DSM2</translation>
     </message>
     <message>
         <source>Support for DSM2 modules using ppm instead of true serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora modulů DSM2 přes ppm místo skutečné sériové linky</translation>
     </message>
     <message>
         <source>PPM center adjustment in limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení středu PPM v limitech</translation>
     </message>
     <message>
         <source>Symetrical Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Symetrické limity</translation>
     </message>
     <message>
         <source>SmartieParts 2.2 Backlight support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora podsvícení SmartieParts 2.2</translation>
     </message>
     <message>
         <source>Enable the throttle trace in Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit záznam plynu ve statistikách</translation>
     </message>
     <message>
         <source>EEprom write Progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazatel průběhu zápisu EEPROM</translation>
     </message>
     <message>
         <source>Imperial units</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiální jednotky</translation>
     </message>
     <message>
         <source>No Winged Shadow How High support</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez podpory Winged Shadow How High</translation>
     </message>
     <message>
         <source>No vario support</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez podpory varia</translation>
     </message>
     <message>
         <source>No GPS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez podpory GPS</translation>
     </message>
     <message>
         <source>No gauges in the custom telemetry screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez budíků na vlastní obrazovce telemetrie</translation>
     </message>
     <message>
         <source>Allow compensating for offset errors in FrSky FAS current sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožnit kompenzaci chyby posunu proudových senzorů FrSky FAS</translation>
     </message>
     <message>
         <source>Add support for reversing stick inputs (e.g. needed for FrSky gimbals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat podporu obrácení vstupů pák (např. nutné pro pákové jednotky FrSky)</translation>
     </message>
     <message>
         <source>Support for SD memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora paměťové SD karty</translation>
     </message>
     <message>
         <source>Support of FrSky PXX protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora protokolu FrSky PXX</translation>
     </message>
     <message>
         <source>Power management by soft-off circuitry</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení napájení obvodem měkkého vypnutí</translation>
     </message>
     <message>
         <source>Haptic module installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalován vibrační modul</translation>
     </message>
     <message>
         <source>Enable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit nabídku HELI a podporu cyklického mixu</translation>
     </message>
     <message>
         <source>EEprom write progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazatel průběhu zápisu EEPROM</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D+</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D+</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D</translation>
     </message>
     <message>
         <source>FrSky Taranis X9E</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9E</translation>
     </message>
     <message>
         <source>FrSky Taranis X7 / X7S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X7 / X7S</translation>
     </message>
     <message>
         <source>FrSky Taranis X-Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X-Lite</translation>
     </message>
     <message>
         <source>FrSky Horus X10 / X10S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X10 / X10S</translation>
     </message>
     <message>
         <source>FrSky Horus X12S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X12S</translation>
     </message>
     <message>
         <source>Turnigy 9XR-PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR-PRO</translation>
     </message>
     <message>
         <source>Turnigy 9XR with m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR s čipem m128</translation>
     </message>
     <message>
         <source>Turnigy 9XR</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR</translation>
     </message>
     <message>
         <source>9X with stock board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X s původní deskou</translation>
     </message>
     <message>
         <source>9X with stock board and m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>9X s původní deskou a čipem m128</translation>
     </message>
     <message>
         <source>9X with AR9X board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X s deskou AR9X</translation>
     </message>
     <message>
         <source>9X with Sky9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X s deskou Sky9x</translation>
     </message>
     <message>
         <source>9X with Torvek9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X s deskou Torvek9x</translation>
     </message>
     <message>
         <source>DIY MEGA2560 radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysílač DIY MEGA2560</translation>
     </message>
 </context>
 <context>
     <name>FirmwareInterface</name>
     <message>
         <source>File %1 is too large: %2 bytes, a firmware image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 je příliš velký: %2 bajtů, obraz firmwaru má nejvýše %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -2006,7 +2009,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>%1 is not a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není platný soubor firmwaru</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
@@ -2014,7 +2017,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Cannot convert the radio data from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Data vysílače nelze převést z %1 na %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
@@ -2025,31 +2028,31 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>FirmwarePreferencesDialog</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>FwType</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ FW</translation>
     </message>
     <message>
         <source>Latest Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední stažení</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat aktualizace</translation>
     </message>
     <message>
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout firmware</translation>
     </message>
     <message>
         <source>Download SD contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout obsah SD karty</translation>
     </message>
 </context>
 <context>
@@ -2068,58 +2071,58 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;První kanál klapek:</translation>
     </message>
     <message>
         <source>Second Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý kanál klapek:</translation>
     </message>
 </context>
 <context>
     <name>FlashEEpromDialog</name>
     <message>
         <source>Current profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální profil: %1</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat modely a nastavení do vysílače</translation>
     </message>
     <message>
         <source>Current Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální profil</translation>
     </message>
     <message>
         <source>Check Firmware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat kompatibilitu firmwaru</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožní Plindrake zapisovat do starší verze firmwaru</translation>
     </message>
     <message>
         <source>Backup before Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha před zápisem</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saves a dated copy of your eeprom to the backup folder you specified in the Plindrake settings before writing the current model to the radio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Před zápisem aktuálního modelu do vysílače uloží kopii vaší eeprom s datem do složky záloh zadané v nastavení Plindrake.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch calibration setting from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnit nastavení kalibrace z profilu</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify calibration parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upravit parametry kalibrace podle nastavení aktuálního profilu&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch HW settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnit nastavení HW z profilu</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify HW parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upravit parametry HW podle nastavení aktuálního profilu&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2127,19 +2130,19 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Choose Radio Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor zálohy vysílače</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybná kalibrační data vysílače v profilu, nastavení nebylo doplněno</translation>
     </message>
     <message>
         <source>Wrong radio setting data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybná data nastavení vysílače v profilu, nastavení nebylo doplněno</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -2155,66 +2158,66 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná použitelná složka záloh: modely a nastavení se nezálohují.</translation>
     </message>
     <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware vysílače patří do jiné produktové řady, zkontrolujte soubor a předvolby!</translation>
     </message>
     <message>
         <source>The radio firmware is outdated, please upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware vysílače je zastaralý, aktualizujte jej!</translation>
     </message>
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilitu modelů a nastavení nelze zkontrolovat! Přesto pokračovat?</translation>
     </message>
 </context>
 <context>
     <name>FlashFirmwareDialog</name>
     <message>
         <source>Flash Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashovat firmware</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianta</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum a čas</translation>
     </message>
     <message>
         <source>Use profile start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít úvodní obrazovku profilu</translation>
     </message>
     <message>
         <source>Use firmware start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít úvodní obrazovku firmwaru</translation>
     </message>
     <message>
         <source>Use library start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít úvodní obrazovku z knihovny</translation>
     </message>
     <message>
         <source>Use another start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít jinou úvodní obrazovku</translation>
     </message>
     <message>
         <source>Check Hardware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat kompatibilitu hardwaru</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožní Plindrake zapisovat do starší verze firmwaru</translation>
     </message>
     <message>
         <source>Backup and restore Models and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovat a obnovit modely a nastavení</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
@@ -2222,11 +2225,11 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 možná není platný soubor firmwaru</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2234,23 +2237,23 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>The firmware file is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor firmwaru není platný.</translation>
     </message>
     <message>
         <source>There is no start screen image in the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>V souboru firmwaru není obrázek úvodní obrazovky.</translation>
     </message>
     <message>
         <source>Profile image %1 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek profilu %1 je neplatný.</translation>
     </message>
     <message>
         <source>The library image could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek z knihovny nelze načíst</translation>
     </message>
     <message>
         <source>Open image file to use as radio start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřete soubor obrázku pro úvodní obrazovku vysílače</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -2258,147 +2261,153 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Image could not be loaded from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek nelze načíst z %1</translation>
     </message>
     <message>
         <source>Splash image not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Úvodní obrázek nebyl nalezen</translation>
     </message>
     <message>
         <source>Cannot save customized firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravený firmware nelze uložit</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat firmware do vysílače</translation>
     </message>
     <message>
         <source>Firmware check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola firmwaru selhala</translation>
     </message>
     <message>
         <source>Could not check firmware from radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware z vysílače nelze zkontrolovat</translation>
     </message>
     <message>
         <source>New firmware is not compatible with the one currently installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový firmware není kompatibilní s aktuálně nainstalovaným!</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná použitelná složka záloh: modely a nastavení se nezálohují ani neobnovují.</translation>
     </message>
     <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely a nastavení nelze zálohovat: firmware nebyl zapsán.</translation>
     </message>
     <message>
         <source>The firmware could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nelze zapsat.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Převod selhal</translation>
     </message>
     <message>
         <source>Cannot convert Models and Settings for use with this firmware, original data will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely a nastavení nelze převést pro tento firmware, použijí se původní data</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení selhalo</translation>
     </message>
     <message>
         <source>Could not restore Models and Settings to Radio. The models and settings data file can be found at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely a nastavení nelze obnovit do vysílače. Datový soubor modelů a nastavení najdete zde: %1</translation>
     </message>
     <message>
         <source>Flashing done</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashování dokončeno</translation>
     </message>
     <message>
         <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashování dokončeno, ale modely a nastavení nelze obnovit.</translation>
     </message>
 </context>
 <context>
     <name>FlashProcess</name>
     <message>
         <source>ie: Kelvra for 9X board or Kelvra for 9XR board</source>
-        <translation type="unfinished"></translation>
+        <translation>např.: Kelvra pro desku 9X nebo Kelvra pro desku 9XR</translation>
     </message>
     <message>
         <source>ie: Kelvra for M128 / 9X board or Kelvra for 9XR board with M128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>např.: Kelvra pro M128 / desku 9X nebo Kelvra pro desku 9XR s čipem M128</translation>
     </message>
     <message>
         <source>ie: Kelvra for Torvek9X  board</source>
-        <translation type="unfinished"></translation>
+        <translation>např.: Kelvra pro desku Torvek9X</translation>
     </message>
     <message>
         <source>Executable %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustitelný soubor %1 nebyl nalezen</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje se...</translation>
     </message>
     <message>
         <source>Verifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřuje se...</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čte se...</translation>
     </message>
     <message>
         <source>Flashing done (exit code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashování dokončeno (návratový kód = %1)</translation>
     </message>
     <message>
         <source>Flashing done with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashování dokončeno s chybami</translation>
     </message>
     <message>
         <source>Executable %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustitelný soubor %1 nelze spustit: %2</translation>
     </message>
     <message>
         <source>FUSES: Low=%1 High=%2 Ext=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>POJISTKY: Low=%1 High=%2 Ext=%3</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please select an appropriate firmware type to program it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš vysílač používá CPU %1!!!
+
+Vyberte pro jeho programování vhodný typ firmwaru.</translation>
     </message>
     <message>
         <source>
 You are currently using:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Aktuálně používáte:
+ %1</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please check advanced burn options to set the correct cpu type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš vysílač používá CPU %1!!!
+
+Zkontrolujte pokročilé volby zápisu a nastavte správný typ CPU.</translation>
     </message>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdá se, že váš vysílač není připojen k USB nebo není inicializován ovladač!!!.</translation>
     </message>
 </context>
 <context>
     <name>FlightModeData</name>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
 </context>
 <context>
@@ -2409,23 +2418,23 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Trim disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim vypnut</translation>
     </message>
     <message>
         <source>Own Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní trim</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít trim z letového režimu %1</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1 + Own Trim as an offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít trim z letového režimu %1 + vlastní trim jako posun</translation>
     </message>
     <message>
         <source>Rotary Encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotační enkodér %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2433,7 +2442,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Value source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj hodnoty</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2441,11 +2450,11 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesn.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2457,23 +2466,23 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Popup enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskakovací okno zapnuto</translation>
     </message>
     <message>
         <source>GVAR%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR%1</translation>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vymazat</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2481,37 +2490,37 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Clear all current Flight Mode properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat všechny vlastnosti aktuálního letového režimu?</translation>
     </message>
 </context>
 <context>
     <name>FlightModesPanel</name>
     <message>
         <source>Flight Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letový režim %1</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (výchozí)</translation>
     </message>
 </context>
 <context>
     <name>FlybarSelectionPage</name>
     <message>
         <source>Flybar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flybar:</translation>
     </message>
     <message>
         <source>Has Flybar</source>
-        <translation type="unfinished"></translation>
+        <translation>S flybarem</translation>
     </message>
     <message>
         <source>Flybarless</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez flybaru</translation>
     </message>
 </context>
 <context>
@@ -2533,7 +2542,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FrSkyChannelData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>---</source>
@@ -2544,128 +2553,130 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FusesDialog</name>
     <message>
         <source>Reset Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit pojistky</translation>
     </message>
     <message>
         <source>Fuses in the AVR tell it how to behave.  Pressing this button sets the fuses to the default parameters needed in the FW. These parameters are different for stock and 4.1 MB, please verify you selected the appropriate processor type in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistky (fuses) v AVR určují jeho chování.  Tlačítko nastaví pojistky na výchozí parametry, které FW potřebuje. Tyto parametry se liší pro původní desku a desku 4.1, ověřte proto, že jste v předvolbách vybrali správný typ procesoru.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROVÁNÍ</translation>
     </message>
     <message>
         <source>Setting fuses can lead to problems and even a total lockout from your controller.  Do this only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení pojistek může způsobit problémy a dokonce úplné zablokování řadiče.  Dělejte to jen tehdy, když víte, co děláte.</translation>
     </message>
     <message>
         <source>When in doubt, ask on the project&apos;s discussion forum before you press this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máte-li pochybnosti, zeptejte se před stiskem tohoto tlačítka na diskusním fóru projektu.</translation>
     </message>
     <message>
         <source>If you do get locked out - google lookup for &amp;quot;dealing with Fuse Bricks&amp;quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud se řadič zablokuje, vyhledejte na Googlu &amp;quot;dealing with Fuse Bricks&amp;quot;.</translation>
     </message>
     <message>
         <source>Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistky</translation>
     </message>
     <message>
         <source>Changing the fuses can mess up your radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna pojistek může vysílač poškodit.</translation>
     </message>
     <message>
         <source>Proceed only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračujte jen tehdy, když víte, co děláte.</translation>
     </message>
     <message>
         <source>Read Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Přečíst pojistky</translation>
     </message>
     <message>
         <source>Reads the current fuses in the AVR controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přečte aktuální pojistky v řadiči AVR.</translation>
     </message>
     <message>
         <source>Proper states for AtMega 64 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Správné stavy pro AtMega 64 :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: 0E, 81, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistka mazání EEPROM nenastavena: 0E, 81, FF</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: 0E, 89, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistka mazání EEPROM nastavena: 0E, 89, FF</translation>
     </message>
     <message>
         <source>Proper states for AtMega 2560 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Správné stavy pro AtMega 2560 :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: D7, 11, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistka mazání EEPROM nenastavena: D7, 11, FC</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: D7, 19, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistka mazání EEPROM nastavena: D7, 19, FC</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - PROTECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit pojistky
+EEPROM - OCHRANA</translation>
     </message>
     <message>
         <source>This button also sets the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto tlačítko také nastaví pojistku &amp;quot;EEPROM protect&amp;quot;.</translation>
     </message>
     <message>
         <source>This prevents erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabrání vymazání EEPROM při zápisu paměti flash.</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit pojistky
+EEPROM - SMAZAT</translation>
     </message>
     <message>
         <source>This button also clears the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto tlačítko také zruší pojistku &amp;quot;EEPROM protect&amp;quot;.</translation>
     </message>
     <message>
         <source>This causes erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Způsobí vymazání EEPROM při zápisu paměti flash.</translation>
     </message>
     <message>
         <source>Read Fuses from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Přečíst pojistky z vysílače</translation>
     </message>
     <message>
         <source>Reset Radio Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit pojistky vysílače</translation>
     </message>
 </context>
 <context>
     <name>GVarData</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>?.?</source>
-        <translation type="unfinished"></translation>
+        <translation>?.?</translation>
     </message>
     <message>
         <source>GV</source>
@@ -2673,39 +2684,40 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>Own value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní hodnota</translation>
     </message>
     <message>
         <source>Flight mode %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota letového režimu %1</translation>
     </message>
 </context>
 <context>
     <name>GeneralEdit</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení vysílače</translation>
     </message>
     <message>
         <source>General settings used throught the transmitter.
 These will be relevant for all models in the same EEPROM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná nastavení platná pro celý vysílač.
+Platí pro všechny modely ve stejné EEPROM.</translation>
     </message>
     <message>
         <source>Retrieve calib. and hw settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst kalibraci a nastavení HW z profilu</translation>
     </message>
     <message>
         <source>Store calib. and hw settings in selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit kalibraci a nastavení HW do vybraného profilu</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Globální funkce</translation>
     </message>
     <message>
         <source>Trainer</source>
@@ -2713,77 +2725,77 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Do you want to store calibration in %1 profile&lt;br&gt;overwriting existing calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete uložit kalibraci do profilu %1&lt;br&gt;a přepsat stávající kalibraci?</translation>
     </message>
     <message>
         <source>Calibration and HW parameters saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace a parametry HW uloženy.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení vysílače</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetup</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Warnings&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;These will define startup warnings.&lt;/p&gt;&lt;p&gt;Throttle warning - will alert if the throttle is not at idle during startup&lt;/p&gt;&lt;p&gt;Switch warning - will alert if switches are not in their defaul position&lt;/p&gt;&lt;p&gt;Memory warning - will alert if there&apos;s not a lot of memory left&lt;/p&gt;&lt;p&gt;Silent mode warning - will alert you if the beeper is set to quiet (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Varování&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Určují varování při spuštění.&lt;/p&gt;&lt;p&gt;Varování plynu – upozorní, pokud plyn při spuštění není na volnoběhu&lt;/p&gt;&lt;p&gt;Varování přepínačů – upozorní, pokud přepínače nejsou ve výchozí poloze&lt;/p&gt;&lt;p&gt;Varování paměti – upozorní, pokud zbývá málo paměti&lt;/p&gt;&lt;p&gt;Varování tichého režimu – upozorní, pokud je pípák nastaven na tichý (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>X-Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi krátké</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Krátké</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlouhé</translation>
     </message>
     <message>
         <source>X-Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi dlouhé</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tichý</translation>
     </message>
     <message>
         <source>Alarms Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen alarmy</translation>
     </message>
     <message>
         <source>No Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kláves</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Beeper volume
@@ -2793,58 +2805,67 @@ These will be relevant for all models in the same EEPROM.</source>
 2 - Normal.
 3 - Loud.
 4 - Extra loud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost pípáku
+
+0 - Tichý.  Žádné pípání.
+1 - Bez kláves.  Normální pípání, klávesy nabídky nepípají.
+2 - Normální.
+3 - Hlasitý.
+4 - Velmi hlasitý.</translation>
     </message>
     <message>
         <source>Beeper Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim pípáku</translation>
     </message>
     <message>
         <source>Beeper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka pípnutí</translation>
     </message>
     <message>
         <source>Only Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen alarmy</translation>
     </message>
     <message>
         <source>Haptic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vibrací</translation>
     </message>
     <message>
         <source>Haptic Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka vibrací</translation>
     </message>
     <message>
         <source>Haptic Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla vibrací</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Battery warning voltage.
 This is the threashhold where the battery warning sounds.
 
 Acceptable values are 5v..10v</source>
-        <translation type="unfinished"></translation>
+        <translation>Napětí varování baterie.
+Při tomto prahu zazní varování baterie.
+
+Přípustné hodnoty jsou 5v..10v</translation>
     </message>
     <message>
         <source>Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování baterie</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Battery Meter Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah ukazatele baterie</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2856,31 +2877,31 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní</translation>
     </message>
     <message>
         <source>Optrex</source>
-        <translation type="unfinished"></translation>
+        <translation>Optrex</translation>
     </message>
     <message>
         <source>LCD Display Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ displeje LCD</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>If not zero will sound beeps if the transmitter has been left without inputs for the specified number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud není nula, vysílač pípá, jestliže byl zadaný počet minut ponechán bez vstupů.</translation>
     </message>
     <message>
         <source>Inactivity Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač nečinnosti</translation>
     </message>
     <message>
         <source>Show splash screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit úvodní obrazovku při spuštění</translation>
     </message>
     <message>
         <source>---</source>
@@ -2888,99 +2909,99 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3s</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4s</translation>
     </message>
     <message>
         <source>6s</source>
-        <translation type="unfinished"></translation>
+        <translation>6s</translation>
     </message>
     <message>
         <source>8s</source>
-        <translation type="unfinished"></translation>
+        <translation>8s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15s</translation>
     </message>
     <message>
         <source>Show Splash Screen on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit úvodní obrazovku při spuštění</translation>
     </message>
     <message>
         <source>&quot;No Sound&quot; Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování „Bez zvuku“</translation>
     </message>
     <message>
         <source>Low EEPROM Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování nedostatku EEPROM</translation>
     </message>
     <message>
         <source>RSSI Poweroff Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování RSSI při vypnutí</translation>
     </message>
     <message>
         <source>4800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 Baud</translation>
     </message>
     <message>
         <source>9600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 Baud</translation>
     </message>
     <message>
         <source>14400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>14400 Baud</translation>
     </message>
     <message>
         <source>19200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 Baud</translation>
     </message>
     <message>
         <source>38400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 Baud</translation>
     </message>
     <message>
         <source>57600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 Baud</translation>
     </message>
     <message>
         <source>76800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>76800 Baud</translation>
     </message>
     <message>
         <source>115200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 Baud</translation>
     </message>
     <message>
         <source>MAVLink Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosová rychlost MAVLink</translation>
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -3024,7 +3045,7 @@ Režim 4:
     </message>
     <message>
         <source>Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim pák</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3036,205 +3057,207 @@ Režim 4:
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrické</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Imperiální</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotky měření</translation>
     </message>
     <message>
         <source>DMS</source>
-        <translation type="unfinished"></translation>
+        <translation>DMS</translation>
     </message>
     <message>
         <source>NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA</translation>
     </message>
     <message>
         <source>GPS Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Souřadnice GPS</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Play Delay (switch mid position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpoždění přehrání (střední poloha přepínače)</translation>
     </message>
     <message>
         <source>Ask on Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeptat se při připojení</translation>
     </message>
     <message>
         <source>Joystick (HID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick (HID)</translation>
     </message>
     <message>
         <source>USB Mass Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkokapacitní úložiště USB</translation>
     </message>
     <message>
         <source>USB Serial (CDC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériová linka USB (CDC)</translation>
     </message>
     <message>
         <source>USB Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim USB</translation>
     </message>
     <message>
         <source>Beeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pípák</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduktor</translation>
     </message>
     <message>
         <source>BeeperVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Pípák+hlas</translation>
     </message>
     <message>
         <source>SpeakerVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduktor+hlas</translation>
     </message>
     <message>
         <source>Sound Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zvuku</translation>
     </message>
     <message>
         <source>Speaker Pitch (spkr only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška tónu reproduktoru (jen reprod.)</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost reproduktoru</translation>
     </message>
     <message>
         <source>Beep volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost pípání</translation>
     </message>
     <message>
         <source>Wav volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost WAV</translation>
     </message>
     <message>
         <source>Vario volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost varia</translation>
     </message>
     <message>
         <source>Background volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost pozadí</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>Vario pitch at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška tónu varia v nule</translation>
     </message>
     <message>
         <source>Vario pitch at max</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška tónu varia na maximu</translation>
     </message>
     <message>
         <source>Vario repeat at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakování varia v nule</translation>
     </message>
     <message>
         <source>This is the switch selectrion for turning on the backlight (if installed).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr přepínače pro zapnutí podsvícení (je-li instalováno).
+
+</translation>
     </message>
     <message>
         <source>Backlight Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínač podsvícení</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>If this value is not 0, any keypress will turn on the backlight and turn it off after the specified number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud tato hodnota není 0, každý stisk klávesy zapne podsvícení a po zadaném počtu sekund je vypne.</translation>
     </message>
     <message>
         <source>Backlight  Auto OFF after</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické vypnutí podsvícení po</translation>
     </message>
     <message>
         <source>Backlight flash on alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bliknutí podsvícení při alarmu</translation>
     </message>
     <message>
         <source>Backlight Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas podsvícení</translation>
     </message>
     <message>
         <source>Backlight OFF Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas vypnutého podsvícení</translation>
     </message>
     <message>
         <source>Backlight color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva podsvícení</translation>
     </message>
     <message>
         <source>Color 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva 1</translation>
     </message>
     <message>
         <source>Color 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva 2</translation>
     </message>
     <message>
         <source>RotEnc Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigace rot. enkodérem</translation>
     </message>
     <message>
         <source>Stick reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrácení pák</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working. This function cannot be disabled by the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnete-li FAI, budou fungovat jen senzory RSSI a RxBt. Tuto funkci nelze ve vysílači vypnout.</translation>
     </message>
     <message>
         <source>FAI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim FAI</translation>
     </message>
     <message>
         <source>America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerika</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonsko</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Evropa</translation>
     </message>
     <message>
         <source>Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód země</translation>
     </message>
     <message>
         <source>Adjust RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Seřídit RTC</translation>
     </message>
     <message>
         <source>Automatically adjust the radio&apos;s clock if a GPS is connected to telemetry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky seřídit hodiny vysílače, je-li k telemetrii připojena GPS.</translation>
     </message>
     <message>
         <source>Timeshift from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový posun od UTC</translation>
     </message>
     <message>
         <source>Voice Language</source>
@@ -3242,26 +3265,26 @@ Režim 4:
     </message>
     <message>
         <source>Readonly Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odemknout jen pro čtení</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetupPanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>VYP</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Páky</translation>
     </message>
     <message>
         <source>Keys + Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy + páky</translation>
     </message>
     <message>
         <source>ON</source>
@@ -3269,31 +3292,31 @@ Režim 4:
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angličtina</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizozemština</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francouzština</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italština</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Němčina</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeština</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenština</translation>
     </message>
     <message>
         <source>Spanish</source>
@@ -3345,7 +3368,7 @@ Režim 4:
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working.
@@ -3412,7 +3435,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>VYP</translation>
     </message>
     <message>
         <source>S-Port Mirror</source>
@@ -3436,7 +3459,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Current Offset</source>
@@ -3455,7 +3478,7 @@ Are you sure ?</source>
     <name>HardwarePanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>VYP</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3506,19 +3529,19 @@ Are you sure ?</source>
     <name>HeliPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál plynu:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál bočení (yaw):</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál klopení (pitch):</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál klonění (roll):</translation>
     </message>
 </context>
 <context>
@@ -4101,7 +4124,7 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Use normal size toolbar icons</source>
@@ -4469,7 +4492,7 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
@@ -4776,7 +4799,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
@@ -4799,11 +4822,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Curve</source>
@@ -4811,7 +4834,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Včetně trimu</translation>
     </message>
     <message>
         <source>No</source>
@@ -4819,7 +4842,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Include DR/Expo</source>
@@ -4827,7 +4850,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Letové režimy</translation>
     </message>
     <message>
         <source>Click to access popup menu</source>
@@ -4839,11 +4862,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>VYP</translation>
     </message>
     <message>
         <source>1 Beep</source>
@@ -4967,7 +4990,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Heli</source>
@@ -5026,7 +5049,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
@@ -5046,7 +5069,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>VYP</translation>
     </message>
     <message>
         <source>bytes</source>
@@ -5062,7 +5085,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Globální funkce</translation>
     </message>
     <message>
         <source>Step</source>
@@ -5122,7 +5145,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Reversed</source>
@@ -5322,11 +5345,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -5350,7 +5373,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -5366,7 +5389,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Letové režimy</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -5374,7 +5397,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source> missing</source>
@@ -5546,11 +5569,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesn.</translation>
     </message>
     <message>
         <source>Blades</source>
@@ -5965,7 +5988,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha</translation>
     </message>
     <message>
         <source>Long. cyc</source>
@@ -5981,7 +6004,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Letové režimy</translation>
     </message>
     <message>
         <source>Flight mode</source>
@@ -6009,11 +6032,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesn.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -6109,11 +6132,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -6231,19 +6254,19 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>MultirotorPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál plynu:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál bočení (yaw):</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál klopení (pitch):</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál klonění (roll):</translation>
     </message>
 </context>
 <context>
@@ -6269,7 +6292,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
@@ -6302,7 +6325,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
@@ -6915,7 +6938,7 @@ s</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>s</source>
@@ -6927,7 +6950,7 @@ s</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>°C</source>
@@ -7092,7 +7115,7 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>VYP</translation>
     </message>
     <message>
         <source>ON</source>
@@ -7180,7 +7203,7 @@ s</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
@@ -7222,7 +7245,7 @@ s</source>
     <name>SensorData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
@@ -7266,7 +7289,7 @@ s</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
@@ -7353,7 +7376,7 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>VYP</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -7554,7 +7577,7 @@ s</source>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladicí výstup</translation>
     </message>
     <message>
         <source>F6</source>
@@ -7981,7 +8004,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Volts (V)</source>
@@ -8025,7 +8048,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Alarm 1    </source>
@@ -8390,7 +8413,7 @@ Error: %2</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
@@ -8438,7 +8461,7 @@ Error: %2</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
@@ -8494,7 +8517,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Multiplier</source>
@@ -8743,7 +8766,7 @@ Timestamp</source>
     <name>ThrottlePage</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
@@ -8843,7 +8866,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha</translation>
     </message>
     <message>
         <source>Rud</source>
