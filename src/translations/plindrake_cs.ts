@@ -5428,7 +5428,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source> missing</source>
-        <translation type="unfinished"></translation>
+        <translation> chybí</translation>
     </message>
     <message>
         <source>Timer</source>
@@ -5444,7 +5444,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>okamžitě</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -5452,63 +5452,63 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (kabel)</translation>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Články</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočtený</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Min</source>
@@ -5520,79 +5520,79 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobení</translation>
     </message>
     <message>
         <source>Totalise</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Článek</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnižší</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Článek %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzorec</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished"></translation>
+        <translation>Inst</translation>
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroje</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Výš</translation>
     </message>
     <message>
         <source>Alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výš.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -5604,51 +5604,51 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy</translation>
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Násob.</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr</translation>
     </message>
     <message>
         <source>A/Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>A/posun</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Persist</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvalý</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladné</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol</translation>
     </message>
     <message>
         <source>Multi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Násob.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruhy</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -5659,23 +5659,23 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     <name>ModelSelectionPage</name>
     <message>
         <source>Model Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název modelu:</translation>
     </message>
     <message>
         <source>Model Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu:</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Letadlo</translation>
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikoptéra</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrtulník</translation>
     </message>
 </context>
 <context>
@@ -5686,7 +5686,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Multi Radio Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiprotokol vysílače</translation>
     </message>
     <message>
         <source>Sub Type</source>
@@ -5694,7 +5694,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>WARNING: Requires non-certified R9M firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROVÁNÍ: vyžaduje necertifikovaný firmware R9M!</translation>
     </message>
     <message>
         <source>Not set</source>
@@ -5710,7 +5710,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>No Pulses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez pulzů</translation>
     </message>
     <message>
         <source>Receiver</source>
@@ -5742,23 +5742,23 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Trainer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim trenéra</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Receiver No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. přijímače</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Záporná</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladné</translation>
     </message>
     <message>
         <source>Polarity</source>
@@ -5770,7 +5770,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>WARNING: changing RF Output Power needs RE-BIND</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROVÁNÍ: změna vysílacího výkonu RF vyžaduje NOVÉ PÁROVÁNÍ</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -5782,19 +5782,19 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>PPM Frame Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka rámce PPM</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interní</translation>
     </message>
     <message>
         <source>Ext. + Int.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. + int.</translation>
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Anténa</translation>
     </message>
     <message>
         <source>Option value</source>
@@ -5802,109 +5802,109 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Open Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřený kolektor</translation>
     </message>
     <message>
         <source>Push Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Push-pull</translation>
     </message>
     <message>
         <source>Output type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ výstupu</translation>
     </message>
 </context>
 <context>
     <name>ModuleData</name>
     <message>
         <source>10mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>10mW - 16CH</translation>
     </message>
     <message>
         <source>100mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>100mW - 16CH</translation>
     </message>
     <message>
         <source>500mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>500mW - 16CH</translation>
     </message>
     <message>
         <source>Auto &lt;= 1W - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto &lt;= 1W - 16CH</translation>
     </message>
     <message>
         <source>25mW - 8CH</source>
-        <translation type="unfinished"></translation>
+        <translation>25mW - 8CH</translation>
     </message>
     <message>
         <source>25mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>25mW - 16CH</translation>
     </message>
     <message>
         <source>200mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>200mW - 16CH (bez telemetrie)</translation>
     </message>
     <message>
         <source>500mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>500mW - 16CH (bez telemetrie)</translation>
     </message>
     <message>
         <source>100mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>100mW - 16CH (bez telemetrie)</translation>
     </message>
     <message>
         <source>RFM</source>
-        <translation type="unfinished"></translation>
+        <translation>RFM</translation>
     </message>
     <message>
         <source>is not available, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>není k dispozici, modul vypnut</translation>
     </message>
     <message>
         <source>Trainer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port trenéra</translation>
     </message>
     <message>
         <source>Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>RF systém</translation>
     </message>
     <message>
         <source>Internal Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Interní RF systém</translation>
     </message>
     <message>
         <source>External Radio Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí RF modul</translation>
     </message>
     <message>
         <source>Extra Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Další RF systém</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladné</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Záporná</translation>
     </message>
     <message>
         <source>has no module slot on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>na cílovém vysílači nemá pozici pro modul</translation>
     </message>
     <message>
         <source>is not available on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>na cílovém vysílači není k dispozici</translation>
     </message>
 </context>
 <context>
     <name>ModulePanel</name>
     <message>
         <source>Ext. + Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. + int.</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí</translation>
     </message>
     <message>
         <source>Value</source>
@@ -5923,7 +5923,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     <name>MultiModelPrinter</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5931,11 +5931,11 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>EEprom Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost EEPROM</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek modelu</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -5943,31 +5943,31 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimy</translation>
     </message>
     <message>
         <source>Center Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Pípnutí ve středu</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování přepínačů</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování potenciometrů</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovače</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -5979,39 +5979,39 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Min.call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hláš. min.</translation>
     </message>
     <message>
         <source>Persist</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvalý</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduly</translation>
     </message>
     <message>
         <source>Trainer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port trenéra</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrtulník</translation>
     </message>
     <message>
         <source>Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklika</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -6039,23 +6039,23 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>F.In</source>
-        <translation type="unfinished"></translation>
+        <translation>Nájezd</translation>
     </message>
     <message>
         <source>F.Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Doběh</translation>
     </message>
     <message>
         <source>Global vars</source>
-        <translation type="unfinished"></translation>
+        <translation>Glob. proměnné</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>RE%1</source>
-        <translation type="unfinished"></translation>
+        <translation>RE%1</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -6075,7 +6075,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyskak. okno</translation>
     </message>
     <message>
         <source>Inputs</source>
@@ -6083,7 +6083,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Mixers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixy</translation>
     </message>
     <message>
         <source>Outputs</source>
@@ -6095,7 +6095,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>PPM</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM</translation>
     </message>
     <message>
         <source>Linear</source>
@@ -6103,7 +6103,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>Subtrim</source>
@@ -6111,7 +6111,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímý</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -6119,7 +6119,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globální proměnné</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6127,7 +6127,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>L%1</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1</translation>
     </message>
     <message>
         <source>Special Functions</source>
@@ -6143,11 +6143,11 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -6155,7 +6155,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Analogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogové</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -6171,91 +6171,91 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>RSSI Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy RSSI</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízký</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritický</translation>
     </message>
     <message>
         <source>Telemetry audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk telemetrie</translation>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Výškoměr</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj varia</translation>
     </message>
     <message>
         <source>Vario limits &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity varia &gt;</translation>
     </message>
     <message>
         <source>Sink max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. klesání</translation>
     </message>
     <message>
         <source>Sink min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. klesání</translation>
     </message>
     <message>
         <source>Climb min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. stoupání</translation>
     </message>
     <message>
         <source>Climb max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. stoupání</translation>
     </message>
     <message>
         <source>Center silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticho ve středu</translation>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní lišta</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj napětí</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj výšky</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Různé</translation>
     </message>
     <message>
         <source>Serial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový protokol</translation>
     </message>
     <message>
         <source>FAS offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun FAS</translation>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvalé mAh</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj proudu</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -6263,18 +6263,18 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Telemetry Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory telemetrie</translation>
     </message>
     <message>
         <source>Telemetry Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovky telemetrie</translation>
     </message>
 </context>
 <context>
     <name>Multiprotocols</name>
     <message>
         <source>Custom - proto %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní - proto %1)</translation>
     </message>
 </context>
 <context>
@@ -6300,15 +6300,15 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     <name>OptionsPage</name>
     <message>
         <source>Throttle Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutí plynu</translation>
     </message>
     <message>
         <source>Throttle Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač plynu</translation>
     </message>
     <message>
         <source>Flight Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Letový časovač</translation>
     </message>
 </context>
 <context>
@@ -6323,19 +6323,19 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Vítejte v Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jako první krok nastavte počáteční profil vysílače: vyberte typ vysílače, jazyk nabídek a volby sestavení.&lt;/p&gt;&lt;p&gt;Můžete také projít ostatní dostupné volby v zobrazeném dialogu nastavení.&lt;/p&gt;&lt;p&gt;Po uložení nastavení doporučujeme stáhnout nejnovější firmware pro váš vysílač pomocí položky nabídky &lt;i&gt;Soubor -&amp;gt; Stáhnout&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Nejnovější zprávy, aktualizace a dokumentaci najdete na %2. Děkujeme, že jste si vybrali Kelvra!&lt;/p&gt;- Tým Kelvra.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Thank you for upgrading to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is a major upgrade that adds and modifies a lot of things, so please make sure that you read release notes carefully  to learn about the changes, and thoroughly check each of your models for proper function.&lt;/p&gt;&lt;p&gt;Please visit %2 for release notes and other documentation.&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Děkujeme za aktualizaci na Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jde o velkou aktualizaci, která mnoho věcí přidává a mění, proto si pečlivě přečtěte poznámky k vydání, seznamte se se změnami a důkladně zkontrolujte správnou funkci každého svého modelu.&lt;/p&gt;&lt;p&gt;Poznámky k vydání a další dokumentaci najdete na %2.&lt;/p&gt;- Tým Kelvra.</translation>
     </message>
     <message>
         <source>Some text will not be translated until the next time you start Plindrake. Please note that some translations may not be complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé texty se přeloží až při příštím spuštění Plindrake. Upozorňujeme, že některé překlady nemusí být úplné.</translation>
     </message>
     <message>
         <source>The new theme will be loaded the next time you start Plindrake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový motiv se načte při příštím spuštění Plindrake.</translation>
     </message>
     <message>
         <source>files</source>
@@ -6343,12 +6343,13 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Radio and Models settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení vysílače a modelů</translation>
     </message>
     <message>
         <source>We have found existing settings for Plindrake version: %1.
 Do you want to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Byla nalezena existující nastavení pro Plindrake verze: %1.
+Chcete je importovat?</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
@@ -6356,27 +6357,27 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor pro tento firmware zatím není k dispozici</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba při spouštění simulátoru.</translation>
     </message>
     <message>
         <source>Simulator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba simulátoru</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba načtení dat</translation>
     </message>
     <message>
         <source>Error occurred while starting simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spouštění simulátoru došlo k chybě.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
 </context>
 <context>
@@ -6407,26 +6408,26 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>No file name to print to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí název souboru pro tisk.</translation>
     </message>
     <message>
         <source>PDF Files(*.pdf);;ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory PDF(*.pdf);;Soubory ODF (*.odt);;Soubory HTML (*.htm *.html);;Všechny soubory (*)</translation>
     </message>
 </context>
 <context>
     <name>ProfileExchange</name>
     <message>
         <source>Wrong data in profile, radio calibration was not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybná data v profilu, kalibrace vysílače nebyla načtena</translation>
     </message>
     <message>
         <source>Wrong data in profile, Switch/pot config not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybná data v profilu, konfigurace přepínačů/potenciometrů nebyla načtena</translation>
     </message>
     <message>
         <source>Wrong data in profile, hw related parameters were not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybná data v profilu, parametry hardwaru nebyly načteny</translation>
     </message>
 </context>
 <context>
@@ -6437,107 +6438,107 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>ProgressWidget</name>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit podrobnosti</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Not enough available inputs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Není dost volných vstupů!</translation>
     </message>
     <message>
         <source>Cannot open joystick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick nelze otevřít.</translation>
     </message>
     <message>
         <source>Calibration not complete, save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace není dokončena, přesto uložit?</translation>
     </message>
     <message>
         <source>Cannot open joystick, joystick disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick nelze otevřít, joystick vypnut</translation>
     </message>
     <message>
         <source>Invalid image in library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný obrázek v knihovně %1</translation>
     </message>
     <message>
         <source>No valid image found in library, check your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>V knihovně nebyl nalezen platný obrázek, zkontrolujte nastavení</translation>
     </message>
 </context>
 <context>
     <name>RadioData</name>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely</translation>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>leží za hranicí %1 modelů cílového vysílače a vynechává se</translation>
     </message>
 </context>
 <context>
     <name>RadioDataConversionState</name>
     <message>
         <source>[DBG]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DBG]</translation>
     </message>
     <message>
         <source>[NFO]</source>
-        <translation type="unfinished"></translation>
+        <translation>[NFO]</translation>
     </message>
     <message>
         <source>[WRN]</source>
-        <translation type="unfinished"></translation>
+        <translation>[WRN]</translation>
     </message>
     <message>
         <source>[CVT]</source>
-        <translation type="unfinished"></translation>
+        <translation>[CVT]</translation>
     </message>
     <message>
         <source>[ERR]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERR]</translation>
     </message>
     <message>
         <source>[INV]</source>
-        <translation type="unfinished"></translation>
+        <translation>[INV]</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Událost</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Původ</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Sub-Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsoučást</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Staré</translation>
     </message>
     <message>
         <source>Action</source>
@@ -6545,38 +6546,38 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové</translation>
     </message>
     <message>
         <source>No radio data to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná data vysílače k převodu.</translation>
     </message>
     <message>
         <source>is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>je neplatné</translation>
     </message>
     <message>
         <source>converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>převedeno na</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation type="unfinished"></translation>
+        <translation>ověření je</translation>
     </message>
     <message>
         <source>Seq</source>
-        <translation type="unfinished"></translation>
+        <translation>Poř.</translation>
     </message>
 </context>
 <context>
     <name>RadioInterface</name>
     <message>
         <source>Could not delete temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dočasný soubor nelze smazat: %1</translation>
     </message>
     <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru %1 nelze předat programu sam-ba.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -6590,60 +6591,60 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na jednotce vysílače nebyl nalezen obraz dat vysílače.</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;VAROVÁNÍ!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Tímto se pojistky %1 obnoví na tovární nastavení.&lt;br&gt;Zápis pojistek může vysílač poškodit.&lt;br&gt;Dělejte to, jen pokud jste si jisti, že jsou chybné!&lt;br&gt;Opravdu chcete pokračovat?</translation>
     </message>
 </context>
 <context>
     <name>RadioKnobWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Hodnota (vstup): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojklikem pravým tlačítkem vrátíte na střed.</translation>
     </message>
 </context>
 <context>
     <name>RadioNotFoundDialog</name>
     <message>
         <source>No Radio Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysílač nenalezen</translation>
     </message>
     <message>
         <source>No Radio was found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný vysílač!</translation>
     </message>
     <message>
         <source>Make sure that you hold the lower trim buttons towards the center while you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při zapínání držte spodní tlačítka trimů směrem ke středu.</translation>
     </message>
     <message>
         <source>Then connect the USB wire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pak připojte kabel USB.</translation>
     </message>
     <message>
         <source>Note: if you have a Taranis that has not had the firmware upgraded to 2.0 then this version of Plindrake will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka: pokud máte Taranis, jehož firmware nebyl aktualizován na 2.0, tato verze Plindrake nebude fungovat.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RadioOutputsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení:</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6651,15 +6652,15 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globální proměnné</translation>
     </message>
     <message>
         <source>Channel Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupy kanálů</translation>
     </message>
     <message>
         <source>Mix Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupy mixů</translation>
     </message>
     <message>
         <source>L
@@ -6695,22 +6696,26 @@ i
 x
 e
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>M
+i
+x
+y
+ </translation>
     </message>
     <message>
         <source>FM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FM%1</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
 </context>
 <context>
     <name>RadioSwitchWidget</name>
     <message>
         <source>Latch/unlatch the momentary switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajistit/uvolnit tlačítkový přepínač.</translation>
     </message>
 </context>
 <context>
@@ -6725,43 +6730,43 @@ s</source>
     </message>
     <message>
         <source>TrmR</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmR</translation>
     </message>
     <message>
         <source>TrmE</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmE</translation>
     </message>
     <message>
         <source>TrmT</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmT</translation>
     </message>
     <message>
         <source>TrmA</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmA</translation>
     </message>
     <message>
         <source>Trm5</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm5</translation>
     </message>
     <message>
         <source>Trm6</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm6</translation>
     </message>
     <message>
         <source>TrmH</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH</translation>
     </message>
     <message>
         <source>TrmV</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV</translation>
     </message>
     <message>
         <source>Batt</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Timer1</source>
@@ -6777,191 +6782,191 @@ s</source>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>RSSI Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Tx</translation>
     </message>
     <message>
         <source>RSSI Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Rx</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Výš</translation>
     </message>
     <message>
         <source>Rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist</translation>
     </message>
     <message>
         <source>GPS Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Alt</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Článek</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Články</translation>
     </message>
     <message>
         <source>Vfas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas</translation>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Cnsp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cnsp</translation>
     </message>
     <message>
         <source>Powr</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr</translation>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Hdg </source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg </translation>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>AirSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed</translation>
     </message>
     <message>
         <source>dTE</source>
-        <translation type="unfinished"></translation>
+        <translation>dTE</translation>
     </message>
     <message>
         <source>A1-</source>
-        <translation type="unfinished"></translation>
+        <translation>A1-</translation>
     </message>
     <message>
         <source>A2-</source>
-        <translation type="unfinished"></translation>
+        <translation>A2-</translation>
     </message>
     <message>
         <source>A3-</source>
-        <translation type="unfinished"></translation>
+        <translation>A3-</translation>
     </message>
     <message>
         <source>A4-</source>
-        <translation type="unfinished"></translation>
+        <translation>A4-</translation>
     </message>
     <message>
         <source>Alt-</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>Rpm+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm+</translation>
     </message>
     <message>
         <source>T1+</source>
-        <translation type="unfinished"></translation>
+        <translation>T1+</translation>
     </message>
     <message>
         <source>T2+</source>
-        <translation type="unfinished"></translation>
+        <translation>T2+</translation>
     </message>
     <message>
         <source>Speed+</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed+</translation>
     </message>
     <message>
         <source>Dist+</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist+</translation>
     </message>
     <message>
         <source>AirSpeed+</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed+</translation>
     </message>
     <message>
         <source>Cell-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell-</translation>
     </message>
     <message>
         <source>Cells-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cells-</translation>
     </message>
     <message>
         <source>Vfas-</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas-</translation>
     </message>
     <message>
         <source>Curr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr+</translation>
     </message>
     <message>
         <source>Powr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr+</translation>
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished"></translation>
+        <translation>ACC</translation>
     </message>
     <message>
         <source>GPS Time</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Time</translation>
     </message>
     <message>
         <source>V</source>
@@ -6973,7 +6978,7 @@ s</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>%</source>
@@ -6981,156 +6986,156 @@ s</source>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>I</source>
         <comment>as in Input</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>LUA%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>LUA%1%2</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>CYC%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CYC%1</translation>
     </message>
     <message>
         <source>TR</source>
         <comment>as in Trainer</comment>
-        <translation type="unfinished"></translation>
+        <translation>TR</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>SRC</source>
-        <translation type="unfinished"></translation>
+        <translation>SRC</translation>
     </message>
 </context>
 <context>
     <name>RawSwitch</name>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>RudTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim směrovky vlevo</translation>
     </message>
     <message>
         <source>RudTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim směrovky vpravo</translation>
     </message>
     <message>
         <source>EleTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim výškovky dolů</translation>
     </message>
     <message>
         <source>EleTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim výškovky nahoru</translation>
     </message>
     <message>
         <source>ThrTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim plynu dolů</translation>
     </message>
     <message>
         <source>ThrTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim plynu nahoru</translation>
     </message>
     <message>
         <source>AilTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim křidélek vlevo</translation>
     </message>
     <message>
         <source>AilTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim křidélek vpravo</translation>
     </message>
     <message>
         <source>Trim 5 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 5 dolů</translation>
     </message>
     <message>
         <source>Trim 5 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 5 nahoru</translation>
     </message>
     <message>
         <source>Trim 6 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 6 dolů</translation>
     </message>
     <message>
         <source>Trim 6 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim 6 nahoru</translation>
     </message>
     <message>
         <source>TrmH Left</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH vlevo</translation>
     </message>
     <message>
         <source>TrmH Right</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH vpravo</translation>
     </message>
     <message>
         <source>TrmV Down</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV dolů</translation>
     </message>
     <message>
         <source>TrmV Up</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV nahoru</translation>
     </message>
     <message>
         <source>REa</source>
@@ -7150,23 +7155,23 @@ s</source>
     </message>
     <message>
         <source>THs</source>
-        <translation type="unfinished"></translation>
+        <translation>THs</translation>
     </message>
     <message>
         <source>TH%</source>
-        <translation type="unfinished"></translation>
+        <translation>TH%</translation>
     </message>
     <message>
         <source>THt</source>
-        <translation type="unfinished"></translation>
+        <translation>THt</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -7174,52 +7179,53 @@ s</source>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Není běžný soubor</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesFirmwareDialog</name>
     <message>
         <source>Kelvra Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky k vydání Kelvra</translation>
     </message>
 </context>
 <context>
     <name>RepeatComboBox</name>
     <message>
         <source>Played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehráno jednou, ne při spuštění</translation>
     </message>
     <message>
         <source>No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez opakování</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>Cannot write the report to %1: the document could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávu nelze zapsat do %1: dokument nelze vykreslit.</translation>
     </message>
     <message>
         <source>Cannot write the report to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávu nelze zapsat do %1:
+%2</translation>
     </message>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskárna ohlásila chybu; zpráva možná nebyla vytištěna.</translation>
     </message>
 </context>
 <context>
@@ -7234,14 +7240,14 @@ s</source>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Kanál směrovky:</translation>
     </message>
 </context>
 <context>
     <name>SdcardFormat</name>
     <message>
         <source>File %1 is too large: %2 bytes, at most %3 are expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 je příliš velký: %2 bajtů, očekává se nejvýše %3</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -7252,7 +7258,8 @@ s</source>
     <message>
         <source>Error opening file %1 in write mode:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při otevírání souboru %1 pro zápis:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -7262,11 +7269,11 @@ s</source>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vede mimo složku %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není běžný soubor</translation>
     </message>
 </context>
 <context>
@@ -7277,43 +7284,43 @@ s</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kts</source>
-        <translation type="unfinished"></translation>
+        <translation>kts</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ଌ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଌ</translation>
     </message>
     <message>
         <source>ଏ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏ</translation>
     </message>
     <message>
         <source>%</source>
@@ -7321,66 +7328,66 @@ s</source>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>rpms</source>
-        <translation type="unfinished"></translation>
+        <translation>ot/min</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>hodiny</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuty</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundy</translation>
     </message>
     <message>
         <source>TELE</source>
-        <translation type="unfinished"></translation>
+        <translation>TELE</translation>
     </message>
 </context>
 <context>
     <name>Setup</name>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač 3</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -7419,189 +7426,189 @@ s</source>
     <name>SetupPanel</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač %1</translation>
     </message>
     <message>
         <source>THR</source>
-        <translation type="unfinished"></translation>
+        <translation>THR</translation>
     </message>
 </context>
 <context>
     <name>SimpleTailPage</name>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál výškovky:</translation>
     </message>
 </context>
 <context>
     <name>SimulatedUIWidget</name>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</translation>
     </message>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</translation>
     </message>
     <message>
         <source>screenshot</source>
         <comment>Simulator LCD screenshot file name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>snímek obrazovky</translation>
     </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor Kelvra</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Radio Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno vysílače</translation>
     </message>
     <message>
         <source>Reload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu načíst...</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel nástrojů</translation>
     </message>
     <message>
         <source>Reload Lua Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu načíst skripty Lua</translation>
     </message>
     <message>
         <source>Reload the Lua environment on the simulated radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu načíst prostředí Lua v simulovaném vysílači.</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Reload Radio Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu načíst data vysílače</translation>
     </message>
     <message>
         <source>Reload all radio data without restarting the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu načíst všechna data vysílače bez restartu simulátoru.</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Key Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazení kláves</translation>
     </message>
     <message>
         <source>Show keyboard maping reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit přehled přiřazení kláves.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Joystick Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení joysticku</translation>
     </message>
     <message>
         <source>Open joystick configuration settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít dialog nastavení joysticku.</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>LCD Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímek LCD</translation>
     </message>
     <message>
         <source>Save a screenshot of the current simulated LCD screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit snímek aktuální simulované obrazovky LCD.</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Dock In Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukotvit v hlavním okně</translation>
     </message>
     <message>
         <source>Show the radio in the main window or as a separate &quot;floating&quot; window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vysílač v hlavním okně nebo jako samostatné „plovoucí“ okno.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel nabídek</translation>
     </message>
     <message>
         <source>Show or hide the top menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit nebo skrýt horní panel nabídek.</translation>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Constrain Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezit šířku</translation>
     </message>
     <message>
         <source>Set radio widget width to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit pevnou šířku prvku vysílače.</translation>
     </message>
     <message>
         <source>Constrain Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezit výšku</translation>
     </message>
     <message>
         <source>Set radio widget height to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit pevnou výšku prvku vysílače.</translation>
     </message>
     <message>
         <source>ERROR: Failed to create simulator interface, possibly missing or bad library.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHYBA: rozhraní simulátoru se nepodařilo vytvořit, knihovna možná chybí nebo je vadná.</translation>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Radio Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupy vysílače</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor telemetrie</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Trainer Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor trenéra</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Debug Output</source>
@@ -7609,62 +7616,64 @@ s</source>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>&lt;b&gt;Simulator Controls:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ovládání simulátoru:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Key/Mouse&lt;/th&gt;&lt;th&gt;Action&lt;/th&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of each table row (keyTemplate).</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Klávesa/myš&lt;/th&gt;&lt;th&gt;Akce&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of help text table header.</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Simulator Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda simulátoru</translation>
     </message>
 </context>
 <context>
     <name>SimulatorStartupDialog</name>
     <message>
         <source>Kelvra Simulator - Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor Kelvra - volby spuštění</translation>
     </message>
     <message>
         <source>Simulator Startup Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volby spuštění simulátoru:</translation>
     </message>
     <message>
         <source>Radio Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil vysílače:</translation>
     </message>
     <message>
         <source>Existing radio profiles are shown here.&lt;br /&gt;
 Create or edit profiles using the Plindrake application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zde jsou zobrazeny existující profily vysílačů.&lt;br /&gt;
+Profily vytvoříte nebo upravíte v aplikaci Plindrake.</translation>
     </message>
     <message>
         <source>Radio Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vysílače:</translation>
     </message>
     <message>
         <source>Existing radio simulators are shown here.&lt;br /&gt;
 The radio type specified in the selected profile is used by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zde jsou zobrazeny dostupné simulátory vysílačů.&lt;br /&gt;
+Ve výchozím stavu se použije typ vysílače zadaný ve vybraném profilu.</translation>
     </message>
     <message>
         <source>Data Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj dat:</translation>
     </message>
     <message>
         <source>Select which of the data sources (File/Folder/SD Card) you would like to start the simulator with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte, se kterým zdrojem dat (soubor/složka/SD karta) chcete simulátor spustit.</translation>
     </message>
     <message>
         <source>File</source>
@@ -7672,132 +7681,135 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>SD Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta SD</translation>
     </message>
     <message>
         <source>Data File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový soubor:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use. A new file with a default image will be created if necessary.&lt;br /&gt;
 &lt;b&gt;NOTE&lt;/b&gt;: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrazu dat vysílače (.bin/.eeprom/.kvr), který se použije. Je-li to nutné, vytvoří se nový soubor s výchozím obrazem.&lt;br /&gt;
+&lt;b&gt;POZNÁMKA&lt;/b&gt;: existující data EEPROM nekompatibilní s vybraným typem vysílače mohou být přepsána!</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Select data file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat datový soubor...</translation>
     </message>
     <message>
         <source>Data Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datová složka:</translation>
     </message>
     <message>
         <source>Directory containing RADIO and MODELS folders to use.&lt;br /&gt;
 New folder(s) with default radio/model will be created here if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresář se složkami RADIO a MODELS, který se použije.&lt;br /&gt;
+Je-li to nutné, vytvoří se zde nové složky s výchozím vysílačem/modelem.</translation>
     </message>
     <message>
         <source>Select data folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat datovou složku...</translation>
     </message>
     <message>
         <source>SD Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k obrazu SD:</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use.&lt;br/&gt;
 The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresář s obrazem SD karty, který se použije.&lt;br/&gt;
+Výchozí hodnota je nastavena ve zvoleném profilu vysílače.</translation>
     </message>
     <message>
         <source>Select SD card image folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat složku obrazu SD karty...</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*.*)</translation>
     </message>
     <message>
         <source>Select a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte datový soubor</translation>
     </message>
     <message>
         <source>Select Data Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte datový adresář</translation>
     </message>
     <message>
         <source>Select SD Card Image Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte složku obrazu SD karty</translation>
     </message>
 </context>
 <context>
     <name>SimulatorWidget</name>
     <message>
         <source>Plindrake Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor Plindrake</translation>
     </message>
     <message>
         <source>Radio Simulator (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor vysílače (%1)</translation>
     </message>
     <message>
         <source>Simulator Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při spuštění simulátoru</translation>
     </message>
     <message>
         <source>Invalid startup data provided. Plese specify a proper file/path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadána neplatná data pro spuštění. Zadejte správný soubor/cestu.</translation>
     </message>
     <message>
         <source>Could not determine startup data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze určit zdroj dat pro spuštění.</translation>
     </message>
     <message>
         <source>Could not load data, possibly wrong format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data nelze načíst, formát je možná chybný.</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba načtení dat</translation>
     </message>
     <message>
         <source>Error saving data: could not get data from simulator interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při ukládání dat: z rozhraní simulátoru nelze získat data.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while attempting to save radio data to file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při pokusu o uložení dat vysílače do souboru „%1“ došlo k neočekávané chybě.</translation>
     </message>
     <message>
         <source>Data Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba uložení dat</translation>
     </message>
     <message>
         <source> - Flight Mode %1 (#%2)</source>
-        <translation type="unfinished"></translation>
+        <translation> - Letový režim %1 (#%2)</translation>
     </message>
     <message>
         <source>Radio firmware error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba firmwaru vysílače: %1</translation>
     </message>
 </context>
 <context>
     <name>SliderWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Hodnota (vstup): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojklikem pravým tlačítkem vrátíte na střed.</translation>
     </message>
 </context>
 <context>
@@ -7998,7 +8010,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál výškovky:</translation>
     </message>
     <message>
         <source>Only one channel still available!&lt;br&gt;You probably should configure your model without using the wizard.</source>
@@ -8088,7 +8100,7 @@ Error: %2</source>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -8131,15 +8143,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruhy</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
 </context>
 <context>
@@ -8158,7 +8170,7 @@ Error: %2</source>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -8186,19 +8198,19 @@ Error: %2</source>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Výškoměr</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj varia</translation>
     </message>
     <message>
         <source>Vario limits</source>
@@ -8226,19 +8238,19 @@ Error: %2</source>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní lišta</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj napětí</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj výšky</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Různé</translation>
     </message>
     <message>
         <source>Serial Protocol</source>
@@ -8250,7 +8262,7 @@ Error: %2</source>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>FAS Offset</source>
@@ -8262,7 +8274,7 @@ Error: %2</source>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítadlo mAh</translation>
     </message>
     <message>
         <source> mAh</source>
@@ -8270,7 +8282,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvalé mAh</translation>
     </message>
     <message>
         <source>Volt source</source>
@@ -8278,11 +8290,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj proudu</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy</translation>
     </message>
     <message>
         <source>Sensors</source>
@@ -8294,15 +8306,15 @@ Error: %2</source>
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (kabel)</translation>
     </message>
     <message>
         <source>Low Alarm</source>
@@ -8314,7 +8326,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
@@ -8322,23 +8334,23 @@ Error: %2</source>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Články</translation>
     </message>
     <message>
         <source>---</source>
@@ -8353,19 +8365,19 @@ Error: %2</source>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnižší</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Článek %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -8373,23 +8385,23 @@ Error: %2</source>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočtený</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Min</source>
@@ -8401,7 +8413,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobení</translation>
     </message>
     <message>
         <source>Totalize</source>
@@ -8409,15 +8421,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Článek</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist</translation>
     </message>
     <message>
         <source>Cells Sensor :</source>
@@ -8445,11 +8457,11 @@ Error: %2</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kt</source>
@@ -8457,7 +8469,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>ft/s</source>
@@ -8465,23 +8477,23 @@ Error: %2</source>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
@@ -8493,15 +8505,15 @@ Error: %2</source>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dBm</source>
@@ -8513,15 +8525,15 @@ Error: %2</source>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>mL</source>
@@ -8537,11 +8549,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Poměr</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -8557,7 +8569,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Persistent</source>
@@ -8565,7 +8577,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kladné</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -8604,23 +8616,23 @@ Error: %2</source>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Tmp1</source>
@@ -8636,7 +8648,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>Fuel Qty</source>
@@ -8648,15 +8660,15 @@ Error: %2</source>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Výš</translation>
     </message>
     <message>
         <source>Meters</source>
@@ -8672,7 +8684,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Amps</source>
@@ -8688,7 +8700,7 @@ Error: %2</source>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>GAlt</source>
@@ -8717,7 +8729,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Lat,Lon
@@ -8726,19 +8738,19 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor telemetrie</translation>
     </message>
     <message>
         <source>Simulate</source>
@@ -8824,7 +8836,7 @@ Timestamp</source>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač %1</translation>
     </message>
 </context>
 <context>
@@ -8840,7 +8852,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
@@ -8882,7 +8894,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>Trainer</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulář</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -8890,7 +8902,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -8956,7 +8968,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Write to TX</source>
@@ -8979,7 +8991,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely</translation>
     </message>
     <message>
         <source>Model %1</source>
@@ -9163,7 +9175,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrtulník</translation>
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
@@ -9171,7 +9183,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikoptéra</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
@@ -9258,7 +9270,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>WizardPrinter</name>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Letadlo</translation>
     </message>
     <message>
         <source>Multicopter</source>
@@ -9266,7 +9278,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrtulník</translation>
     </message>
     <message>
         <source>Model Name: </source>
@@ -9497,7 +9509,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9505,7 +9517,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Ok</source>
