@@ -1562,11 +1562,11 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
     </message>
     <message>
         <source>NEG</source>
-        <translation>ZÁP</translation>
+        <translation>ZÁPORNÁ</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation>KLAD</translation>
+        <translation>KLADNÁ</translation>
     </message>
     <message>
         <source>ALL</source>
@@ -6668,7 +6668,12 @@ o
 g
 i
 c</source>
-        <translation type="unfinished"></translation>
+        <translation>L
+o
+g
+i
+k
+a</translation>
     </message>
     <message>
         <source>G
@@ -6677,7 +6682,14 @@ o
 b
 a
 l</source>
-        <translation type="unfinished"></translation>
+        <translation>G
+l
+o
+b
+á
+l
+n
+í</translation>
     </message>
     <message>
         <source>C
@@ -6688,7 +6700,12 @@ n
 e
 l
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>K
+a
+n
+á
+l
+y</translation>
     </message>
     <message>
         <source>M
@@ -6699,8 +6716,7 @@ s</source>
         <translation>M
 i
 x
-y
- </translation>
+y</translation>
     </message>
     <message>
         <source>FM%1</source>
@@ -7816,14 +7832,14 @@ Výchozí hodnota je nastavena ve zvoleném profilu vysílače.</translation>
     <name>SplashLibraryDialog</name>
     <message>
         <source>Splash Library - page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Knihovna úvodních obrazovek - strana %1 z %2</translation>
     </message>
 </context>
 <context>
     <name>StandardPage</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál %1</translation>
     </message>
 </context>
 <context>
@@ -7838,35 +7854,36 @@ Výchozí hodnota je nastavena ve zvoleném profilu vysílače.</translation>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není datový soubor vysílače v žádném známém formátu</translation>
     </message>
     <message>
         <source>Cannot load %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze načíst:
+%2</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat</translation>
     </message>
     <message>
         <source>Cannot write %1: the name has no known suffix (.bin, .hex, .kvr) and is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat: název nemá známou příponu (.bin, .hex, .kvr) a není to složka</translation>
     </message>
 </context>
 <context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor stylů</translation>
     </message>
     <message>
         <source>This feature does not validate your changes and assumes you are familiar with CSS syntax for QT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato funkce vaše změny neověřuje a předpokládá, že znáte syntaxi CSS pro QT.</translation>
     </message>
     <message>
         <source>&amp;Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obnovit výchozí</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -7879,134 +7896,137 @@ Výchozí hodnota je nastavena ve zvoleném profilu vysílače.</translation>
     <message>
         <source>Cannot retrieve style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl %1 nelze načíst
+Chyba: %2</translation>
     </message>
     <message>
         <source>Cannot retrieve default style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí styl %1 nelze načíst
+Chyba: %2</translation>
     </message>
     <message>
         <source>Cannot update custom style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní styl %1 nelze aktualizovat
+Chyba: %2</translation>
     </message>
 </context>
 <context>
     <name>Stylesheet</name>
     <message>
         <source>Style sheet data read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Data stylu načtena z „%1“</translation>
     </message>
     <message>
         <source>Style sheet data unable to be read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Data stylu nelze načíst z „%1“</translation>
     </message>
     <message>
         <source>Cannot create folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku „%1“ nelze vytvořit</translation>
     </message>
     <message>
         <source>Cannot open file for writing &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze otevřít pro zápis: Chyba: %2</translation>
     </message>
     <message>
         <source>Style sheet written to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl zapsán do „%1“</translation>
     </message>
     <message>
         <source>Cannot write to file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Do souboru „%1“ nelze zapisovat: Chyba: %2</translation>
     </message>
     <message>
         <source>Cannot flush buffer for file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnávací paměť souboru „%1“ nelze vyprázdnit: Chyba: %2</translation>
     </message>
     <message>
         <source>Custom style sheet deleted: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní styl smazán: „%1“</translation>
     </message>
     <message>
         <source>Unable to delete custom style sheet: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní styl nelze smazat: „%1“</translation>
     </message>
 </context>
 <context>
     <name>SyncProcess</name>
     <message>
         <source>New: &lt;b&gt;%1&lt;/b&gt;; Updated: &lt;b&gt;%2&lt;/b&gt;; Skipped: &lt;b&gt;%3&lt;/b&gt;; Errors: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové: &lt;b&gt;%1&lt;/b&gt;; aktualizované: &lt;b&gt;%2&lt;/b&gt;; přeskočené: &lt;b&gt;%3&lt;/b&gt;; chyby: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</translation>
     </message>
     <message>
         <source>[TEST RUN] </source>
-        <translation type="unfinished"></translation>
+        <translation>[ZKUŠEBNÍ BĚH] </translation>
     </message>
     <message>
         <source>Gathering file information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Shromažďují se informace o souborech...</translation>
     </message>
     <message>
         <source>Synchronization failed, nothing found to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace selhala, nebylo nalezeno nic ke kopírování.</translation>
     </message>
     <message>
         <source>Synchronization finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace dokončena. </translation>
     </message>
     <message>
         <source>Synchronizing %1 -&amp;gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace %1 -&amp;gt; %2: %3</translation>
     </message>
     <message>
         <source>Starting synchronization: %1 -&amp;gt; %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájení synchronizace: %1 -&amp;gt; %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Too many errors, giving up.&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Příliš mnoho chyb, končím.&lt;b&gt;</translation>
     </message>
     <message>
         <source>Finished synchronizing %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončena synchronizace %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</translation>
     </message>
     <message>
         <source>Creating directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváří se adresář: %1</translation>
     </message>
     <message>
         <source>Could not create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresář nelze vytvořit: %1</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdrojový soubor „%1“ nelze otevřít: %2</translation>
     </message>
     <message>
         <source>Could not open destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cílový soubor „%1“ nelze otevřít: %2</translation>
     </message>
     <message>
         <source>Replacing destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrazuje se cílový soubor: %1</translation>
     </message>
     <message>
         <source>Creating destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváří se cílový soubor: %1</translation>
     </message>
     <message>
         <source>Copy failed: &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírování selhalo: „%1“ do „%2“: %3</translation>
     </message>
     <message>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cílový soubor „%1“ nelze smazat: %2</translation>
     </message>
 </context>
 <context>
     <name>TailPage</name>
     <message>
         <source>Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál směrovky:</translation>
     </message>
     <message>
         <source>Elevator Channel:</source>
@@ -8014,33 +8034,33 @@ Error: %2</source>
     </message>
     <message>
         <source>Only one channel still available!&lt;br&gt;You probably should configure your model without using the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici zbývá jen jeden kanál!&lt;br&gt;Model byste asi měli nastavit bez průvodce.</translation>
     </message>
 </context>
 <context>
     <name>TailSelectionPage</name>
     <message>
         <source>Tail Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ocasních ploch:</translation>
     </message>
     <message>
         <source>Elevator and Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Výškovka a směrovka</translation>
     </message>
     <message>
         <source>Only Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen výškovka</translation>
     </message>
     <message>
         <source>V-tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V-ocas</translation>
     </message>
 </context>
 <context>
     <name>TelemetryAnalog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -8048,43 +8068,43 @@ Error: %2</source>
     </message>
     <message>
         <source>Volts (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volty (V)</translation>
     </message>
     <message>
         <source>Amps (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampéry (A)</translation>
     </message>
     <message>
         <source>Speed (m/s or ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost (m/s nebo ft/s)</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surová (-)</translation>
     </message>
     <message>
         <source>Speed (km/h or miles/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost (km/h nebo míle/h)</translation>
     </message>
     <message>
         <source>Meters (m or ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metry (m nebo ft)</translation>
     </message>
     <message>
         <source>Temp (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepl. (°)</translation>
     </message>
     <message>
         <source>Fuel (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Palivo (%)</translation>
     </message>
     <message>
         <source>mAmps (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Miliampéry (mA)</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hodnota</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -8092,11 +8112,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1    </translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>----</source>
@@ -8119,7 +8139,7 @@ Error: %2</source>
     <name>TelemetryCustomScreen</name>
     <message>
         <source>Custom Screen Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vlastní obrazovky</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8131,7 +8151,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Budík</translation>
     </message>
     <message>
         <source>Max</source>
@@ -8158,7 +8178,7 @@ Error: %2</source>
     <name>TelemetryPanel</name>
     <message>
         <source>Telemetry screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovka telemetrie %1</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -8166,7 +8186,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>----</source>
@@ -8186,15 +8206,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>Disable telemetry audio warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout zvuková varování telemetrie</translation>
     </message>
     <message>
         <source>A1</source>
@@ -8214,27 +8234,27 @@ Error: %2</source>
     </message>
     <message>
         <source>Vario limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limity varia</translation>
     </message>
     <message>
         <source>Sink Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. klesání</translation>
     </message>
     <message>
         <source>Sink Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. klesání</translation>
     </message>
     <message>
         <source>Climb Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. stoupání</translation>
     </message>
     <message>
         <source>Climb Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. stoupání</translation>
     </message>
     <message>
         <source>Center Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticho ve středu</translation>
     </message>
     <message>
         <source>Top Bar</source>
@@ -8254,7 +8274,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Serial Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový protokol</translation>
     </message>
     <message>
         <source>None</source>
@@ -8266,11 +8286,11 @@ Error: %2</source>
     </message>
     <message>
         <source>FAS Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun FAS</translation>
     </message>
     <message>
         <source> A</source>
-        <translation type="unfinished"></translation>
+        <translation> A</translation>
     </message>
     <message>
         <source>mAh count</source>
@@ -8278,7 +8298,7 @@ Error: %2</source>
     </message>
     <message>
         <source> mAh</source>
-        <translation type="unfinished"></translation>
+        <translation> mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
@@ -8286,7 +8306,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Volt source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj napětí</translation>
     </message>
     <message>
         <source>Current source</source>
@@ -8298,11 +8318,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory</translation>
     </message>
     <message>
         <source>Disable multi sensor handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout zpracování více senzorů</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
@@ -8318,11 +8338,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Low Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízký alarm</translation>
     </message>
     <message>
         <source>Critical Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritický alarm</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
@@ -8330,7 +8350,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High (nepodporováno)</translation>
     </message>
     <message>
         <source>Alti</source>
@@ -8361,7 +8381,7 @@ Error: %2</source>
     <name>TelemetrySensorPanel</name>
     <message>
         <source>-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Lowest</source>
@@ -8417,7 +8437,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Totalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Sčítat</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -8433,23 +8453,23 @@ Error: %2</source>
     </message>
     <message>
         <source>Cells Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor článků :</translation>
     </message>
     <message>
         <source>GPS Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor GPS :</translation>
     </message>
     <message>
         <source>Alt. Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor výšky :</translation>
     </message>
     <message>
         <source>Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor :</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surová (-)</translation>
     </message>
     <message>
         <source>V</source>
@@ -8465,7 +8485,7 @@ Error: %2</source>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>m/s</source>
@@ -8473,7 +8493,7 @@ Error: %2</source>
     </message>
     <message>
         <source>ft/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8497,7 +8517,7 @@ Error: %2</source>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>%</source>
@@ -8517,11 +8537,11 @@ Error: %2</source>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>g</source>
@@ -8537,15 +8557,15 @@ Error: %2</source>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>US fl.Oz.</source>
-        <translation type="unfinished"></translation>
+        <translation>US fl.Oz.</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesnost</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -8561,11 +8581,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Násobitel</translation>
     </message>
     <message>
         <source>Auto Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický posun</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -8581,38 +8601,38 @@ Error: %2</source>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoly</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySimulator</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor protokolu</translation>
     </message>
     <message>
         <source>LOG Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory protokolů (*.csv)</translation>
     </message>
     <message>
         <source>ERROR - invalid file</source>
-        <translation type="unfinished"></translation>
+        <translation>CHYBA - neplatný soubor</translation>
     </message>
     <message>
         <source>RxBt</source>
-        <translation type="unfinished"></translation>
+        <translation>RxBt</translation>
     </message>
     <message>
         <source>V / ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>V / poměr</translation>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -8636,15 +8656,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Tmp1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp1</translation>
     </message>
     <message>
         <source>Tmp2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp2</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -8652,11 +8672,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Množství paliva</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>VSpd</source>
@@ -8672,15 +8692,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Metry</translation>
     </message>
     <message>
         <source>VFAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VFAS</translation>
     </message>
     <message>
         <source>Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Volty</translation>
     </message>
     <message>
         <source>Curr</source>
@@ -8688,15 +8708,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampéry</translation>
     </message>
     <message>
         <source>Cels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cels</translation>
     </message>
     <message>
         <source>ASpd</source>
-        <translation type="unfinished"></translation>
+        <translation>ASpd</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8704,28 +8724,29 @@ Error: %2</source>
     </message>
     <message>
         <source>GAlt</source>
-        <translation type="unfinished"></translation>
+        <translation>GAlt</translation>
     </message>
     <message>
         <source>GSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>GSpd</translation>
     </message>
     <message>
         <source>Hdg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Stupně</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>dd-MM-yyyy
 hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy
+hh:mm:ss</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -8734,7 +8755,8 @@ hh:mm:ss</source>
     <message>
         <source>Lat,Lon
 (dec.deg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Šířka,délka
+(des. stupně)</translation>
     </message>
     <message>
         <source>AccX</source>
@@ -8758,39 +8780,39 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je-li zapnuto, odesílá všechny neprázdné hodnoty jako simulovaná data telemetrie.</translation>
     </message>
     <message>
         <source>Replay SD Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát protokol z SD</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst</translation>
     </message>
     <message>
         <source>No Log File Currently Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Není načten žádný soubor protokolu</translation>
     </message>
     <message>
         <source>Replay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost přehrávání</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>&lt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;|</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>|&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&gt;</translation>
     </message>
     <message>
         <source>X</source>
@@ -8799,7 +8821,8 @@ hh:mm:ss</source>
     <message>
         <source>Row # 
 Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek # 
+Časové razítko</translation>
     </message>
 </context>
 <context>
@@ -8814,7 +8837,7 @@ Timestamp</source>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Kanál plynu:</translation>
     </message>
 </context>
 <context>
@@ -8825,14 +8848,14 @@ Timestamp</source>
     </message>
     <message>
         <source>Minute Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlášení minut</translation>
     </message>
 </context>
 <context>
     <name>TimerData</name>
     <message>
         <source>TMR</source>
-        <translation type="unfinished"></translation>
+        <translation>TMR</translation>
     </message>
     <message>
         <source>Timer %1</source>
@@ -8844,11 +8867,12 @@ Timestamp</source>
     <message>
         <source>Use mouse scroll or UP/DOWN arrow keys to change time in small steps.
 CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolečkem myši nebo šipkami NAHORU/DOLŮ měníte čas po malých krocích.
+CTRL + kolečko nebo klávesy PAGE UP/DOWN mění čas po větších krocích.</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
@@ -8879,15 +8903,15 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Not persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Netrvalý</translation>
     </message>
     <message>
         <source>Persistent (flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvalý (let)</translation>
     </message>
     <message>
         <source>Persistent (manual reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvalý (ruční vynulování)</translation>
     </message>
 </context>
 <context>
@@ -8930,41 +8954,41 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>+= (Sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>+= (součet)</translation>
     </message>
     <message>
         <source>:= (Replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>:= (nahradit)</translation>
     </message>
     <message>
         <source>chn1</source>
-        <translation type="unfinished"></translation>
+        <translation>chn1</translation>
     </message>
     <message>
         <source>chn2</source>
-        <translation type="unfinished"></translation>
+        <translation>chn2</translation>
     </message>
     <message>
         <source>chn3</source>
-        <translation type="unfinished"></translation>
+        <translation>chn3</translation>
     </message>
     <message>
         <source>chn4</source>
-        <translation type="unfinished"></translation>
+        <translation>chn4</translation>
     </message>
 </context>
 <context>
     <name>TrainerSimulator</name>
     <message>
         <source>Trainer simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulátor trenéra</translation>
     </message>
 </context>
 <context>
     <name>TransferForms</name>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8972,14 +8996,14 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Write to TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat do vysílače</translation>
     </message>
 </context>
 <context>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8987,7 +9011,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>Models</source>
@@ -8995,79 +9019,79 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model %1</translation>
     </message>
 </context>
 <context>
     <name>VTailPage</name>
     <message>
         <source>First Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>První kanál ocasních ploch:</translation>
     </message>
     <message>
         <source>Second Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý kanál ocasních ploch:</translation>
     </message>
 </context>
 <context>
     <name>VirtualJoystickWidget</name>
     <message>
         <source>Hld X</source>
-        <translation type="unfinished"></translation>
+        <translation>Drž X</translation>
     </message>
     <message>
         <source>Hold Horizontal stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Držet vodorovnou polohu páky.</translation>
     </message>
     <message>
         <source>Hld Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Drž Y</translation>
     </message>
     <message>
         <source>Hold Vertical stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Držet svislou polohu páky.</translation>
     </message>
     <message>
         <source>Fix X</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix X</translation>
     </message>
     <message>
         <source>Prevent Horizontal movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabránit vodorovnému pohybu páky.</translation>
     </message>
     <message>
         <source>Fix Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix Y</translation>
     </message>
     <message>
         <source>Prevent Vertical movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabránit svislému pohybu páky.</translation>
     </message>
 </context>
 <context>
     <name>WingtypeSelectionPage</name>
     <message>
         <source>Standard Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní křídlo</translation>
     </message>
     <message>
         <source>Flying Wing / Deltawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Létající křídlo / delta</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce modelem</translation>
     </message>
     <message>
         <source>Model Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu</translation>
     </message>
     <message>
         <source>Enter model name and model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název a typ modelu.</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -9075,47 +9099,47 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má váš model motor?</translation>
     </message>
     <message>
         <source>Wing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ křídla</translation>
     </message>
     <message>
         <source>Is your model a flying wing/deltawing or has it a standard wing configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je váš model létající křídlo/delta, nebo má standardní uspořádání křídla?</translation>
     </message>
     <message>
         <source>Ailerons</source>
-        <translation type="unfinished"></translation>
+        <translation>Křidélka</translation>
     </message>
     <message>
         <source>Has your model got ailerons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má váš model křidélka?</translation>
     </message>
     <message>
         <source>Flaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Klapky</translation>
     </message>
     <message>
         <source>Has your model got flaps?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má váš model klapky?</translation>
     </message>
     <message>
         <source>Airbrakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdicí klapky</translation>
     </message>
     <message>
         <source>Has your model got airbrakes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má váš model brzdicí klapky?</translation>
     </message>
     <message>
         <source>Flying-wing / Delta-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Létající křídlo / delta</translation>
     </message>
     <message>
         <source>Select the elevons channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kanály elevonů</translation>
     </message>
     <message>
         <source>Rudder</source>
@@ -9123,55 +9147,55 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Does your model have a rudder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má váš model směrovku?</translation>
     </message>
     <message>
         <source>Tail Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ocasních ploch</translation>
     </message>
     <message>
         <source>Select which type of tail your model is equiped with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte, jakým typem ocasních ploch je váš model vybaven.</translation>
     </message>
     <message>
         <source>Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocasní plochy</translation>
     </message>
     <message>
         <source>Select channels for tail control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kanály pro ovládání ocasních ploch.</translation>
     </message>
     <message>
         <source>V-Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V-ocas</translation>
     </message>
     <message>
         <source>Select elevator channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kanál výškovky.</translation>
     </message>
     <message>
         <source>Cyclic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklika</translation>
     </message>
     <message>
         <source>Which type of swash control is installed in your helicopter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaký typ ovládání cykliky je ve vašem vrtulníku?</translation>
     </message>
     <message>
         <source>Tail Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyro ocasu</translation>
     </message>
     <message>
         <source>Has your helicopter got an adjustable gyro for the tail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má váš vrtulník nastavitelné gyro ocasního rotoru?</translation>
     </message>
     <message>
         <source>Rotor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ rotoru</translation>
     </message>
     <message>
         <source>Has your helicopter got a flybar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Má váš vrtulník flybar?</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9179,7 +9203,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte ovládání pro váš vrtulník</translation>
     </message>
     <message>
         <source>Multirotor</source>
@@ -9187,83 +9211,83 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte řídicí kanály pro vaši multikoptéru</translation>
     </message>
     <message>
         <source>Model Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Volby modelu</translation>
     </message>
     <message>
         <source>Select additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte další volby</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit změny</translation>
     </message>
     <message>
         <source>Manually check the direction of each control surface and reverse any channels that make controls move in the wrong direction. Remove the propeller/propellers before you try to control your model for the first time.&lt;br&gt;Please note that continuing removes all old model settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně zkontrolujte směr pohybu každé řídicí plochy a obraťte kanály, které pohybují plochami nesprávným směrem. Než se poprvé pokusíte model ovládat, sundejte vrtuli/vrtule.&lt;br&gt;Upozornění: pokračováním se odstraní všechna stará nastavení modelu!</translation>
     </message>
     <message>
         <source>Enter a name for your model and select model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název modelu a vyberte typ modelu.</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your ESC or throttle servo.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kanál přijímače, ke kterému je připojen regulátor nebo servo plynu.&lt;br&gt;&lt;br&gt;Plyn - Spektrum: CH1, Futaba: CH3</translation>
     </message>
     <message>
         <source>Most aircraft have a main wing and a tail with control surfaces. Flying wings and delta winged aircraft only have a single wing. The main control surface on a standard wing controls the roll of the aircraft. This surface is called an aileron.&lt;br&gt;The control surface of a delta wing controls both roll and pitch. This surface is called an elevon. </source>
-        <translation type="unfinished"></translation>
+        <translation>Většina letadel má hlavní křídlo a ocasní plochy s řídicími plochami. Létající křídla a delty mají jen jedno křídlo. Hlavní řídicí plocha standardního křídla ovládá klonění letadla. Tato plocha se nazývá křidélko.&lt;br&gt;Řídicí plocha delta křídla ovládá klonění i klopení. Tato plocha se nazývá elevon. </translation>
     </message>
     <message>
         <source>Models use one or two channels to control the ailerons.&lt;br&gt;A so called Y-cable can be used to connect a single receiver channel to two separate aileron servos. If your servos are connected by a Y-cable you should select the single-servo option.&lt;br&gt;&lt;br&gt;Aileron - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely ovládají křidélka jedním nebo dvěma kanály.&lt;br&gt;Tzv. Y-kabel umožňuje připojit jeden kanál přijímače ke dvěma samostatným servům křidélek. Jsou-li vaše serva připojena Y-kabelem, zvolte možnost s jedním servem.&lt;br&gt;&lt;br&gt;Křidélka - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>This wizard assumes that your flaps are controlled by a switch. If your flaps are controlled by a potentiometer you can change that manually later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce předpokládá, že klapky ovládá přepínač. Ovládá-li je potenciometr, můžete to později změnit ručně.</translation>
     </message>
     <message>
         <source>Air brakes are used to reduce the speed of advanced sail planes.&lt;br&gt;They are very uncommon on other types of planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzdicí klapky slouží ke snížení rychlosti pokročilých větroňů.&lt;br&gt;U jiných typů letadel jsou velmi neobvyklé.</translation>
     </message>
     <message>
         <source>Models use two channels to control the elevons.&lt;br&gt;Select these two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely ovládají elevony dvěma kanály.&lt;br&gt;Vyberte tyto dva kanály</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your rudder.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kanál přijímače, ke kterému je připojena směrovka.&lt;br&gt;&lt;br&gt;Směrovka - Spektrum: CH4, Futaba: CH4</translation>
     </message>
     <message>
         <source>Select the tail type of your plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte typ ocasních ploch vašeho letadla.</translation>
     </message>
     <message>
         <source>Select the Rudder and Elevator channels.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kanály směrovky a výškovky.&lt;br&gt;&lt;br&gt;Směrovka - Spektrum: CH4, Futaba: CH4&lt;br&gt;Výškovka - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>Select the Elevator channel.&lt;br&gt;&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kanál výškovky.&lt;br&gt;&lt;br&gt;Výškovka - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>TBD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bude doplněno.</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3&lt;br&gt;Yaw - Spektrum: CH4, Futaba: CH4&lt;br&gt;Pitch - Spektrum: CH3, Futaba: CH2&lt;br&gt;Roll - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte řídicí kanály pro vaši multikoptéru.&lt;br&gt;&lt;br&gt;Plyn - Spektrum: CH1, Futaba: CH3&lt;br&gt;Bočení (yaw) - Spektrum: CH4, Futaba: CH4&lt;br&gt;Klopení (pitch) - Spektrum: CH3, Futaba: CH2&lt;br&gt;Klonění (roll) - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>There is no help available for the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro aktuální stránku není k dispozici žádná nápověda.</translation>
     </message>
     <message>
         <source>Model Wizard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda průvodce modelem</translation>
     </message>
 </context>
 <context>
@@ -9274,7 +9298,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Multicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikoptéra</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9282,222 +9306,229 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Název modelu: </translation>
     </message>
     <message>
         <source>Model Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu: </translation>
     </message>
     <message>
         <source>Options: </source>
-        <translation type="unfinished"></translation>
+        <translation>Volby: </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál %1: </translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>The archive is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv není otevřen</translation>
     </message>
     <message>
         <source>The archive holds no entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv neobsahuje položku %1</translation>
     </message>
     <message>
         <source>Entry %1 declares %2 bytes, at most %3 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka %1 deklaruje %2 bajtů, povoleno je nejvýše %3</translation>
     </message>
     <message>
         <source>Entry %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka %1 je poškozená</translation>
     </message>
     <message>
         <source>The archive is not being written</source>
-        <translation type="unfinished"></translation>
+        <translation>Do archivu se nezapisuje</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek paměti</translation>
     </message>
     <message>
         <source>Cannot read the archive back</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv nelze zpětně přečíst</translation>
     </message>
 </context>
 <context>
     <name>burnConfigDialog</name>
     <message>
         <source>DFU-UTIL Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace DFU-UTIL</translation>
     </message>
     <message>
         <source>SAM-BA Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace SAM-BA</translation>
     </message>
     <message>
         <source>AVRDUDE Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace AVRDUDE</translation>
     </message>
     <message>
         <source>Programmer Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace programátoru</translation>
     </message>
     <message>
         <source>AVRDUDE Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění AVRDUDE</translation>
     </message>
     <message>
         <source>Location of AVRDUDE executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění spustitelného souboru AVRDUDE</translation>
     </message>
     <message>
         <source>The location of the AVRDUDE executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění spustitelného souboru AVRDUDE.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet...</translation>
     </message>
     <message>
         <source>Use this button to browse and look for the AVRDUDE executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tímto tlačítkem vyhledáte spustitelný soubor AVRDUDE.</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programátor</translation>
     </message>
     <message>
         <source>Programmer used for communicating with the controller.
 Please consult the programmer&apos;s documentation and the AVRDUDE documentation to select the appropriate programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programátor použitý ke komunikaci s řadičem.
+Vhodný programátor vyberte podle dokumentace programátoru a dokumentace AVRDUDE.</translation>
     </message>
     <message>
         <source>List Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypsat dostupné</translation>
     </message>
     <message>
         <source>List all available programmers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypsat všechny dostupné programátory.</translation>
     </message>
     <message>
         <source>CPU of your TX</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU vašeho vysílače</translation>
     </message>
     <message>
         <source>CPU present on your 9x radio
 Should be m64 for stock radios
 m2560 for v4.1 boards</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU ve vašem vysílači 9x
+U původních vysílačů má být m64
+m2560 pro desky v4.1</translation>
     </message>
     <message>
         <source>MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Communication port to the programmer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikační port k programátoru.
+</translation>
     </message>
     <message>
         <source>Extra Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Další argumenty</translation>
     </message>
     <message>
         <source>Extra arguments that will be passed to AVRDUDE on every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Další argumenty, které se předají AVRDUDE při každém volání</translation>
     </message>
     <message>
         <source>Extra arguments used in AVRDUDE.
 This can be used for providing extra information to AVRDUDE.
 
 Please only use this if you know what you are doing.  There are no error checks and you could cripple your controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Další argumenty pro AVRDUDE.
+Lze jimi AVRDUDE předat další informace.
+
+Používejte to jen tehdy, když víte, co děláte.  Neprovádí se žádné kontroly chyb a mohli byste řadič poškodit.</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit nápovědu</translation>
     </message>
     <message>
         <source>Show AVRDUDE help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit nápovědu AVRDUDE</translation>
     </message>
     <message>
         <source>SAM-BA Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění SAM-BA</translation>
     </message>
     <message>
         <source>Location of sam-ba executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění spustitelného souboru sam-ba</translation>
     </message>
     <message>
         <source>ARM MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM MCU</translation>
     </message>
     <message>
         <source>sam-ba serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port sam-ba</translation>
     </message>
     <message>
         <source>DFU-Util Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění DFU-Util</translation>
     </message>
     <message>
         <source>Alternate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativní zařízení</translation>
     </message>
     <message>
         <source>Use advanced controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít pokročilé ovládání</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat umístění</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypsat dostupné programátory</translation>
     </message>
     <message>
         <source>Avrdude help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda Avrdude</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;VAROVÁNÍ!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Typ CPU se obvykle vybírá automaticky podle zvoleného firmwaru.&lt;br&gt;Změníte-li typ CPU, výsledná eeprom může být nekonzistentní.</translation>
     </message>
 </context>
 <context>
     <name>downloadDialog</name>
     <message>
         <source>Downloading: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuje se: </translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze uložit: %2.</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>server odpověděl %1 %2</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování selhalo: %1.</translation>
     </message>
 </context>
 <context>
     <name>joystickDialog</name>
     <message>
         <source>Configure Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit joystick</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9505,7 +9536,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokyny</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9513,7 +9544,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9521,19 +9552,19 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřiřazeno</translation>
     </message>
     <message>
         <source> Stick</source>
-        <translation type="unfinished"></translation>
+        <translation> páka</translation>
     </message>
     <message>
         <source>Knob/Slider %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoflík/posuvník %1</translation>
     </message>
     <message>
         <source>No joysticks found</source>
@@ -9542,36 +9573,42 @@ Please only use this if you know what you are doing.  There are no error checks 
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskem tlačítka Start zahájíte kalibraci rozsahu pák.
+Přiřazení kanálů nebo inverzi můžete kdykoli změnit.</translation>
     </message>
     <message>
         <source>Move sticks and pots in every direction making full movement
 Press Next when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohybujte pákami a potenciometry do všech směrů v plném rozsahu
+Po dokončení stiskněte Další</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Place sticks and pots in middle position.
 Press Next when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejte páky a potenciometry do střední polohy.
+Pak stiskněte Další</translation>
     </message>
     <message>
         <source>Map joystick channels to controls using comboboxes.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřaďte kanály joysticku ovladačům pomocí rozbalovacích seznamů.
+Pak stiskněte Další.</translation>
     </message>
     <message>
         <source>Check inversion checkbox to if necessary to reverse direction.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je-li třeba obrátit směr, zaškrtněte políčko inverze.
+Pak stiskněte Další.</translation>
     </message>
     <message>
         <source>Press OK to save configuration
 Press Cancel to abort joystick calibration without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskem OK uložíte konfiguraci
+Stiskem Zrušit ukončíte kalibraci joysticku bez uložení.</translation>
     </message>
 </context>
 </TS>
