@@ -1381,7 +1381,7 @@ Režim 4:
     <name>DebugOutput</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The filter supports two syntax types: basic matching with common wildcards as well as full Perl-style (&lt;code&gt;pcre&lt;/code&gt;) Regular Expressions.&lt;/p&gt;&lt;p&gt;By default a filter will only show lines which match (&lt;b&gt;inclusive&lt;/b&gt;). To make an &lt;b&gt;exclusive&lt;/b&gt; filter which removes matching lines, prefix the filter expression with a &lt;kbd&gt;!&lt;/kbd&gt; (exclamation mark).&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;Regular Expressions&lt;/b&gt; (RegEx), prefix the filter text with a &lt;kbd&gt;/&lt;/kbd&gt; (slash) or &lt;kbd&gt;^&lt;/kbd&gt; (up caret). &lt;ul&gt;&lt;li&gt;Put the &lt;kbd&gt;/&lt;/kbd&gt; or &lt;kbd&gt;^&lt;/kbd&gt; after the exclusive &lt;kbd&gt;!&lt;/kbd&gt; indicator if you&apos;re using one.&lt;/li&gt;&lt;li&gt;By default the match is case-sensitive. To make it insensitive, add the typical &lt;kbd&gt;/i&lt;/kbd&gt; (slash i) operator at the end of your RegEx.&lt;/li&gt;&lt;li&gt;If you use a caret (^) to denote a RegEx, it will become part of the Reg. Ex. (that is, matches from start of line).&lt;/li&gt;&lt;li&gt;If the RegEx is invalid, the filter edit field should show a red border and you will not be able to enable the filter.&lt;/li&gt;&lt;li&gt;A useful resource for testing REs (with a full reference) can be found at &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;basic matching&lt;/b&gt; just type any text.&lt;ul&gt;&lt;li&gt;Wildcards: &lt;kbd&gt;*&lt;/kbd&gt; (asterisk) matches zero or more of any character(s), and &lt;kbd&gt;?&lt;/kbd&gt; (question mark) matches any single character.&lt;/li&gt;&lt;li&gt;The match is always case-insensitive.&lt;/li&gt;&lt;li&gt;The match always starts from the beginning of a log line. To ignore characters at the start, use a leading &lt;kbd&gt;*&lt;/kbd&gt; wildcard.&lt;/li&gt;&lt;li&gt;A trailing &lt;kbd&gt;*&lt;/kbd&gt; is always implied (that is, matches anything to the end of the log line). To avoid this, use a RegEx.&lt;/li&gt;&lt;li&gt;You can match literal wildcard characters by prefixing them with a &lt;kbd&gt;\&lt;/kbd&gt; (backslash) character (eg. &quot;foo\*bar&quot; matches &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;After &lt;b&gt;editing text&lt;/b&gt;, press ENTER or TAB key (or click anywhere outside the box) to update the filter.&lt;/p&gt;&lt;p&gt;To &lt;b&gt;remove an entry&lt;/b&gt; from the filter selector list, first choose it, and while in the line editor press &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (or &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;) key combination. The default filters cannot be removed. Up to 50 filters are stored.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;Filtr podporuje dva druhy zápisu: základní porovnávání s běžnými zástupnými znaky a plné regulární výrazy ve stylu Perlu (&lt;code&gt;pcre&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Ve výchozím stavu filtr zobrazuje jen odpovídající řádky (&lt;b&gt;včetně&lt;/b&gt;). Chcete-li &lt;b&gt;vylučující&lt;/b&gt; filtr, který odpovídající řádky odstraní, napište před výraz filtru &lt;kbd&gt;!&lt;/kbd&gt; (vykřičník).&lt;/p&gt;&lt;p&gt;Chcete-li použít &lt;b&gt;regulární výrazy&lt;/b&gt; (RegEx), napište před text filtru &lt;kbd&gt;/&lt;/kbd&gt; (lomítko) nebo &lt;kbd&gt;^&lt;/kbd&gt; (stříšku). &lt;ul&gt;&lt;li&gt;Pokud používáte vylučující znak &lt;kbd&gt;/&lt;/kbd&gt;, napište &lt;kbd&gt;^&lt;/kbd&gt; nebo &lt;kbd&gt;!&lt;/kbd&gt; až za něj.&lt;/li&gt;&lt;li&gt;Ve výchozím stavu se rozlišují velká a malá písmena. Chcete-li je nerozlišovat, přidejte na konec výrazu obvyklý operátor &lt;kbd&gt;/i&lt;/kbd&gt; (lomítko i).&lt;/li&gt;&lt;li&gt;Použijete-li k označení výrazu stříšku (^), stane se součástí výrazu (tj. shoda od začátku řádku).&lt;/li&gt;&lt;li&gt;Je-li výraz neplatný, pole filtru dostane červený okraj a filtr nepůjde zapnout.&lt;/li&gt;&lt;li&gt;Užitečný zdroj pro zkoušení výrazů (s úplnou referencí) najdete na &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Pro &lt;b&gt;základní porovnávání&lt;/b&gt; stačí napsat libovolný text.&lt;ul&gt;&lt;li&gt;Zástupné znaky: &lt;kbd&gt;*&lt;/kbd&gt; (hvězdička) odpovídá žádnému nebo více libovolným znakům a &lt;kbd&gt;?&lt;/kbd&gt; (otazník) odpovídá jednomu libovolnému znaku.&lt;/li&gt;&lt;li&gt;Velká a malá písmena se nikdy nerozlišují.&lt;/li&gt;&lt;li&gt;Porovnání vždy začíná od začátku řádku protokolu. Chcete-li znaky na začátku ignorovat, použijte úvodní zástupný znak &lt;kbd&gt;*&lt;/kbd&gt;.&lt;/li&gt;&lt;li&gt;Koncová &lt;kbd&gt;*&lt;/kbd&gt; se vždy předpokládá (tj. shoda s čímkoli až do konce řádku). Chcete-li se tomu vyhnout, použijte regulární výraz.&lt;/li&gt;&lt;li&gt;Zástupné znaky doslova najdete tak, že před ně napíšete znak &lt;kbd&gt;\&lt;/kbd&gt; (zpětné lomítko) (např. „foo\*bar“ odpovídá „foo*bar“).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Po &lt;b&gt;úpravě textu&lt;/b&gt; stiskněte ENTER nebo TAB (nebo klikněte kamkoli mimo pole), aby se filtr aktualizoval.&lt;/p&gt;&lt;p&gt;Chcete-li &lt;b&gt;odebrat položku&lt;/b&gt; ze seznamu filtrů, nejprve ji vyberte a v editačním řádku stiskněte kombinaci kláves &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (nebo &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;). Výchozí filtry odebrat nelze. Uloží se až 50 filtrů.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;Filtr podporuje dva druhy zápisu: základní porovnávání s běžnými zástupnými znaky a plné regulární výrazy ve stylu Perlu (&lt;code&gt;pcre&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Ve výchozím stavu filtr zobrazuje jen odpovídající řádky (&lt;b&gt;včetně&lt;/b&gt;). Chcete-li &lt;b&gt;vylučující&lt;/b&gt; filtr, který odpovídající řádky odstraní, napište před výraz filtru &lt;kbd&gt;!&lt;/kbd&gt; (vykřičník).&lt;/p&gt;&lt;p&gt;Chcete-li použít &lt;b&gt;regulární výrazy&lt;/b&gt; (RegEx), napište před text filtru &lt;kbd&gt;/&lt;/kbd&gt; (lomítko) nebo &lt;kbd&gt;^&lt;/kbd&gt; (stříšku). &lt;ul&gt;&lt;li&gt;Pokud používáte vylučující znak &lt;kbd&gt;!&lt;/kbd&gt;, napište &lt;kbd&gt;/&lt;/kbd&gt; nebo &lt;kbd&gt;^&lt;/kbd&gt; až za něj.&lt;/li&gt;&lt;li&gt;Ve výchozím stavu se rozlišují velká a malá písmena. Chcete-li je nerozlišovat, přidejte na konec výrazu obvyklý operátor &lt;kbd&gt;/i&lt;/kbd&gt; (lomítko i).&lt;/li&gt;&lt;li&gt;Použijete-li k označení výrazu stříšku (^), stane se součástí výrazu (tj. shoda od začátku řádku).&lt;/li&gt;&lt;li&gt;Je-li výraz neplatný, pole filtru dostane červený okraj a filtr nepůjde zapnout.&lt;/li&gt;&lt;li&gt;Užitečný zdroj pro zkoušení výrazů (s úplnou referencí) najdete na &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Pro &lt;b&gt;základní porovnávání&lt;/b&gt; stačí napsat libovolný text.&lt;ul&gt;&lt;li&gt;Zástupné znaky: &lt;kbd&gt;*&lt;/kbd&gt; (hvězdička) odpovídá žádnému nebo více libovolným znakům a &lt;kbd&gt;?&lt;/kbd&gt; (otazník) odpovídá jednomu libovolnému znaku.&lt;/li&gt;&lt;li&gt;Velká a malá písmena se nikdy nerozlišují.&lt;/li&gt;&lt;li&gt;Porovnání vždy začíná od začátku řádku protokolu. Chcete-li znaky na začátku ignorovat, použijte úvodní zástupný znak &lt;kbd&gt;*&lt;/kbd&gt;.&lt;/li&gt;&lt;li&gt;Koncová &lt;kbd&gt;*&lt;/kbd&gt; se vždy předpokládá (tj. shoda s čímkoli až do konce řádku). Chcete-li se tomu vyhnout, použijte regulární výraz.&lt;/li&gt;&lt;li&gt;Zástupné znaky doslova najdete tak, že před ně napíšete znak &lt;kbd&gt;\&lt;/kbd&gt; (zpětné lomítko) (např. „foo\*bar“ odpovídá „foo*bar“).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Po &lt;b&gt;úpravě textu&lt;/b&gt; stiskněte ENTER nebo TAB (nebo klikněte kamkoli mimo pole), aby se filtr aktualizoval.&lt;/p&gt;&lt;p&gt;Chcete-li &lt;b&gt;odebrat položku&lt;/b&gt; ze seznamu filtrů, nejprve ji vyberte a v editačním řádku stiskněte kombinaci kláves &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (nebo &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;). Výchozí filtry odebrat nelze. Uloží se až 50 filtrů.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Console Filter Help</source>
@@ -3933,7 +3933,7 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Vynulovat</translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Fly sessions</source>
@@ -5758,7 +5758,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation>Kladné</translation>
+        <translation>Kladná</translation>
     </message>
     <message>
         <source>Polarity</source>
@@ -5881,7 +5881,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation>Kladné</translation>
+        <translation>Kladná</translation>
     </message>
     <message>
         <source>Negative</source>
@@ -6007,7 +6007,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation>Omezení</translation>
+        <translation>Kruh</translation>
     </message>
     <message>
         <source>Input</source>
@@ -6039,7 +6039,7 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>F.In</source>
-        <translation>Nájezd</translation>
+        <translation>Náběh</translation>
     </message>
     <message>
         <source>F.Out</source>
