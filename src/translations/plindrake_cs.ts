@@ -4592,7 +4592,7 @@ Doporučujeme prohlédnout si poznámky k vydání tlačítkem níže a seznámi
         <source>%n Category(ies)</source>
         <comment>As in &quot;Delete 3 Categories&quot; or &quot;Delete 1 Category.&quot;</comment>
         <translation>
-            <numerusform>%n kategorie</numerusform>
+            <numerusform>%n kategorii</numerusform>
             <numerusform>%n kategorie</numerusform>
             <numerusform>%n kategorií</numerusform>
         </translation>
@@ -4627,7 +4627,7 @@ Doporučujeme prohlédnout si poznámky k vydání tlačítkem níže a seznámi
     </message>
     <message>
         <source>Insert</source>
-        <translation>Vložit</translation>
+        <translation>Vsunout</translation>
     </message>
     <message>
         <source>Show Category Actions Toolbar</source>
