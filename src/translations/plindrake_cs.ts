@@ -7883,7 +7883,7 @@ Výchozí hodnota je nastavena ve zvoleném profilu vysílače.</translation>
     </message>
     <message>
         <source>&amp;Reset to default</source>
-        <translation>&amp;Obnovit výchozí</translation>
+        <translation>O&amp;bnovit výchozí</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
