@@ -7163,11 +7163,11 @@ y</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>VYP</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>ZAP</translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>THs</source>
@@ -7187,7 +7187,7 @@ y</translation>
     </message>
     <message>
         <source>One</source>
-        <translation>Jedna</translation>
+        <translation>One</translation>
     </message>
     <message>
         <source>Telemetry</source>
