@@ -8597,7 +8597,7 @@ Chyba: %2</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation>Kladné</translation>
+        <translation>Jen kladné</translation>
     </message>
     <message>
         <source>Logs</source>
