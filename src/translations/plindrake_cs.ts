@@ -3574,7 +3574,7 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Swash Ring</source>
-        <translation>Omezení cykliky (swash ring)</translation>
+        <translation>Kruh cykliky</translation>
     </message>
     <message>
         <source>Long. cyc</source>
