@@ -141,7 +141,7 @@ void FlightModePanel::buildForm()
     result->setObjectName(objectName);
     return result;
   };
-  labelName = label("labelName", "Name");
+  labelName = label("labelName", QT_TRANSLATE_NOOP("FlightMode", "Name"));
   name = new QLineEdit(this);
   name->setObjectName("name");
   swtch = new QComboBox(this);
@@ -154,11 +154,11 @@ void FlightModePanel::buildForm()
   fadeOut->setDecimals(1);
   top->addWidget(labelName, 0, 0);
   top->addWidget(name, 0, 1);
-  top->addWidget(label("label_2", "Switch"), 0, 2);
+  top->addWidget(label("label_2", QT_TRANSLATE_NOOP("FlightMode", "Switch")), 0, 2);
   top->addWidget(swtch, 0, 3);
-  top->addWidget(label("label_3", "Fade In"), 1, 0);
+  top->addWidget(label("label_3", QT_TRANSLATE_NOOP("FlightMode", "Fade In")), 1, 0);
   top->addWidget(fadeIn, 1, 1);
-  top->addWidget(label("label_4", "Fade Out"), 1, 2);
+  top->addWidget(label("label_4", QT_TRANSLATE_NOOP("FlightMode", "Fade Out")), 1, 2);
   top->addWidget(fadeOut, 1, 3);
   top->setColumnStretch(4, 1);
 

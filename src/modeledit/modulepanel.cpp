@@ -176,15 +176,15 @@ void ModulePanel::buildForm()
   place(0, "label_multiSubType", QT_TRANSLATE_NOOP("Module", "Sub Type"), multiSubType);
   warningR9mFlex = warning("warning_r9mFlex", QT_TRANSLATE_NOOP("Module", "WARNING: Requires non-certified R9M firmware!"));
   column[0]->addWidget(warningR9mFlex, rows[0]++, 0, 1, 2);
-  failsafeMode = combo("failsafeMode", {QT_TRANSLATE_NOOP("Module", "Not set"), QT_TRANSLATE_NOOP("Module", "Hold"),
-                                        QT_TRANSLATE_NOOP("Module", "Custom"), QT_TRANSLATE_NOOP("Module", "No Pulses"),
-                                        QT_TRANSLATE_NOOP("Module", "Receiver")});
+  failsafeMode = combo("failsafeMode", {QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Not set")), QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Hold")),
+                                        QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Custom")), QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "No Pulses")),
+                                        QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Receiver"))});
   place(0, "label_failsafeMode", QT_TRANSLATE_NOOP("Module", "Failsafe Mode"), failsafeMode);
-  trainerMode = combo("trainerMode", {QT_TRANSLATE_NOOP("Module", "Master/Jack"),
-                                      QT_TRANSLATE_NOOP("Module", "Slave/Jack"),
-                                      QT_TRANSLATE_NOOP("Module", "Master/SBUS Module"),
-                                      QT_TRANSLATE_NOOP("Module", "Master/CPPM Module"),
-                                      QT_TRANSLATE_NOOP("Module", "Master/SBUS in battery compartment")});
+  trainerMode = combo("trainerMode", {QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Master/Jack")),
+                                      QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Slave/Jack")),
+                                      QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Master/SBUS Module")),
+                                      QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Master/CPPM Module")),
+                                      QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Master/SBUS in battery compartment"))});
   place(0, "label_trainerMode", QT_TRANSLATE_NOOP("Module", "Trainer Mode"), trainerMode);
 
   channelsStart = spin("channelsStart", 1, 32, 1, 1);
@@ -192,7 +192,7 @@ void ModulePanel::buildForm()
   place(1, "label_channelsStart", QT_TRANSLATE_NOOP("Module", "Start"), channelsStart);
   rxNumber = spin("rxNumber", 0, 63, 1, 0);
   place(1, "label_rxNumber", QT_TRANSLATE_NOOP("Module", "Receiver No."), rxNumber);
-  ppmPolarity = combo("ppmPolarity", {QT_TRANSLATE_NOOP("Module", "Negative"), QT_TRANSLATE_NOOP("Module", "Positive")});
+  ppmPolarity = combo("ppmPolarity", {QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Negative")), QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Positive"))});
   place(1, "label_ppmPolarity", QT_TRANSLATE_NOOP("Module", "Polarity"), ppmPolarity);
   r9mPower = combo("r9mPower", {});
   place(1, "label_r9mPower", QT_TRANSLATE_NOOP("Module", "RF Output Power"), r9mPower);
@@ -201,9 +201,9 @@ void ModulePanel::buildForm()
   QWidget * bindRow = new QWidget(this);
   QHBoxLayout * bindLayout = new QHBoxLayout(bindRow);
   bindLayout->setContentsMargins(0, 0, 0, 0);
-  autoBind = new QCheckBox(formText("Bind on startup"), bindRow);
+  autoBind = new QCheckBox(formText(QT_TRANSLATE_NOOP("Module", "Bind on startup")), bindRow);
   autoBind->setObjectName("autoBind");
-  lowPower = new QCheckBox(formText("Low Power"), bindRow);
+  lowPower = new QCheckBox(formText(QT_TRANSLATE_NOOP("Module", "Low Power")), bindRow);
   lowPower->setObjectName("lowPower");
   bindLayout->addWidget(autoBind);
   bindLayout->addWidget(lowPower);
@@ -222,17 +222,17 @@ void ModulePanel::buildForm()
   ppmFrameLength->setValue(22.5);
   ppmFrameLength->setSuffix(" ms");
   place(2, "label_ppmFrameLength", QT_TRANSLATE_NOOP("Module", "PPM Frame Length"), ppmFrameLength);
-  antennaMode = combo("antennaMode", {QT_TRANSLATE_NOOP("Module", "Internal"), QT_TRANSLATE_NOOP("Module", "Ext. + Int.")});
+  antennaMode = combo("antennaMode", {QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Internal")), QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Ext. + Int."))});
   place(2, "label_antenna", QT_TRANSLATE_NOOP("Module", "Antenna"), antennaMode);
   optionValue = spin("optionValue", -128, 127, 1, 0);
   place(2, "label_option", QT_TRANSLATE_NOOP("Module", "Option value"), optionValue);
   labelOption = labels[optionValue];
-  ppmOutputType = combo("ppmOutputType", {QT_TRANSLATE_NOOP("Module", "Open Drain"), QT_TRANSLATE_NOOP("Module", "Push Pull")});
+  ppmOutputType = combo("ppmOutputType", {QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Open Drain")), QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Push Pull"))});
   place(2, "label_ppmOutputType", QT_TRANSLATE_NOOP("Module", "Output type"), ppmOutputType);
   for (QGridLayout * grid : column)
     grid->setRowStretch(grid->rowCount(), 1);
 
-  failsafesGroupBox = new QGroupBox(formText("Failsafe Positions"), this);
+  failsafesGroupBox = new QGroupBox(formText(QT_TRANSLATE_NOOP("Module", "Failsafe Positions")), this);
   failsafesGroupBox->setObjectName("failsafesGroupBox");
   failsafesGroupBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QVBoxLayout * failsafeColumn = new QVBoxLayout(failsafesGroupBox);
@@ -240,10 +240,10 @@ void ModulePanel::buildForm()
   widgetValueType->setObjectName("widgetValueType");
   widgetValueType->setAutoFillBackground(true);
   QHBoxLayout * typeRow = new QHBoxLayout(widgetValueType);
-  typeRow->addWidget(new QLabel(formText("Show values in:"), widgetValueType));
-  QRadioButton * optPercent = new QRadioButton(formText("%"), widgetValueType);
+  typeRow->addWidget(new QLabel(formText(QT_TRANSLATE_NOOP("Module", "Show values in:")), widgetValueType));
+  QRadioButton * optPercent = new QRadioButton(formText(QT_TRANSLATE_NOOP("Module", "%")), widgetValueType);
   optPercent->setObjectName("optPercent");
-  QRadioButton * optUs = new QRadioButton(formText("μs"), widgetValueType);
+  QRadioButton * optUs = new QRadioButton(formText(QT_TRANSLATE_NOOP("Module", "μs")), widgetValueType);
   optUs->setObjectName("optUs");
   typeRow->addWidget(optPercent);
   typeRow->addWidget(optUs);

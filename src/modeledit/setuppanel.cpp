@@ -114,9 +114,9 @@ SetupPanel::SetupPanel(QWidget * parent, ModelData & model, GeneralSettings & ge
 
   if (isArmBoard(board)) {
     trimsDisplay->setField(model.trimsDisplay, this);
-    trimsDisplay->addItem(formText("Never"), TRIMS_DISPLAY_NEVER);
-    trimsDisplay->addItem(formText("On change"), TRIMS_DISPLAY_ON_CHANGE);
-    trimsDisplay->addItem(formText("Always"), TRIMS_DISPLAY_ALWAYS);
+    trimsDisplay->addItem(formText(QT_TRANSLATE_NOOP("Setup", "Never")), TRIMS_DISPLAY_NEVER);
+    trimsDisplay->addItem(formText(QT_TRANSLATE_NOOP("Setup", "On change")), TRIMS_DISPLAY_ON_CHANGE);
+    trimsDisplay->addItem(formText(QT_TRANSLATE_NOOP("Setup", "Always")), TRIMS_DISPLAY_ALWAYS);
   }
   else {
     labelTrimsDisplay->hide();
@@ -176,12 +176,12 @@ void SetupPanel::buildForm()
     return result;
   };
 
-  grid->addWidget(label("label", "Model"), row, 0);
+  grid->addWidget(label("label", QT_TRANSLATE_NOOP("Setup", "Model")), row, 0);
   QHBoxLayout * modelRow = new QHBoxLayout();
   name = new QLineEdit(this);
   name->setObjectName("name");
   name->setMaxLength(10);
-  modelImageLabel = label("modelImage_label", "Model Image");
+  modelImageLabel = label("modelImage_label", QT_TRANSLATE_NOOP("Setup", "Model Image"));
   imagePreview = new QLabel(this);
   imagePreview->setObjectName("imagePreview");
   imagePreview->setScaledContents(true);
@@ -204,7 +204,7 @@ void SetupPanel::buildForm()
     timerLabels[i] = label(timerLabelNames[i], timerTexts[i]);
     grid->addWidget(timerLabels[i], row++, 0);
   }
-  toplcdTimerLabel = label("toplcdTimerLabel", "Top LCD Timer");
+  toplcdTimerLabel = label("toplcdTimerLabel", QT_TRANSLATE_NOOP("Setup", "Top LCD Timer"));
   toplcdTimer = new AutoComboBox(this);
   toplcdTimer->setObjectName("toplcdTimer");
   grid->addWidget(toplcdTimerLabel, row, 0);
@@ -214,22 +214,22 @@ void SetupPanel::buildForm()
   grid->addLayout(topLcdRow, row++, 1);
   grid->addWidget(separatorLine(this, "line_2"), row++, 0, 1, 2);
 
-  grid->addWidget(label("label_ttrace", "Throttle Source"), row, 0);
+  grid->addWidget(label("label_ttrace", QT_TRANSLATE_NOOP("Setup", "Throttle Source")), row, 0);
   QHBoxLayout * throttleRow = new QHBoxLayout();
   throttleSource = new QComboBox(this);
   throttleSource->setObjectName("throttleSource");
-  throttleTrim = checkBox("throttleTrim", "Throttle Trim Idle Only");
-  throttleWarning = checkBox("throttleWarning", "Throttle Warning");
-  throttleReverse = checkBox("throttleReverse", "Reverse Throttle");
-  throttleReverse->setWhatsThis(formText("Reverse throttle operation.\nIf this is checked the throttle will be "
+  throttleTrim = checkBox("throttleTrim", QT_TRANSLATE_NOOP("Setup", "Throttle Trim Idle Only"));
+  throttleWarning = checkBox("throttleWarning", QT_TRANSLATE_NOOP("Setup", "Throttle Warning"));
+  throttleReverse = checkBox("throttleReverse", QT_TRANSLATE_NOOP("Setup", "Reverse Throttle"));
+  throttleReverse->setWhatsThis(formText(QT_TRANSLATE_NOOP("Setup", "Reverse throttle operation.\nIf this is checked the throttle will be "
                                          "reversed.  Idle will be forward, trim will also be reversed and the "
-                                         "throttle warning will be reversed as well.\n\n"));
+                                         "throttle warning will be reversed as well.\n\n")));
   for (QWidget * widget : QList<QWidget *>{throttleSource, throttleTrim, throttleWarning, throttleReverse})
     throttleRow->addWidget(widget);
   throttleRow->addStretch();
   grid->addLayout(throttleRow, row++, 1);
 
-  grid->addWidget(label("label_10", "Trim Step"), row, 0);
+  grid->addWidget(label("label_10", QT_TRANSLATE_NOOP("Setup", "Trim Step")), row, 0);
   QHBoxLayout * trimRow = new QHBoxLayout();
   trimIncrement = new QComboBox(this);
   trimIncrement->setObjectName("trimIncrement");
@@ -237,29 +237,29 @@ void SetupPanel::buildForm()
                             QT_TRANSLATE_NOOP("Setup", "Fine"), QT_TRANSLATE_NOOP("Setup", "Medium"),
                             QT_TRANSLATE_NOOP("Setup", "Coarse")})
     trimIncrement->addItem(formText(text));
-  extendedLimits = checkBox("extendedLimits", "Extended Limits");
-  extendedTrims = checkBox("extendedTrims", "Extended Trims");
-  displayText = checkBox("displayText", "Display Checklist");
-  editText = new QPushButton(formText("Edit Checklist..."), this);
+  extendedLimits = checkBox("extendedLimits", QT_TRANSLATE_NOOP("Setup", "Extended Limits"));
+  extendedTrims = checkBox("extendedTrims", QT_TRANSLATE_NOOP("Setup", "Extended Trims"));
+  displayText = checkBox("displayText", QT_TRANSLATE_NOOP("Setup", "Display Checklist"));
+  editText = new QPushButton(formText(QT_TRANSLATE_NOOP("Setup", "Edit Checklist...")), this);
   editText->setObjectName("editText");
   for (QWidget * widget : QList<QWidget *>{trimIncrement, extendedLimits, extendedTrims, displayText, editText})
     trimRow->addWidget(widget);
   trimRow->addStretch();
   grid->addLayout(trimRow, row++, 1);
 
-  labelTrimsDisplay = label("labelTrimsDisplay", "Trims Display");
+  labelTrimsDisplay = label("labelTrimsDisplay", QT_TRANSLATE_NOOP("Setup", "Trims Display"));
   grid->addWidget(labelTrimsDisplay, row, 0);
   QHBoxLayout * displayRow = new QHBoxLayout();
   trimsDisplay = new AutoComboBox(this);
   trimsDisplay->setObjectName("trimsDisplay");
-  gfEnabled = checkBox("gfEnabled", "Global Functions");
+  gfEnabled = checkBox("gfEnabled", QT_TRANSLATE_NOOP("Setup", "Global Functions"));
   displayRow->addWidget(trimsDisplay);
   displayRow->addWidget(gfEnabled);
   displayRow->addStretch();
   grid->addLayout(displayRow, row++, 1);
   grid->addWidget(separatorLine(this, "line_3"), row++, 0, 1, 2);
 
-  grid->addWidget(label("label_12", "Center beep"), row, 0);
+  grid->addWidget(label("label_12", QT_TRANSLATE_NOOP("Setup", "Center beep")), row, 0);
   centerBeepLayout = new QGridLayout();
   centerBeepLayout->setObjectName("centerBeepLayout");
   QHBoxLayout * beepRow = new QHBoxLayout();
@@ -268,17 +268,17 @@ void SetupPanel::buildForm()
   grid->addLayout(beepRow, row++, 1);
   grid->addWidget(separatorLine(this, "line_4"), row++, 0, 1, 2);
 
-  grid->addWidget(label("swwarn_label", "Warnings"), row, 0, Qt::AlignTop);
+  grid->addWidget(label("swwarn_label", QT_TRANSLATE_NOOP("Setup", "Warnings")), row, 0, Qt::AlignTop);
   QHBoxLayout * warningsRow = new QHBoxLayout();
   QGroupBox * switchesBox = new QGroupBox(this);
   QVBoxLayout * switchesColumn = new QVBoxLayout(switchesBox);
-  switchesColumn->addWidget(label("label_3", "Switch Warnings"));
+  switchesColumn->addWidget(label("label_3", QT_TRANSLATE_NOOP("Setup", "Switch Warnings")));
   switchesStartupLayout = new QGridLayout();
   switchesStartupLayout->setObjectName("switchesStartupLayout");
   switchesColumn->addLayout(switchesStartupLayout);
   QGroupBox * potsBox = new QGroupBox(this);
   QVBoxLayout * potsColumn = new QVBoxLayout(potsBox);
-  labelPotWarning = label("label_potWarning", "Pot Warnings");
+  labelPotWarning = label("label_potWarning", QT_TRANSLATE_NOOP("Setup", "Pot Warnings"));
   potsColumn->addWidget(labelPotWarning);
   potWarningLayout = new QGridLayout();
   potWarningLayout->setObjectName("potWarningLayout");

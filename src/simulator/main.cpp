@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
   Translations::installTranslators();
 
   if (SDL_Init(SDL_INIT_JOYSTICK) < 0)
-    showMessage(tr("WARNING: couldn't initialize SDL:\n%1").arg(SDL_GetError()), QMessageBox::Warning);
+    showMessage(QCoreApplication::translate("SimulatorMain", "WARNING: couldn't initialize SDL:\n%1").arg(SDL_GetError()), QMessageBox::Warning);
 
   registerStorageFactories();
   registerKelvraFirmwares();
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
   installSimulatorTools();
 
   if (SimulatorLoader::getAvailableSimulators().isEmpty()) {
-    showMessage(tr("ERROR: No simulator libraries available."), QMessageBox::Critical);
+    showMessage(QCoreApplication::translate("SimulatorMain", "ERROR: No simulator libraries available."), QMessageBox::Critical);
     return finish(3);
   }
 
@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
 
   if (profileId < 0 || simOptions.firmwareId.isEmpty() ||
       (simOptions.dataFile.isEmpty() && simOptions.dataFolder.isEmpty())) {
-    showMessage(tr("ERROR: Couldn't start simulator, missing radio/profile/data file/folder.\n  Profile ID: [%1]; "
+    showMessage(QCoreApplication::translate("SimulatorMain", "ERROR: Couldn't start simulator, missing radio/profile/data file/folder.\n  Profile ID: [%1]; "
                    "Radio ID: [%2];\nData File: [%3]")
                   .arg(profileId)
                   .arg(simOptions.firmwareId, simOptions.dataFile),
@@ -133,7 +133,7 @@ int main(int argc, char* argv[])
 
   if (!g.getActiveProfiles().contains(profileId) ||
       !SimulatorLoader::getAvailableSimulators().contains(simOptions.firmwareId)) {
-    showMessage(tr("ERROR: Radio profile or simulator firmware not found.\nProfile ID: [%1]; Radio ID: [%2]")
+    showMessage(QCoreApplication::translate("SimulatorMain", "ERROR: Radio profile or simulator firmware not found.\nProfile ID: [%1]; Radio ID: [%2]")
                     .arg(profileId)
                     .arg(simOptions.firmwareId) +
                   sharedHelpText(),
@@ -150,7 +150,7 @@ int main(int argc, char* argv[])
   QString message;
   const int status = mainWindow->getExitStatus(&message);
   if (status != 0) {
-    showMessage(message.isEmpty() ? tr("Uknown error during Simulator startup.") : message,
+    showMessage(message.isEmpty() ? QCoreApplication::translate("SimulatorMain", "Uknown error during Simulator startup.") : message,
                 QMessageBox::Critical);
     result = status;
   }

@@ -33,7 +33,7 @@ ShellPrompts::Kind kindOf(QMessageBox::Icon icon)
 void showMessage(const QString& message, QMessageBox::Icon icon)
 {
   QMessageBox box;
-  box.setWindowTitle(tr("Kelvra Simulator"));
+  box.setWindowTitle(QCoreApplication::translate("SimulatorMain", "Kelvra Simulator"));
   box.setIcon(icon);
   box.setTextFormat(Qt::RichText);
   box.setText("<html><body><pre>" + message.toHtmlEscaped() + "</pre></body></html>");
@@ -53,11 +53,11 @@ void showHelp(const QCommandLineParser& parser, const QString& message)
 
 QString sharedHelpText()
 {
-  QString text = "\n" + tr("Available profiles:") + "\n";
+  QString text = "\n" + QCoreApplication::translate("SimulatorMain", "Available profiles:") + "\n";
   const QMap<int, QString> profiles = g.getActiveProfiles();
   for (auto it = profiles.cbegin(); it != profiles.cend(); ++it)
-    text += "\t" + tr("ID: ") + QString::number(it.key()) + "; " + tr("Name: ") + it.value() + "\n";
-  text += "\n" + tr("Available radios:") + "\n";
+    text += "\t" + QCoreApplication::translate("SimulatorMain", "ID: ") + QString::number(it.key()) + "; " + QCoreApplication::translate("SimulatorMain", "Name: ") + it.value() + "\n";
+  text += "\n" + QCoreApplication::translate("SimulatorMain", "Available radios:") + "\n";
   for (const QString& id : SimulatorLoader::getAvailableSimulators())
     text += "\t" + id + "\n";
   return text;
@@ -74,16 +74,16 @@ int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& 
   QCommandLineParser parser;
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption optProfile({"profile", "p"}, tr("Radio profile ID or Name to use for simulator."),
+  const QCommandLineOption optProfile({"profile", "p"}, QCoreApplication::translate("SimulatorMain", "Radio profile ID or Name to use for simulator."),
                                       "profile");
-  const QCommandLineOption optRadio({"radio", "r"}, tr("Radio type to simulate (usually defined in profile)."),
+  const QCommandLineOption optRadio({"radio", "r"}, QCoreApplication::translate("SimulatorMain", "Radio type to simulate (usually defined in profile)."),
                                     "radio");
   const QCommandLineOption optSdPath(
     {"sd-path", "s"},
-    tr("Directory containing the SD card image to use. The default is configured in the chosen Radio Profile."),
+    QCoreApplication::translate("SimulatorMain", "Directory containing the SD card image to use. The default is configured in the chosen Radio Profile."),
     "path");
   const QCommandLineOption optStartWith(
-    {"start-with", "w"}, tr("Data source type to use (applicable to Horus only). One of:") + " (file|folder|sd)",
+    {"start-with", "w"}, QCoreApplication::translate("SimulatorMain", "Data source type to use (applicable to Horus only). One of:") + " (file|folder|sd)",
     "type");
   parser.addOption(optProfile);
   parser.addOption(optRadio);
@@ -91,7 +91,7 @@ int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& 
   parser.addOption(optStartWith);
   parser.addPositionalArgument(
     "data-source",
-    tr("Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).\n"
+    QCoreApplication::translate("SimulatorMain", "Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).\n"
        "NOTE: any existing EEPROM data incompatible with the selected radio type may be overwritten!"),
     "[data-source]");
 
@@ -118,7 +118,7 @@ int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& 
     if (!isNumber)
       profile = profiles.key(value, -1);
     if (!profiles.contains(profile)) {
-      showHelp(parser, tr("Error: Profile ID %1 was not found.").arg(profile));
+      showHelp(parser, QCoreApplication::translate("SimulatorMain", "Error: Profile ID %1 was not found.").arg(profile));
       return CLI_ERROR;
     }
     *simOptions = g.profile[profile].simulatorOptions();
@@ -162,7 +162,7 @@ int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& 
     else if (type == "sd")
       simOptions->startupDataType = STARTUP_DATA_SD_PATH;
     else {
-      showHelp(parser, tr("Unrecognized startup data source type: %1").arg(type));
+      showHelp(parser, QCoreApplication::translate("SimulatorMain", "Unrecognized startup data source type: %1").arg(type));
       return CLI_ERROR;
     }
     optionsGiven = true;
