@@ -2305,103 +2305,109 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
     </message>
     <message>
         <source>Cannot convert Models and Settings for use with this firmware, original data will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte konvertera modeller och inställningar för användning med denna firmware, ursprungliga data används</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningen misslyckades</translation>
     </message>
     <message>
         <source>Could not restore Models and Settings to Radio. The models and settings data file can be found at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte återställa modeller och inställningar till radion. Datafilen med modeller och inställningar finns här: %1</translation>
     </message>
     <message>
         <source>Flashing done</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashning klar</translation>
     </message>
     <message>
         <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashning klar, men modeller och inställningar kunde inte återställas.</translation>
     </message>
 </context>
 <context>
     <name>FlashProcess</name>
     <message>
         <source>ie: Kelvra for 9X board or Kelvra for 9XR board</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex.: Kelvra för 9X-kort eller Kelvra för 9XR-kort</translation>
     </message>
     <message>
         <source>ie: Kelvra for M128 / 9X board or Kelvra for 9XR board with M128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex.: Kelvra för M128 / 9X-kort eller Kelvra för 9XR-kort med M128-krets</translation>
     </message>
     <message>
         <source>ie: Kelvra for Torvek9X  board</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex.: Kelvra för Torvek9X-kort</translation>
     </message>
     <message>
         <source>Executable %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Programfilen %1 hittades inte</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriver...</translation>
     </message>
     <message>
         <source>Verifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifierar...</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser...</translation>
     </message>
     <message>
         <source>Flashing done (exit code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashning klar (slutkod = %1)</translation>
     </message>
     <message>
         <source>Flashing done with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashning klar med fel</translation>
     </message>
     <message>
         <source>Executable %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Programfilen %1 kunde inte startas: %2</translation>
     </message>
     <message>
         <source>FUSES: Low=%1 High=%2 Ext=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>FUSES: Low=%1 High=%2 Ext=%3</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>okänd</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please select an appropriate firmware type to program it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din radio använder en %1-processor!!!
+
+Välj en lämplig firmwaretyp för att programmera den.</translation>
     </message>
     <message>
         <source>
 You are currently using:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Du använder för närvarande:
+ %1</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please check advanced burn options to set the correct cpu type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din radio använder en %1-processor!!!
+
+Kontrollera de avancerade skrivalternativen för att ange rätt processortyp.</translation>
     </message>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din radio verkar inte vara ansluten till USB eller så är drivrutinen inte initierad!!!.</translation>
     </message>
 </context>
 <context>
     <name>FlightModeData</name>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
 </context>
 <context>
@@ -2412,23 +2418,23 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Trim disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim avstängd</translation>
     </message>
     <message>
         <source>Own Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen trim</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd trim från flygläge %1</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1 + Own Trim as an offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd trim från flygläge %1 + egen trim som offset</translation>
     </message>
     <message>
         <source>Rotary Encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vridkodare %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2436,7 +2442,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Value source</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdekälla</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2444,11 +2450,11 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Prec</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2460,19 +2466,19 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Popup enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup aktiverad</translation>
     </message>
     <message>
         <source>GVAR%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR%1</translation>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -2484,37 +2490,37 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Clear all current Flight Mode properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla egenskaper för aktuellt flygläge?</translation>
     </message>
 </context>
 <context>
     <name>FlightModesPanel</name>
     <message>
         <source>Flight Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flygläge %1</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (standard)</translation>
     </message>
 </context>
 <context>
     <name>FlybarSelectionPage</name>
     <message>
         <source>Flybar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddelstång:</translation>
     </message>
     <message>
         <source>Has Flybar</source>
-        <translation type="unfinished"></translation>
+        <translation>Har paddelstång</translation>
     </message>
     <message>
         <source>Flybarless</source>
-        <translation type="unfinished"></translation>
+        <translation>Paddelstångslös</translation>
     </message>
 </context>
 <context>
@@ -2536,7 +2542,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FrSkyChannelData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>---</source>
@@ -2547,128 +2553,130 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FusesDialog</name>
     <message>
         <source>Reset Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ fuses</translation>
     </message>
     <message>
         <source>Fuses in the AVR tell it how to behave.  Pressing this button sets the fuses to the default parameters needed in the FW. These parameters are different for stock and 4.1 MB, please verify you selected the appropriate processor type in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses i AVR-kretsen anger hur den ska bete sig. Knappen sätter fuses till de standardparametrar som FW behöver. Parametrarna skiljer sig för original och 4.1 MB, kontrollera att du valt rätt processortyp i inställningarna.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>VARNING</translation>
     </message>
     <message>
         <source>Setting fuses can lead to problems and even a total lockout from your controller.  Do this only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Att sätta fuses kan leda till problem och till och med att du låses ute helt från din styrenhet. Gör det bara om du vet vad du gör.</translation>
     </message>
     <message>
         <source>When in doubt, ask on the project&apos;s discussion forum before you press this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga i projektets diskussionsforum innan du trycker på knappen om du är osäker.</translation>
     </message>
     <message>
         <source>If you do get locked out - google lookup for &amp;quot;dealing with Fuse Bricks&amp;quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du blir utelåst - sök på &amp;quot;dealing with Fuse Bricks&amp;quot;.</translation>
     </message>
     <message>
         <source>Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses</translation>
     </message>
     <message>
         <source>Changing the fuses can mess up your radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Att ändra fuses kan förstöra din radio.</translation>
     </message>
     <message>
         <source>Proceed only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt bara om du vet vad du gör.</translation>
     </message>
     <message>
         <source>Read Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs fuses</translation>
     </message>
     <message>
         <source>Reads the current fuses in the AVR controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser aktuella fuses i AVR-styrenheten.</translation>
     </message>
     <message>
         <source>Proper states for AtMega 64 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekta lägen för AtMega 64 :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: 0E, 81, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse för EEPROM-radering inte satt: 0E, 81, FF</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: 0E, 89, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse för EEPROM-radering satt: 0E, 89, FF</translation>
     </message>
     <message>
         <source>Proper states for AtMega 2560 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekta lägen för AtMega 2560 :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: D7, 11, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse för EEPROM-radering inte satt: D7, 11, FC</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: D7, 19, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse för EEPROM-radering satt: D7, 19, FC</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - PROTECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ fuses
+EEPROM - SKYDDA</translation>
     </message>
     <message>
         <source>This button also sets the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappen sätter även fusen &amp;quot;EEPROM protect&amp;quot;.</translation>
     </message>
     <message>
         <source>This prevents erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta förhindrar att EEPROM raderas när flashminnet skrivs.</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ fuses
+EEPROM - RADERA</translation>
     </message>
     <message>
         <source>This button also clears the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappen rensar även fusen &amp;quot;EEPROM protect&amp;quot;.</translation>
     </message>
     <message>
         <source>This causes erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta gör att EEPROM raderas när flashminnet skrivs.</translation>
     </message>
     <message>
         <source>Read Fuses from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs fuses från radion</translation>
     </message>
     <message>
         <source>Reset Radio Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ radions fuses</translation>
     </message>
 </context>
 <context>
     <name>GVarData</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>?.?</source>
-        <translation type="unfinished"></translation>
+        <translation>?.?</translation>
     </message>
     <message>
         <source>GV</source>
@@ -2676,11 +2684,11 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>Own value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget värde</translation>
     </message>
     <message>
         <source>Flight mode %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde för flygläge %1</translation>
     </message>
 </context>
 <context>
@@ -2692,23 +2700,24 @@ EEPROM - DELETE</source>
     <message>
         <source>General settings used throught the transmitter.
 These will be relevant for all models in the same EEPROM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänna inställningar som används i hela sändaren.
+De gäller för alla modeller i samma EEPROM.</translation>
     </message>
     <message>
         <source>Retrieve calib. and hw settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta kalibrering och HW-inställningar från profilen</translation>
     </message>
     <message>
         <source>Store calib. and hw settings in selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagra kalibrering och HW-inställningar i vald profil</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Globala funktioner</translation>
     </message>
     <message>
         <source>Trainer</source>
@@ -2716,23 +2725,23 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hårdvara</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Do you want to store calibration in %1 profile&lt;br&gt;overwriting existing calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du lagra kalibreringen i profilen %1&lt;br&gt;och skriva över befintlig kalibrering?</translation>
     </message>
     <message>
         <source>Calibration and HW parameters saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrering och HW-parametrar sparade.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2743,50 +2752,50 @@ These will be relevant for all models in the same EEPROM.</source>
     <name>GeneralSettings</name>
     <message>
         <source>Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioinställningar</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetup</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Warnings&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;These will define startup warnings.&lt;/p&gt;&lt;p&gt;Throttle warning - will alert if the throttle is not at idle during startup&lt;/p&gt;&lt;p&gt;Switch warning - will alert if switches are not in their defaul position&lt;/p&gt;&lt;p&gt;Memory warning - will alert if there&apos;s not a lot of memory left&lt;/p&gt;&lt;p&gt;Silent mode warning - will alert you if the beeper is set to quiet (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Varningar&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Dessa anger varningar vid uppstart.&lt;/p&gt;&lt;p&gt;Gasvarning - varnar om gasen inte står på tomgång vid uppstart&lt;/p&gt;&lt;p&gt;Brytarvarning - varnar om brytarna inte står i sitt standardläge&lt;/p&gt;&lt;p&gt;Minnesvarning - varnar om det inte finns mycket minne kvar&lt;/p&gt;&lt;p&gt;Varning för tyst läge - varnar om summern är inställd på tyst (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>X-Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra kort</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Lång</translation>
     </message>
     <message>
         <source>X-Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra lång</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyst</translation>
     </message>
     <message>
         <source>Alarms Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast larm</translation>
     </message>
     <message>
         <source>No Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga knappar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Beeper volume
@@ -2796,58 +2805,67 @@ These will be relevant for all models in the same EEPROM.</source>
 2 - Normal.
 3 - Loud.
 4 - Extra loud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Summervolym
+
+0 - Tyst. Inga pip alls.
+1 - Inga knappar. Normala pip men menyknappar piper inte.
+2 - Normal.
+3 - Hög.
+4 - Extra hög.</translation>
     </message>
     <message>
         <source>Beeper Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Summerläge</translation>
     </message>
     <message>
         <source>Beeper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Summerlängd</translation>
     </message>
     <message>
         <source>Only Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast larm</translation>
     </message>
     <message>
         <source>Haptic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptikläge</translation>
     </message>
     <message>
         <source>Haptic Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptiklängd</translation>
     </message>
     <message>
         <source>Haptic Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptikstyrka</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Battery warning voltage.
 This is the threashhold where the battery warning sounds.
 
 Acceptable values are 5v..10v</source>
-        <translation type="unfinished"></translation>
+        <translation>Varningsspänning för batteri.
+Detta är tröskeln där batterivarningen ljuder.
+
+Godtagbara värden är 5v..10v</translation>
     </message>
     <message>
         <source>Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterivarning</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Battery Meter Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterimätarens område</translation>
     </message>
     <message>
         <source>Min</source>
@@ -2859,31 +2877,31 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Optrex</source>
-        <translation type="unfinished"></translation>
+        <translation>Optrex</translation>
     </message>
     <message>
         <source>LCD Display Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-skärmtyp</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>If not zero will sound beeps if the transmitter has been left without inputs for the specified number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om inte noll piper sändaren om den har lämnats utan inmatning under det angivna antalet minuter.</translation>
     </message>
     <message>
         <source>Inactivity Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitetstimer</translation>
     </message>
     <message>
         <source>Show splash screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa startbild vid uppstart</translation>
     </message>
     <message>
         <source>---</source>
@@ -2891,99 +2909,99 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3s</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4s</translation>
     </message>
     <message>
         <source>6s</source>
-        <translation type="unfinished"></translation>
+        <translation>6s</translation>
     </message>
     <message>
         <source>8s</source>
-        <translation type="unfinished"></translation>
+        <translation>8s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15s</translation>
     </message>
     <message>
         <source>Show Splash Screen on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa startbild vid uppstart</translation>
     </message>
     <message>
         <source>&quot;No Sound&quot; Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning för "Inget ljud"</translation>
     </message>
     <message>
         <source>Low EEPROM Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varning för lite EEPROM</translation>
     </message>
     <message>
         <source>RSSI Poweroff Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI-varning vid avstängning</translation>
     </message>
     <message>
         <source>4800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 baud</translation>
     </message>
     <message>
         <source>9600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 baud</translation>
     </message>
     <message>
         <source>14400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>14400 baud</translation>
     </message>
     <message>
         <source>19200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 baud</translation>
     </message>
     <message>
         <source>38400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 baud</translation>
     </message>
     <message>
         <source>57600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 baud</translation>
     </message>
     <message>
         <source>76800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>76800 baud</translation>
     </message>
     <message>
         <source>115200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 baud</translation>
     </message>
     <message>
         <source>MAVLink Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>MAVLink-baudhastighet</translation>
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -3027,7 +3045,7 @@ Mode 4:
     </message>
     <message>
         <source>Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spakläge</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -3039,205 +3057,207 @@ Mode 4:
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metriska</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiska</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Måttenheter</translation>
     </message>
     <message>
         <source>DMS</source>
-        <translation type="unfinished"></translation>
+        <translation>DMS</translation>
     </message>
     <message>
         <source>NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA</translation>
     </message>
     <message>
         <source>GPS Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-koordinater</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Play Delay (switch mid position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningsfördröjning (brytare i mittläge)</translation>
     </message>
     <message>
         <source>Ask on Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga vid anslutning</translation>
     </message>
     <message>
         <source>Joystick (HID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick (HID)</translation>
     </message>
     <message>
         <source>USB Mass Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-masslagring</translation>
     </message>
     <message>
         <source>USB Serial (CDC)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB seriell (CDC)</translation>
     </message>
     <message>
         <source>USB Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-läge</translation>
     </message>
     <message>
         <source>Beeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Summer</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Högtalare</translation>
     </message>
     <message>
         <source>BeeperVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Summer+röst</translation>
     </message>
     <message>
         <source>SpeakerVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Högtalare+röst</translation>
     </message>
     <message>
         <source>Sound Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudläge</translation>
     </message>
     <message>
         <source>Speaker Pitch (spkr only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Högtalarens tonhöjd (endast högtalare)</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Högtalarvolym</translation>
     </message>
     <message>
         <source>Beep volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipvolym</translation>
     </message>
     <message>
         <source>Wav volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wav-volym</translation>
     </message>
     <message>
         <source>Vario volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Variovolym</translation>
     </message>
     <message>
         <source>Background volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsvolym</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>Vario pitch at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Variotonhöjd vid noll</translation>
     </message>
     <message>
         <source>Vario pitch at max</source>
-        <translation type="unfinished"></translation>
+        <translation>Variotonhöjd vid max</translation>
     </message>
     <message>
         <source>Vario repeat at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Varioupprepning vid noll</translation>
     </message>
     <message>
         <source>This is the switch selectrion for turning on the backlight (if installed).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Detta är brytaren som tänder bakgrundsbelysningen (om installerad).
+
+</translation>
     </message>
     <message>
         <source>Backlight Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Brytare för bakgrundsbelysning</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>If this value is not 0, any keypress will turn on the backlight and turn it off after the specified number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om värdet inte är 0 tänder varje knapptryckning bakgrundsbelysningen och släcker den efter det angivna antalet sekunder.</translation>
     </message>
     <message>
         <source>Backlight  Auto OFF after</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsbelysning AV efter</translation>
     </message>
     <message>
         <source>Backlight flash on alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsbelysning blinkar vid larm</translation>
     </message>
     <message>
         <source>Backlight Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsbelysningens ljusstyrka</translation>
     </message>
     <message>
         <source>Backlight OFF Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljusstyrka med bakgrundsbelysning AV</translation>
     </message>
     <message>
         <source>Backlight color</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakgrundsbelysningens färg</translation>
     </message>
     <message>
         <source>Color 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg 1</translation>
     </message>
     <message>
         <source>Color 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Färg 2</translation>
     </message>
     <message>
         <source>RotEnc Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigering med vridkodare</translation>
     </message>
     <message>
         <source>Stick reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversera spakar</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working. This function cannot be disabled by the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du aktiverar FAI fortsätter bara sensorerna RSSI och RxBt att fungera. Funktionen kan inte inaktiveras från radion.</translation>
     </message>
     <message>
         <source>FAI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>FAI-läge</translation>
     </message>
     <message>
         <source>America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerika</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Landskod</translation>
     </message>
     <message>
         <source>Adjust RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera RTC</translation>
     </message>
     <message>
         <source>Automatically adjust the radio&apos;s clock if a GPS is connected to telemetry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justera radions klocka automatiskt om en GPS är ansluten till telemetrin.</translation>
     </message>
     <message>
         <source>Timeshift from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsförskjutning från UTC</translation>
     </message>
     <message>
         <source>Voice Language</source>
@@ -3245,26 +3265,26 @@ Mode 4:
     </message>
     <message>
         <source>Readonly Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås upp skrivskydd</translation>
     </message>
 </context>
 <context>
     <name>GeneralSetupPanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappar</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spakar</translation>
     </message>
     <message>
         <source>Keys + Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappar + spakar</translation>
     </message>
     <message>
         <source>ON</source>
@@ -3272,55 +3292,55 @@ Mode 4:
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engelska</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederländska</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Franska</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienska</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyska</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tjeckiska</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovakiska</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanska</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polska</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugisiska</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryska</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Svenska</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerska</translation>
     </message>
     <message>
         <source>No</source>
@@ -3328,40 +3348,42 @@ Mode 4:
     </message>
     <message>
         <source>RotEnc A</source>
-        <translation type="unfinished"></translation>
+        <translation>RotEnc A</translation>
     </message>
     <message>
         <source>Rot Enc B</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc B</translation>
     </message>
     <message>
         <source>Rot Enc C</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc C</translation>
     </message>
     <message>
         <source>Rot Enc D</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc D</translation>
     </message>
     <message>
         <source>Rot Enc E</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc E</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working.
 This function cannot be disabled by the radio.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du aktiverar FAI fortsätter bara sensorerna RSSI och RxBt att fungera.
+Funktionen kan inte inaktiveras från radion.
+Är du säker?</translation>
     </message>
 </context>
 <context>
     <name>GormFormat</name>
     <message>
         <source>Invalid EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig EEPROM-fil %1</translation>
     </message>
 </context>
 <context>
@@ -3372,11 +3394,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, styrs av en brytare</translation>
     </message>
     <message>
         <source>Yes, controlled by a pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, styrs av en potentiometer</translation>
     </message>
 </context>
 <context>
@@ -3399,27 +3421,27 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhetsnamn:</translation>
     </message>
     <message>
         <source>ADC Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-filter</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieport</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>S-Port Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Port-spegling</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -3427,42 +3449,42 @@ Are you sure ?</source>
     </message>
     <message>
         <source>SBUS Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>SBUS-trainer</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Felsökning</translation>
     </message>
     <message>
         <source>Battery Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterioffset</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Current Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Strömoffset</translation>
     </message>
     <message>
         <source>PPM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM %1</translation>
     </message>
     <message>
         <source>PPM Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-multiplikator</translation>
     </message>
 </context>
 <context>
     <name>HardwarePanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiverad</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -3474,35 +3496,35 @@ Are you sure ?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Pot with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiometer med spärr</translation>
     </message>
     <message>
         <source>Multipos switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Flerlägesbrytare</translation>
     </message>
     <message>
         <source>Pot without detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiometer utan spärr</translation>
     </message>
     <message>
         <source>Slider with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjutreglage med spärr</translation>
     </message>
     <message>
         <source>2 Positions Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>2 lägen, fjädrande</translation>
     </message>
     <message>
         <source>2 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>2 lägen</translation>
     </message>
     <message>
         <source>3 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 lägen</translation>
     </message>
 </context>
 <context>
@@ -3528,7 +3550,7 @@ Are you sure ?</source>
     <name>HeliPanel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>120</source>
@@ -3536,7 +3558,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
@@ -3548,35 +3570,35 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Swash Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Swashtyp</translation>
     </message>
     <message>
         <source>Swash Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Swashring</translation>
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud. cyk</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateral cyk</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollektiv</translation>
     </message>
     <message>
         <source>Invert Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera höjdroder</translation>
     </message>
     <message>
         <source>Invert Aileron</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera skevroder</translation>
     </message>
     <message>
         <source>Invert Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera kollektiv</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -3591,7 +3613,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 är för stor: %2 byte, en EEPROM-avbild som HEX-text är högst %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -3599,30 +3621,30 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig EEPROM-fil %1</translation>
     </message>
 </context>
 <context>
     <name>InputsPanel</name>
     <message>
         <source>Clear All Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla ingångar</translation>
     </message>
     <message>
         <source>Delete Selected Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort markerade ingångar?</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>Clear Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa ingångar?</translation>
     </message>
     <message>
         <source>Really clear all the inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen rensa alla ingångar?</translation>
     </message>
 </context>
 <context>
@@ -3637,19 +3659,19 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Entry too short (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posten är för kort (%1 byte)</translation>
     </message>
     <message>
         <source>Entry made for another radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Posten är gjord för en annan radio</translation>
     </message>
     <message>
         <source>Data version %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Dataversion %1 stöds inte</translation>
     </message>
     <message>
         <source>Entry too short for its layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Posten är för kort för sin layout</translation>
     </message>
 </context>
 <context>
@@ -3660,29 +3682,31 @@ Are you sure ?</source>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 är för stor: %2 byte, ett arkiv är högst %3</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid öppning av filen %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid öppning av KVR-arkivet %1</translation>
     </message>
     <message>
         <source>Error initializing KVR archive writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid initiering av skrivare för KVR-arkiv</translation>
     </message>
     <message>
         <source>Error creating KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid skapande av KVR-arkiv</translation>
     </message>
     <message>
         <source>Error creating KVR file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid skapande av KVR-filen %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -3692,7 +3716,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid tillägg av %1 i KVR-arkivet</translation>
     </message>
 </context>
 <context>
@@ -3703,11 +3727,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>NOR</source>
-        <translation type="unfinished"></translation>
+        <translation>NOR</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -3721,15 +3745,15 @@ Are you sure ?</source>
     <name>LineDialog</name>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla</translation>
     </message>
     <message>
         <source>Set All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätt alla</translation>
     </message>
     <message>
         <source>Invert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertera alla</translation>
     </message>
     <message>
         <source>GV</source>
@@ -3740,11 +3764,11 @@ Are you sure ?</source>
     <name>LoadWarnings</name>
     <message>
         <source>Models left out, which a save over this file would remove: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utelämnade modeller, som en sparning över denna fil skulle ta bort: %1</translation>
     </message>
     <message>
         <source>Loading %1 gave these warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inläsning av %1 gav dessa varningar:</translation>
     </message>
 </context>
 <context>
@@ -3755,83 +3779,83 @@ Are you sure ?</source>
     </message>
     <message>
         <source>a&gt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;x</translation>
     </message>
     <message>
         <source>a&lt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;x</translation>
     </message>
     <message>
         <source>|a|&gt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>|a|&gt;x</translation>
     </message>
     <message>
         <source>|a|&lt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>|a|&lt;x</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>a=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a=b</translation>
     </message>
     <message>
         <source>a!=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a!=b</translation>
     </message>
     <message>
         <source>a&gt;b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;b</translation>
     </message>
     <message>
         <source>a&lt;b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;b</translation>
     </message>
     <message>
         <source>a&gt;=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;=b</translation>
     </message>
     <message>
         <source>a&lt;=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;=b</translation>
     </message>
     <message>
         <source>d&gt;=x</source>
-        <translation type="unfinished"></translation>
+        <translation>d&gt;=x</translation>
     </message>
     <message>
         <source>|d|&gt;=x</source>
-        <translation type="unfinished"></translation>
+        <translation>|d|&gt;=x</translation>
     </message>
     <message>
         <source>a=x</source>
-        <translation type="unfinished"></translation>
+        <translation>a=x</translation>
     </message>
     <message>
         <source>a~x</source>
-        <translation type="unfinished"></translation>
+        <translation>a~x</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Låsande</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flank</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3839,73 +3863,73 @@ Are you sure ?</source>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>LSW</source>
-        <translation type="unfinished"></translation>
+        <translation>LSW</translation>
     </message>
 </context>
 <context>
     <name>LogicalSwitchesPanel</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>V1</source>
-        <translation type="unfinished"></translation>
+        <translation>V1</translation>
     </message>
     <message>
         <source>V2</source>
-        <translation type="unfinished"></translation>
+        <translation>V2</translation>
     </message>
     <message>
         <source>AND Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>AND-brytare</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Varaktighet</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördröjning</translation>
     </message>
     <message>
         <source>(instant)</source>
-        <translation type="unfinished"></translation>
+        <translation>(direkt)</translation>
     </message>
     <message>
         <source> (infinite)</source>
-        <translation type="unfinished"></translation>
+        <translation> (oändlig)</translation>
     </message>
 </context>
 <context>
     <name>LogsDialog</name>
     <message>
         <source>Plindrake Log Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake loggvisare</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
     </message>
     <message>
         <source>Open LogFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna loggfil</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -3913,39 +3937,39 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Fly sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Flygpass</translation>
     </message>
     <message>
         <source>Save session CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara pass som CSV</translation>
     </message>
     <message>
         <source>Select your log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj din loggfil</translation>
     </message>
     <message>
         <source>Available fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga fält</translation>
     </message>
     <message>
         <source>The selected logfile contains %1 invalid lines out of  %2 total lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valda loggfilen innehåller %1 ogiltiga rader av totalt %2 rader</translation>
     </message>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>pass</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>pass</translation>
     </message>
     <message>
         <source>total duration </source>
-        <translation type="unfinished"></translation>
+        <translation>total varaktighet </translation>
     </message>
     <message>
         <source>duration </source>
-        <translation type="unfinished"></translation>
+        <translation>varaktighet </translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -3955,502 +3979,506 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Error: no GPS data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel: inga GPS-data hittades</translation>
     </message>
     <message>
         <source>The column containing GPS coordinates must be named &quot;GPS&quot;.
 
 The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumnen med GPS-koordinater måste heta "GPS".
+
+Kolumnerna för höjd "GAlt" och för hastighet "GSpd" är valfria</translation>
     </message>
     <message>
         <source>Telemetry logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetriloggar</translation>
     </message>
     <message>
         <source>Time (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tid (hh:mm:ss)</translation>
     </message>
     <message>
         <source> (L1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L1)</translation>
     </message>
     <message>
         <source> (R1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R1)</translation>
     </message>
     <message>
         <source> (L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L2)</translation>
     </message>
     <message>
         <source> (R2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R2)</translation>
     </message>
     <message>
         <source>Cursor A: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Markör A: %1 m</translation>
     </message>
     <message>
         <source>Cursor B: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Markör B: %1 m</translation>
     </message>
     <message>
         <source>Time delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsskillnad: %1</translation>
     </message>
     <message>
         <source>Climb rate: %1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Stigning: %1 m/s</translation>
     </message>
     <message>
         <source>Plot Title Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra diagramrubrik</translation>
     </message>
     <message>
         <source>New plot title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny diagramrubrik:</translation>
     </message>
     <message>
         <source>Axis Label Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra axeletikett</translation>
     </message>
     <message>
         <source>New axis label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny axeletikett:</translation>
     </message>
     <message>
         <source>Graph Name Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra grafnamn</translation>
     </message>
     <message>
         <source>New graph name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt grafnamn:</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Cannot load file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa in filen %1.</translation>
     </message>
     <message>
         <source>No model %1 to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen modell %1 att skriva ut.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen inläst</translation>
     </message>
     <message>
         <source>No radio file to print from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen radiofil att skriva ut från.</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting skrevs ut.</translation>
     </message>
     <message>
         <source>Show this message again at next startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa detta meddelande igen vid nästa start?</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassiskt</translation>
     </message>
     <message>
         <source>The classic plindrake9x icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Det klassiska ikontemat för plindrake9x</translation>
     </message>
     <message>
         <source>Sorvelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvelt</translation>
     </message>
     <message>
         <source>Yellow round honey sweet icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Gult, runt, honungssött ikontema</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monokromt</translation>
     </message>
     <message>
         <source>A monochrome black icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett monokromt svart ikontema</translation>
     </message>
     <message>
         <source>MonoBlue</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoBlue</translation>
     </message>
     <message>
         <source>A monochrome blue icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett monokromt blått ikontema</translation>
     </message>
     <message>
         <source>MonoWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoWhite</translation>
     </message>
     <message>
         <source>A monochrome white icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett monokromt vitt ikontema</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Små</translation>
     </message>
     <message>
         <source>Use small toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd små verktygsfältsikoner</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Use normal size toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd verktygsfältsikoner i normal storlek</translation>
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished"></translation>
+        <translation>Stora</translation>
     </message>
     <message>
         <source>Use big toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd stora verktygsfältsikoner</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished"></translation>
+        <translation>Enorma</translation>
     </message>
     <message>
         <source>Use huge toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd enorma verktygsfältsikoner</translation>
     </message>
     <message>
         <source>Set Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj menyspråk</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemspråk</translation>
     </message>
     <message>
         <source>Use default system language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd systemets standardspråk.</translation>
     </message>
     <message>
         <source>Use %1 language (some translations may not be complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd språket %1 (vissa översättningar kan vara ofullständiga).</translation>
     </message>
     <message>
         <source>Open Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil med modeller och inställningar</translation>
     </message>
     <message>
         <source>Synchronize SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera SD</translation>
     </message>
     <message>
         <source>Read Firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs firmware från radion</translation>
     </message>
     <message>
         <source>Read Models and Settings from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs modeller och inställningar från radion</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Set Icon Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ikontema</translation>
     </message>
     <message>
         <source>Set Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ikonstorlek</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs/skriv</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönster</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2 - Profile: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio: %2 - Profil: %3</translation>
     </message>
     <message>
         <source>Kelvra Home Page: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvras webbplats: &lt;a href='%1'&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The Kelvra Plindrake project was originally forked from &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektet Kelvra Plindrake var ursprungligen en förgrening av &lt;a href='%1'&gt;Gorm&lt;/a&gt;</translation>
     </message>
     <message>
         <source>If you&apos;ve found this program useful, please support by &lt;a href=&apos;%1&apos;&gt;donating&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Om du har haft nytta av programmet, stöd det gärna genom att &lt;a href='%1'&gt;donera&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright The Plindrake developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright Plindrakes utvecklare</translation>
     </message>
     <message>
         <source>About Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Plindrake</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen sparad</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>There are unsaved file changes which you may lose when switching radio types.
 
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns osparade ändringar i filer som kan gå förlorade när radiotypen byts.
+
+Vill du fortsätta?</translation>
     </message>
     <message>
         <source>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2</translation>
     </message>
     <message>
         <source>New Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny radio</translation>
     </message>
     <message>
         <source> - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation> - Kopia</translation>
     </message>
     <message>
         <source>Plindrake :: Open files warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Varning om öppna filer</translation>
     </message>
     <message>
         <source>Please save or close modified file(s) before deleting the active profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara eller stäng ändrade filer innan den aktiva profilen tas bort.</translation>
     </message>
     <message>
         <source>Not possible to remove profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ta bort profilen</translation>
     </message>
     <message>
         <source>The default profile can not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardprofilen kan inte tas bort.</translation>
     </message>
     <message>
         <source>Confirm Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta borttagning av profil</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &quot;%1&quot; radio profile? There is no way to undo this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort radioprofilen "%1"? Åtgärden kan inte ångras!</translation>
     </message>
     <message>
         <source>Models and Settings read</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller och inställningar lästa</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>filer</translation>
     </message>
     <message>
         <source>Read Radio Firmware to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs radiofirmware till fil</translation>
     </message>
     <message>
         <source>This function is not yet implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen är ännu inte implementerad</translation>
     </message>
     <message>
         <source>Save Radio Backup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara radions säkerhetskopia till fil</translation>
     </message>
     <message>
         <source>No local SD structure path configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen lokal sökväg till SD-struktur är konfigurerad!</translation>
     </message>
     <message>
         <source>No Radio or SD card detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen radio eller inget SD-kort hittades!</translation>
     </message>
     <message>
         <source> :: Options</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Alternativ</translation>
     </message>
     <message>
         <source>Local Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal mapp:</translation>
     </message>
     <message>
         <source>Radio Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiomapp:</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to radio folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Båda riktningarna, till radiomappen först</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to local folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Båda riktningarna, till lokala mappen först</translation>
     </message>
     <message>
         <source> %1  Only from local folder to radio folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Endast från lokal mapp till radiomapp</translation>
     </message>
     <message>
         <source> %1  Only from radio folder to local folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Endast från radiomapp till lokal mapp</translation>
     </message>
     <message>
         <source>How to handle overwriting files which already exist in the destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur filer som redan finns i målmappen ska skrivas över.</translation>
     </message>
     <message>
         <source>Copy only if newer and different (compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera bara om nyare och annorlunda (jämför innehåll)</translation>
     </message>
     <message>
         <source>Copy only if newer (do not compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera bara om nyare (jämför inte innehåll)</translation>
     </message>
     <message>
         <source>Copy only if different (ignore file time stamps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera bara om annorlunda (ignorera filernas tidsstämplar)</translation>
     </message>
     <message>
         <source>Always copy (force overwite existing files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera alltid (tvinga överskrivning av befintliga filer)</translation>
     </message>
     <message>
         <source>Any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Valfri storlek</translation>
     </message>
     <message>
         <source>Skip files larger than this size. Enter zero for unlimited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppa över filer större än denna storlek. Ange noll för obegränsat.</translation>
     </message>
     <message>
         <source>Test-run only</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast testkörning</translation>
     </message>
     <message>
         <source>Run as normal but do not actually copy anything. Useful for verifying results before real sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör som vanligt men kopiera ingenting. Användbart för att kontrollera resultatet före en riktig synkronisering.</translation>
     </message>
     <message>
         <source>Sync. Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synk.riktning:</translation>
     </message>
     <message>
         <source>Existing Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befintliga filer:</translation>
     </message>
     <message>
         <source>Max. File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. filstorlek:</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source>Source and destination folders are the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>Käll- och målmapparna är desamma!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Källmappen hittades inte: %1</translation>
     </message>
     <message>
         <source>Destination folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Målmappen hittades inte: %1</translation>
     </message>
     <message>
         <source> :: Error</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Fel</translation>
     </message>
     <message>
         <source> :: Progress</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Förlopp</translation>
     </message>
     <message>
         <source>Unknown server failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt serverfel, försök senare</translation>
     </message>
     <message>
         <source>Not enough flash available on this board for all the selected options</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillräckligt med flashminne på detta kort för alla valda alternativ</translation>
     </message>
     <message>
         <source>Compilation server temporary failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillfälligt fel på kompileringsservern, försök senare</translation>
     </message>
     <message>
         <source>Compilation server too busy, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompileringsservern är för upptagen, försök senare</translation>
     </message>
     <message>
         <source>Compilation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompileringsfel</translation>
     </message>
     <message>
         <source>Invalid firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltig firmware</translation>
     </message>
     <message>
         <source>Invalid board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt kort</translation>
     </message>
     <message>
         <source>Invalid language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt språk</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter uppdateringar</translation>
     </message>
     <message>
         <source>New release available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny version tillgänglig</translation>
     </message>
     <message>
         <source>A new release of Plindrake is available, please check the &lt;a href=&apos;%1&apos;&gt;Kelvra website!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version av Plindrake finns, se &lt;a href='%1'&gt;Kelvras webbplats!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No updates available at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga uppdateringar tillgängliga just nu.</translation>
     </message>
     <message>
         <source>Firmware %1 does not seem to have ever been downloaded.
@@ -4458,7 +4486,11 @@ Version %2 is available.
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1 verkar aldrig ha laddats ner.
+Version %2 är tillgänglig.
+Vill du ladda ner den nu?
+
+Vi rekommenderar att du läser versionsinformationen med knappen nedan för att få veta om ändringar som kan vara viktiga för dig.</translation>
     </message>
     <message>
         <source>A new version of %1 firmware is available:
@@ -4468,7 +4500,13 @@ We recommend you view the release notes using the button below to learn about an
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version av firmware %1 är tillgänglig:
+  - aktuell är %2
+  - nyare är %3
+
+Vill du ladda ner den nu?
+
+Vi rekommenderar att du läser versionsinformationen med knappen nedan för att få veta om ändringar som kan vara viktiga för dig.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -4480,52 +4518,53 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformation</translation>
     </message>
     <message>
         <source>Do you want to download version %1 now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ladda ner version %1 nu?</translation>
     </message>
     <message>
         <source>Ignore this version %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera version %1?</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte söka efter uppdateringar.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message>
         <source>The downloaded file %1 is not a valid firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade filen %1 är inte en giltig firmwareavbild.</translation>
     </message>
     <message>
         <source>The downloaded firmware (%1) is not made for this radio (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade firmwaren (%1) är inte gjord för denna radio (%2).</translation>
     </message>
     <message>
         <source>The downloaded firmware does not fit into the flash memory of this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den nedladdade firmwaren får inte plats i radions flashminne.</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid öppning av filen %1:
+%2.</translation>
     </message>
     <message>
         <source>Do you want to write the firmware to the radio now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du skriva firmwaren till radion nu?</translation>
     </message>
     <message>
         <source>Would you like to launch the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du starta installationsprogrammet?</translation>
     </message>
     <message>
         <source>No download server is set, so updates cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen nedladdningsserver är angiven, så uppdateringar kan inte sökas.</translation>
     </message>
 </context>
 <context>
@@ -4534,46 +4573,46 @@ We recommend you view the release notes using the button below to learn about an
         <source>%n Model(s)</source>
         <comment>As in &quot;Copy 3 Models&quot; or &quot;Cut 1 Model&quot; or &quot;Delete 3 Models&quot; action).</comment>
         <extracomment>Model actions of the selection, e.g. &quot;Copy 2 Model(s)&quot;, &quot;Cut 1 Model(s)&quot;, &quot;Delete 3 Model(s)&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modell</numerusform>
+            <numerusform>%n modeller</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Model(s)</source>
         <comment>As in &quot;Paste 3 Models&quot; or &quot;Insert 1 Model.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modell</numerusform>
+            <numerusform>%n modeller</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Category(ies)</source>
         <comment>As in &quot;Delete 3 Categories&quot; or &quot;Delete 1 Category.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kategori</numerusform>
+            <numerusform>%n kategorier</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting markerat</translation>
     </message>
     <message>
         <source>Rename Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn på kategori</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera modell</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4585,192 +4624,200 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga</translation>
     </message>
     <message>
         <source>Show Category Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa verktygsfältet för kategoriåtgärder</translation>
     </message>
     <message>
         <source>Show Radio Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa verktygsfältet för radioåtgärder</translation>
     </message>
     <message>
         <source>Show Model Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa verktygsfältet för modellåtgärder</translation>
     </message>
     <message>
         <source>free bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>lediga byte</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som</translation>
     </message>
     <message>
         <source>Cannot save %1: its models and settings belong to another radio type (%2) and were not converted. Select a radio profile of that type to save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte spara %1: dess modeller och inställningar tillhör en annan radiotyp (%2) och konverterades inte. Välj en radioprofil av den typen för att spara dem.</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva filen %1.</translation>
     </message>
     <message>
         <source>%1 has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har ändrats.
+Vill du spara dina ändringar?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected radio type (%1) is not compatible with file %3 (from %2), models and settings need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Den valda radiotypen (%1) är inte kompatibel med filen %3 (från %2), modeller och inställningar måste konverteras.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do you wish to continue with the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du fortsätta med konverteringen?</translation>
     </message>
     <message>
         <source>Choose &lt;i&gt;Apply&lt;/i&gt; to convert the file, or &lt;i&gt;Close&lt;/i&gt; to close it without conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj &lt;i&gt;Verkställ&lt;/i&gt; för att konvertera filen eller &lt;i&gt;Stäng&lt;/i&gt; för att stänga den utan konvertering.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The conversion generated some important messages, please review them below.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Konverteringen gav några viktiga meddelanden, granska dem nedan.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plindrake :: Conversion Result for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Konverteringsresultat för %1</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte hitta SD-kortet för Horus-radion!</translation>
     </message>
     <message>
         <source>Models and Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller och inställningar skrivna</translation>
     </message>
     <message>
         <source>Cannot write temporary file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva temporär fil!</translation>
     </message>
     <message>
         <source>Open backup Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna fil med säkerhetskopierade modeller och inställningar</translation>
     </message>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte hitta filen %1!</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid öppning av filen %1:
+%2.</translation>
     </message>
     <message>
         <source>Error reading file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid läsning av filen %1:
+%2.</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny kategori</translation>
     </message>
     <message>
         <source>Category index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriindex utanför intervallet.</translation>
     </message>
     <message>
         <source>Cannot delete the last category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte ta bort den sista kategorin.</translation>
     </message>
     <message>
         <source>This category is not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorin är inte tom!</translation>
     </message>
     <message>
         <source>Cannot insert model, last model in list would be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte infoga modell, den sista modellen i listan skulle tas bort.</translation>
     </message>
     <message>
         <source>Cannot add model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte lägga till modell, ingen ledig modellplats hittades.</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny modell</translation>
     </message>
     <message>
         <source>Cannot duplicate model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte duplicera modell, ingen ledig modellplats hittades.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected model(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta bort %n markerad modell?</numerusform>
+            <numerusform>Ta bort %n markerade modeller?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected category(ies)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta bort %n markerad kategori?</numerusform>
+            <numerusform>Ta bort %n markerade kategorier?</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot paste model, out of available model slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte klistra in modell, inga lediga modellplatser.</translation>
     </message>
     <message>
         <source>You are replacing an existing model, are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du ersätter en befintlig modell, är du säker?</translation>
     </message>
     <message>
         <source>Do you want to overwrite radio general settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du skriva över radions allmänna inställningar?</translation>
     </message>
     <message>
         <source>Editing model %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Redigerar modell %1: </translation>
     </message>
     <message>
         <source>No model %1 in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen modell %1 i denna fil.</translation>
     </message>
     <message>
         <source>Printing is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrift är inte tillgänglig i denna version.</translation>
     </message>
     <message>
         <source>%1 holds no model backup for this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 innehåller ingen säkerhetskopia av modeller för denna radio.</translation>
     </message>
     <message>
         <source>Cannot load %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa in %1:</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:
 %1
 
 Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa värden kan inte lagras för denna radio:
+%1
+
+Spara ändå? Vart och ett skrivs då så som radions kodning anger det (0 för ett värde utan kod).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sparades med dessa värden ändrade:
+%2</translation>
     </message>
     <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 innehåller modeller som utelämnades när filen lästes in: %2.
+Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
 </context>
 <context>
     <name>MixData</name>
     <message>
         <source>MIX</source>
-        <translation type="unfinished"></translation>
+        <translation>MIX</translation>
     </message>
     <message>
         <source> (@%1)</source>
@@ -4781,7 +4828,7 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>MixerDialog</name>
     <message>
         <source>DEST -&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DEST -&gt; %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4793,7 +4840,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>The source for the mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Källan för mixern</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -4841,7 +4888,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>1 Beep</source>
@@ -4873,7 +4920,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördröjning</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -4965,7 +5012,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Heli</source>
@@ -5032,7 +5079,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>N</source>
@@ -5044,7 +5091,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>bytes</source>
@@ -5060,7 +5107,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Globala funktioner</translation>
     </message>
     <message>
         <source>Step</source>
@@ -5144,7 +5191,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5224,7 +5271,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Fördröjning</translation>
     </message>
     <message>
         <source>Receiver</source>
@@ -5300,7 +5347,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>120</source>
@@ -5308,7 +5355,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
@@ -5320,7 +5367,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -5372,7 +5419,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source> missing</source>
@@ -5380,15 +5427,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Låsande</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Flank</translation>
     </message>
     <message>
         <source>instant</source>
@@ -5396,7 +5443,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Varaktighet</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
@@ -5544,11 +5591,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Prec</translation>
     </message>
     <message>
         <source>Blades</source>
@@ -5600,7 +5647,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamn</translation>
     </message>
 </context>
 <context>
@@ -5967,15 +6014,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud. cyk</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateral cyk</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollektiv</translation>
     </message>
     <message>
         <source>Flight modes</source>
@@ -6007,11 +6054,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Prec</translation>
     </message>
     <message>
         <source>Min</source>
@@ -6087,7 +6134,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
@@ -6287,7 +6334,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>filer</translation>
     </message>
     <message>
         <source>Radio and Models settings</source>
@@ -6300,7 +6347,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
@@ -6534,7 +6581,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte hitta SD-kortet för Horus-radion!</translation>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
@@ -6913,7 +6960,7 @@ s</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>s</source>
@@ -6925,7 +6972,7 @@ s</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>°C</source>
@@ -7090,7 +7137,7 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>ON</source>
@@ -7194,7 +7241,8 @@ s</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid öppning av filen %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening file %1 in write mode:
@@ -7220,7 +7268,7 @@ s</source>
     <name>SensorData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
@@ -7264,7 +7312,7 @@ s</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
@@ -7351,7 +7399,7 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AV</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -7615,7 +7663,7 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -7765,7 +7813,7 @@ The default is configured in the chosen Radio Profile.</source>
     <name>Storage</name>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte hitta filen %1!</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -7979,7 +8027,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Volts (V)</source>
@@ -8074,7 +8122,7 @@ Error: %2</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -8193,7 +8241,7 @@ Error: %2</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
@@ -8388,7 +8436,7 @@ Error: %2</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
@@ -8436,7 +8484,7 @@ Error: %2</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
@@ -8729,7 +8777,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Row # 
@@ -8861,7 +8909,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>+= (Sum)</source>
