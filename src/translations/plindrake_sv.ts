@@ -7506,119 +7506,119 @@ r</translation>
     </message>
     <message>
         <source>Reload Radio Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs om radiodata</translation>
     </message>
     <message>
         <source>Reload all radio data without restarting the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs om alla radiodata utan att starta om simulatorn.</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Key Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentmappning</translation>
     </message>
     <message>
         <source>Show keyboard maping reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa referens för tangentmappning.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Joystick Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystickinställningar</translation>
     </message>
     <message>
         <source>Open joystick configuration settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna dialogen för joystickkonfiguration.</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>LCD Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-skärmdump</translation>
     </message>
     <message>
         <source>Save a screenshot of the current simulated LCD screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara en skärmdump av den aktuella simulerade LCD-skärmen.</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Dock In Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Docka i huvudfönstret</translation>
     </message>
     <message>
         <source>Show the radio in the main window or as a separate &quot;floating&quot; window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa radion i huvudfönstret eller som ett separat "flytande" fönster.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyrad</translation>
     </message>
     <message>
         <source>Show or hide the top menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj den översta menyraden.</translation>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Constrain Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Begränsa bredd</translation>
     </message>
     <message>
         <source>Set radio widget width to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge radiowidgeten en fast bredd.</translation>
     </message>
     <message>
         <source>Constrain Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Begränsa höjd</translation>
     </message>
     <message>
         <source>Set radio widget height to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge radiowidgeten en fast höjd.</translation>
     </message>
     <message>
         <source>ERROR: Failed to create simulator interface, possibly missing or bad library.</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL: Kunde inte skapa simulatorgränssnittet, biblioteket saknas eller är felaktigt.</translation>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Radio Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioutgångar</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrisimulator</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Trainer Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainersimulator</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Debug Output</source>
@@ -7626,62 +7626,64 @@ r</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>&lt;b&gt;Simulator Controls:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Simulatorkontroller:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Key/Mouse&lt;/th&gt;&lt;th&gt;Action&lt;/th&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of each table row (keyTemplate).</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Tangent/mus&lt;/th&gt;&lt;th&gt;Åtgärd&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of help text table header.</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Simulator Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatorhjälp</translation>
     </message>
 </context>
 <context>
     <name>SimulatorStartupDialog</name>
     <message>
         <source>Kelvra Simulator - Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra-simulator - Startalternativ</translation>
     </message>
     <message>
         <source>Simulator Startup Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulatorns startalternativ:</translation>
     </message>
     <message>
         <source>Radio Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioprofil:</translation>
     </message>
     <message>
         <source>Existing radio profiles are shown here.&lt;br /&gt;
 Create or edit profiles using the Plindrake application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Befintliga radioprofiler visas här.&lt;br /&gt;
+Skapa eller redigera profiler i programmet Plindrake.</translation>
     </message>
     <message>
         <source>Radio Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiotyp:</translation>
     </message>
     <message>
         <source>Existing radio simulators are shown here.&lt;br /&gt;
 The radio type specified in the selected profile is used by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Befintliga radiosimulatorer visas här.&lt;br /&gt;
+Radiotypen i den valda profilen används som standard.</translation>
     </message>
     <message>
         <source>Data Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datakälla:</translation>
     </message>
     <message>
         <source>Select which of the data sources (File/Folder/SD Card) you would like to start the simulator with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vilken av datakällorna (fil/mapp/SD-kort) du vill starta simulatorn med.</translation>
     </message>
     <message>
         <source>File</source>
@@ -7689,97 +7691,100 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp</translation>
     </message>
     <message>
         <source>SD Path</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-sökväg</translation>
     </message>
     <message>
         <source>Data File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datafil:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use. A new file with a default image will be created if necessary.&lt;br /&gt;
 &lt;b&gt;NOTE&lt;/b&gt;: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbildsfil med radiodata (.bin/.eeprom/.kvr) som ska användas. En ny fil med en standardavbild skapas vid behov.&lt;br /&gt;
+&lt;b&gt;OBS&lt;/b&gt;: befintliga EEPROM-data som är inkompatibla med den valda radiotypen kan skrivas över!</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Select data file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj datafil...</translation>
     </message>
     <message>
         <source>Data Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datamapp:</translation>
     </message>
     <message>
         <source>Directory containing RADIO and MODELS folders to use.&lt;br /&gt;
 New folder(s) with default radio/model will be created here if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog med mapparna RADIO och MODELS som ska användas.&lt;br /&gt;
+Nya mappar med standardradio/-modell skapas här vid behov.</translation>
     </message>
     <message>
         <source>Select data folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj datamapp...</translation>
     </message>
     <message>
         <source>SD Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökväg till SD-avbild:</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use.&lt;br/&gt;
 The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog med SD-kortsavbilden som ska användas.&lt;br/&gt;
+Standard anges i den valda radioprofilen.</translation>
     </message>
     <message>
         <source>Select SD card image folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp för SD-kortsavbild...</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*.*)</translation>
     </message>
     <message>
         <source>Select a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en datafil</translation>
     </message>
     <message>
         <source>Select Data Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj datakatalog</translation>
     </message>
     <message>
         <source>Select SD Card Image Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp för SD-kortsavbild</translation>
     </message>
 </context>
 <context>
     <name>SimulatorWidget</name>
     <message>
         <source>Plindrake Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake-simulator</translation>
     </message>
     <message>
         <source>Radio Simulator (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiosimulator (%1)</translation>
     </message>
     <message>
         <source>Simulator Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid start av simulatorn</translation>
     </message>
     <message>
         <source>Invalid startup data provided. Plese specify a proper file/path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltiga startdata angivna. Ange en korrekt fil/sökväg.</translation>
     </message>
     <message>
         <source>Could not determine startup data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte avgöra startdatakällan.</translation>
     </message>
     <message>
         <source>Could not load data, possibly wrong format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte läsa in data, fel format kanske.</translation>
     </message>
     <message>
         <source>Data Load Error</source>
@@ -7787,23 +7792,23 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>Error saving data: could not get data from simulator interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sparning av data: kunde inte hämta data från simulatorgränssnittet.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while attempting to save radio data to file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett oväntat fel uppstod vid försök att spara radiodata till filen '%1'.</translation>
     </message>
     <message>
         <source>Data Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid sparning av data</translation>
     </message>
     <message>
         <source> - Flight Mode %1 (#%2)</source>
-        <translation type="unfinished"></translation>
+        <translation> - Flygläge %1 (#%2)</translation>
     </message>
     <message>
         <source>Radio firmware error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel i radiofirmware: %1</translation>
     </message>
 </context>
 <context>
@@ -7821,14 +7826,14 @@ The default is configured in the chosen Radio Profile.</source>
     <name>SplashLibraryDialog</name>
     <message>
         <source>Splash Library - page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbildsbibliotek - sida %1 av %2</translation>
     </message>
 </context>
 <context>
     <name>StandardPage</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
 </context>
 <context>
@@ -7843,35 +7848,36 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte en radiodatafil i något känt format</translation>
     </message>
     <message>
         <source>Cannot load %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa in %1:
+%2</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva %1</translation>
     </message>
     <message>
         <source>Cannot write %1: the name has no known suffix (.bin, .hex, .kvr) and is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva %1: namnet har ingen känd filändelse (.bin, .hex, .kvr) och är ingen mapp</translation>
     </message>
 </context>
 <context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigerare för stilmall</translation>
     </message>
     <message>
         <source>This feature does not validate your changes and assumes you are familiar with CSS syntax for QT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen validerar inte dina ändringar och förutsätter att du kan CSS-syntaxen för QT.</translation>
     </message>
     <message>
         <source>&amp;Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Återställ till standard</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -7884,134 +7890,137 @@ The default is configured in the chosen Radio Profile.</source>
     <message>
         <source>Cannot retrieve style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte hämta stilen %1
+Fel: %2</translation>
     </message>
     <message>
         <source>Cannot retrieve default style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte hämta standardstilen %1
+Fel: %2</translation>
     </message>
     <message>
         <source>Cannot update custom style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte uppdatera den anpassade stilen %1
+Fel: %2</translation>
     </message>
 </context>
 <context>
     <name>Stylesheet</name>
     <message>
         <source>Style sheet data read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilmallsdata lästa från '%1'</translation>
     </message>
     <message>
         <source>Style sheet data unable to be read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilmallsdata kunde inte läsas från '%1'</translation>
     </message>
     <message>
         <source>Cannot create folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skapa mappen '%1'</translation>
     </message>
     <message>
         <source>Cannot open file for writing &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte öppna filen för skrivning '%1': Fel: %2</translation>
     </message>
     <message>
         <source>Style sheet written to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilmallen skriven till '%1'</translation>
     </message>
     <message>
         <source>Cannot write to file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva till filen '%1': Fel: %2</translation>
     </message>
     <message>
         <source>Cannot flush buffer for file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte tömma bufferten för filen '%1': Fel: %2</translation>
     </message>
     <message>
         <source>Custom style sheet deleted: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassad stilmall borttagen: '%1'</translation>
     </message>
     <message>
         <source>Unable to delete custom style sheet: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte ta bort den anpassade stilmallen: '%1'</translation>
     </message>
 </context>
 <context>
     <name>SyncProcess</name>
     <message>
         <source>New: &lt;b&gt;%1&lt;/b&gt;; Updated: &lt;b&gt;%2&lt;/b&gt;; Skipped: &lt;b&gt;%3&lt;/b&gt;; Errors: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya: &lt;b&gt;%1&lt;/b&gt;; Uppdaterade: &lt;b&gt;%2&lt;/b&gt;; Överhoppade: &lt;b&gt;%3&lt;/b&gt;; Fel: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</translation>
     </message>
     <message>
         <source>[TEST RUN] </source>
-        <translation type="unfinished"></translation>
+        <translation>[TESTKÖRNING] </translation>
     </message>
     <message>
         <source>Gathering file information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlar filinformation...</translation>
     </message>
     <message>
         <source>Synchronization failed, nothing found to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen misslyckades, inget att kopiera hittades.</translation>
     </message>
     <message>
         <source>Synchronization finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen klar. </translation>
     </message>
     <message>
         <source>Synchronizing %1 -&amp;gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserar %1 -&amp;gt; %2: %3</translation>
     </message>
     <message>
         <source>Starting synchronization: %1 -&amp;gt; %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar synkronisering: %1 -&amp;gt; %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Too many errors, giving up.&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;För många fel, ger upp.&lt;b&gt;</translation>
     </message>
     <message>
         <source>Finished synchronizing %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen klar %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</translation>
     </message>
     <message>
         <source>Creating directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar katalog: %1</translation>
     </message>
     <message>
         <source>Could not create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte skapa katalog: %1</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte öppna källfilen '%1': %2</translation>
     </message>
     <message>
         <source>Could not open destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte öppna målfilen '%1': %2</translation>
     </message>
     <message>
         <source>Replacing destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätter målfil: %1</translation>
     </message>
     <message>
         <source>Creating destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar målfil: %1</translation>
     </message>
     <message>
         <source>Copy failed: &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieringen misslyckades: '%1' till '%2': %3</translation>
     </message>
     <message>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte ta bort målfilen '%1': %2</translation>
     </message>
 </context>
 <context>
     <name>TailPage</name>
     <message>
         <source>Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidoroderkanal:</translation>
     </message>
     <message>
         <source>Elevator Channel:</source>
@@ -8019,33 +8028,33 @@ Error: %2</source>
     </message>
     <message>
         <source>Only one channel still available!&lt;br&gt;You probably should configure your model without using the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bara en kanal är fortfarande ledig!&lt;br&gt;Du bör förmodligen konfigurera modellen utan guiden.</translation>
     </message>
 </context>
 <context>
     <name>TailSelectionPage</name>
     <message>
         <source>Tail Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stjärttyp:</translation>
     </message>
     <message>
         <source>Elevator and Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjd- och sidoroder</translation>
     </message>
     <message>
         <source>Only Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bara höjdroder</translation>
     </message>
     <message>
         <source>V-tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V-stjärt</translation>
     </message>
 </context>
 <context>
     <name>TelemetryAnalog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Område</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -8053,43 +8062,43 @@ Error: %2</source>
     </message>
     <message>
         <source>Volts (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volt (V)</translation>
     </message>
     <message>
         <source>Amps (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere (A)</translation>
     </message>
     <message>
         <source>Speed (m/s or ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet (m/s eller ft/s)</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rå (-)</translation>
     </message>
     <message>
         <source>Speed (km/h or miles/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighet (km/h eller miles/h)</translation>
     </message>
     <message>
         <source>Meters (m or ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter (m eller ft)</translation>
     </message>
     <message>
         <source>Temp (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp (°)</translation>
     </message>
     <message>
         <source>Fuel (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bränsle (%)</translation>
     </message>
     <message>
         <source>mAmps (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliampere (mA)</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maxvärde</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -8097,11 +8106,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Larm 1    </translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Larm 2</translation>
     </message>
     <message>
         <source>----</source>
@@ -8124,7 +8133,7 @@ Error: %2</source>
     <name>TelemetryCustomScreen</name>
     <message>
         <source>Custom Screen Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ av anpassad skärm</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8136,7 +8145,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mätare</translation>
     </message>
     <message>
         <source>Max</source>
@@ -8163,7 +8172,7 @@ Error: %2</source>
     <name>TelemetryPanel</name>
     <message>
         <source>Telemetry screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetriskärm %1</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -8171,7 +8180,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>----</source>
@@ -8191,15 +8200,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Larm 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Larm 2</translation>
     </message>
     <message>
         <source>Disable telemetry audio warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivera ljudvarningar för telemetri</translation>
     </message>
     <message>
         <source>A1</source>
@@ -8219,27 +8228,27 @@ Error: %2</source>
     </message>
     <message>
         <source>Vario limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Variogränser</translation>
     </message>
     <message>
         <source>Sink Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max sjunk</translation>
     </message>
     <message>
         <source>Sink Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min sjunk</translation>
     </message>
     <message>
         <source>Climb Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min stig</translation>
     </message>
     <message>
         <source>Climb Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max stig</translation>
     </message>
     <message>
         <source>Center Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyst i mitten</translation>
     </message>
     <message>
         <source>Top Bar</source>
@@ -8259,7 +8268,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Serial Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriellt protokoll</translation>
     </message>
     <message>
         <source>None</source>
@@ -8271,11 +8280,11 @@ Error: %2</source>
     </message>
     <message>
         <source>FAS Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS-offset</translation>
     </message>
     <message>
         <source> A</source>
-        <translation type="unfinished"></translation>
+        <translation> A</translation>
     </message>
     <message>
         <source>mAh count</source>
@@ -8283,7 +8292,7 @@ Error: %2</source>
     </message>
     <message>
         <source> mAh</source>
-        <translation type="unfinished"></translation>
+        <translation> mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
@@ -8291,7 +8300,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Volt source</source>
-        <translation type="unfinished"></translation>
+        <translation>Spänningskälla</translation>
     </message>
     <message>
         <source>Current source</source>
@@ -8303,11 +8312,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorer</translation>
     </message>
     <message>
         <source>Disable multi sensor handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivera hantering av flera sensorer</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
@@ -8323,11 +8332,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Low Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Låglarm</translation>
     </message>
     <message>
         <source>Critical Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiskt larm</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
@@ -8335,7 +8344,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High (stöds inte)</translation>
     </message>
     <message>
         <source>Alti</source>
@@ -8366,7 +8375,7 @@ Error: %2</source>
     <name>TelemetrySensorPanel</name>
     <message>
         <source>-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Lowest</source>
@@ -8422,7 +8431,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Totalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Summera</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -8438,23 +8447,23 @@ Error: %2</source>
     </message>
     <message>
         <source>Cells Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellsensor :</translation>
     </message>
     <message>
         <source>GPS Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-sensor :</translation>
     </message>
     <message>
         <source>Alt. Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höjdsensor :</translation>
     </message>
     <message>
         <source>Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor :</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rå (-)</translation>
     </message>
     <message>
         <source>V</source>
@@ -8470,7 +8479,7 @@ Error: %2</source>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>m/s</source>
@@ -8478,7 +8487,7 @@ Error: %2</source>
     </message>
     <message>
         <source>ft/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8502,7 +8511,7 @@ Error: %2</source>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>%</source>
@@ -8522,11 +8531,11 @@ Error: %2</source>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>g</source>
@@ -8542,15 +8551,15 @@ Error: %2</source>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>US fl.Oz.</source>
-        <translation type="unfinished"></translation>
+        <translation>US fl.Oz.</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Precision</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -8566,11 +8575,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikator</translation>
     </message>
     <message>
         <source>Auto Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk offset</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -8586,38 +8595,38 @@ Error: %2</source>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggar</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySimulator</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggfil</translation>
     </message>
     <message>
         <source>LOG Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>LOG-filer (*.csv)</translation>
     </message>
     <message>
         <source>ERROR - invalid file</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL - ogiltig fil</translation>
     </message>
     <message>
         <source>RxBt</source>
-        <translation type="unfinished"></translation>
+        <translation>RxBt</translation>
     </message>
     <message>
         <source>V / ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>V / kvot</translation>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -8641,15 +8650,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Tmp1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp1</translation>
     </message>
     <message>
         <source>Tmp2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp2</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Fuel</source>
@@ -8657,11 +8666,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Bränslemängd</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>VSpd</source>
@@ -8677,15 +8686,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>VFAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VFAS</translation>
     </message>
     <message>
         <source>Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Volt</translation>
     </message>
     <message>
         <source>Curr</source>
@@ -8693,15 +8702,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampere</translation>
     </message>
     <message>
         <source>Cels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cels</translation>
     </message>
     <message>
         <source>ASpd</source>
-        <translation type="unfinished"></translation>
+        <translation>ASpd</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8709,28 +8718,29 @@ Error: %2</source>
     </message>
     <message>
         <source>GAlt</source>
-        <translation type="unfinished"></translation>
+        <translation>GAlt</translation>
     </message>
     <message>
         <source>GSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>GSpd</translation>
     </message>
     <message>
         <source>Hdg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grader</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>dd-MM-yyyy
 hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy
+hh:mm:ss</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -8739,7 +8749,8 @@ hh:mm:ss</source>
     <message>
         <source>Lat,Lon
 (dec.deg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat,Lon
+(dec.grad.)</translation>
     </message>
     <message>
         <source>AccX</source>
@@ -8755,7 +8766,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrisimulator</translation>
     </message>
     <message>
         <source>Simulate</source>
@@ -8763,39 +8774,39 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
-        <translation type="unfinished"></translation>
+        <translation>När aktiverad skickas alla icke-tomma värden som simulerade telemetridata.</translation>
     </message>
     <message>
         <source>Replay SD Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp SD-loggfil</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in</translation>
     </message>
     <message>
         <source>No Log File Currently Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen loggfil inläst</translation>
     </message>
     <message>
         <source>Replay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningstakt</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>&lt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;|</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>|&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&gt;</translation>
     </message>
     <message>
         <source>X</source>
@@ -8804,7 +8815,8 @@ hh:mm:ss</source>
     <message>
         <source>Row # 
 Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad nr 
+Tidsstämpel</translation>
     </message>
 </context>
 <context>
@@ -8819,7 +8831,7 @@ Timestamp</source>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Gaskanal:</translation>
     </message>
 </context>
 <context>
@@ -8830,14 +8842,14 @@ Timestamp</source>
     </message>
     <message>
         <source>Minute Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Minututrop</translation>
     </message>
 </context>
 <context>
     <name>TimerData</name>
     <message>
         <source>TMR</source>
-        <translation type="unfinished"></translation>
+        <translation>TMR</translation>
     </message>
     <message>
         <source>Timer %1</source>
@@ -8849,11 +8861,12 @@ Timestamp</source>
     <message>
         <source>Use mouse scroll or UP/DOWN arrow keys to change time in small steps.
 CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd mushjulet eller piltangenterna UPP/NER för att ändra tiden i små steg.
+CTRL + hjul eller PAGE UP/DOWN för att ändra tiden i större steg.</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
@@ -8884,15 +8897,15 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Not persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte beständig</translation>
     </message>
     <message>
         <source>Persistent (flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beständig (flygning)</translation>
     </message>
     <message>
         <source>Persistent (manual reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beständig (manuell återställning)</translation>
     </message>
 </context>
 <context>
@@ -8935,41 +8948,41 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>+= (Sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>+= (Summa)</translation>
     </message>
     <message>
         <source>:= (Replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>:= (Ersätt)</translation>
     </message>
     <message>
         <source>chn1</source>
-        <translation type="unfinished"></translation>
+        <translation>chn1</translation>
     </message>
     <message>
         <source>chn2</source>
-        <translation type="unfinished"></translation>
+        <translation>chn2</translation>
     </message>
     <message>
         <source>chn3</source>
-        <translation type="unfinished"></translation>
+        <translation>chn3</translation>
     </message>
     <message>
         <source>chn4</source>
-        <translation type="unfinished"></translation>
+        <translation>chn4</translation>
     </message>
 </context>
 <context>
     <name>TrainerSimulator</name>
     <message>
         <source>Trainer simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainersimulator</translation>
     </message>
 </context>
 <context>
     <name>TransferForms</name>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs in...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8977,14 +8990,14 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Write to TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv till sändaren</translation>
     </message>
 </context>
 <context>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8992,7 +9005,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Models</source>
@@ -9000,79 +9013,79 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell %1</translation>
     </message>
 </context>
 <context>
     <name>VTailPage</name>
     <message>
         <source>First Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Första stjärtkanal:</translation>
     </message>
     <message>
         <source>Second Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Andra stjärtkanal:</translation>
     </message>
 </context>
 <context>
     <name>VirtualJoystickWidget</name>
     <message>
         <source>Hld X</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll X</translation>
     </message>
     <message>
         <source>Hold Horizontal stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll spakens horisontella läge.</translation>
     </message>
     <message>
         <source>Hld Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll Y</translation>
     </message>
     <message>
         <source>Hold Vertical stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll spakens vertikala läge.</translation>
     </message>
     <message>
         <source>Fix X</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås X</translation>
     </message>
     <message>
         <source>Prevent Horizontal movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhindra horisontell rörelse av spaken.</translation>
     </message>
     <message>
         <source>Fix Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås Y</translation>
     </message>
     <message>
         <source>Prevent Vertical movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhindra vertikal rörelse av spaken.</translation>
     </message>
 </context>
 <context>
     <name>WingtypeSelectionPage</name>
     <message>
         <source>Standard Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardvinge</translation>
     </message>
     <message>
         <source>Flying Wing / Deltawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flygande vinge / deltavinge</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellguide</translation>
     </message>
     <message>
         <source>Model Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltyp</translation>
     </message>
     <message>
         <source>Enter model name and model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange modellnamn och modelltyp.</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -9080,47 +9093,47 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har din modell en motor?</translation>
     </message>
     <message>
         <source>Wing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vingtyp</translation>
     </message>
     <message>
         <source>Is your model a flying wing/deltawing or has it a standard wing configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är din modell en flygande vinge/deltavinge eller har den en standardvinge?</translation>
     </message>
     <message>
         <source>Ailerons</source>
-        <translation type="unfinished"></translation>
+        <translation>Skevroder</translation>
     </message>
     <message>
         <source>Has your model got ailerons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har din modell skevroder?</translation>
     </message>
     <message>
         <source>Flaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaffar</translation>
     </message>
     <message>
         <source>Has your model got flaps?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har din modell klaffar?</translation>
     </message>
     <message>
         <source>Airbrakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftbromsar</translation>
     </message>
     <message>
         <source>Has your model got airbrakes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har din modell luftbromsar?</translation>
     </message>
     <message>
         <source>Flying-wing / Delta-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Flygande vinge / deltavinge</translation>
     </message>
     <message>
         <source>Select the elevons channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj elevonkanalerna</translation>
     </message>
     <message>
         <source>Rudder</source>
@@ -9128,55 +9141,55 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Does your model have a rudder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har din modell sidoroder?</translation>
     </message>
     <message>
         <source>Tail Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Stjärttyp</translation>
     </message>
     <message>
         <source>Select which type of tail your model is equiped with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vilken typ av stjärt din modell har.</translation>
     </message>
     <message>
         <source>Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stjärt</translation>
     </message>
     <message>
         <source>Select channels for tail control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj kanaler för stjärtstyrning.</translation>
     </message>
     <message>
         <source>V-Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>V-stjärt</translation>
     </message>
     <message>
         <source>Select elevator channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj höjdroderkanal.</translation>
     </message>
     <message>
         <source>Cyclic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklisk</translation>
     </message>
     <message>
         <source>Which type of swash control is installed in your helicopter?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilken typ av swashstyrning finns i din helikopter?</translation>
     </message>
     <message>
         <source>Tail Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Stjärtgyro</translation>
     </message>
     <message>
         <source>Has your helicopter got an adjustable gyro for the tail?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har din helikopter ett justerbart gyro för stjärten?</translation>
     </message>
     <message>
         <source>Rotor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotortyp</translation>
     </message>
     <message>
         <source>Has your helicopter got a flybar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Har din helikopter en paddelstång?</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9184,7 +9197,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj kontrollerna för din helikopter</translation>
     </message>
     <message>
         <source>Multirotor</source>
@@ -9192,83 +9205,83 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj styrkanalerna för din multirotor</translation>
     </message>
     <message>
         <source>Model Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellalternativ</translation>
     </message>
     <message>
         <source>Select additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ytterligare alternativ</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringar</translation>
     </message>
     <message>
         <source>Manually check the direction of each control surface and reverse any channels that make controls move in the wrong direction. Remove the propeller/propellers before you try to control your model for the first time.&lt;br&gt;Please note that continuing removes all old model settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera manuellt riktningen på varje roderyta och reversera de kanaler som får roder att röra sig åt fel håll. Ta bort propellern/propellrarna innan du försöker styra modellen första gången.&lt;br&gt;Observera att om du fortsätter tas alla gamla modellinställningar bort!</translation>
     </message>
     <message>
         <source>Enter a name for your model and select model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett namn för din modell och välj modelltyp.</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your ESC or throttle servo.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj den mottagarkanal som är ansluten till din fartreglerare eller gasservo.&lt;br&gt;&lt;br&gt;Gas - Spektrum: CH1, Futaba: CH3</translation>
     </message>
     <message>
         <source>Most aircraft have a main wing and a tail with control surfaces. Flying wings and delta winged aircraft only have a single wing. The main control surface on a standard wing controls the roll of the aircraft. This surface is called an aileron.&lt;br&gt;The control surface of a delta wing controls both roll and pitch. This surface is called an elevon. </source>
-        <translation type="unfinished"></translation>
+        <translation>De flesta flygplan har en huvudvinge och en stjärt med roderytor. Flygande vingar och deltavingar har bara en vinge. Huvudroderytan på en standardvinge styr flygplanets roll. Denna yta kallas skevroder.&lt;br&gt;Roderytan på en deltavinge styr både roll och tipp. Denna yta kallas elevon. </translation>
     </message>
     <message>
         <source>Models use one or two channels to control the ailerons.&lt;br&gt;A so called Y-cable can be used to connect a single receiver channel to two separate aileron servos. If your servos are connected by a Y-cable you should select the single-servo option.&lt;br&gt;&lt;br&gt;Aileron - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller använder en eller två kanaler för att styra skevrodren.&lt;br&gt;En så kallad Y-kabel kan användas för att ansluta en mottagarkanal till två separata skevroderservon. Om dina servon är anslutna med en Y-kabel ska du välja alternativet med ett servo.&lt;br&gt;&lt;br&gt;Skevroder - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>This wizard assumes that your flaps are controlled by a switch. If your flaps are controlled by a potentiometer you can change that manually later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiden förutsätter att dina klaffar styrs av en brytare. Om dina klaffar styrs av en potentiometer kan du ändra det manuellt senare.</translation>
     </message>
     <message>
         <source>Air brakes are used to reduce the speed of advanced sail planes.&lt;br&gt;They are very uncommon on other types of planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftbromsar används för att minska farten på avancerade segelflygplan.&lt;br&gt;De är mycket ovanliga på andra typer av flygplan.</translation>
     </message>
     <message>
         <source>Models use two channels to control the elevons.&lt;br&gt;Select these two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller använder två kanaler för att styra elevonerna.&lt;br&gt;Välj dessa två kanaler</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your rudder.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj den mottagarkanal som är ansluten till ditt sidoroder.&lt;br&gt;&lt;br&gt;Sidoroder - Spektrum: CH4, Futaba: CH4</translation>
     </message>
     <message>
         <source>Select the tail type of your plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj stjärttyp för ditt flygplan.</translation>
     </message>
     <message>
         <source>Select the Rudder and Elevator channels.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj sidoroder- och höjdroderkanalerna.&lt;br&gt;&lt;br&gt;Sidoroder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Höjdroder - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>Select the Elevator channel.&lt;br&gt;&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj höjdroderkanalen.&lt;br&gt;&lt;br&gt;Höjdroder - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>TBD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ej klart.</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3&lt;br&gt;Yaw - Spektrum: CH4, Futaba: CH4&lt;br&gt;Pitch - Spektrum: CH3, Futaba: CH2&lt;br&gt;Roll - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj styrkanalerna för din multirotor.&lt;br&gt;&lt;br&gt;Gas - Spektrum: CH1, Futaba: CH3&lt;br&gt;Gir - Spektrum: CH4, Futaba: CH4&lt;br&gt;Tipp - Spektrum: CH3, Futaba: CH2&lt;br&gt;Roll - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>There is no help available for the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen hjälp för den aktuella sidan.</translation>
     </message>
     <message>
         <source>Model Wizard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp för modellguiden</translation>
     </message>
 </context>
 <context>
@@ -9279,7 +9292,7 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Multicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Multikopter</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9287,222 +9300,229 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modellnamn: </translation>
     </message>
     <message>
         <source>Model Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltyp: </translation>
     </message>
     <message>
         <source>Options: </source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ: </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1: </translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>The archive is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet är inte öppet</translation>
     </message>
     <message>
         <source>The archive holds no entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet innehåller ingen post %1</translation>
     </message>
     <message>
         <source>Entry %1 declares %2 bytes, at most %3 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Posten %1 anger %2 byte, högst %3 tillåts</translation>
     </message>
     <message>
         <source>Entry %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Posten %1 är skadad</translation>
     </message>
     <message>
         <source>The archive is not being written</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet skrivs inte</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Slut på minne</translation>
     </message>
     <message>
         <source>Cannot read the archive back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa tillbaka arkivet</translation>
     </message>
 </context>
 <context>
     <name>burnConfigDialog</name>
     <message>
         <source>DFU-UTIL Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>DFU-UTIL-konfiguration</translation>
     </message>
     <message>
         <source>SAM-BA Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>SAM-BA-konfiguration</translation>
     </message>
     <message>
         <source>AVRDUDE Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>AVRDUDE-konfiguration</translation>
     </message>
     <message>
         <source>Programmer Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmerarkonfiguration</translation>
     </message>
     <message>
         <source>AVRDUDE Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats för AVRDUDE</translation>
     </message>
     <message>
         <source>Location of AVRDUDE executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats för AVRDUDE-programfilen</translation>
     </message>
     <message>
         <source>The location of the AVRDUDE executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platsen för AVRDUDE-programfilen.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra...</translation>
     </message>
     <message>
         <source>Use this button to browse and look for the AVRDUDE executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd knappen för att bläddra efter AVRDUDE-programfilen.</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmerare</translation>
     </message>
     <message>
         <source>Programmer used for communicating with the controller.
 Please consult the programmer&apos;s documentation and the AVRDUDE documentation to select the appropriate programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmerare som används för att kommunicera med styrenheten.
+Se programmerarens och AVRDUDE:s dokumentation för att välja lämplig programmerare.</translation>
     </message>
     <message>
         <source>List Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista tillgängliga</translation>
     </message>
     <message>
         <source>List all available programmers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista alla tillgängliga programmerare.</translation>
     </message>
     <message>
         <source>CPU of your TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Sändarens processor</translation>
     </message>
     <message>
         <source>CPU present on your 9x radio
 Should be m64 for stock radios
 m2560 for v4.1 boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Processor i din 9x-radio
+Ska vara m64 för originalradio
+m2560 för v4.1-kort</translation>
     </message>
     <message>
         <source>MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Communication port to the programmer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsport till programmeraren.
+</translation>
     </message>
     <message>
         <source>Extra Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra argument</translation>
     </message>
     <message>
         <source>Extra arguments that will be passed to AVRDUDE on every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra argument som skickas till AVRDUDE vid varje anrop</translation>
     </message>
     <message>
         <source>Extra arguments used in AVRDUDE.
 This can be used for providing extra information to AVRDUDE.
 
 Please only use this if you know what you are doing.  There are no error checks and you could cripple your controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra argument som används i AVRDUDE.
+Kan användas för att ge AVRDUDE extra information.
+
+Använd detta bara om du vet vad du gör. Det finns ingen felkontroll och du kan göra din styrenhet obrukbar.</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa hjälp</translation>
     </message>
     <message>
         <source>Show AVRDUDE help</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa hjälp för AVRDUDE</translation>
     </message>
     <message>
         <source>SAM-BA Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats för SAM-BA</translation>
     </message>
     <message>
         <source>Location of sam-ba executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats för sam-ba-programfilen</translation>
     </message>
     <message>
         <source>ARM MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM MCU</translation>
     </message>
     <message>
         <source>sam-ba serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>seriell port för sam-ba</translation>
     </message>
     <message>
         <source>DFU-Util Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats för DFU-Util</translation>
     </message>
     <message>
         <source>Alternate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ enhet</translation>
     </message>
     <message>
         <source>Use advanced controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd avancerade kontroller</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj plats</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista tillgängliga programmerare</translation>
     </message>
     <message>
         <source>Avrdude help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp för avrdude</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;VARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalt väljs processortypen automatiskt efter den valda firmwaren.&lt;br&gt;Om du ändrar processortypen kan det resulterande EEPROM bli inkonsekvent.</translation>
     </message>
 </context>
 <context>
     <name>downloadDialog</name>
     <message>
         <source>Downloading: </source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ner: </translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte spara filen %1: %2.</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>servern svarade %1 %2</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningen misslyckades: %1.</translation>
     </message>
 </context>
 <context>
     <name>joystickDialog</name>
     <message>
         <source>Configure Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera joystick</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9510,7 +9530,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruktioner</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9518,7 +9538,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9526,19 +9546,19 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tilldelad</translation>
     </message>
     <message>
         <source> Stick</source>
-        <translation type="unfinished"></translation>
+        <translation> spak</translation>
     </message>
     <message>
         <source>Knob/Slider %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vred/reglage %1</translation>
     </message>
     <message>
         <source>No joysticks found</source>
@@ -9547,36 +9567,42 @@ Please only use this if you know what you are doing.  There are no error checks 
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på Start för att starta kalibreringen av spakarnas område.
+Du kan ändra kanaltilldelning eller invertering när som helst.</translation>
     </message>
     <message>
         <source>Move sticks and pots in every direction making full movement
 Press Next when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rör spakar och potentiometrar i alla riktningar med fullt utslag
+Tryck på Nästa när du är klar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
     </message>
     <message>
         <source>Place sticks and pots in middle position.
 Press Next when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Placera spakar och potentiometrar i mittläge.
+Tryck på Nästa när du är klar</translation>
     </message>
     <message>
         <source>Map joystick channels to controls using comboboxes.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa joystickkanaler till kontroller med listrutorna.
+Tryck på Nästa när du är klar.</translation>
     </message>
     <message>
         <source>Check inversion checkbox to if necessary to reverse direction.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera kryssrutan för invertering vid behov för att vända riktningen.
+Tryck på Nästa när du är klar.</translation>
     </message>
     <message>
         <source>Press OK to save configuration
 Press Cancel to abort joystick calibration without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på OK för att spara konfigurationen
+Tryck på Avbryt för att avbryta joystickkalibreringen utan att spara.</translation>
     </message>
 </context>
 </TS>
