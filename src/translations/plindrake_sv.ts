@@ -807,7 +807,7 @@ Mode 4:
     </message>
     <message>
         <source>Func</source>
-        <translation>Func</translation>
+        <translation>Funk</translation>
     </message>
     <message>
         <source>Curve</source>
@@ -2713,7 +2713,7 @@ De gäller för alla modeller i samma EEPROM.</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Inställningar</translation>
+        <translation>Grundinställningar</translation>
     </message>
     <message>
         <source>Global Functions</source>
@@ -5012,7 +5012,7 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation>Inställningar</translation>
+        <translation>Grundinställningar</translation>
     </message>
     <message>
         <source>Heli</source>
@@ -7157,11 +7157,11 @@ r</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>AV</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation>PÅ</translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>THs</source>
