@@ -5797,7 +5797,7 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>Open Drain</source>
-        <translation>Öppen kollektor</translation>
+        <translation>Öppen drain</translation>
     </message>
     <message>
         <source>Push Pull</source>
@@ -6557,7 +6557,7 @@ Vill du importera dem?</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation>kontroll är</translation>
+        <translation>kontrollera</translation>
     </message>
     <message>
         <source>Seq</source>
@@ -7687,7 +7687,7 @@ Radiotypen i den valda profilen används som standard.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Arkiv</translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Folder</source>
