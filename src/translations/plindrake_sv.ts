@@ -3189,7 +3189,7 @@ Mode 4:
     </message>
     <message>
         <source>Backlight  Auto OFF after</source>
-        <translation>Bakgrundsbelysning AV efter</translation>
+        <translation>Bakgrundsbelysning auto-AV efter</translation>
     </message>
     <message>
         <source>Backlight flash on alarm</source>
