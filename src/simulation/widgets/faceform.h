@@ -105,30 +105,29 @@ class FaceForm
 
 #define FACE_MOUSE QT_TRANSLATE_NOOP("SimulatedUIWidget", "<img src='qrc:/images/simulator/icons/svg/mouse.svg' width=20 height=18 />")
 #define FACE_CLICK QT_TRANSLATE_NOOP("SimulatedUIWidget", "<img src='qrc:/images/simulator/icons/svg/arrow_click.svg' width=18 height=18 />")
-#define FACE_TR(text) QT_TRANSLATE_NOOP("SimulatedUIWidget", text)
 #define FACE_COUNT(array) int(sizeof(array) / sizeof(array[0]))
 
 // Pieces shared by the faces' help texts.
-#define FT_UP FACE_TR("<font size=+3>&uarr;</font>")
-#define FT_DOWN FACE_TR("<font size=+3>&darr;</font>")
-#define FT_LEFT FACE_TR("<font size=+3>&larr;</font>")
-#define FT_RIGHT FACE_TR("<font size=+3>&rarr;</font>")
-#define FT_PLUS FACE_TR("<font size=+3>+</font>")
-#define FT_MINUS FACE_TR("<font size=+3>-</font>")
-#define FT_WHEEL_UP FACE_TR("<font size=+3>&#x21d1;</font>")
-#define FT_WHEEL_DOWN FACE_TR("<font size=+3>&#x21d3;</font>")
-#define FT_ENCODER FACE_TR("<font size=+3>&#x2686;</font>")
-#define FT_CCW FACE_TR("<font size=+3>&#x21b6;</font>")
-#define FT_CW FACE_TR("<font size=+3>&#x21b7;</font>")
-#define FT_PLUS_KEY FACE_TR("<pre>[ <font size=+2>+</font> ]</pre>")
-#define FT_MINUS_KEY FACE_TR("<pre>[ <font size=+2>-</font> ]</pre>")
-#define FT_EXIT_KEYS FACE_TR("DEL"), "|", FACE_TR("BKSP"), "|", FACE_TR("ESC")
-#define FT_ENTER_CLICK FACE_TR("ENTER"), "|", FACE_MOUSE, FACE_CLICK
+#define FT_UP QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&uarr;</font>")
+#define FT_DOWN QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&darr;</font>")
+#define FT_LEFT QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&larr;</font>")
+#define FT_RIGHT QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&rarr;</font>")
+#define FT_PLUS QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>+</font>")
+#define FT_MINUS QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>-</font>")
+#define FT_WHEEL_UP QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&#x21d1;</font>")
+#define FT_WHEEL_DOWN QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&#x21d3;</font>")
+#define FT_ENCODER QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&#x2686;</font>")
+#define FT_CCW QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&#x21b6;</font>")
+#define FT_CW QT_TRANSLATE_NOOP("SimulatedUIWidget", "<font size=+3>&#x21b7;</font>")
+#define FT_PLUS_KEY QT_TRANSLATE_NOOP("SimulatedUIWidget", "<pre>[ <font size=+2>+</font> ]</pre>")
+#define FT_MINUS_KEY QT_TRANSLATE_NOOP("SimulatedUIWidget", "<pre>[ <font size=+2>-</font> ]</pre>")
+#define FT_EXIT_KEYS QT_TRANSLATE_NOOP("SimulatedUIWidget", "DEL"), "|", QT_TRANSLATE_NOOP("SimulatedUIWidget", "BKSP"), "|", QT_TRANSLATE_NOOP("SimulatedUIWidget", "ESC")
+#define FT_ENTER_CLICK QT_TRANSLATE_NOOP("SimulatedUIWidget", "ENTER"), "|", FACE_MOUSE, FACE_CLICK
 #define FT_EXIT_DELETE {Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Backspace}
-#define FT_ENCODER_PRESS FT_ENCODER, FACE_TR(" "), FT_WHEEL_DOWN
+#define FT_ENCODER_PRESS FT_ENCODER, QT_TRANSLATE_NOOP("SimulatedUIWidget", " "), FT_WHEEL_DOWN
 // The scroll actions of the faces whose encoder turns with Minus, Plus and Equal alone.
 #define FACE_SCROLL_MINUS_PLUS                                                                              \
   {Face::ScrollUp, -1, {Qt::Key_Minus}, nullptr, {}, nullptr, {{FT_MINUS, "|", FACE_MOUSE, FT_WHEEL_UP}},    \
-   {{FT_ENCODER, FACE_TR(" "), FT_CCW}}, 0, {}},                                                            \
+   {{FT_ENCODER, QT_TRANSLATE_NOOP("SimulatedUIWidget", " "), FT_CCW}}, 0, {}},                                                            \
   {Face::ScrollDown, -1, {Qt::Key_Plus, Qt::Key_Equal}, nullptr, {}, nullptr,                               \
-   {{FT_PLUS, "|", FACE_MOUSE, FT_WHEEL_DOWN}}, {{FT_ENCODER, FACE_TR(" "), FT_CW}}, 0, {}}
+   {{FT_PLUS, "|", FACE_MOUSE, FT_WHEEL_DOWN}}, {{FT_ENCODER, QT_TRANSLATE_NOOP("SimulatedUIWidget", " "), FT_CW}}, 0, {}}
