@@ -5,7 +5,7 @@
     <name>AileronsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -28,7 +28,7 @@
     <name>AirbrakesPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -543,7 +543,7 @@ Mode 4:
     <name>Channels</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Subtrim</source>
@@ -915,11 +915,11 @@ Mode 4:
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitä</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -974,7 +974,7 @@ Mode 4:
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinä</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1082,7 +1082,7 @@ Mode 4:
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Rotary Encoder</source>
@@ -1102,7 +1102,7 @@ Mode 4:
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Value </source>
@@ -1165,7 +1165,7 @@ Mode 4:
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1181,7 +1181,7 @@ Mode 4:
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe</translation>
     </message>
     <message>
         <source>Unable to find or open sound file:
@@ -1496,11 +1496,11 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -2027,7 +2027,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>FlapsPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
@@ -2094,7 +2094,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe</translation>
     </message>
     <message>
         <source>Choose Radio Backup file</source>
@@ -2102,7 +2102,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
@@ -2191,7 +2191,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
@@ -2199,7 +2199,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe</translation>
     </message>
     <message>
         <source>The firmware file is not valid.</source>
@@ -2398,7 +2398,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Value source</source>
@@ -2406,7 +2406,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -2670,7 +2670,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>Global Functions</source>
@@ -2690,7 +2690,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Do you want to store calibration in %1 profile&lt;br&gt;overwriting existing calibration?</source>
@@ -2702,7 +2702,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
 </context>
 <context>
@@ -2728,7 +2728,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaali</translation>
     </message>
     <message>
         <source>Long</source>
@@ -3200,7 +3200,7 @@ Mode 4:
     <name>GeneralSetupPanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -3272,7 +3272,7 @@ Mode 4:
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>RotEnc A</source>
@@ -3296,7 +3296,7 @@ Mode 4:
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working.
@@ -3316,7 +3316,7 @@ Are you sure ?</source>
     <name>GyroPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
@@ -3363,7 +3363,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS</translation>
     </message>
     <message>
         <source>S-Port Mirror</source>
@@ -3371,7 +3371,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>SBUS Trainer</source>
@@ -3406,7 +3406,7 @@ Are you sure ?</source>
     <name>HardwarePanel</name>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3414,7 +3414,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Trainer</source>
@@ -3613,7 +3613,8 @@ Are you sure ?</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe avattaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
@@ -3978,425 +3979,427 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     <name>MainWindow</name>
     <message>
         <source>Cannot load file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi ladata.</translation>
     </message>
     <message>
         <source>No model %1 to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostettavaa mallia %1 ei ole.</translation>
     </message>
     <message>
         <source>File loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto ladattu</translation>
     </message>
     <message>
         <source>No radio file to print from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei radiotiedostoa, josta tulostaa.</translation>
     </message>
     <message>
         <source>Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitään ei tulostettu.</translation>
     </message>
     <message>
         <source>Show this message again at next startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytetäänkö tämä viesti uudelleen seuraavalla käynnistyskerralla?</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassinen</translation>
     </message>
     <message>
         <source>The classic plindrake9x icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassinen plindrake9x-kuvaketeema</translation>
     </message>
     <message>
         <source>Sorvelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorvelt</translation>
     </message>
     <message>
         <source>Yellow round honey sweet icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltainen, pyöreä ja hunajanmakea kuvaketeema</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksivärinen</translation>
     </message>
     <message>
         <source>A monochrome black icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksivärinen musta kuvaketeema</translation>
     </message>
     <message>
         <source>MonoBlue</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoBlue</translation>
     </message>
     <message>
         <source>A monochrome blue icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksivärinen sininen kuvaketeema</translation>
     </message>
     <message>
         <source>MonoWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>MonoWhite</translation>
     </message>
     <message>
         <source>A monochrome white icon theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksivärinen valkoinen kuvaketeema</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieni</translation>
     </message>
     <message>
         <source>Use small toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä pieniä työkalupalkin kuvakkeita</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaali</translation>
     </message>
     <message>
         <source>Use normal size toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä normaalikokoisia työkalupalkin kuvakkeita</translation>
     </message>
     <message>
         <source>Big</source>
-        <translation type="unfinished"></translation>
+        <translation>Suuri</translation>
     </message>
     <message>
         <source>Use big toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä suuria työkalupalkin kuvakkeita</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished"></translation>
+        <translation>Valtava</translation>
     </message>
     <message>
         <source>Use huge toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä valtavia työkalupalkin kuvakkeita</translation>
     </message>
     <message>
         <source>Set Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Valikon kieli</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestelmän kieli</translation>
     </message>
     <message>
         <source>Use default system language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä järjestelmän oletuskieltä.</translation>
     </message>
     <message>
         <source>Use %1 language (some translations may not be complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä kieltä %1 (jotkin käännökset voivat olla puutteellisia).</translation>
     </message>
     <message>
         <source>Open Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa mallit ja asetukset -tiedosto</translation>
     </message>
     <message>
         <source>Synchronize SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronoi SD</translation>
     </message>
     <message>
         <source>Read Firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue laiteohjelmisto radiosta</translation>
     </message>
     <message>
         <source>Read Models and Settings from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue mallit ja asetukset radiosta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>Set Icon Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaketeema</translation>
     </message>
     <message>
         <source>Set Icon Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvakkeiden koko</translation>
     </message>
     <message>
         <source>Read/Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Luku/kirjoitus</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkuna</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohje</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2 - Profile: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio: %2 - Profiili: %3</translation>
     </message>
     <message>
         <source>Kelvra Home Page: &lt;a href=&apos;%1&apos;&gt;%1&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvran kotisivu: &lt;a href='%1'&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The Kelvra Plindrake project was originally forked from &lt;a href=&apos;%1&apos;&gt;Gorm&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake -projekti haarautui alun perin projektista &lt;a href='%1'&gt;Gorm&lt;/a&gt;</translation>
     </message>
     <message>
         <source>If you&apos;ve found this program useful, please support by &lt;a href=&apos;%1&apos;&gt;donating&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos ohjelmasta on ollut sinulle hyötyä, tue sitä &lt;a href='%1'&gt;lahjoittamalla&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright The Plindrake developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright Plindraken kehittäjät</translation>
     </message>
     <message>
         <source>About Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja Plindrakesta</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto tallennettu</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>There are unsaved file changes which you may lose when switching radio types.
 
 Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoissa on tallentamattomia muutoksia, jotka voivat kadota radiotyyppiä vaihdettaessa.
+
+Haluatko jatkaa?</translation>
     </message>
     <message>
         <source>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2</translation>
     </message>
     <message>
         <source>New Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi radio</translation>
     </message>
     <message>
         <source> - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation> - kopio</translation>
     </message>
     <message>
         <source>Plindrake :: Open files warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Avoimien tiedostojen varoitus</translation>
     </message>
     <message>
         <source>Please save or close modified file(s) before deleting the active profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna tai sulje muokatut tiedostot ennen aktiivisen profiilin poistamista.</translation>
     </message>
     <message>
         <source>Not possible to remove profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilia ei voi poistaa</translation>
     </message>
     <message>
         <source>The default profile can not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletusprofiilia ei voi poistaa.</translation>
     </message>
     <message>
         <source>Confirm Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvista profiilin poisto</translation>
     </message>
     <message>
         <source>Are you sure you wish to delete the &quot;%1&quot; radio profile? There is no way to undo this action!</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistaa radioprofiilin "%1"? Toimintoa ei voi perua!</translation>
     </message>
     <message>
         <source>Models and Settings read</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallit ja asetukset luettu</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>tiedostot</translation>
     </message>
     <message>
         <source>Read Radio Firmware to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue radion laiteohjelmisto tiedostoon</translation>
     </message>
     <message>
         <source>This function is not yet implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä toimintoa ei ole vielä toteutettu</translation>
     </message>
     <message>
         <source>Save Radio Backup to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna radion varmuuskopio tiedostoon</translation>
     </message>
     <message>
         <source>No local SD structure path configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallista SD-rakenteen polkua ei ole määritetty!</translation>
     </message>
     <message>
         <source>No Radio or SD card detected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiota tai SD-korttia ei havaittu!</translation>
     </message>
     <message>
         <source> :: Options</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Asetukset</translation>
     </message>
     <message>
         <source>Local Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen kansio:</translation>
     </message>
     <message>
         <source>Radio Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion kansio:</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to radio folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Molemmat suunnat, ensin radion kansioon</translation>
     </message>
     <message>
         <source>%1%2 Both directions, to local folder first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 Molemmat suunnat, ensin paikalliseen kansioon</translation>
     </message>
     <message>
         <source> %1  Only from local folder to radio folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Vain paikallisesta kansiosta radion kansioon</translation>
     </message>
     <message>
         <source> %1  Only from radio folder to local folder</source>
-        <translation type="unfinished"></translation>
+        <translation> %1  Vain radion kansiosta paikalliseen kansioon</translation>
     </message>
     <message>
         <source>How to handle overwriting files which already exist in the destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miten kohdekansiossa jo olevien tiedostojen korvaaminen käsitellään.</translation>
     </message>
     <message>
         <source>Copy only if newer and different (compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi vain, jos uudempi ja erilainen (vertaa sisältöä)</translation>
     </message>
     <message>
         <source>Copy only if newer (do not compare contents)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi vain, jos uudempi (älä vertaa sisältöä)</translation>
     </message>
     <message>
         <source>Copy only if different (ignore file time stamps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi vain, jos erilainen (ohita aikaleimat)</translation>
     </message>
     <message>
         <source>Always copy (force overwite existing files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi aina (korvaa olemassa olevat tiedostot)</translation>
     </message>
     <message>
         <source>Any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikä tahansa koko</translation>
     </message>
     <message>
         <source>Skip files larger than this size. Enter zero for unlimited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohita tätä suuremmat tiedostot. Nolla tarkoittaa rajatonta.</translation>
     </message>
     <message>
         <source>Test-run only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain koeajo</translation>
     </message>
     <message>
         <source>Run as normal but do not actually copy anything. Useful for verifying results before real sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suorita normaalisti, mutta älä kopioi mitään. Hyödyllinen tulosten tarkistamiseen ennen varsinaista synkronointia.</translation>
     </message>
     <message>
         <source>Sync. Direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkr. suunta:</translation>
     </message>
     <message>
         <source>Existing Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Olemassa olevat tiedostot:</translation>
     </message>
     <message>
         <source>Max. File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston enimmäiskoko:</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source>Source and destination folders are the same!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähde- ja kohdekansio ovat samat!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähdekansiota ei löydy: %1</translation>
     </message>
     <message>
         <source>Destination folder not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdekansiota ei löydy: %1</translation>
     </message>
     <message>
         <source> :: Error</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Virhe</translation>
     </message>
     <message>
         <source> :: Progress</source>
-        <translation type="unfinished"></translation>
+        <translation> :: Edistyminen</translation>
     </message>
     <message>
         <source>Unknown server failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon palvelinvirhe, yritä myöhemmin</translation>
     </message>
     <message>
         <source>Not enough flash available on this board for all the selected options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän laitteen flash-muisti ei riitä kaikille valituille asetuksille</translation>
     </message>
     <message>
         <source>Compilation server temporary failure, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännöspalvelimen tilapäinen vika, yritä myöhemmin</translation>
     </message>
     <message>
         <source>Compilation server too busy, try later</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännöspalvelin on ruuhkautunut, yritä myöhemmin</translation>
     </message>
     <message>
         <source>Compilation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännösvirhe</translation>
     </message>
     <message>
         <source>Invalid firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen laiteohjelmisto</translation>
     </message>
     <message>
         <source>Invalid board</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen laite</translation>
     </message>
     <message>
         <source>Invalid language</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen kieli</translation>
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistetaan päivityksiä</translation>
     </message>
     <message>
         <source>New release available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi versio saatavilla</translation>
     </message>
     <message>
         <source>A new release of Plindrake is available, please check the &lt;a href=&apos;%1&apos;&gt;Kelvra website!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrakesta on saatavilla uusi versio, katso &lt;a href='%1'&gt;Kelvran verkkosivusto!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>No updates available at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityksiä ei ole tällä hetkellä saatavilla.</translation>
     </message>
     <message>
         <source>Firmware %1 does not seem to have ever been downloaded.
@@ -4404,7 +4407,11 @@ Version %2 is available.
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmistoa %1 ei näytä koskaan ladatun.
+Versio %2 on saatavilla.
+Haluatko ladata sen nyt?
+
+Suosittelemme lukemaan julkaisutiedot alla olevalla painikkeella, jotta tiedät sinulle mahdollisesti tärkeät muutokset.</translation>
     </message>
     <message>
         <source>A new version of %1 firmware is available:
@@ -4414,64 +4421,71 @@ We recommend you view the release notes using the button below to learn about an
 Do you want to download it now?
 
 We recommend you view the release notes using the button below to learn about any changes that may be important to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmistosta %1 on saatavilla uusi versio:
+  - nykyinen on %2
+  - uudempi on %3
+
+Haluatko ladata sen nyt?
+
+Suosittelemme lukemaan julkaisutiedot alla olevalla painikkeella, jotta tiedät sinulle mahdollisesti tärkeät muutokset.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Julkaisutiedot</translation>
     </message>
     <message>
         <source>Do you want to download version %1 now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko ladata version %1 nyt?</translation>
     </message>
     <message>
         <source>Ignore this version %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohitetaanko tämä versio %1?</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivityksiä ei voi tarkistaa.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna nimellä</translation>
     </message>
     <message>
         <source>The downloaded file %1 is not a valid firmware image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladattu tiedosto %1 ei ole kelvollinen laiteohjelmistokuva.</translation>
     </message>
     <message>
         <source>The downloaded firmware (%1) is not made for this radio (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladattua laiteohjelmistoa (%1) ei ole tehty tälle radiolle (%2).</translation>
     </message>
     <message>
         <source>The downloaded firmware does not fit into the flash memory of this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladattu laiteohjelmisto ei mahdu tämän radion flash-muistiin.</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe avattaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>Do you want to write the firmware to the radio now ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko kirjoittaa laiteohjelmiston radioon nyt?</translation>
     </message>
     <message>
         <source>Would you like to launch the installer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko käynnistää asennusohjelman?</translation>
     </message>
     <message>
         <source>No download server is set, so updates cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Latauspalvelinta ei ole asetettu, joten päivityksiä ei voi tarkistaa.</translation>
     </message>
 </context>
 <context>
@@ -4480,236 +4494,244 @@ We recommend you view the release notes using the button below to learn about an
         <source>%n Model(s)</source>
         <comment>As in &quot;Copy 3 Models&quot; or &quot;Cut 1 Model&quot; or &quot;Delete 3 Models&quot; action).</comment>
         <extracomment>Model actions of the selection, e.g. &quot;Copy 2 Model(s)&quot;, &quot;Cut 1 Model(s)&quot;, &quot;Delete 3 Model(s)&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n malli</numerusform>
+            <numerusform>%n mallia</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Model(s)</source>
         <comment>As in &quot;Paste 3 Models&quot; or &quot;Insert 1 Model.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n malli</numerusform>
+            <numerusform>%n mallia</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Category(ies)</source>
         <comment>As in &quot;Delete 3 Categories&quot; or &quot;Delete 1 Category.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n luokka</numerusform>
+            <numerusform>%n luokkaa</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitään ei ole valittu</translation>
     </message>
     <message>
         <source>Rename Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä luokka uudelleen</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa mallia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Leikkaa</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitä</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää</translation>
     </message>
     <message>
         <source>Show Category Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä luokkatoimintojen työkalupalkki</translation>
     </message>
     <message>
         <source>Show Radio Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä radiotoimintojen työkalupalkki</translation>
     </message>
     <message>
         <source>Show Model Actions Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä mallitoimintojen työkalupalkki</translation>
     </message>
     <message>
         <source>free bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>vapaita tavuja</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna nimellä</translation>
     </message>
     <message>
         <source>Cannot save %1: its models and settings belong to another radio type (%2) and were not converted. Select a radio profile of that type to save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi tallentaa: sen mallit ja asetukset kuuluvat toiselle radiotyypille (%2), eikä niitä ole muunnettu. Valitse sen tyyppinen radioprofiili tallentaaksesi ne.</translation>
     </message>
     <message>
         <source>Cannot write file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi kirjoittaa.</translation>
     </message>
     <message>
         <source>%1 has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 on muokattu.
+Haluatko tallentaa muutokset?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected radio type (%1) is not compatible with file %3 (from %2), models and settings need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Valittu radiotyyppi (%1) ei ole yhteensopiva tiedoston %3 (tyyppiä %2) kanssa, mallit ja asetukset on muunnettava.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Do you wish to continue with the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko jatkaa muuntamista?</translation>
     </message>
     <message>
         <source>Choose &lt;i&gt;Apply&lt;/i&gt; to convert the file, or &lt;i&gt;Close&lt;/i&gt; to close it without conversion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse &lt;i&gt;Käytä&lt;/i&gt; muuntaaksesi tiedoston tai &lt;i&gt;Sulje&lt;/i&gt; sulkeaksesi sen muuntamatta.</translation>
     </message>
     <message>
         <source>&lt;b&gt;The conversion generated some important messages, please review them below.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Muunnos tuotti tärkeitä viestejä, tarkista ne alta.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Plindrake :: Conversion Result for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake :: Muunnoksen tulos: %1</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Horus-radion SD-korttia ei löydy!</translation>
     </message>
     <message>
         <source>Models and Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallit ja asetukset kirjoitettu</translation>
     </message>
     <message>
         <source>Cannot write temporary file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Väliaikaista tiedostoa ei voi kirjoittaa!</translation>
     </message>
     <message>
         <source>Open backup Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa mallien ja asetusten varmuuskopiotiedosto</translation>
     </message>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei löydy!</translation>
     </message>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe avattaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>Error reading file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe luettaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi luokka</translation>
     </message>
     <message>
         <source>Category index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokan indeksi on alueen ulkopuolella.</translation>
     </message>
     <message>
         <source>Cannot delete the last category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeistä luokkaa ei voi poistaa.</translation>
     </message>
     <message>
         <source>This category is not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä luokka ei ole tyhjä!</translation>
     </message>
     <message>
         <source>Cannot insert model, last model in list would be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallia ei voi lisätä, luettelon viimeinen malli poistuisi.</translation>
     </message>
     <message>
         <source>Cannot add model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallia ei voi lisätä, vapaata mallipaikkaa ei löytynyt.</translation>
     </message>
     <message>
         <source>New model</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi malli</translation>
     </message>
     <message>
         <source>Cannot duplicate model, could not find an available model slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallia ei voi monistaa, vapaata mallipaikkaa ei löytynyt.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected model(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poistetaanko %n valittu malli?</numerusform>
+            <numerusform>Poistetaanko %n valittua mallia?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected category(ies)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poistetaanko %n valittu luokka?</numerusform>
+            <numerusform>Poistetaanko %n valittua luokkaa?</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot paste model, out of available model slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallia ei voi liittää, vapaat mallipaikat ovat loppuneet.</translation>
     </message>
     <message>
         <source>You are replacing an existing model, are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Olet korvaamassa olemassa olevan mallin, oletko varma?</translation>
     </message>
     <message>
         <source>Do you want to overwrite radio general settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko korvata radion yleiset asetukset?</translation>
     </message>
     <message>
         <source>Editing model %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Muokataan mallia %1: </translation>
     </message>
     <message>
         <source>No model %1 in this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tässä tiedostossa ei ole mallia %1.</translation>
     </message>
     <message>
         <source>Printing is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostus ei ole käytettävissä tässä versiossa.</translation>
     </message>
     <message>
         <source>%1 holds no model backup for this radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei sisällä tämän radion mallin varmuuskopiota.</translation>
     </message>
     <message>
         <source>Cannot load %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi ladata:</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:
 %1
 
 Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Näitä arvoja ei voi tallentaa tälle radiolle:
+%1
+
+Tallennetaanko silti? Kukin niistä kirjoitetaan radion koodauksen mukaisena (0, jos arvolla ei ole koodia).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tallennettiin näiden arvojen muuttuneina:
+%2</translation>
     </message>
     <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sisältää malleja, jotka jätettiin pois ladattaessa: %2.
+Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</translation>
     </message>
 </context>
 <context>
@@ -4731,7 +4753,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Source</source>
@@ -4759,11 +4781,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>Include DR/Expo</source>
@@ -4783,11 +4805,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS</translation>
     </message>
     <message>
         <source>1 Beep</source>
@@ -4903,51 +4925,51 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>ModelEdit</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkuna</translation>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuloi</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>Heli</source>
-        <translation type="unfinished"></translation>
+        <translation>Heli</translation>
     </message>
     <message>
         <source>Flight Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotilat</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulot</translation>
     </message>
     <message>
         <source>Mixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Miksaukset</translation>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähdöt</translation>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrät</translation>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Loogiset kytkimet</translation>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erikoistoiminnot</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
 </context>
 <context>
@@ -4970,11 +4992,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Y</source>
@@ -4990,7 +5012,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS</translation>
     </message>
     <message>
         <source>bytes</source>
@@ -5022,23 +5044,23 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksponentiaalinen</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Erittäin hieno</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hieno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskitaso</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Karkea</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -5066,7 +5088,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>Reversed</source>
@@ -5098,19 +5120,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuaalinen</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtölaskenta</translation>
     </message>
     <message>
         <source>Minute call</source>
@@ -5126,19 +5148,19 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänetön</translation>
     </message>
     <message>
         <source>Beeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Piippaukset</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhe</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinä</translation>
     </message>
     <message>
         <source>Flight</source>
@@ -5150,7 +5172,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanavat</translation>
     </message>
     <message>
         <source>Frame length</source>
@@ -5158,15 +5180,15 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>PPM delay</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-viive</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaisuus</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolla</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -5174,7 +5196,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaanotin</translation>
     </message>
     <message>
         <source>Radio protocol</source>
@@ -5190,55 +5212,55 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alatyyppi</translation>
     </message>
     <message>
         <source>RF Output Power</source>
-        <translation type="unfinished"></translation>
+        <translation>RF-lähtöteho</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Master/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/liitin</translation>
     </message>
     <message>
         <source>Slave/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave/liitin</translation>
     </message>
     <message>
         <source>Master/SBUS Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS-moduuli</translation>
     </message>
     <message>
         <source>Master/CPPM Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/CPPM-moduuli</translation>
     </message>
     <message>
         <source>Master/SBUS in battery compartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS akkulokerossa</translation>
     </message>
     <message>
         <source>Failsafe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikaturvatila</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä</translation>
     </message>
     <message>
         <source>No Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei pulssia</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei asetettu</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu</translation>
     </message>
     <message>
         <source>No pulses</source>
@@ -5522,7 +5544,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiivinen</translation>
     </message>
     <message>
         <source>Log</source>
@@ -5576,115 +5598,115 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>Module</name>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolla</translation>
     </message>
     <message>
         <source>Multi Radio Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-radioprotokolla</translation>
     </message>
     <message>
         <source>Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alatyyppi</translation>
     </message>
     <message>
         <source>WARNING: Requires non-certified R9M firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROITUS: Vaatii sertifioimattoman R9M-laiteohjelmiston!</translation>
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei asetettu</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu</translation>
     </message>
     <message>
         <source>No Pulses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei pulsseja</translation>
     </message>
     <message>
         <source>Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaanotin</translation>
     </message>
     <message>
         <source>Failsafe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikaturvatila</translation>
     </message>
     <message>
         <source>Master/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/liitin</translation>
     </message>
     <message>
         <source>Slave/Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave/liitin</translation>
     </message>
     <message>
         <source>Master/SBUS Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS-moduuli</translation>
     </message>
     <message>
         <source>Master/CPPM Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/CPPM-moduuli</translation>
     </message>
     <message>
         <source>Master/SBUS in battery compartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Master/SBUS akkulokerossa</translation>
     </message>
     <message>
         <source>Trainer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Opetustila</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitus</translation>
     </message>
     <message>
         <source>Receiver No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastaanottimen nro</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatiivinen</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiivinen</translation>
     </message>
     <message>
         <source>Polarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaisuus</translation>
     </message>
     <message>
         <source>RF Output Power</source>
-        <translation type="unfinished"></translation>
+        <translation>RF-lähtöteho</translation>
     </message>
     <message>
         <source>WARNING: changing RF Output Power needs RE-BIND</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROITUS: RF-lähtötehon muuttaminen vaatii UUDELLEENPARITUKSEN</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanavat</translation>
     </message>
     <message>
         <source>PPM delay</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-viive</translation>
     </message>
     <message>
         <source>PPM Frame Length</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-kehyksen pituus</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisäinen</translation>
     </message>
     <message>
         <source>Ext. + Int.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulk. + sis.</translation>
     </message>
     <message>
         <source>Antenna</source>
@@ -5775,11 +5797,11 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiivinen</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatiivinen</translation>
     </message>
     <message>
         <source>has no module slot on the target radio</source>
@@ -5794,23 +5816,23 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>ModulePanel</name>
     <message>
         <source>Ext. + Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulk. + sis.</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulkoinen</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä</translation>
     </message>
     <message>
         <source>No Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei pulssia</translation>
     </message>
 </context>
 <context>
@@ -5821,7 +5843,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>EEprom Size</source>
@@ -5869,7 +5891,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtölaskenta</translation>
     </message>
     <message>
         <source>Min.call</source>
@@ -5973,7 +5995,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulot</translation>
     </message>
     <message>
         <source>Mixers</source>
@@ -5981,7 +6003,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähdöt</translation>
     </message>
     <message>
         <source>Curve</source>
@@ -6009,7 +6031,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrät</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -6017,7 +6039,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Loogiset kytkimet</translation>
     </message>
     <message>
         <source>L%1</source>
@@ -6025,7 +6047,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Special Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erikoistoiminnot</translation>
     </message>
     <message>
         <source>SF%1</source>
@@ -6045,7 +6067,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>Analogs</source>
@@ -6061,7 +6083,7 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolla</translation>
     </message>
     <message>
         <source>RSSI Alarms</source>
@@ -6209,68 +6231,69 @@ Saving over it removes them from the file. Save anyway?</source>
     <name>Plindrake</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tervetuloa käyttämään Kelvra v%1 -ohjelmaa.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Määritä ensin radioprofiili valitsemalla radiotyyppi, valikon kieli ja käännösasetukset.&lt;/p&gt;&lt;p&gt;Voit samalla tarkistaa muut näytetyn Asetukset-ikkunan vaihtoehdot.&lt;/p&gt;&lt;p&gt;Kun olet tallentanut asetukset, suosittelemme lataamaan radiollesi uusimman laiteohjelmiston valikosta &lt;i&gt;Tiedosto -&amp;gt; Lataa&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Uusimmat uutiset, päivitykset ja ohjeet löydät osoitteesta %2. Kiitos, että valitsit Kelvran!&lt;/p&gt;- Kelvra-tiimi.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Thank you for upgrading to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is a major upgrade that adds and modifies a lot of things, so please make sure that you read release notes carefully  to learn about the changes, and thoroughly check each of your models for proper function.&lt;/p&gt;&lt;p&gt;Please visit %2 for release notes and other documentation.&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Kiitos päivityksestä versioon Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Tämä on suuri päivitys, joka lisää ja muuttaa paljon, joten lue julkaisutiedot huolellisesti ja tarkista jokaisen mallisi toiminta perusteellisesti.&lt;/p&gt;&lt;p&gt;Julkaisutiedot ja muut ohjeet löydät osoitteesta %2.&lt;/p&gt;- Kelvra-tiimi.</translation>
     </message>
     <message>
         <source>Some text will not be translated until the next time you start Plindrake. Please note that some translations may not be complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa teksteistä käännetään vasta, kun käynnistät Plindraken seuraavan kerran. Huomaa, että jotkin käännökset voivat olla puutteellisia.</translation>
     </message>
     <message>
         <source>The new theme will be loaded the next time you start Plindrake.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi teema ladataan, kun käynnistät Plindraken seuraavan kerran.</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>tiedostot</translation>
     </message>
     <message>
         <source>Radio and Models settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion ja mallien asetukset</translation>
     </message>
     <message>
         <source>We have found existing settings for Plindrake version: %1.
 Do you want to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Löysimme Plindraken version %1 asetukset.
+Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake</translation>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän laiteohjelmiston simulaattori ei ole vielä saatavilla</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon virhe simulaattoria käynnistettäessä.</translation>
     </message>
     <message>
         <source>Simulator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaattorivirhe</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietojen latausvirhe</translation>
     </message>
     <message>
         <source>Error occurred while starting simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaattoria käynnistettäessä tapahtui virhe.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedot</translation>
     </message>
 </context>
 <context>
@@ -6372,7 +6395,7 @@ Do you want to import them?</source>
     <name>RadioData</name>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallit</translation>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
@@ -6479,7 +6502,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Horus-radion SD-korttia ei löydy!</translation>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
@@ -6540,7 +6563,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Logical Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Loogiset kytkimet</translation>
     </message>
     <message>
         <source>Global Variables</source>
@@ -6862,11 +6885,11 @@ s</source>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>%</source>
@@ -7035,7 +7058,7 @@ s</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS</translation>
     </message>
     <message>
         <source>ON</source>
@@ -7063,7 +7086,7 @@ s</source>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria</translation>
     </message>
     <message>
         <source>SW</source>
@@ -7119,11 +7142,11 @@ s</source>
     <name>RudderPage</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
@@ -7139,7 +7162,8 @@ s</source>
     <message>
         <source>Error opening file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe avattaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>Error opening file %1 in write mode:
@@ -7192,7 +7216,7 @@ s</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>f</source>
@@ -7263,58 +7287,58 @@ s</source>
     <name>Setup</name>
     <message>
         <source>Timer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin 1</translation>
     </message>
     <message>
         <source>Timer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin 2</translation>
     </message>
     <message>
         <source>Timer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin 3</translation>
     </message>
     <message>
         <source>Exponential</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksponentiaalinen</translation>
     </message>
     <message>
         <source>Extra Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Erittäin hieno</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hieno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskitaso</translation>
     </message>
     <message>
         <source>Coarse</source>
-        <translation type="unfinished"></translation>
+        <translation>Karkea</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuaalinen</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>
     <name>SetupPanel</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin %1</translation>
     </message>
     <message>
         <source>THR</source>
-        <translation type="unfinished"></translation>
+        <translation>THR</translation>
     </message>
 </context>
 <context>
@@ -7559,7 +7583,7 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -7657,7 +7681,7 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietojen latausvirhe</translation>
     </message>
     <message>
         <source>Error saving data: could not get data from simulator interface.</source>
@@ -7709,7 +7733,7 @@ The default is configured in the chosen Radio Profile.</source>
     <name>Storage</name>
     <message>
         <source>Unable to find file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei löydy!</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -8041,7 +8065,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolla</translation>
     </message>
     <message>
         <source>RSSI</source>
@@ -8260,7 +8284,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu</translation>
     </message>
     <message>
         <source>Calculated</source>
@@ -8364,7 +8388,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>ft</source>
@@ -8456,7 +8480,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiivinen</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -8633,7 +8657,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuloi</translation>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
@@ -8685,11 +8709,11 @@ Timestamp</source>
     <name>ThrottlePage</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
@@ -8700,11 +8724,11 @@ Timestamp</source>
     <name>Timer</name>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähtölaskenta</translation>
     </message>
     <message>
         <source>Minute Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuuttikuulutus</translation>
     </message>
 </context>
 <context>
@@ -8715,7 +8739,7 @@ Timestamp</source>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin %1</translation>
     </message>
 </context>
 <context>
@@ -8723,50 +8747,51 @@ Timestamp</source>
     <message>
         <source>Use mouse scroll or UP/DOWN arrow keys to change time in small steps.
 CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuta aikaa pienin askelin hiiren rullalla tai YLÖS/ALAS-nuolinäppäimillä.
+Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>TimerPanel</name>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänetön</translation>
     </message>
     <message>
         <source>Beeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Piippaukset</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhe</translation>
     </message>
     <message>
         <source>Haptic</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinä</translation>
     </message>
     <message>
         <source>Not persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei pysyvä</translation>
     </message>
     <message>
         <source>Persistent (flight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä (lento)</translation>
     </message>
     <message>
         <source>Persistent (manual reset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä (käsin nollaus)</translation>
     </message>
 </context>
 <context>
@@ -8858,23 +8883,23 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     <name>TreeModel</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeksi</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallit</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli %1</translation>
     </message>
 </context>
 <context>
@@ -9396,7 +9421,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitus</translation>
     </message>
     <message>
         <source>Ok</source>
