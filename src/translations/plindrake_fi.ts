@@ -9,19 +9,19 @@
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, yhdellä kanavalla ohjattu</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, kahdella kanavalla ohjattu</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ensimmäinen siivekekanava:</translation>
     </message>
     <message>
         <source>Second Aileron Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen siivekekanava:</translation>
     </message>
 </context>
 <context>
@@ -32,135 +32,136 @@
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, yhdellä kanavalla ohjattu</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, kahdella kanavalla ohjattu</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ensimmäinen ilmajarrukanava:</translation>
     </message>
     <message>
         <source>Second Airbrake Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen ilmajarrukanava:</translation>
     </message>
 </context>
 <context>
     <name>AppPreferencesDialog</name>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Peliohjaimia ei löytynyt</translation>
     </message>
     <message>
         <source>Select your snapshot folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kuvakaappauskansio</translation>
     </message>
     <message>
         <source>Select your library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kirjastokansio</translation>
     </message>
     <message>
         <source>Select your Models and Settings backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse mallien ja asetusten varmuuskopiokansio</translation>
     </message>
     <message>
         <source>Select a folder for application logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kansio sovelluksen lokeille</translation>
     </message>
     <message>
         <source>Select Google Earth executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse Google Earth -ohjelmatiedosto</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa asetuksia</translation>
     </message>
     <message>
         <source>Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioprofiili</translation>
     </message>
     <message>
         <source>Application Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovelluksen asetukset</translation>
     </message>
     <message>
         <source>Simulator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaattorin asetukset</translation>
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilin nimi</translation>
     </message>
     <message>
         <source>Radio Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiotyyppi</translation>
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Puheen kieli</translation>
     </message>
     <message>
         <source>Set voice language.
 May be different from firmware language</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta puheen kieli.
+Voi olla eri kuin laiteohjelmiston kieli</translation>
     </message>
     <message>
         <source>Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Valikon kieli</translation>
     </message>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännösasetukset</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kuva</translation>
     </message>
     <message>
         <source>Clear Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä kuva</translation>
     </message>
     <message>
         <source>Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituskuva</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Muut asetukset</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kansio</translation>
     </message>
     <message>
         <source>SD Structure path</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-rakenteen polku</translation>
     </message>
     <message>
         <source>The profile specific folder,  if set, will override general Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilikohtainen kansio ohittaa asetettuna yleisen varmuuskopiokansion</translation>
     </message>
     <message>
         <source>If set it will override the application general setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetettuna tämä ohittaa sovelluksen yleisen asetuksen</translation>
     </message>
     <message>
         <source>Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopiokansio</translation>
     </message>
     <message>
         <source>Enable automatic backup before writing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota automaattinen varmuuskopio ennen laiteohjelmiston kirjoittamista</translation>
     </message>
     <message>
         <source>if set, will override general backup enable</source>
-        <translation type="unfinished"></translation>
+        <translation>asetettuna ohittaa yleisen varmuuskopioasetuksen</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Yleiset asetukset</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -182,248 +183,268 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tilan valinta:
+
+Tila 1:
+  Vasen sauva:  korkeusperäsin, sivuperäsin
+  Oikea sauva:  kaasu, siivekkeet
+
+Tila 2:
+  Vasen sauva:  kaasu, sivuperäsin
+  Oikea sauva:  korkeusperäsin, siivekkeet
+
+Tila 3:
+  Vasen sauva:  korkeusperäsin, siivekkeet
+  Oikea sauva:  kaasu, sivuperäsin
+
+Tila 4:
+  Vasen sauva:  kaasu, siivekkeet
+  Oikea sauva:  korkeusperäsin, sivuperäsin
+
+</translation>
     </message>
     <message>
         <source>Default Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletussauvatila</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kanavajärjestys&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Määrittää uuteen malliin luotavien oletusmiksausten järjestyksen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletuskanavajärjestys</translation>
     </message>
     <message>
         <source>Append version number to FW file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää versionumero laiteohjelmiston tiedostonimeen</translation>
     </message>
     <message>
         <source>Offer to write FW to Tx after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjoa laiteohjelmiston kirjoittamista lähettimeen latauksen jälkeen</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Muista</translation>
     </message>
     <message>
         <source>most recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>viimeksi käytettyä tiedostoa</translation>
     </message>
     <message>
         <source>Show splash screen when Plindrake starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä aloituskuva Plindraken käynnistyessä</translation>
     </message>
     <message>
         <source>Startup Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistysasetukset</translation>
     </message>
     <message>
         <source>Automatic check for Kelvra firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista Kelvra-laiteohjelmiston päivitykset automaattisesti</translation>
     </message>
     <message>
         <source>Automatic check for Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista Plindraken päivitykset automaattisesti</translation>
     </message>
     <message>
         <source>Use model wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä mallin ohjattua luontia</translation>
     </message>
     <message>
         <source>Open model editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa mallieditori</translation>
     </message>
     <message>
         <source>Just create the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo vain malli</translation>
     </message>
     <message>
         <source>Action on New Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiminto uudelle mallille</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option  maintains the behaviour from older Kelvra versions where empty model slots are preserved when a model is deleted or moved. &lt;/p&gt;&lt;p&gt;When this option is de-selected, the other models may be re-arranged to fill the gap left by the removed  model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tämä asetus säilyttää vanhempien Kelvra-versioiden toiminnan, jossa tyhjät mallipaikat säilyvät, kun malli poistetaan tai siirretään. &lt;/p&gt;&lt;p&gt;Kun asetus ei ole valittuna, muut mallit voidaan järjestää uudelleen poistetun mallin jättämän aukon täyttämiseksi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic Backup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaattisen varmuuskopion kansio</translation>
     </message>
     <message>
         <source>Only show user splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä vain käyttäjän aloituskuvat</translation>
     </message>
     <message>
         <source>Show user and plindrake splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä käyttäjän ja Plindraken aloituskuvat</translation>
     </message>
     <message>
         <source>Splash Screen Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituskuvakirjasto</translation>
     </message>
     <message>
         <source>User Splash Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjän aloituskuvat</translation>
     </message>
     <message>
         <source>Select Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ohjelmatiedosto</translation>
     </message>
     <message>
         <source>Google Earth Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Earth -ohjelmatiedosto</translation>
     </message>
     <message>
         <source>Application (Plindrake/Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovellus (Plindrake/simulaattori)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all debugging messages generated by the desktop Plindrake/Simulator applications. An Kelvra developer may request this to help diagnose an issue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tallenna lokiin kaikki Plindrake- ja simulaattorisovellusten tuottamat vianetsintäviestit. Kelvran kehittäjä voi pyytää tätä ongelman selvittämiseksi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Radio Firmware (in Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion laiteohjelmisto (simulaattorissa)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all messages generated by the radio firmware when running in Simulator. This is the same information one would also see in the Simulator &lt;span style=&quot; font-style:italic;&quot;&gt;Debug Output&lt;/span&gt; window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tallenna lokiin kaikki radion laiteohjelmiston simulaattorissa tuottamat viestit. Samat tiedot näkyvät myös simulaattorin &lt;span style=" font-style:italic;"&gt;Vianetsintätuloste&lt;/span&gt;-ikkunassa.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Output Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianetsintätulosteen lokitus</translation>
     </message>
     <message>
         <source>Output Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokien kansio</translation>
     </message>
     <message>
         <source>Screenshot capture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvakaappausten kansio</translation>
     </message>
     <message>
         <source>Only capture to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaappaa vain leikepöydälle</translation>
     </message>
     <message>
         <source>Remember simulator switch values</source>
-        <translation type="unfinished"></translation>
+        <translation>Muista simulaattorin kytkinten asennot</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sininen</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vihreä</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Punainen</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranssi</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltainen</translation>
     </message>
     <message>
         <source>Simulator BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaattorin taustavalo</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibroi</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Peliohjain</translation>
     </message>
     <message>
         <source>Simulator Volume Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaattorin äänenvahvistus</translation>
     </message>
     <message>
         <source>EMPTY: No radio settings stored in profile</source>
-        <translation type="unfinished"></translation>
+        <translation>TYHJÄ: Profiiliin ei ole tallennettu radion asetuksia</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>SAATAVILLA: Radion asetukset, ikä tuntematon</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings stored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SAATAVILLA: Radion asetukset tallennettu %1</translation>
     </message>
     <message>
         <source>My Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Oma radio</translation>
     </message>
     <message>
         <source>Select the folder replicating your SD structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kansio, joka jäljittelee SD-kortin rakennetta</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa ladattava kuva</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvat (%1)</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;You cannot switch Radio Type or change Build Options while there are unsaved file changes. What do you wish to do?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Save All&lt;/i&gt; - Save any open file(s) before saving Settings.&lt;li&gt;&lt;li&gt;&lt;i&gt;Reset&lt;/i&gt; - Revert to the previous Radio Type and Build Options before saving Settings.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Cancel&lt;/i&gt; - Return to the Settings editor dialog.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Radiotyyppiä tai käännösasetuksia ei voi vaihtaa, kun tiedostoissa on tallentamattomia muutoksia. Mitä haluat tehdä?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Tallenna kaikki&lt;/i&gt; - Tallenna avoimet tiedostot ennen asetusten tallentamista.&lt;li&gt;&lt;li&gt;&lt;i&gt;Palauta&lt;/i&gt; - Palaa aiempaan radiotyyppiin ja käännösasetuksiin ennen asetusten tallentamista.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Peruuta&lt;/i&gt; - Palaa asetusten muokkausikkunaan.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Some documents could not be saved and still have unsaved changes. The radio type and build options were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joitakin asiakirjoja ei voitu tallentaa, ja niissä on yhä tallentamattomia muutoksia. Radiotyyppiä ja käännösasetuksia ei muutettu.</translation>
     </message>
 </context>
 <context>
     <name>BinEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on kansio, ei tiedosto</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 on liian suuri: %2 tavua, EEPROM-kuvassa on enintään %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata: %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMia ei voi tallentaa</translation>
     </message>
     <message>
         <source>Radios of this kind keep no EEPROM image</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämäntyyppisissä radioissa ei ole EEPROM-kuvaa</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe kirjoitettaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>Invalid binary EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen binäärinen EEPROM-tiedosto %1</translation>
     </message>
 </context>
 <context>
@@ -446,97 +467,97 @@ Mode 4:
     </message>
     <message>
         <source>Left Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen vaaka</translation>
     </message>
     <message>
         <source>Left Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vasen pysty</translation>
     </message>
     <message>
         <source>Right Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea pysty</translation>
     </message>
     <message>
         <source>Right Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikea vaaka</translation>
     </message>
     <message>
         <source>Aux. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisä 1</translation>
     </message>
     <message>
         <source>Aux. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisä 2</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon</translation>
     </message>
 </context>
 <context>
     <name>CalibrationPanel</name>
     <message>
         <source>Negative span</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatiivinen alue</translation>
     </message>
     <message>
         <source>Mid value</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskiarvo</translation>
     </message>
     <message>
         <source>Positive span</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiivinen alue</translation>
     </message>
 </context>
 <context>
     <name>CategorizedStorageFormat</name>
     <message>
         <source>Can&apos;t extract %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi purkaa</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikään radio ei hyväksy tiedoston %1 radioasetuksia</translation>
     </message>
     <message>
         <source>No radio accepts the radio settings in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikään radio ei hyväksy tiedoston %1 radioasetuksia: %2</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;) does not name a model file; the model was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Malliluettelon rivi %1 ("%2") ei nimeä mallitiedostoa; malli ohitettiin</translation>
     </message>
     <message>
         <source>Error loading models</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe mallien latauksessa</translation>
     </message>
     <message>
         <source>Error loading models: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe mallien latauksessa: %1</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyiselle radiolle ei ole radiokuvan rajapintaa</translation>
     </message>
     <message>
         <source>Model list line %1 (&quot;%2&quot;): the file name is longer than %3 bytes and was shortened to &quot;%4&quot;; the next save writes the model under that name</source>
-        <translation type="unfinished"></translation>
+        <translation>Malliluettelon rivi %1 ("%2"): tiedostonimi on pidempi kuin %3 tavua ja lyhennettiin muotoon "%4"; seuraava tallennus kirjoittaa mallin sillä nimellä</translation>
     </message>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion asetuksia ei voi kirjoittaa</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallia %1 ei voi kirjoittaa</translation>
     </message>
     <message>
         <source>Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Malliluettelo: %1 mallia riviltä %2 alkaen ovat tämän radion %3 mallin ulkopuolella ja ohitettiin</translation>
     </message>
     <message>
         <source>%1 models from line %2 of the model list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mallia malliluettelon riviltä %2</translation>
     </message>
 </context>
 <context>
@@ -547,371 +568,376 @@ Mode 4:
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Alitrimmi</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Suunta</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrä</translation>
     </message>
     <message>
         <source>PPM Center</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-keskikohta</translation>
     </message>
     <message>
         <source>Linear Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineaarinen alitrimmi</translation>
     </message>
     <message>
         <source>CH%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>INV</translation>
     </message>
 </context>
 <context>
     <name>ChecklistDialog</name>
     <message>
         <source>Edit Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa tarkistuslistaa</translation>
     </message>
     <message>
         <source>File: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto: tuntematon</translation>
     </message>
     <message>
         <source>Please note, the maximum width displayable is radio model limited. Also, renaming the model will break the link to this checklist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huomaa, että näytettävä enimmäisleveys riippuu radiomallista. Mallin uudelleennimeäminen katkaisee myös linkin tähän tarkistuslistatiedostoon.</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tuo...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>File: none, no SD card folder is set in the radio profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto: ei mitään, radioprofiiliin ei ole asetettu SD-kortin kansiota.</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto: </translation>
     </message>
     <message>
         <source>Model Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin tarkistuslista</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata:
+%2.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi lukea:
+%2.</translation>
     </message>
     <message>
         <source>Open Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa tarkistuslista</translation>
     </message>
     <message>
         <source>Checklist Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistuslistatiedostot (*.txt)</translation>
     </message>
     <message>
         <source>No SD card folder is set in the radio profile: the checklist cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioprofiiliin ei ole asetettu SD-kortin kansiota: tarkistuslistaa ei voi tallentaa.</translation>
     </message>
     <message>
         <source>Cannot open file for writing %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata kirjoitettavaksi:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write to file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoon %1 ei voi kirjoittaa:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi kirjoittaa:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertaa malleja</translation>
     </message>
     <message>
         <source>To compare models, drag and drop them anywhere in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertaa malleja vetämällä ja pudottamalla ne mihin tahansa tähän ikkunaan.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyli</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta</translation>
     </message>
     <message>
         <source>Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta tiedostoon</translation>
     </message>
     <message>
         <source>Click to remove this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napsauta poistaaksesi tämän mallin.</translation>
     </message>
     <message>
         <source>Unnamed Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimetön malli %1</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta asiakirja</translation>
     </message>
     <message>
         <source>Select PDF output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse PDF-tulostiedosto</translation>
     </message>
 </context>
 <context>
     <name>ConclusionPage</name>
     <message>
         <source>OK, I understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selvä, ymmärrän.</translation>
     </message>
 </context>
 <context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata (syy: %2)</translation>
     </message>
     <message>
         <source>Cannot write %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi kirjoittaa (syy: %2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoitusvirhe</translation>
     </message>
 </context>
 <context>
     <name>CreditsDialog</name>
     <message>
         <source>Kelvra Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvran tekijät</translation>
     </message>
     <message>
         <source>Plindrake stands on the shoulders of the desktop companions written for the radio firmwares it descends from; our thanks go to their authors, whose ideas shaped this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake seisoo niiden työpöytäsovellusten harteilla, jotka kirjoitettiin sen esikuvina olleille radioiden laiteohjelmistoille; kiitämme niiden tekijöitä, joiden ideat muovasivat tätä ohjelmaa.</translation>
     </message>
     <message>
         <source>Main developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Päätekijät</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Kääntäjät</translation>
     </message>
     <message>
         <source>Companies and projects who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvralle lahjoittaneet yritykset ja projektit</translation>
     </message>
     <message>
         <source>People who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvralle lahjoittaneet henkilöt</translation>
     </message>
     <message>
         <source>Other contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Muut avustajat</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>kuukausittain</translation>
     </message>
 </context>
 <context>
     <name>CurveData</name>
     <message>
         <source>CV</source>
-        <translation type="unfinished"></translation>
+        <translation>CV</translation>
     </message>
 </context>
 <context>
     <name>CurveGroup</name>
     <message>
         <source>Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff</translation>
     </message>
     <message>
         <source>Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Expo</translation>
     </message>
     <message>
         <source>Func</source>
-        <translation type="unfinished"></translation>
+        <translation>Funk</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrä</translation>
     </message>
 </context>
 <context>
     <name>CurveReference</name>
     <message>
         <source>Diff(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff(%1)</translation>
     </message>
     <message>
         <source>Expo(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expo(%1)</translation>
     </message>
     <message>
         <source>Function(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktio(%1)</translation>
     </message>
     <message>
         <source>Curve(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrä(%1)</translation>
     </message>
 </context>
 <context>
     <name>Curves</name>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrä %1</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponnahdusvalikko käytettävissä</translation>
     </message>
     <message>
         <source>%1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pistettä</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineaarinen</translation>
     </message>
     <message>
         <source>Single Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksittäinen expo</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=-f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrinen f(x)=-f(-x)</translation>
     </message>
     <message>
         <source>Symmetrical f(x)=f(-x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrinen f(x)=f(-x)</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrän tyyppi</translation>
     </message>
     <message>
         <source>Fixed X</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiinteä X</translation>
     </message>
     <message>
         <source>Custom X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu X</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Viivat</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pehmeä</translation>
     </message>
     <message>
         <source>Curve name</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrän nimi</translation>
     </message>
     <message>
         <source>Curve Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrän luonti</translation>
     </message>
     <message>
         <source>Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerroin</translation>
     </message>
     <message>
         <source>Y at X=-100</source>
-        <translation type="unfinished"></translation>
+        <translation>Y kun X=-100</translation>
     </message>
     <message>
         <source>Y at X=0</source>
-        <translation type="unfinished"></translation>
+        <translation>Y kun X=0</translation>
     </message>
     <message>
         <source>Y at X=100</source>
-        <translation type="unfinished"></translation>
+        <translation>Y kun X=100</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Molemmat</translation>
     </message>
     <message>
         <source>x&gt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&gt;0</translation>
     </message>
     <message>
         <source>x&lt;0</source>
-        <translation type="unfinished"></translation>
+        <translation>x&lt;0</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoli</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä</translation>
     </message>
     <message>
         <source>Point size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisteen koko</translation>
     </message>
     <message>
         <source>Editing curve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokataan käyrää %1</translation>
     </message>
     <message>
         <source>Not enough free points in EEPROM to store the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMissa ei ole tarpeeksi vapaita pisteitä käyrän tallentamiseen.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -923,54 +949,54 @@ Mode 4:
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Clear all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä kaikki käyrät</translation>
     </message>
     <message>
         <source>Are you sure you want to reset curve %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti nollata käyrän %1?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all curves?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti nollata kaikki käyrät?</translation>
     </message>
 </context>
 <context>
     <name>CustomFunctionData</name>
     <message>
         <source>Override %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohita %1</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Opettaja</translation>
     </message>
     <message>
         <source>Trainer RUD</source>
-        <translation type="unfinished"></translation>
+        <translation>Opettaja RUD</translation>
     </message>
     <message>
         <source>Trainer ELE</source>
-        <translation type="unfinished"></translation>
+        <translation>Opettaja ELE</translation>
     </message>
     <message>
         <source>Trainer THR</source>
-        <translation type="unfinished"></translation>
+        <translation>Opettaja THR</translation>
     </message>
     <message>
         <source>Trainer AIL</source>
-        <translation type="unfinished"></translation>
+        <translation>Opettaja AIL</translation>
     </message>
     <message>
         <source>Instant Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikatrimmi</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista ääni</translation>
     </message>
     <message>
         <source>Haptic</source>
@@ -978,107 +1004,107 @@ Mode 4:
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa</translation>
     </message>
     <message>
         <source>Set Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta ajastin %1</translation>
     </message>
     <message>
         <source>Vario</source>
-        <translation type="unfinished"></translation>
+        <translation>Vario</translation>
     </message>
     <message>
         <source>Play Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista raita</translation>
     </message>
     <message>
         <source>Play Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista molemmat</translation>
     </message>
     <message>
         <source>Play Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Toista arvo</translation>
     </message>
     <message>
         <source>Play Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Suorita skripti</translation>
     </message>
     <message>
         <source>SD Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-lokit</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänenvoimakkuus</translation>
     </message>
     <message>
         <source>Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustavalo</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvakaappaus</translation>
     </message>
     <message>
         <source>Background Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustamusiikki</translation>
     </message>
     <message>
         <source>Background Music Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustamusiikin tauko</translation>
     </message>
     <message>
         <source>Adjust %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Säädä %1</translation>
     </message>
     <message>
         <source>SetFailsafe Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta vikaturva, sis. moduuli</translation>
     </message>
     <message>
         <source>SetFailsafe Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta vikaturva, ulk. moduuli</translation>
     </message>
     <message>
         <source>RangeCheck Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantaman testi, sis. moduuli</translation>
     </message>
     <message>
         <source>RangeCheck Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantaman testi, ulk. moduuli</translation>
     </message>
     <message>
         <source>Bind Int. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritus, sis. moduuli</translation>
     </message>
     <message>
         <source>Bind Ext. Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritus, ulk. moduuli</translation>
     </message>
     <message>
         <source>GF</source>
-        <translation type="unfinished"></translation>
+        <translation>GF</translation>
     </message>
     <message>
         <source>SF</source>
-        <translation type="unfinished"></translation>
+        <translation>SF</translation>
     </message>
     <message>
         <source>Timer1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin3</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -1086,19 +1112,19 @@ Mode 4:
     </message>
     <message>
         <source>Rotary Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiertokooderi</translation>
     </message>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;&lt;b&gt;Inconsistent parameter&lt;/b&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=red&gt;&lt;b&gt;Ristiriitainen parametri&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>s</source>
@@ -1106,62 +1132,62 @@ Mode 4:
     </message>
     <message>
         <source>Value </source>
-        <translation type="unfinished"></translation>
+        <translation>Arvo </translation>
     </message>
     <message>
         <source>Increment: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisäys: %1%2</translation>
     </message>
     <message>
         <source>played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>toistetaan kerran, ei käynnistyksen aikana</translation>
     </message>
     <message>
         <source>repeat(%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>toisto(%1s)</translation>
     </message>
     <message>
         <source>DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>POIS KÄYTÖSTÄ</translation>
     </message>
     <message>
         <source>CFN</source>
-        <translation type="unfinished"></translation>
+        <translation>CFN</translation>
     </message>
 </context>
 <context>
     <name>CustomFunctionsPanel</name>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiminto</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrit</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä</translation>
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>GF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GF%1</translation>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÄÄLLÄ</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1169,15 +1195,15 @@ Mode 4:
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähde</translation>
     </message>
     <message>
         <source>GVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR</translation>
     </message>
     <message>
         <source>Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisäys</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1186,106 +1212,107 @@ Mode 4:
     <message>
         <source>Unable to find or open sound file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitiedostoa ei löydy tai sitä ei voi avata:
+%1</translation>
     </message>
     <message>
         <source>Error occurred while trying to play sound, possibly the file is already opened. (Err: %1 [%2])</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänen toistossa tapahtui virhe, tiedosto on ehkä jo auki. (Virhe: %1 [%2])</translation>
     </message>
 </context>
 <context>
     <name>CustomizeSplashDialog</name>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LO: %1</translation>
     </message>
     <message>
         <source>Pict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva: %1</translation>
     </message>
     <message>
         <source>Profile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilin kuva</translation>
     </message>
     <message>
         <source>Transmitter Splash Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähettimen aloituskuvan editori</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännä</translation>
     </message>
     <message>
         <source>Open Splash Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa aloituskuvakirjasto</translation>
     </message>
     <message>
         <source>Load Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa profiili</translation>
     </message>
     <message>
         <source>Load FW</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa LO</translation>
     </message>
     <message>
         <source>Load Pict</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa kuva</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa laiteohjelmistotiedosto</translation>
     </message>
     <message>
         <source>Can not load embedded image from firmware file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotettua kuvaa ei voi ladata laiteohjelmistotiedostosta %1.</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa ladattava kuva</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvat (%1)</translation>
     </message>
     <message>
         <source>Cannot load the image file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvatiedostoa %1 ei voi ladata.</translation>
     </message>
     <message>
         <source>Cannot load profile image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilin kuvaa %1 ei voi ladata.</translation>
     </message>
     <message>
         <source>Cannot load the library image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjaston kuvaa %1 ei voi ladata.</translation>
     </message>
     <message>
         <source>File Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto tallennettu</translation>
     </message>
     <message>
         <source>The image was saved to the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva tallennettiin tiedostoon %1</translation>
     </message>
     <message>
         <source>Image Refresh Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvan päivitysvirhe</translation>
     </message>
     <message>
         <source>Failed to refresh image from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvan päivitys tiedostosta %1 epäonnistui</translation>
     </message>
     <message>
         <source>File Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston tallennusvirhe</translation>
     </message>
     <message>
         <source>Failed to write image to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvan kirjoittaminen kohteeseen %1 epäonnistui</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1327,7 @@ Mode 4:
     </message>
     <message>
         <source>120x</source>
-        <translation type="unfinished"></translation>
+        <translation>120x</translation>
     </message>
     <message>
         <source>140</source>
@@ -1311,43 +1338,43 @@ Mode 4:
     <name>DataField</name>
     <message>
         <source>Conversion error on field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunnosvirhe kentässä %1</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähde</translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähdettä %1 ei voi viedä tälle laitteelle!</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin</translation>
     </message>
     <message>
         <source>Switch </source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin </translation>
     </message>
     <message>
         <source> cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation> ei voi viedä tälle laitteelle!</translation>
     </message>
     <message>
         <source>Kelvra on this board doesn&apos;t accept this function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra ei tällä laitteella hyväksy tätä toimintoa</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t accept this radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra ei hyväksy tätä radioprotokollaa</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t allow this number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra ei salli tätä kanavamäärää</translation>
     </message>
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra hyväksyy kaikissa käyrissä yhteensä vain %1 pistettä</translation>
     </message>
 </context>
 <context>
@@ -1358,63 +1385,64 @@ Mode 4:
     </message>
     <message>
         <source>Debug Console Filter Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianetsintäkonsolin suodattimen ohje</translation>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianetsintätuloste</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter filter text here. Click the help/info button for details about using the filter. &lt;/p&gt;&lt;p&gt;
 To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first choose it, and then press &lt;code&gt;Shift-Delete&lt;/code&gt; (or &lt;code&gt;Shift-Backspace&lt;/code&gt;) key combination.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kirjoita suodatinteksti tähän. Suodattimen käytöstä saat tietoa ohjepainikkeella. &lt;/p&gt;&lt;p&gt;
+&lt;b&gt;Muistetun kohdan poistamiseksi&lt;/b&gt; suodatinluettelosta valitse se ja paina sitten näppäinyhdistelmää &lt;code&gt;Shift-Delete&lt;/code&gt; (tai &lt;code&gt;Shift-Backspace&lt;/code&gt;).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Buffer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puskuri:</translation>
     </message>
     <message>
         <source>Number of lines to keep in display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytössä säilytettävien rivien määrä.</translation>
     </message>
     <message>
         <source>Filter &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Suodattimen &amp;ohje</translation>
     </message>
     <message>
         <source>Show information about using the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä tietoja suodattimen käytöstä.</translation>
     </message>
     <message>
         <source>Word &amp;Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rivitys</translation>
     </message>
     <message>
         <source>Toggle word wrapping on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivitys päälle/pois.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tyhjennä</translation>
     </message>
     <message>
         <source>Clear the output window of all text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä tulosteikkunan kaikki teksti.</translation>
     </message>
     <message>
         <source>Enable &amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suodatin käyttöön</translation>
     </message>
     <message>
         <source>Turn the filter on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suodatin päälle/pois.</translation>
     </message>
 </context>
 <context>
     <name>DownloadServer</name>
     <message>
         <source>Set the server&apos;s address as the value of &quot;downloadServer&quot; in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta palvelimen osoite asetustiedostossa %1 avaimen "downloadServer" arvoksi.</translation>
     </message>
 </context>
 <context>
@@ -1422,77 +1450,79 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>- Your radio probably uses a wrong firmware,
  eeprom size is 4096 but only the first 2048 are used</source>
-        <translation type="unfinished"></translation>
+        <translation>- Radiossasi on luultavasti väärä laiteohjelmisto,
+ EEPROMin koko on 4096, mutta vain ensimmäiset 2048 ovat käytössä</translation>
     </message>
     <message>
         <source>- Your eeprom is from an old version of Kelvra, upgrading!
  To keep your original file as a backup, please choose File -&gt; Save As specifying a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>- EEPROM on Kelvran vanhasta versiosta, päivitetään!
+ Säilyttääksesi alkuperäisen tiedoston varmuuskopiona valitse Tiedosto -&gt; Tallenna nimellä ja anna eri nimi.</translation>
     </message>
     <message>
         <source>Warnings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoituksia!</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon virhe</translation>
     </message>
     <message>
         <source> ... plus %1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation> ... sekä %1 virhettä</translation>
     </message>
 </context>
 <context>
     <name>ElevonsPage</name>
     <message>
         <source>&lt;br&gt;First Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ensimmäinen elevonikanava:</translation>
     </message>
     <message>
         <source>Second Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen elevonikanava:</translation>
     </message>
 </context>
 <context>
     <name>ExpoData</name>
     <message>
         <source>INP</source>
-        <translation type="unfinished"></translation>
+        <translation>INP</translation>
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
     <name>ExpoDialog</name>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa: %1</translation>
     </message>
     <message>
         <source>Input name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulon nimi</translation>
     </message>
     <message>
         <source>Line name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivin nimi</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähde</translation>
     </message>
     <message>
         <source>Source for the mixer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikserin lähde.</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaala</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisällytä trimmi</translation>
     </message>
     <message>
         <source>No</source>
@@ -1504,120 +1534,120 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Paino</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirto</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrä</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotilat</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponnahdusvalikko käytettävissä</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin</translation>
     </message>
     <message>
         <source>Stick Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvan puoli</translation>
     </message>
     <message>
         <source>NEG</source>
-        <translation type="unfinished"></translation>
+        <translation>NEG</translation>
     </message>
     <message>
         <source>POS</source>
-        <translation type="unfinished"></translation>
+        <translation>POS</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>KAIKKI</translation>
     </message>
 </context>
 <context>
     <name>ExportCheck</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion asetukset</translation>
     </message>
     <message>
         <source>Model %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExportableTableView</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kaikki</translation>
     </message>
     <message>
         <source>Copy selection as TAB-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi valinta sarkaimin eroteltuna tekstinä</translation>
     </message>
     <message>
         <source>Copy selection as cooma-delimited text (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi valinta pilkuin eroteltuna tekstinä (CSV)</translation>
     </message>
     <message>
         <source>Copy selection as pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi valinta pystyviivoin eroteltuna tekstinä</translation>
     </message>
     <message>
         <source>Copy selection as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi valinta HTML-muodossa</translation>
     </message>
     <message>
         <source>Save selection to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna valinta tiedostoon</translation>
     </message>
     <message>
         <source>Tab-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarkaimin eroteltu teksti</translation>
     </message>
     <message>
         <source>Comma-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilkuin eroteltu teksti</translation>
     </message>
     <message>
         <source>Pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pystyviivoin eroteltu teksti</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna tiedostoon</translation>
     </message>
 </context>
 <context>
     <name>FblPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasukanava:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kääntökanava:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyökkäyskanava:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kallistuskanava:</translation>
     </message>
 </context>
 <context>
@@ -1963,17 +1993,19 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe kirjoitettaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is not a valid firmware file</source>
@@ -1981,7 +2013,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyiselle radiolle ei ole radiokuvan rajapintaa</translation>
     </message>
     <message>
         <source>Cannot convert the radio data from %1 to %2</source>
@@ -1989,7 +2021,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMia ei voi tallentaa</translation>
     </message>
 </context>
 <context>
@@ -2031,11 +2063,11 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Yes, controlled by a single channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, yhdellä kanavalla ohjattu</translation>
     </message>
     <message>
         <source>Yes, controlled by two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, kahdella kanavalla ohjattu</translation>
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
@@ -2115,12 +2147,14 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi kirjoittaa:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe kirjoitettaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are not backed up.</source>
@@ -2187,7 +2221,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa laiteohjelmistotiedosto</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2223,7 +2257,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvat (%1)</translation>
     </message>
     <message>
         <source>Image could not be loaded from %1</source>
@@ -2374,27 +2408,27 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FlightModePanel</name>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponnahdusvalikko käytettävissä</translation>
     </message>
     <message>
         <source>Trim disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmi pois käytöstä</translation>
     </message>
     <message>
         <source>Own Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Oma trimmi</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä lentotilan %1 trimmiä</translation>
     </message>
     <message>
         <source>Use Trim from Flight mode %1 + Own Trim as an offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä lentotilan %1 trimmiä + omaa trimmiä siirtona</translation>
     </message>
     <message>
         <source>Rotary Encoder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiertokooderi %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2402,7 +2436,7 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Value source</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvon lähde</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2410,62 +2444,62 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikkö</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Tark.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Popup enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponnahdus käytössä</translation>
     </message>
     <message>
         <source>GVAR%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GVAR%1</translation>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tyhjennä</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Clear all current Flight Mode properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennetäänkö kaikki nykyisen lentotilan ominaisuudet?</translation>
     </message>
 </context>
 <context>
     <name>FlightModesPanel</name>
     <message>
         <source>Flight Mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotila %1</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (oletus)</translation>
     </message>
 </context>
 <context>
@@ -2487,26 +2521,26 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FrSkyAlarmData</name>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltainen</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranssi</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Punainen</translation>
     </message>
 </context>
 <context>
     <name>FrSkyChannelData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
@@ -2626,11 +2660,11 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>0._</source>
-        <translation type="unfinished"></translation>
+        <translation>0._</translation>
     </message>
     <message>
         <source>0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>?.?</source>
@@ -2638,7 +2672,7 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
     <message>
         <source>Own value</source>
@@ -2653,20 +2687,21 @@ EEPROM - DELETE</source>
     <name>GeneralEdit</name>
     <message>
         <source>Radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion asetukset</translation>
     </message>
     <message>
         <source>General settings used throught the transmitter.
 These will be relevant for all models in the same EEPROM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko lähettimessä käytettävät yleiset asetukset.
+Ne koskevat kaikkia saman EEPROMin malleja.</translation>
     </message>
     <message>
         <source>Retrieve calib. and hw settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hae kalibrointi- ja laiteasetukset profiilista</translation>
     </message>
     <message>
         <source>Store calib. and hw settings in selected profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna kalibrointi- ja laiteasetukset valittuun profiiliin</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -2674,19 +2709,19 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Yleistoiminnot</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Opettaja</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Laitteisto</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrointi</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
@@ -2694,11 +2729,11 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Do you want to store calibration in %1 profile&lt;br&gt;overwriting existing calibration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko tallentaa kalibroinnin profiiliin %1&lt;br&gt;korvaten nykyisen kalibroinnin?</translation>
     </message>
     <message>
         <source>Calibration and HW parameters saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrointi- ja laiteparametrit tallennettu.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2716,15 +2751,15 @@ These will be relevant for all models in the same EEPROM.</source>
     <name>GeneralSetup</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; text-decoration: underline;&quot;&gt;Warnings&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;These will define startup warnings.&lt;/p&gt;&lt;p&gt;Throttle warning - will alert if the throttle is not at idle during startup&lt;/p&gt;&lt;p&gt;Switch warning - will alert if switches are not in their defaul position&lt;/p&gt;&lt;p&gt;Memory warning - will alert if there&apos;s not a lot of memory left&lt;/p&gt;&lt;p&gt;Silent mode warning - will alert you if the beeper is set to quiet (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" text-decoration: underline;"&gt;Varoitukset&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Nämä määrittävät käynnistyksen varoitukset.&lt;/p&gt;&lt;p&gt;Kaasuvaroitus - hälyttää, jos kaasu ei ole käynnistettäessä tyhjäkäynnillä&lt;/p&gt;&lt;p&gt;Kytkinvaroitus - hälyttää, jos kytkimet eivät ole oletusasennossaan&lt;/p&gt;&lt;p&gt;Muistivaroitus - hälyttää, jos muistia on jäljellä vähän&lt;/p&gt;&lt;p&gt;Äänettömän tilan varoitus - hälyttää, jos summeri on asetettu äänettömäksi (0)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>X-Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Erittäin lyhyt</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyhyt</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -2732,27 +2767,27 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitkä</translation>
     </message>
     <message>
         <source>X-Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Erittäin pitkä</translation>
     </message>
     <message>
         <source>Quiet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiljainen</translation>
     </message>
     <message>
         <source>Alarms Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain hälytykset</translation>
     </message>
     <message>
         <source>No Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei näppäimiä</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki</translation>
     </message>
     <message>
         <source>Beeper volume
@@ -2762,98 +2797,107 @@ These will be relevant for all models in the same EEPROM.</source>
 2 - Normal.
 3 - Loud.
 4 - Extra loud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Summerin voimakkuus
+
+0 - Hiljainen. Ei piippauksia lainkaan.
+1 - Ei näppäimiä. Normaalit piippaukset, mutta valikkonäppäimet eivät piippaa.
+2 - Normaali.
+3 - Kova.
+4 - Erittäin kova.</translation>
     </message>
     <message>
         <source>Beeper Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Summerin tila</translation>
     </message>
     <message>
         <source>Beeper Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Summerin kesto</translation>
     </message>
     <message>
         <source>Only Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain hälytykset</translation>
     </message>
     <message>
         <source>Haptic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinätila</translation>
     </message>
     <message>
         <source>Haptic Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinän kesto</translation>
     </message>
     <message>
         <source>Haptic Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinän voimakkuus</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrasti</translation>
     </message>
     <message>
         <source> V</source>
-        <translation type="unfinished"></translation>
+        <translation> V</translation>
     </message>
     <message>
         <source>Battery warning voltage.
 This is the threashhold where the battery warning sounds.
 
 Acceptable values are 5v..10v</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkuvaroituksen jännite.
+Tämä on raja, jolla akkuvaroitus soi.
+
+Sallitut arvot ovat 5v..10v</translation>
     </message>
     <message>
         <source>Battery Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkuvaroitus</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Battery Meter Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkumittarin alue</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakio</translation>
     </message>
     <message>
         <source>Optrex</source>
-        <translation type="unfinished"></translation>
+        <translation>Optrex</translation>
     </message>
     <message>
         <source>LCD Display Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-näytön tyyppi</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>If not zero will sound beeps if the transmitter has been left without inputs for the specified number of minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos arvo ei ole nolla, lähetin piippaa, kun sitä ei ole käytetty annettuun minuuttimäärään.</translation>
     </message>
     <message>
         <source>Inactivity Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttämättömyysajastin</translation>
     </message>
     <message>
         <source>Show splash screen on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä aloituskuva käynnistettäessä</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>2s</source>
@@ -2885,19 +2929,19 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>Show Splash Screen on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä aloituskuva käynnistettäessä</translation>
     </message>
     <message>
         <source>&quot;No Sound&quot; Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>"Ei ääntä" -varoitus</translation>
     </message>
     <message>
         <source>Low EEPROM Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM vähissä -varoitus</translation>
     </message>
     <message>
         <source>RSSI Poweroff Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI-virrankatkaisuvaroitus</translation>
     </message>
     <message>
         <source>4800 Baud</source>
@@ -2933,23 +2977,23 @@ Acceptable values are 5v..10v</source>
     </message>
     <message>
         <source>MAVLink Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>MAVLink-siirtonopeus</translation>
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tila 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tila 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tila 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tila 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -2971,229 +3015,249 @@ Mode 4:
   Right stick:  Elevator, Rudder
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tilan valinta:
+
+Tila 1:
+  Vasen sauva:  korkeusperäsin, sivuperäsin
+  Oikea sauva:  kaasu, siivekkeet
+
+Tila 2:
+  Vasen sauva:  kaasu, sivuperäsin
+  Oikea sauva:  korkeusperäsin, siivekkeet
+
+Tila 3:
+  Vasen sauva:  korkeusperäsin, siivekkeet
+  Oikea sauva:  kaasu, sivuperäsin
+
+Tila 4:
+  Vasen sauva:  kaasu, siivekkeet
+  Oikea sauva:  korkeusperäsin, sivuperäsin
+
+</translation>
     </message>
     <message>
         <source>Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvatila</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kanavajärjestys&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Määrittää uuteen malliin luotavien oletusmiksausten järjestyksen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default Channel Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletuskanavajärjestys</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrinen</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiläinen</translation>
     </message>
     <message>
         <source>Measurement Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittayksiköt</translation>
     </message>
     <message>
         <source>DMS</source>
-        <translation type="unfinished"></translation>
+        <translation>DMS</translation>
     </message>
     <message>
         <source>NMEA</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA</translation>
     </message>
     <message>
         <source>GPS Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-koordinaatit</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Play Delay (switch mid position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toistoviive (kytkimen keskiasento)</translation>
     </message>
     <message>
         <source>Ask on Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kysy yhdistettäessä</translation>
     </message>
     <message>
         <source>Joystick (HID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peliohjain (HID)</translation>
     </message>
     <message>
         <source>USB Mass Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-massamuisti</translation>
     </message>
     <message>
         <source>USB Serial (CDC)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-sarjaportti (CDC)</translation>
     </message>
     <message>
         <source>USB Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tila</translation>
     </message>
     <message>
         <source>Beeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Summeri</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaiutin</translation>
     </message>
     <message>
         <source>BeeperVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Summeri+puhe</translation>
     </message>
     <message>
         <source>SpeakerVoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaiutin+puhe</translation>
     </message>
     <message>
         <source>Sound Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitila</translation>
     </message>
     <message>
         <source>Speaker Pitch (spkr only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaiuttimen sävelkorkeus (vain kaiutin)</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaiuttimen äänenvoimakkuus</translation>
     </message>
     <message>
         <source>Beep volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Piippauksen voimakkuus</translation>
     </message>
     <message>
         <source>Wav volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Wav-äänenvoimakkuus</translation>
     </message>
     <message>
         <source>Vario volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion äänenvoimakkuus</translation>
     </message>
     <message>
         <source>Background volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustaäänen voimakkuus</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>Vario pitch at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion sävelkorkeus nollassa</translation>
     </message>
     <message>
         <source>Vario pitch at max</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion sävelkorkeus maksimissa</translation>
     </message>
     <message>
         <source>Vario repeat at zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion toisto nollassa</translation>
     </message>
     <message>
         <source>This is the switch selectrion for turning on the backlight (if installed).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tällä valitaan kytkin, joka sytyttää taustavalon (jos asennettu).
+
+</translation>
     </message>
     <message>
         <source>Backlight Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustavalon kytkin</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>If this value is not 0, any keypress will turn on the backlight and turn it off after the specified number of seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos arvo ei ole 0, mikä tahansa näppäinpainallus sytyttää taustavalon ja sammuttaa sen annetun sekuntimäärän jälkeen.</translation>
     </message>
     <message>
         <source>Backlight  Auto OFF after</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustavalo sammuu automaattisesti</translation>
     </message>
     <message>
         <source>Backlight flash on alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustavalo vilkkuu hälytyksessä</translation>
     </message>
     <message>
         <source>Backlight Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustavalon kirkkaus</translation>
     </message>
     <message>
         <source>Backlight OFF Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustavalon kirkkaus sammutettuna</translation>
     </message>
     <message>
         <source>Backlight color</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustavalon väri</translation>
     </message>
     <message>
         <source>Color 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Väri 1</translation>
     </message>
     <message>
         <source>Color 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Väri 2</translation>
     </message>
     <message>
         <source>RotEnc Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiertokooderinavigointi</translation>
     </message>
     <message>
         <source>Stick reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvan suunnan kääntö</translation>
     </message>
     <message>
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working. This function cannot be disabled by the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos otat FAI-tilan käyttöön, vain RSSI- ja RxBt-anturit toimivat. Tätä toimintoa ei voi poistaa käytöstä radiosta.</translation>
     </message>
     <message>
         <source>FAI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>FAI-tila</translation>
     </message>
     <message>
         <source>America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikka</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japani</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Eurooppa</translation>
     </message>
     <message>
         <source>Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakoodi</translation>
     </message>
     <message>
         <source>Adjust RTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Säädä RTC</translation>
     </message>
     <message>
         <source>Automatically adjust the radio&apos;s clock if a GPS is connected to telemetry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Säädä radion kelloa automaattisesti, jos telemetriaan on kytketty GPS.</translation>
     </message>
     <message>
         <source>Timeshift from UTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikaero UTC:stä</translation>
     </message>
     <message>
         <source>Voice Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Puheen kieli</translation>
     </message>
     <message>
         <source>Readonly Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain luku -lukituksen avaus</translation>
     </message>
 </context>
 <context>
@@ -3204,71 +3268,71 @@ Mode 4:
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Näppäimet</translation>
     </message>
     <message>
         <source>Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvat</translation>
     </message>
     <message>
         <source>Keys + Sticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Näppäimet + sauvat</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÄÄLLÄ</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>englanti</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>hollanti</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>ranska</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>italia</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>saksa</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>tšekki</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>slovakki</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>espanja</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>puola</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>portugali</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>venäjä</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>ruotsi</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>unkari</translation>
     </message>
     <message>
         <source>No</source>
@@ -3302,7 +3366,9 @@ Mode 4:
         <source>If you enable FAI, only RSSI and RxBt sensors will keep working.
 This function cannot be disabled by the radio.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos otat FAI-tilan käyttöön, vain RSSI- ja RxBt-anturit toimivat.
+Tätä toimintoa ei voi poistaa käytöstä radiosta.
+Oletko varma?</translation>
     </message>
 </context>
 <context>
@@ -3347,19 +3413,19 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laitteen nimi:</translation>
     </message>
     <message>
         <source>ADC Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC-suodatin</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarjaportti</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -3367,7 +3433,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>S-Port Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Port-peilaus</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -3375,31 +3441,31 @@ Are you sure ?</source>
     </message>
     <message>
         <source>SBUS Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>SBUS-opetus</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianetsintä</translation>
     </message>
     <message>
         <source>Battery Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Akun siirto</translation>
     </message>
     <message>
         <source>v</source>
-        <translation type="unfinished"></translation>
+        <translation>v</translation>
     </message>
     <message>
         <source>Current Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Virran siirto</translation>
     </message>
     <message>
         <source>PPM %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM %1</translation>
     </message>
     <message>
         <source>PPM Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-kerroin</translation>
     </message>
 </context>
 <context>
@@ -3410,7 +3476,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -3418,65 +3484,65 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Opettaja</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>Pot with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiometri keskilovella</translation>
     </message>
     <message>
         <source>Multipos switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoimikytkin</translation>
     </message>
     <message>
         <source>Pot without detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiometri ilman keskilovea</translation>
     </message>
     <message>
         <source>Slider with detent</source>
-        <translation type="unfinished"></translation>
+        <translation>Liukusäädin keskilovella</translation>
     </message>
     <message>
         <source>2 Positions Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>2-asentoinen palautuva</translation>
     </message>
     <message>
         <source>2 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>2 asentoa</translation>
     </message>
     <message>
         <source>3 Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 asentoa</translation>
     </message>
 </context>
 <context>
     <name>HeliPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasukanava:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kääntökanava:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyökkäyskanava:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kallistuskanava:</translation>
     </message>
 </context>
 <context>
     <name>HeliPanel</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Pois</translation>
     </message>
     <message>
         <source>120</source>
@@ -3496,46 +3562,46 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Swash Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautasen tyyppi</translation>
     </message>
     <message>
         <source>Swash Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautasen rengas</translation>
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitkittäissykli</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Sivusykli</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollektiivi</translation>
     </message>
     <message>
         <source>Invert Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännä korkeusperäsin</translation>
     </message>
     <message>
         <source>Invert Aileron</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännä siivekkeet</translation>
     </message>
     <message>
         <source>Invert Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännä kollektiivi</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännä</translation>
     </message>
 </context>
 <context>
     <name>HexEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on kansio, ei tiedosto</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
@@ -3543,7 +3609,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata: %2</translation>
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
@@ -3554,34 +3620,34 @@ Are you sure ?</source>
     <name>InputsPanel</name>
     <message>
         <source>Clear All Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä kaikki tulot</translation>
     </message>
     <message>
         <source>Delete Selected Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko valitut tulot?</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leikkaa</translation>
     </message>
     <message>
         <source>Clear Inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennetäänkö tulot?</translation>
     </message>
     <message>
         <source>Really clear all the inputs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennetäänkö todella kaikki tulot?</translation>
     </message>
 </context>
 <context>
     <name>KelvraEepromInterface</name>
     <message>
         <source>Cannot write radio settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion asetuksia ei voi kirjoittaa</translation>
     </message>
     <message>
         <source>Cannot write model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallia %1 ei voi kirjoittaa</translation>
     </message>
     <message>
         <source>Entry too short (%1 bytes)</source>
@@ -3604,7 +3670,7 @@ Are you sure ?</source>
     <name>KvrFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on kansio, ei tiedosto</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
@@ -3636,7 +3702,8 @@ Are you sure ?</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe kirjoitettaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
@@ -3647,41 +3714,41 @@ Are you sure ?</source>
     <name>LimitData</name>
     <message>
         <source>INV</source>
-        <translation type="unfinished"></translation>
+        <translation>INV</translation>
     </message>
     <message>
         <source>NOR</source>
-        <translation type="unfinished"></translation>
+        <translation>NOR</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
 </context>
 <context>
     <name>LimitsGroup</name>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
     <name>LineDialog</name>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä kaikki</translation>
     </message>
     <message>
         <source>Set All</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta kaikki</translation>
     </message>
     <message>
         <source>Invert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännä kaikki</translation>
     </message>
     <message>
         <source>GV</source>
-        <translation type="unfinished"></translation>
+        <translation>GV</translation>
     </message>
 </context>
 <context>
@@ -3699,134 +3766,134 @@ Are you sure ?</source>
     <name>LogicalSwitchData</name>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
     <message>
         <source>a&gt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;x</translation>
     </message>
     <message>
         <source>a&lt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;x</translation>
     </message>
     <message>
         <source>|a|&gt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>|a|&gt;x</translation>
     </message>
     <message>
         <source>|a|&lt;x</source>
-        <translation type="unfinished"></translation>
+        <translation>|a|&lt;x</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR</translation>
     </message>
     <message>
         <source>XOR</source>
-        <translation type="unfinished"></translation>
+        <translation>XOR</translation>
     </message>
     <message>
         <source>a=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a=b</translation>
     </message>
     <message>
         <source>a!=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a!=b</translation>
     </message>
     <message>
         <source>a&gt;b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;b</translation>
     </message>
     <message>
         <source>a&lt;b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;b</translation>
     </message>
     <message>
         <source>a&gt;=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&gt;=b</translation>
     </message>
     <message>
         <source>a&lt;=b</source>
-        <translation type="unfinished"></translation>
+        <translation>a&lt;=b</translation>
     </message>
     <message>
         <source>d&gt;=x</source>
-        <translation type="unfinished"></translation>
+        <translation>d&gt;=x</translation>
     </message>
     <message>
         <source>|d|&gt;=x</source>
-        <translation type="unfinished"></translation>
+        <translation>|d|&gt;=x</translation>
     </message>
     <message>
         <source>a=x</source>
-        <translation type="unfinished"></translation>
+        <translation>a=x</translation>
     </message>
     <message>
         <source>a~x</source>
-        <translation type="unfinished"></translation>
+        <translation>a~x</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukittuva</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Reuna</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>LSW</source>
-        <translation type="unfinished"></translation>
+        <translation>LSW</translation>
     </message>
 </context>
 <context>
     <name>LogicalSwitchesPanel</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiminto</translation>
     </message>
     <message>
         <source>V1</source>
-        <translation type="unfinished"></translation>
+        <translation>V1</translation>
     </message>
     <message>
         <source>V2</source>
-        <translation type="unfinished"></translation>
+        <translation>V2</translation>
     </message>
     <message>
         <source>AND Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>JA-kytkin</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesto</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Viive</translation>
     </message>
     <message>
         <source>(instant)</source>
-        <translation type="unfinished"></translation>
+        <translation>(välitön)</translation>
     </message>
     <message>
         <source> (infinite)</source>
-        <translation type="unfinished"></translation>
+        <translation> (rajaton)</translation>
     </message>
 </context>
 <context>
@@ -3837,7 +3904,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostonimi</translation>
     </message>
     <message>
         <source>Open LogFile</source>
@@ -3853,11 +3920,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa</translation>
     </message>
     <message>
         <source>Fly sessions</source>
@@ -3898,7 +3965,8 @@ Are you sure ?</source>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi kirjoittaa:
+%2.</translation>
     </message>
     <message>
         <source>Error: no GPS data found</source>
@@ -4742,14 +4810,14 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source> (@%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (@%1)</translation>
     </message>
 </context>
 <context>
     <name>MixerDialog</name>
     <message>
         <source>DEST -&gt; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>KOHDE -&gt; %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4757,27 +4825,27 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähde</translation>
     </message>
     <message>
         <source>The source for the mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikserin lähde</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Paino</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirto</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrä</translation>
     </message>
     <message>
         <source>Include Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisällytä trimmi</translation>
     </message>
     <message>
         <source>No</source>
@@ -4789,19 +4857,19 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Include DR/Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisällytä DR/Expo</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotilat</translation>
     </message>
     <message>
         <source>Click to access popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Napsauta avataksesi ponnahdusvalikon</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4813,101 +4881,101 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>1 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>1 piippaus</translation>
     </message>
     <message>
         <source>2 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>2 piippausta</translation>
     </message>
     <message>
         <source>3 Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>3 piippausta</translation>
     </message>
     <message>
         <source>Multiplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistämistapa</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>LISÄÄ</translation>
     </message>
     <message>
         <source>MULTIPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>KERRO</translation>
     </message>
     <message>
         <source>REPLACE</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVAA</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Viive</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidastus</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ylös</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alas</translation>
     </message>
 </context>
 <context>
     <name>MixersListWidget</name>
     <message>
         <source>Increase font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurenna fonttia</translation>
     </message>
     <message>
         <source>Decrease font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pienennä fonttia</translation>
     </message>
     <message>
         <source>Default font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletusfonttikoko</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
 </context>
 <context>
     <name>MixesPanel</name>
     <message>
         <source>Clear Mixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä miksaukset</translation>
     </message>
     <message>
         <source>Not enough available mixers!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vapaita miksereitä ei ole tarpeeksi!</translation>
     </message>
     <message>
         <source>Delete Selected Mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko valitut miksaukset?</translation>
     </message>
     <message>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leikkaa</translation>
     </message>
     <message>
         <source>&amp;Toggle highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korostus päälle/pois</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Clear Mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennetäänkö miksaukset?</translation>
     </message>
     <message>
         <source>Really clear all the mixes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennetäänkö todella kaikki miksaukset?</translation>
     </message>
 </context>
 <context>
@@ -4976,19 +5044,19 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>ModelPrinter</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pois käytöstä</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Tosi</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Epätosi</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -5000,15 +5068,15 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÄÄLLÄ</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -5016,31 +5084,31 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>tavua</translation>
     </message>
     <message>
         <source>Extended Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennetut rajat</translation>
     </message>
     <message>
         <source>Display Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä tarkistuslista</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Yleistoiminnot</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Askel</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttö</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennettu</translation>
     </message>
     <message>
         <source>Exponential</source>
@@ -5064,27 +5132,27 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei koskaan</translation>
     </message>
     <message>
         <source>On Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Muutettaessa</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Aina</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähde</translation>
     </message>
     <message>
         <source>Trim idle only</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmi vain tyhjäkäynnillä</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5092,31 +5160,31 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännetty</translation>
     </message>
     <message>
         <source>Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sivuperäsin</translation>
     </message>
     <message>
         <source>Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkeusperäsin</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasu</translation>
     </message>
     <message>
         <source>Aileron</source>
-        <translation type="unfinished"></translation>
+        <translation>Siivekkeet</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -5136,15 +5204,15 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Minute call</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuuttikuulutus</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä</translation>
     </message>
     <message>
         <source>Tmr</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajst</translation>
     </message>
     <message>
         <source>Silent</source>
@@ -5164,11 +5232,11 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Manual reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsin nollaus</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -5176,7 +5244,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehyksen pituus</translation>
     </message>
     <message>
         <source>PPM delay</source>
@@ -5192,7 +5260,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Viive</translation>
     </message>
     <message>
         <source>Receiver</source>
@@ -5200,15 +5268,15 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioprotokolla</translation>
     </message>
     <message>
         <source>Subtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Alatyyppi</translation>
     </message>
     <message>
         <source>Option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksen arvo</translation>
     </message>
     <message>
         <source>Sub Type</source>
@@ -5264,11 +5332,11 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>No pulses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei pulsseja</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Pois</translation>
     </message>
     <message>
         <source>120</source>
@@ -5288,115 +5356,115 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakio</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Paino</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin</translation>
     </message>
     <message>
         <source>NoTrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei trimmiä</translation>
     </message>
     <message>
         <source>Offset(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirto(%1)</translation>
     </message>
     <message>
         <source>MULT!</source>
-        <translation type="unfinished"></translation>
+        <translation>KERR!</translation>
     </message>
     <message>
         <source>No DR/Expo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei DR/Expo</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirto</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidastus</translation>
     </message>
     <message>
         <source>Warn</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoita</translation>
     </message>
     <message>
         <source>Disabled in all flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pois käytöstä kaikissa lentotiloissa</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotilat</translation>
     </message>
     <message>
         <source>Flight mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotila</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki</translation>
     </message>
     <message>
         <source> missing</source>
-        <translation type="unfinished"></translation>
+        <translation> puuttuu</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin</translation>
     </message>
     <message>
         <source>Sticky</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukittuva</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Reuna</translation>
     </message>
     <message>
         <source>instant</source>
-        <translation type="unfinished"></translation>
+        <translation>välitön</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesto</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (kaapeli)</translation>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -5408,99 +5476,99 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennot</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Laskettu</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskiarvo</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulo</translation>
     </message>
     <message>
         <source>Totalise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kertymä</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenno</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulutus</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäisyys</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Alin</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenno %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ylin</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaava</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished"></translation>
+        <translation>Inst</translation>
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanssi</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Anturi</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähteet</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -5508,39 +5576,39 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Alt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kork.</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikkö</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Tark.</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavat</translation>
     </message>
     <message>
         <source>Multi</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhde</translation>
     </message>
     <message>
         <source>A/Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>A/siirto</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suodatin</translation>
     </message>
     <message>
         <source>Persist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -5548,27 +5616,27 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Loki</translation>
     </message>
     <message>
         <source>Multi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerr.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerot</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Palkit</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripti</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostonimi</translation>
     </message>
 </context>
 <context>
@@ -5591,7 +5659,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helikopteri</translation>
     </message>
 </context>
 <context>
@@ -5710,90 +5778,90 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Antenna</source>
-        <translation type="unfinished"></translation>
+        <translation>Antenni</translation>
     </message>
     <message>
         <source>Option value</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksen arvo</translation>
     </message>
     <message>
         <source>Open Drain</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Drain</translation>
     </message>
     <message>
         <source>Push Pull</source>
-        <translation type="unfinished"></translation>
+        <translation>Push Pull</translation>
     </message>
     <message>
         <source>Output type</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähdön tyyppi</translation>
     </message>
 </context>
 <context>
     <name>ModuleData</name>
     <message>
         <source>10mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>10mW - 16CH</translation>
     </message>
     <message>
         <source>100mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>100mW - 16CH</translation>
     </message>
     <message>
         <source>500mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>500mW - 16CH</translation>
     </message>
     <message>
         <source>Auto &lt;= 1W - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto &lt;= 1W - 16CH</translation>
     </message>
     <message>
         <source>25mW - 8CH</source>
-        <translation type="unfinished"></translation>
+        <translation>25mW - 8CH</translation>
     </message>
     <message>
         <source>25mW - 16CH</source>
-        <translation type="unfinished"></translation>
+        <translation>25mW - 16CH</translation>
     </message>
     <message>
         <source>200mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>200mW - 16CH (ei telemetriaa)</translation>
     </message>
     <message>
         <source>500mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>500mW - 16CH (ei telemetriaa)</translation>
     </message>
     <message>
         <source>100mW - 16CH (no telemetry)</source>
-        <translation type="unfinished"></translation>
+        <translation>100mW - 16CH (ei telemetriaa)</translation>
     </message>
     <message>
         <source>RFM</source>
-        <translation type="unfinished"></translation>
+        <translation>RFM</translation>
     </message>
     <message>
         <source>is not available, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>ei ole käytettävissä, moduuli kytketty pois</translation>
     </message>
     <message>
         <source>Trainer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Opetusportti</translation>
     </message>
     <message>
         <source>Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiojärjestelmä</translation>
     </message>
     <message>
         <source>Internal Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisäinen radiojärjestelmä</translation>
     </message>
     <message>
         <source>External Radio Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulkoinen radiomoduuli</translation>
     </message>
     <message>
         <source>Extra Radio System</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisäradiojärjestelmä</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -5805,11 +5873,11 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>has no module slot on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>kohderadiossa ei ole moduulipaikkaa</translation>
     </message>
     <message>
         <source>is not available on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ei ole käytettävissä kohderadiossa</translation>
     </message>
 </context>
 <context>
@@ -5839,7 +5907,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>MultiModelPrinter</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Yleiset</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5847,39 +5915,39 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>EEprom Size</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMin koko</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin kuva</translation>
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasu</translation>
     </message>
     <message>
         <source>Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmit</translation>
     </message>
     <message>
         <source>Center Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskikohdan piippaus</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkinvaroitukset</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiometrivaroitukset</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Muut</translation>
     </message>
     <message>
         <source>Timers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastimet</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5887,7 +5955,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin</translation>
     </message>
     <message>
         <source>Countdown</source>
@@ -5895,103 +5963,103 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Min.call</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.kuul.</translation>
     </message>
     <message>
         <source>Persist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä</translation>
     </message>
     <message>
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduulit</translation>
     </message>
     <message>
         <source>Trainer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Opetusportti</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helikopteri</translation>
     </message>
     <message>
         <source>Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautanen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyppi</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Rengas</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulo</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Paino</translation>
     </message>
     <message>
         <source>Long. cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitkittäissykli</translation>
     </message>
     <message>
         <source>Lateral cyc</source>
-        <translation type="unfinished"></translation>
+        <translation>Sivusykli</translation>
     </message>
     <message>
         <source>Collective</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollektiivi</translation>
     </message>
     <message>
         <source>Flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotilat</translation>
     </message>
     <message>
         <source>Flight mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotila</translation>
     </message>
     <message>
         <source>F.In</source>
-        <translation type="unfinished"></translation>
+        <translation>F.In</translation>
     </message>
     <message>
         <source>F.Out</source>
-        <translation type="unfinished"></translation>
+        <translation>F.Out</translation>
     </message>
     <message>
         <source>Global vars</source>
-        <translation type="unfinished"></translation>
+        <translation>Globaalit muuttujat</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>RE%1</source>
-        <translation type="unfinished"></translation>
+        <translation>RE%1</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikkö</translation>
     </message>
     <message>
         <source>Prec</source>
-        <translation type="unfinished"></translation>
+        <translation>Tark.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponnahdus</translation>
     </message>
     <message>
         <source>Inputs</source>
@@ -5999,7 +6067,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Mixers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikserit</translation>
     </message>
     <message>
         <source>Outputs</source>
@@ -6007,27 +6075,27 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrä</translation>
     </message>
     <message>
         <source>PPM</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineaarinen</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanava</translation>
     </message>
     <message>
         <source>Subtrim</source>
-        <translation type="unfinished"></translation>
+        <translation>Alitrimmi</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Suora</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -6035,7 +6103,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globaalit muuttujat</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6043,7 +6111,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>L%1</source>
-        <translation type="unfinished"></translation>
+        <translation>L%1</translation>
     </message>
     <message>
         <source>Special Functions</source>
@@ -6051,19 +6119,19 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>SF%1</source>
-        <translation type="unfinished"></translation>
+        <translation>SF%1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -6071,15 +6139,15 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Analogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogiset</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaala</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirto</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -6087,103 +6155,103 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>RSSI Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI-hälytykset</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Alhainen</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriittinen</translation>
     </message>
     <message>
         <source>Telemetry audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrian ääni</translation>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkeusmittaus</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion lähde</translation>
     </message>
     <message>
         <source>Vario limits &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion rajat &gt;</translation>
     </message>
     <message>
         <source>Sink max</source>
-        <translation type="unfinished"></translation>
+        <translation>Vajoaminen max</translation>
     </message>
     <message>
         <source>Sink min</source>
-        <translation type="unfinished"></translation>
+        <translation>Vajoaminen min</translation>
     </message>
     <message>
         <source>Climb min</source>
-        <translation type="unfinished"></translation>
+        <translation>Nousu min</translation>
     </message>
     <message>
         <source>Climb max</source>
-        <translation type="unfinished"></translation>
+        <translation>Nousu max</translation>
     </message>
     <message>
         <source>Center silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskialue äänetön</translation>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Yläpalkki</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Jännitteen lähde</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkeuden lähde</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Muut</translation>
     </message>
     <message>
         <source>Serial protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarjaprotokolla</translation>
     </message>
     <message>
         <source>FAS offset</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS-siirto</translation>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh-laskuri</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä mAh</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Virran lähde</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavat</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrit</translation>
     </message>
     <message>
         <source>Telemetry Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetria-anturit</translation>
     </message>
     <message>
         <source>Telemetry Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrianäytöt</translation>
     </message>
 </context>
 <context>
@@ -6197,19 +6265,19 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>MultirotorPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasukanava:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kääntökanava:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyökkäyskanava:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kallistuskanava:</translation>
     </message>
 </context>
 <context>
@@ -6300,35 +6368,35 @@ Haluatko tuoda ne?</translation>
     <name>PrintDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyli</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta</translation>
     </message>
     <message>
         <source>Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta tiedostoon</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta asiakirja</translation>
     </message>
     <message>
         <source>Select PDF output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse PDF-tulostiedosto</translation>
     </message>
     <message>
         <source>No file name to print to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostustiedoston nimeä ei ole annettu.</translation>
     </message>
     <message>
         <source>PDF Files(*.pdf);;ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-tiedostot (*.pdf);;ODF-tiedostot (*.odt);;HTML-tiedostot (*.htm *.html);;Kaikki tiedostot (*)</translation>
     </message>
 </context>
 <context>
@@ -6350,7 +6418,7 @@ Haluatko tuoda ne?</translation>
     <name>ProgressDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6450,7 +6518,7 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyppi</translation>
     </message>
     <message>
         <source>Old</source>
@@ -6458,7 +6526,7 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiminto</translation>
     </message>
     <message>
         <source>New</source>
@@ -6498,7 +6566,8 @@ Haluatko tuoda ne?</translation>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi kirjoittaa:
+%2.</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
@@ -6555,7 +6624,7 @@ Haluatko tuoda ne?</translation>
     <name>RadioOutputsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>View:</source>
@@ -6567,7 +6636,7 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Global Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globaalit muuttujat</translation>
     </message>
     <message>
         <source>Channel Outputs</source>
@@ -6619,7 +6688,7 @@ s</source>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished"></translation>
+        <translation>GV%1</translation>
     </message>
 </context>
 <context>
@@ -6633,11 +6702,11 @@ s</source>
     <name>RawSource</name>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>TrmR</source>
@@ -6681,15 +6750,15 @@ s</source>
     </message>
     <message>
         <source>Timer1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastin3</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -6705,11 +6774,11 @@ s</source>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -6745,7 +6814,7 @@ s</source>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäisyys</translation>
     </message>
     <message>
         <source>GPS Alt</source>
@@ -6753,11 +6822,11 @@ s</source>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenno</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennot</translation>
     </message>
     <message>
         <source>Vfas</source>
@@ -6881,7 +6950,7 @@ s</source>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>s</source>
@@ -6901,7 +6970,7 @@ s</source>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mAh</source>
@@ -6921,11 +6990,11 @@ s</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>I</source>
@@ -6955,11 +7024,11 @@ s</source>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>SRC</source>
@@ -6986,75 +7055,75 @@ s</source>
     </message>
     <message>
         <source>RudTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>RudTrim vasen</translation>
     </message>
     <message>
         <source>RudTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>RudTrim oikea</translation>
     </message>
     <message>
         <source>EleTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>EleTrim alas</translation>
     </message>
     <message>
         <source>EleTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>EleTrim ylös</translation>
     </message>
     <message>
         <source>ThrTrim Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ThrTrim alas</translation>
     </message>
     <message>
         <source>ThrTrim Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ThrTrim ylös</translation>
     </message>
     <message>
         <source>AilTrim Left</source>
-        <translation type="unfinished"></translation>
+        <translation>AilTrim vasen</translation>
     </message>
     <message>
         <source>AilTrim Right</source>
-        <translation type="unfinished"></translation>
+        <translation>AilTrim oikea</translation>
     </message>
     <message>
         <source>Trim 5 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmi 5 alas</translation>
     </message>
     <message>
         <source>Trim 5 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmi 5 ylös</translation>
     </message>
     <message>
         <source>Trim 6 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmi 6 alas</translation>
     </message>
     <message>
         <source>Trim 6 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmi 6 ylös</translation>
     </message>
     <message>
         <source>TrmH Left</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH vasen</translation>
     </message>
     <message>
         <source>TrmH Right</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH oikea</translation>
     </message>
     <message>
         <source>TrmV Down</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV alas</translation>
     </message>
     <message>
         <source>TrmV Up</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV ylös</translation>
     </message>
     <message>
         <source>REa</source>
-        <translation type="unfinished"></translation>
+        <translation>REa</translation>
     </message>
     <message>
         <source>REb</source>
-        <translation type="unfinished"></translation>
+        <translation>REb</translation>
     </message>
     <message>
         <source>OFF</source>
@@ -7062,7 +7131,7 @@ s</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PÄÄLLÄ</translation>
     </message>
     <message>
         <source>THs</source>
@@ -7078,11 +7147,11 @@ s</source>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksi</translation>
     </message>
     <message>
         <source>Telemetry</source>
@@ -7173,7 +7242,8 @@ s</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe kirjoitettaessa tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
@@ -7188,15 +7258,15 @@ s</source>
     <name>SensorData</name>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kts</source>
@@ -7204,15 +7274,15 @@ s</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
@@ -7268,15 +7338,15 @@ s</source>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>tuntia</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuuttia</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekuntia</translation>
     </message>
     <message>
         <source>TELE</source>
@@ -7520,7 +7590,7 @@ s</source>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianetsintätuloste</translation>
     </message>
     <message>
         <source>F6</source>
@@ -7737,7 +7807,7 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata: %2</translation>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
@@ -7773,11 +7843,11 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peruuta</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cannot retrieve style %1
@@ -7943,125 +8013,125 @@ Error: %2</source>
     <name>TelemetryAnalog</name>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Alue</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikkö</translation>
     </message>
     <message>
         <source>Volts (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltit (V)</translation>
     </message>
     <message>
         <source>Amps (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampeerit (A)</translation>
     </message>
     <message>
         <source>Speed (m/s or ft/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nopeus (m/s tai ft/s)</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raaka (-)</translation>
     </message>
     <message>
         <source>Speed (km/h or miles/h)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nopeus (km/h tai mailia/h)</translation>
     </message>
     <message>
         <source>Meters (m or ft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrit (m tai ft)</translation>
     </message>
     <message>
         <source>Temp (°)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämpötila (°)</translation>
     </message>
     <message>
         <source>Fuel (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polttoaine (%)</translation>
     </message>
     <message>
         <source>mAmps (mA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliampeerit (mA)</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Enimmäisarvo</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirto</translation>
     </message>
     <message>
         <source>Alarm 1    </source>
-        <translation type="unfinished"></translation>
+        <translation>Hälytys 1    </translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hälytys 2</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltainen</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranssi</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Punainen</translation>
     </message>
 </context>
 <context>
     <name>TelemetryCustomScreen</name>
     <message>
         <source>Custom Screen Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautetun näytön tyyppi</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähde</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittari</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerot</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Palkit</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripti</translation>
     </message>
 </context>
 <context>
     <name>TelemetryPanel</name>
     <message>
         <source>Telemetry screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrianäyttö %1</translation>
     </message>
     <message>
         <source>Protocol</source>
@@ -8069,218 +8139,218 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>----</source>
-        <translation type="unfinished"></translation>
+        <translation>----</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Keltainen</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranssi</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Punainen</translation>
     </message>
     <message>
         <source>Alarm 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hälytys 1</translation>
     </message>
     <message>
         <source>Alarm 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hälytys 2</translation>
     </message>
     <message>
         <source>Disable telemetry audio warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista telemetrian äänivaroitukset käytöstä</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>Altimetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkeusmittaus</translation>
     </message>
     <message>
         <source>Vario source</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion lähde</translation>
     </message>
     <message>
         <source>Vario limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Varion rajat</translation>
     </message>
     <message>
         <source>Sink Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Vajoaminen max</translation>
     </message>
     <message>
         <source>Sink Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Vajoaminen min</translation>
     </message>
     <message>
         <source>Climb Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Nousu min</translation>
     </message>
     <message>
         <source>Climb Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Nousu max</translation>
     </message>
     <message>
         <source>Center Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskialue äänetön</translation>
     </message>
     <message>
         <source>Top Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Yläpalkki</translation>
     </message>
     <message>
         <source>Volts source</source>
-        <translation type="unfinished"></translation>
+        <translation>Jännitteen lähde</translation>
     </message>
     <message>
         <source>Altitude source</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkeuden lähde</translation>
     </message>
     <message>
         <source>Various</source>
-        <translation type="unfinished"></translation>
+        <translation>Muut</translation>
     </message>
     <message>
         <source>Serial Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarjaprotokolla</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>FrSky Sensor Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Sensor Hub</translation>
     </message>
     <message>
         <source>FAS Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS-siirto</translation>
     </message>
     <message>
         <source> A</source>
-        <translation type="unfinished"></translation>
+        <translation> A</translation>
     </message>
     <message>
         <source>mAh count</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh-laskuri</translation>
     </message>
     <message>
         <source> mAh</source>
-        <translation type="unfinished"></translation>
+        <translation> mAh</translation>
     </message>
     <message>
         <source>Persistent mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä mAh</translation>
     </message>
     <message>
         <source>Volt source</source>
-        <translation type="unfinished"></translation>
+        <translation>Jännitteen lähde</translation>
     </message>
     <message>
         <source>Current source</source>
-        <translation type="unfinished"></translation>
+        <translation>Virran lähde</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavat</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Anturit</translation>
     </message>
     <message>
         <source>Disable multi sensor handling</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista moniantureiden käsittely käytöstä</translation>
     </message>
     <message>
         <source>FrSky S.PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky S.PORT</translation>
     </message>
     <message>
         <source>FrSky D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D</translation>
     </message>
     <message>
         <source>FrSky D (cable)</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky D (kaapeli)</translation>
     </message>
     <message>
         <source>Low Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alhainen hälytys</translation>
     </message>
     <message>
         <source>Critical Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriittinen hälytys</translation>
     </message>
     <message>
         <source>Winged Shadow How High</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High</translation>
     </message>
     <message>
         <source>Winged Shadow How High (not supported)</source>
-        <translation type="unfinished"></translation>
+        <translation>Winged Shadow How High (ei tuettu)</translation>
     </message>
     <message>
         <source>Alti</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti</translation>
     </message>
     <message>
         <source>Alti+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alti+</translation>
     </message>
     <message>
         <source>VSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpeed</translation>
     </message>
     <message>
         <source>FAS</source>
-        <translation type="unfinished"></translation>
+        <translation>FAS</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennot</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished"></translation>
+        <translation>---</translation>
     </message>
 </context>
 <context>
     <name>TelemetrySensorPanel</name>
     <message>
         <source>-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Alin</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenno %1</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ylin</translation>
     </message>
     <message>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -8288,103 +8358,103 @@ Error: %2</source>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Laskettu</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Id</translation>
     </message>
     <message>
         <source>Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanssi</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskiarvo</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulo</translation>
     </message>
     <message>
         <source>Totalize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kertymä</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenno</translation>
     </message>
     <message>
         <source>Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulutus</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäisyys</translation>
     </message>
     <message>
         <source>Cells Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennoanturi :</translation>
     </message>
     <message>
         <source>GPS Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-anturi :</translation>
     </message>
     <message>
         <source>Alt. Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkeusanturi :</translation>
     </message>
     <message>
         <source>Sensor :</source>
-        <translation type="unfinished"></translation>
+        <translation>Anturi :</translation>
     </message>
     <message>
         <source>Raw (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raaka (-)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>ft/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/s</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>mph</source>
-        <translation type="unfinished"></translation>
+        <translation>mph</translation>
     </message>
     <message>
         <source>m</source>
@@ -8448,35 +8518,35 @@ Error: %2</source>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkkuus</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Suhde</translation>
     </message>
     <message>
         <source>Blades</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavat</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirto</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerroin</translation>
     </message>
     <message>
         <source>Auto Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaattinen siirto</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suodatin</translation>
     </message>
     <message>
         <source>Persistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysyvä</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -8484,7 +8554,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokit</translation>
     </message>
 </context>
 <context>
@@ -8511,7 +8581,7 @@ Error: %2</source>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Db</source>
@@ -8523,11 +8593,11 @@ Error: %2</source>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A3</source>
@@ -8567,7 +8637,7 @@ Error: %2</source>
     </message>
     <message>
         <source>m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -8603,7 +8673,7 @@ Error: %2</source>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>GAlt</source>
@@ -8632,7 +8702,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Lat,Lon
@@ -8798,19 +8868,19 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     <name>Trainer</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulo</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Paino</translation>
     </message>
     <message>
         <source>Rud</source>
@@ -8830,15 +8900,15 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Pois</translation>
     </message>
     <message>
         <source>+= (Sum)</source>
-        <translation type="unfinished"></translation>
+        <translation>+= (summa)</translation>
     </message>
     <message>
         <source>:= (Replace)</source>
-        <translation type="unfinished"></translation>
+        <translation>:= (korvaa)</translation>
     </message>
     <message>
         <source>chn1</source>
@@ -8975,7 +9045,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasu</translation>
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
@@ -9023,7 +9093,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sivuperäsin</translation>
     </message>
     <message>
         <source>Does your model have a rudder?</source>
@@ -9079,7 +9149,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helikopteri</translation>
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
@@ -9182,7 +9252,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helikopteri</translation>
     </message>
     <message>
         <source>Model Name: </source>
@@ -9405,7 +9475,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -9441,7 +9511,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>No joysticks found</source>
-        <translation type="unfinished"></translation>
+        <translation>Peliohjaimia ei löytynyt</translation>
     </message>
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
