@@ -1654,342 +1654,342 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>Firmware</name>
     <message>
         <source>Channel values displayed in us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanava-arvot näytetään mikrosekunteina</translation>
     </message>
     <message>
         <source>No OverrideCH functions available</source>
-        <translation type="unfinished"></translation>
+        <translation>OverrideCH-toiminnot eivät ole käytettävissä</translation>
     </message>
     <message>
         <source>Possibility to enable FAI MODE (no telemetry) at field</source>
-        <translation type="unfinished"></translation>
+        <translation>Mahdollisuus ottaa FAI-tila (ei telemetriaa) käyttöön kentällä</translation>
     </message>
     <message>
         <source>FAI MODE (no telemetry) always enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>FAI-tila (ei telemetriaa) aina käytössä</translation>
     </message>
     <message>
         <source>Removes D8 FrSky protocol support which is not legal for use in the EU on radios sold after Jan 1st, 2015</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistaa FrSky D8 -protokollan tuen, jonka käyttö ei ole sallittua EU:ssa 1.1.2015 jälkeen myydyissä radioissa</translation>
     </message>
     <message>
         <source>Enable non certified firmwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Salli sertifioimattomat laiteohjelmistot</translation>
     </message>
     <message>
         <source>Support for the DIY-Multiprotocol-TX-Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki DIY-Multiprotocol-TX-moduulille</translation>
     </message>
     <message>
         <source>Disable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista HELI-valikko ja syklisen miksauksen tuki</translation>
     </message>
     <message>
         <source>Disable Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista globaalit muuttujat käytöstä</translation>
     </message>
     <message>
         <source>Enable Lua custom scripts screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota Lua-skriptien näyttö käyttöön</translation>
     </message>
     <message>
         <source>Enable Lua compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota Lua-kääntäjä käyttöön</translation>
     </message>
     <message>
         <source>Use alternative SQT5 font</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä vaihtoehtoista SQT5-fonttia</translation>
     </message>
     <message>
         <source>ST7565P LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7565P-LCD tai yhteensopiva</translation>
     </message>
     <message>
         <source>ST7565R LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7565R-LCD tai yhteensopiva</translation>
     </message>
     <message>
         <source>ERC12864FSF LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>ERC12864FSF-LCD</translation>
     </message>
     <message>
         <source>ST7920 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>ST7920-LCD</translation>
     </message>
     <message>
         <source>KS108 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>KS108-LCD</translation>
     </message>
     <message>
         <source>WTV20 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>WTV20-puhemoduuli</translation>
     </message>
     <message>
         <source>JQ6500 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>JQ6500-puhemoduuli</translation>
     </message>
     <message>
         <source>Support for PPM internal module hack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki sisäisen PPM-moduulin muutokselle</translation>
     </message>
     <message>
         <source>Disable RAS (SWR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista RAS (SWR) käytöstä</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with haptic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytetään, jos radioon on lisätty värinätoiminto</translation>
     </message>
     <message>
         <source>Confirmation before radio shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvistus ennen radion sammuttamista</translation>
     </message>
     <message>
         <source>Horus gimbals installed (Hall sensors)</source>
-        <translation type="unfinished"></translation>
+        <translation>Horus-sauvamekanismit asennettu (Hall-anturit)</translation>
     </message>
     <message>
         <source>Use ONLY with first DEV pcb version</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä VAIN ensimmäisen DEV-piirilevyversion kanssa</translation>
     </message>
     <message>
         <source>Enable heli menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota heli-valikko ja syklisen miksauksen tuki käyttöön</translation>
     </message>
     <message>
         <source>Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Globaalit muuttujat</translation>
     </message>
     <message>
         <source>Pots use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Potentiometrit valikoissa liikkumiseen</translation>
     </message>
     <message>
         <source>Rotary Encoder use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiertokooderi valikoissa liikkumiseen</translation>
     </message>
     <message>
         <source>In model setup menus automatically set source by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin asetusvalikoissa lähde asetetaan automaattisesti liikuttamalla ohjainta</translation>
     </message>
     <message>
         <source>In model setup menus automatically set switch by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin asetusvalikoissa kytkin asetetaan automaattisesti liikuttamalla ohjainta</translation>
     </message>
     <message>
         <source>Enable resetting values by pressing up and down at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Salli arvojen nollaus painamalla ylös ja alas samanaikaisesti</translation>
     </message>
     <message>
         <source>No graphical check boxes and sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei graafisia valintaruutuja ja liukusäätimiä</translation>
     </message>
     <message>
         <source>Battery graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkukaavio</translation>
     </message>
     <message>
         <source>Don&apos;t use bold font for highlighting active items</source>
-        <translation type="unfinished"></translation>
+        <translation>Älä korosta aktiivisia kohtia lihavoinnilla</translation>
     </message>
     <message>
         <source>Support for frsky telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki FrSky-telemetriamuutokselle</translation>
     </message>
     <message>
         <source>Support for telemetry easy board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki telemetry easy board -levylle</translation>
     </message>
     <message>
         <source>Support for jeti telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki Jeti-telemetriamuutokselle</translation>
     </message>
     <message>
         <source>Support for receiving ardupilot data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki ArduPilot-tietojen vastaanotolle</translation>
     </message>
     <message>
         <source>Support for receiving NMEA data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki NMEA-tietojen vastaanotolle</translation>
     </message>
     <message>
         <source>Support for MAVLINK devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki MAVLink-laitteille</translation>
     </message>
     <message>
         <source>Enable TEMPLATES menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota MALLIPOHJAT-valikko käyttöön</translation>
     </message>
     <message>
         <source>No splash screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei aloituskuvaa</translation>
     </message>
     <message>
         <source>No flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei lentotiloja</translation>
     </message>
     <message>
         <source>Disable curves menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista käyrävalikot käytöstä</translation>
     </message>
     <message>
         <source>Support for radio modified with regular speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki tavallisella kaiuttimella muutetulle radiolle</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with voice mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytetään, jos radioon on lisätty puhetoiminto</translation>
     </message>
     <message>
         <source>Support for DSM2 modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki DSM2-moduuleille</translation>
     </message>
     <message>
         <source>Support for DSM2 modules using ppm instead of true serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki DSM2-moduuleille, jotka käyttävät PPM:ää todellisen sarjaliikenteen sijaan</translation>
     </message>
     <message>
         <source>PPM center adjustment in limits</source>
-        <translation type="unfinished"></translation>
+        <translation>PPM-keskikohdan säätö rajoissa</translation>
     </message>
     <message>
         <source>Symetrical Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetriset rajat</translation>
     </message>
     <message>
         <source>SmartieParts 2.2 Backlight support</source>
-        <translation type="unfinished"></translation>
+        <translation>SmartieParts 2.2 -taustavalon tuki</translation>
     </message>
     <message>
         <source>Enable the throttle trace in Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota kaasukäyrä käyttöön tilastoissa</translation>
     </message>
     <message>
         <source>EEprom write Progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-kirjoituksen edistymispalkki</translation>
     </message>
     <message>
         <source>Imperial units</source>
-        <translation type="unfinished"></translation>
+        <translation>Brittiläiset yksiköt</translation>
     </message>
     <message>
         <source>No Winged Shadow How High support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei Winged Shadow How High -tukea</translation>
     </message>
     <message>
         <source>No vario support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei vario-tukea</translation>
     </message>
     <message>
         <source>No GPS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei GPS-tukea</translation>
     </message>
     <message>
         <source>No gauges in the custom telemetry screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mittareita mukautetussa telemetrianäytössä</translation>
     </message>
     <message>
         <source>Allow compensating for offset errors in FrSky FAS current sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Salli FrSky FAS -virta-anturien siirtovirheiden korjaus</translation>
     </message>
     <message>
         <source>Add support for reversing stick inputs (e.g. needed for FrSky gimbals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää tuki sauvatulojen kääntämiselle (tarvitaan esim. FrSky-sauvamekanismeissa)</translation>
     </message>
     <message>
         <source>Support for SD memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki SD-muistikortille</translation>
     </message>
     <message>
         <source>Support of FrSky PXX protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuki FrSky PXX -protokollalle</translation>
     </message>
     <message>
         <source>Power management by soft-off circuitry</source>
-        <translation type="unfinished"></translation>
+        <translation>Virranhallinta pehmeällä sammutuspiirillä</translation>
     </message>
     <message>
         <source>Haptic module installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Värinämoduuli asennettu</translation>
     </message>
     <message>
         <source>Enable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota HELI-valikko ja syklisen miksauksen tuki käyttöön</translation>
     </message>
     <message>
         <source>EEprom write progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM-kirjoituksen edistymispalkki</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D+</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D+</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D</translation>
     </message>
     <message>
         <source>FrSky Taranis X9E</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9E</translation>
     </message>
     <message>
         <source>FrSky Taranis X7 / X7S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X7 / X7S</translation>
     </message>
     <message>
         <source>FrSky Taranis X-Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X-Lite</translation>
     </message>
     <message>
         <source>FrSky Horus X10 / X10S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X10 / X10S</translation>
     </message>
     <message>
         <source>FrSky Horus X12S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X12S</translation>
     </message>
     <message>
         <source>Turnigy 9XR-PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR-PRO</translation>
     </message>
     <message>
         <source>Turnigy 9XR with m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR, m128-piiri</translation>
     </message>
     <message>
         <source>Turnigy 9XR</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR</translation>
     </message>
     <message>
         <source>9X with stock board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X, vakiopiirilevy</translation>
     </message>
     <message>
         <source>9X with stock board and m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>9X, vakiopiirilevy ja m128-piiri</translation>
     </message>
     <message>
         <source>9X with AR9X board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X, AR9X-piirilevy</translation>
     </message>
     <message>
         <source>9X with Sky9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X, Sky9x-piirilevy</translation>
     </message>
     <message>
         <source>9X with Torvek9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X, Torvek9x-piirilevy</translation>
     </message>
     <message>
         <source>DIY MEGA2560 radio</source>
-        <translation type="unfinished"></translation>
+        <translation>DIY MEGA2560 -radio</translation>
     </message>
 </context>
 <context>
     <name>FirmwareInterface</name>
     <message>
         <source>File %1 is too large: %2 bytes, a firmware image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 on liian suuri: %2 tavua, laiteohjelmistokuvassa on enintään %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -2009,7 +2009,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>%1 is not a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ole kelvollinen laiteohjelmistotiedosto</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
@@ -2017,7 +2017,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Cannot convert the radio data from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion tietoja ei voi muuntaa muodosta %1 muotoon %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
@@ -2028,31 +2028,31 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>FirmwarePreferencesDialog</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataukset</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmisto</translation>
     </message>
     <message>
         <source>FwType</source>
-        <translation type="unfinished"></translation>
+        <translation>LO-tyyppi</translation>
     </message>
     <message>
         <source>Latest Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeisin lataus</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista päivitykset</translation>
     </message>
     <message>
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa laiteohjelmisto</translation>
     </message>
     <message>
         <source>Download SD contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa SD-kortin sisältö</translation>
     </message>
 </context>
 <context>
@@ -2071,58 +2071,58 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ensimmäinen laippakanava:</translation>
     </message>
     <message>
         <source>Second Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toinen laippakanava:</translation>
     </message>
 </context>
 <context>
     <name>FlashEEpromDialog</name>
     <message>
         <source>Current profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen profiili: %1</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita mallit ja asetukset radioon</translation>
     </message>
     <message>
         <source>Current Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyinen profiili</translation>
     </message>
     <message>
         <source>Check Firmware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista laiteohjelmiston yhteensopivuus</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sallii Plindraken kirjoittaa laiteohjelmiston vanhempaan versioon</translation>
     </message>
     <message>
         <source>Backup before Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopioi ennen kirjoitusta</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saves a dated copy of your eeprom to the backup folder you specified in the Plindrake settings before writing the current model to the radio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tallentaa päivätyn kopion EEPROMista Plindraken asetuksissa määritettyyn varmuuskopiokansioon ennen nykyisen mallin kirjoittamista radioon.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch calibration setting from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvaa kalibrointi profiilin asetuksilla</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify calibration parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muuta kalibrointiparametreja nykyisen profiilin asetuksilla&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch HW settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvaa laiteasetukset profiilin asetuksilla</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify HW parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Muuta laiteparametreja nykyisen profiilin asetuksilla&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2130,7 +2130,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Choose Radio Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse radion varmuuskopiotiedosto</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2138,11 +2138,11 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilin kalibrointitiedot ovat virheelliset, asetuksia ei korvattu</translation>
     </message>
     <message>
         <source>Wrong radio setting data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilin radioasetukset ovat virheelliset, asetuksia ei korvattu</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -2158,66 +2158,66 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttökelpoista varmuuskopiokansiota ei ole: malleja ja asetuksia ei varmuuskopioida.</translation>
     </message>
     <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion laiteohjelmisto kuuluu toiseen tuoteperheeseen, tarkista tiedosto ja asetukset!</translation>
     </message>
     <message>
         <source>The radio firmware is outdated, please upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion laiteohjelmisto on vanhentunut, päivitä se!</translation>
     </message>
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallien ja asetusten yhteensopivuutta ei voi tarkistaa! Jatketaanko silti?</translation>
     </message>
 </context>
 <context>
     <name>FlashFirmwareDialog</name>
     <message>
         <source>Flash Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna laiteohjelmisto</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio</translation>
     </message>
     <message>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunnelma</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivä ja aika</translation>
     </message>
     <message>
         <source>Use profile start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä profiilin aloituskuvaa</translation>
     </message>
     <message>
         <source>Use firmware start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä laiteohjelmiston aloituskuvaa</translation>
     </message>
     <message>
         <source>Use library start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä kirjaston aloituskuvaa</translation>
     </message>
     <message>
         <source>Use another start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä muuta aloituskuvaa</translation>
     </message>
     <message>
         <source>Check Hardware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista laitteiston yhteensopivuus</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sallii Plindraken kirjoittaa laiteohjelmiston vanhempaan versioon</translation>
     </message>
     <message>
         <source>Backup and restore Models and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopioi ja palauta mallit ja asetukset</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
@@ -2229,7 +2229,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei ehkä ole kelvollinen laiteohjelmistotiedosto</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2237,23 +2237,23 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>The firmware file is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmistotiedosto ei ole kelvollinen.</translation>
     </message>
     <message>
         <source>There is no start screen image in the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmistotiedostossa ei ole aloituskuvaa.</translation>
     </message>
     <message>
         <source>Profile image %1 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilin kuva %1 on virheellinen.</translation>
     </message>
     <message>
         <source>The library image could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjaston kuvaa ei voitu ladata</translation>
     </message>
     <message>
         <source>Open image file to use as radio start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa radion aloituskuvaksi käytettävä kuvatiedosto</translation>
     </message>
     <message>
         <source>Images (%1)</source>
@@ -2261,147 +2261,153 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Image could not be loaded from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaa ei voitu ladata kohteesta %1</translation>
     </message>
     <message>
         <source>Splash image not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloituskuvaa ei löytynyt</translation>
     </message>
     <message>
         <source>Cannot save customized firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettua laiteohjelmistoa ei voi tallentaa</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita laiteohjelmisto radioon</translation>
     </message>
     <message>
         <source>Firmware check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmiston tarkistus epäonnistui</translation>
     </message>
     <message>
         <source>Could not check firmware from radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion laiteohjelmistoa ei voitu tarkistaa</translation>
     </message>
     <message>
         <source>New firmware is not compatible with the one currently installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi laiteohjelmisto ei ole yhteensopiva nykyisen asennetun kanssa!</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttökelpoista varmuuskopiokansiota ei ole: malleja ja asetuksia ei varmuuskopioida eikä palauteta.</translation>
     </message>
     <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malleja ja asetuksia ei voitu varmuuskopioida: laiteohjelmistoa ei kirjoitettu.</translation>
     </message>
     <message>
         <source>The firmware could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmistoa ei voitu kirjoittaa.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunnos epäonnistui</translation>
     </message>
     <message>
         <source>Cannot convert Models and Settings for use with this firmware, original data will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Malleja ja asetuksia ei voi muuntaa tälle laiteohjelmistolle, alkuperäisiä tietoja käytetään</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Palautus epäonnistui</translation>
     </message>
     <message>
         <source>Could not restore Models and Settings to Radio. The models and settings data file can be found at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malleja ja asetuksia ei voitu palauttaa radioon. Mallien ja asetusten tiedosto löytyy sijainnista: %1</translation>
     </message>
     <message>
         <source>Flashing done</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennus valmis</translation>
     </message>
     <message>
         <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennus valmis, mutta malleja ja asetuksia ei voitu palauttaa.</translation>
     </message>
 </context>
 <context>
     <name>FlashProcess</name>
     <message>
         <source>ie: Kelvra for 9X board or Kelvra for 9XR board</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. Kelvra 9X-piirilevylle tai Kelvra 9XR-piirilevylle</translation>
     </message>
     <message>
         <source>ie: Kelvra for M128 / 9X board or Kelvra for 9XR board with M128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. Kelvra M128 / 9X -piirilevylle tai Kelvra 9XR-piirilevylle M128-piirillä</translation>
     </message>
     <message>
         <source>ie: Kelvra for Torvek9X  board</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. Kelvra Torvek9X-piirilevylle</translation>
     </message>
     <message>
         <source>Executable %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjelmaa %1 ei löydy</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoitetaan...</translation>
     </message>
     <message>
         <source>Verifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistetaan...</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luetaan...</translation>
     </message>
     <message>
         <source>Flashing done (exit code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennus valmis (paluukoodi = %1)</translation>
     </message>
     <message>
         <source>Flashing done with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennus valmis, virheitä esiintyi</translation>
     </message>
     <message>
         <source>Executable %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjelmaa %1 ei voitu käynnistää: %2</translation>
     </message>
     <message>
         <source>FUSES: Low=%1 High=%2 Ext=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>FUSES: Low=%1 High=%2 Ext=%3</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>tuntematon</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please select an appropriate firmware type to program it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiosi käyttää %1-suoritinta!!!
+
+Valitse sen ohjelmointiin sopiva laiteohjelmistotyyppi.</translation>
     </message>
     <message>
         <source>
 You are currently using:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Käytät tällä hetkellä:
+ %1</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please check advanced burn options to set the correct cpu type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiosi käyttää %1-suoritinta!!!
+
+Aseta oikea suoritintyyppi ohjelmoinnin lisäasetuksista.</translation>
     </message>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio ei näytä olevan kytketty USB:hen tai ajuria ei ole alustettu!!!.</translation>
     </message>
 </context>
 <context>
     <name>FlightModeData</name>
     <message>
         <source>FM</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
 </context>
 <context>
@@ -2506,15 +2512,15 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FlybarSelectionPage</name>
     <message>
         <source>Flybar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flybar:</translation>
     </message>
     <message>
         <source>Has Flybar</source>
-        <translation type="unfinished"></translation>
+        <translation>Flybar</translation>
     </message>
     <message>
         <source>Flybarless</source>
-        <translation type="unfinished"></translation>
+        <translation>Flybarless</translation>
     </message>
 </context>
 <context>
@@ -2547,105 +2553,107 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FusesDialog</name>
     <message>
         <source>Reset Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa fuse-bitit</translation>
     </message>
     <message>
         <source>Fuses in the AVR tell it how to behave.  Pressing this button sets the fuses to the default parameters needed in the FW. These parameters are different for stock and 4.1 MB, please verify you selected the appropriate processor type in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>AVR:n fuse-bitit määräävät sen toiminnan. Tämä painike asettaa fuse-bitit laiteohjelmiston tarvitsemiin oletusarvoihin. Arvot ovat erilaiset vakio- ja 4.1 MB -levyille, joten varmista, että olet valinnut asetuksista oikean suoritintyypin.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROITUS</translation>
     </message>
     <message>
         <source>Setting fuses can lead to problems and even a total lockout from your controller.  Do this only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse-bittien asettaminen voi aiheuttaa ongelmia ja jopa lukita ohjaimen kokonaan. Tee tämä vain, jos tiedät mitä teet.</translation>
     </message>
     <message>
         <source>When in doubt, ask on the project&apos;s discussion forum before you press this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos olet epävarma, kysy projektin keskustelupalstalla ennen kuin painat tätä painiketta.</translation>
     </message>
     <message>
         <source>If you do get locked out - google lookup for &amp;quot;dealing with Fuse Bricks&amp;quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos laite lukittuu, hae Googlesta &amp;quot;dealing with Fuse Bricks&amp;quot;.</translation>
     </message>
     <message>
         <source>Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse-bitit</translation>
     </message>
     <message>
         <source>Changing the fuses can mess up your radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse-bittien muuttaminen voi sotkea radiosi.</translation>
     </message>
     <message>
         <source>Proceed only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatka vain, jos tiedät mitä teet.</translation>
     </message>
     <message>
         <source>Read Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue fuse-bitit</translation>
     </message>
     <message>
         <source>Reads the current fuses in the AVR controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukee AVR-ohjaimen nykyiset fuse-bitit.</translation>
     </message>
     <message>
         <source>Proper states for AtMega 64 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikeat tilat AtMega 64:lle :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: 0E, 81, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMin poiston fuse-bitti ei asetettu: 0E, 81, FF</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: 0E, 89, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMin poiston fuse-bitti asetettu: 0E, 89, FF</translation>
     </message>
     <message>
         <source>Proper states for AtMega 2560 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Oikeat tilat AtMega 2560:lle :</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: D7, 11, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMin poiston fuse-bitti ei asetettu: D7, 11, FC</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: D7, 19, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMin poiston fuse-bitti asetettu: D7, 19, FC</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - PROTECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa fuse-bitit
+EEPROM - SUOJAA</translation>
     </message>
     <message>
         <source>This button also sets the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä painike asettaa myös &amp;quot;EEPROM protect&amp;quot; -fuse-bitin.</translation>
     </message>
     <message>
         <source>This prevents erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä estää EEPROMin tyhjentymisen flash-muistia kirjoitettaessa.</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa fuse-bitit
+EEPROM - POISTA</translation>
     </message>
     <message>
         <source>This button also clears the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä painike tyhjentää myös &amp;quot;EEPROM protect&amp;quot; -fuse-bitin.</translation>
     </message>
     <message>
         <source>This causes erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä tyhjentää EEPROMin flash-muistia kirjoitettaessa.</translation>
     </message>
     <message>
         <source>Read Fuses from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue fuse-bitit radiosta</translation>
     </message>
     <message>
         <source>Reset Radio Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa radion fuse-bitit</translation>
     </message>
 </context>
 <context>
@@ -2656,7 +2664,7 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>0._</source>
@@ -2668,7 +2676,7 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>?.?</source>
-        <translation type="unfinished"></translation>
+        <translation>?.?</translation>
     </message>
     <message>
         <source>GV</source>
@@ -2676,11 +2684,11 @@ EEPROM - DELETE</source>
     </message>
     <message>
         <source>Own value</source>
-        <translation type="unfinished"></translation>
+        <translation>Oma arvo</translation>
     </message>
     <message>
         <source>Flight mode %1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentotilan %1 arvo</translation>
     </message>
 </context>
 <context>
@@ -2744,7 +2752,7 @@ Ne koskevat kaikkia saman EEPROMin malleja.</translation>
     <name>GeneralSettings</name>
     <message>
         <source>Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion asetukset</translation>
     </message>
 </context>
 <context>
@@ -3375,7 +3383,7 @@ Oletko varma?</translation>
     <name>GormFormat</name>
     <message>
         <source>Invalid EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen EEPROM-tiedosto %1</translation>
     </message>
 </context>
 <context>
@@ -3386,11 +3394,11 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Yes, controled by a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, kytkimellä ohjattu</translation>
     </message>
     <message>
         <source>Yes, controlled by a pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, potentiometrillä ohjattu</translation>
     </message>
 </context>
 <context>
@@ -3605,7 +3613,7 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 on liian suuri: %2 tavua, HEX-tekstinä EEPROM-kuvassa on enintään %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -3613,7 +3621,7 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen EEPROM-tiedosto %1</translation>
     </message>
 </context>
 <context>
@@ -3651,19 +3659,19 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Entry too short (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietue liian lyhyt (%1 tavua)</translation>
     </message>
     <message>
         <source>Entry made for another radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietue on tehty toiselle radiolle</translation>
     </message>
     <message>
         <source>Data version %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoversiota %1 ei tueta</translation>
     </message>
     <message>
         <source>Entry too short for its layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietue liian lyhyt rakenteelleen</translation>
     </message>
 </context>
 <context>
@@ -3674,7 +3682,7 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto %1 on liian suuri: %2 tavua, arkistossa on enintään %3</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -3684,20 +3692,21 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe avattaessa KVR-arkistoa %1</translation>
     </message>
     <message>
         <source>Error initializing KVR archive writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe alustettaessa KVR-arkiston kirjoitinta</translation>
     </message>
     <message>
         <source>Error creating KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe luotaessa KVR-arkistoa</translation>
     </message>
     <message>
         <source>Error creating KVR file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe luotaessa KVR-tiedostoa %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -3707,7 +3716,7 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe lisättäessä %1 KVR-arkistoon</translation>
     </message>
 </context>
 <context>
@@ -3755,11 +3764,11 @@ Oletko varma?</translation>
     <name>LoadWarnings</name>
     <message>
         <source>Models left out, which a save over this file would remove: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pois jätetyt mallit, jotka tämän tiedoston päälle tallentaminen poistaisi: %1</translation>
     </message>
     <message>
         <source>Loading %1 gave these warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston %1 lataus antoi nämä varoitukset:</translation>
     </message>
 </context>
 <context>
@@ -3900,7 +3909,7 @@ Oletko varma?</translation>
     <name>LogsDialog</name>
     <message>
         <source>Plindrake Log Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindraken lokikatselin</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -3908,15 +3917,15 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Open LogFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa lokitiedosto</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomaus</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
@@ -3928,39 +3937,39 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Fly sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentokerrat</translation>
     </message>
     <message>
         <source>Save session CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna lentokerta CSV-muodossa</translation>
     </message>
     <message>
         <source>Select your log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse lokitiedosto</translation>
     </message>
     <message>
         <source>Available fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytettävissä olevat kentät</translation>
     </message>
     <message>
         <source>The selected logfile contains %1 invalid lines out of  %2 total lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitussa lokitiedostossa on %1 virheellistä riviä yhteensä %2 rivistä</translation>
     </message>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>lentokerta</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>lentokertaa</translation>
     </message>
     <message>
         <source>total duration </source>
-        <translation type="unfinished"></translation>
+        <translation>kokonaiskesto </translation>
     </message>
     <message>
         <source>duration </source>
-        <translation type="unfinished"></translation>
+        <translation>kesto </translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -3970,77 +3979,79 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Error: no GPS data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe: GPS-tietoja ei löytynyt</translation>
     </message>
     <message>
         <source>The column containing GPS coordinates must be named &quot;GPS&quot;.
 
 The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are optional</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-koordinaatit sisältävän sarakkeen nimen on oltava "GPS".
+
+Korkeuden sarake "GAlt" ja nopeuden sarake "GSpd" ovat valinnaisia</translation>
     </message>
     <message>
         <source>Telemetry logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrialokit</translation>
     </message>
     <message>
         <source>Time (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aika (hh:mm:ss)</translation>
     </message>
     <message>
         <source> (L1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L1)</translation>
     </message>
     <message>
         <source> (R1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R1)</translation>
     </message>
     <message>
         <source> (L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L2)</translation>
     </message>
     <message>
         <source> (R2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R2)</translation>
     </message>
     <message>
         <source>Cursor A: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdistin A: %1 m</translation>
     </message>
     <message>
         <source>Cursor B: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdistin B: %1 m</translation>
     </message>
     <message>
         <source>Time delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikaero: %1</translation>
     </message>
     <message>
         <source>Climb rate: %1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nousunopeus: %1 m/s</translation>
     </message>
     <message>
         <source>Plot Title Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaavion otsikon muutos</translation>
     </message>
     <message>
         <source>New plot title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaavion uusi otsikko:</translation>
     </message>
     <message>
         <source>Axis Label Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Akselin nimen muutos</translation>
     </message>
     <message>
         <source>New axis label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akselin uusi nimi:</translation>
     </message>
     <message>
         <source>Graph Name Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrän nimen muutos</translation>
     </message>
     <message>
         <source>New graph name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrän uusi nimi:</translation>
     </message>
 </context>
 <context>
@@ -4806,7 +4817,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>MixData</name>
     <message>
         <source>MIX</source>
-        <translation type="unfinished"></translation>
+        <translation>MIX</translation>
     </message>
     <message>
         <source> (@%1)</source>
@@ -4982,11 +4993,11 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>ModelData</name>
     <message>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Malli: </translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasun lähde</translation>
     </message>
 </context>
 <context>
@@ -5643,19 +5654,19 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>ModelSelectionPage</name>
     <message>
         <source>Model Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin nimi:</translation>
     </message>
     <message>
         <source>Model Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin tyyppi:</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentokone</translation>
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monikopteri</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -6258,7 +6269,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>Multiprotocols</name>
     <message>
         <source>Custom - proto %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu - proto %1)</translation>
     </message>
 </context>
 <context>
@@ -6284,15 +6295,15 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <name>OptionsPage</name>
     <message>
         <source>Throttle Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasunkatkaisu</translation>
     </message>
     <message>
         <source>Throttle Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasuajastin</translation>
     </message>
     <message>
         <source>Flight Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentoajastin</translation>
     </message>
 </context>
 <context>
@@ -6403,15 +6414,15 @@ Haluatko tuoda ne?</translation>
     <name>ProfileExchange</name>
     <message>
         <source>Wrong data in profile, radio calibration was not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilissa virheellisiä tietoja, radion kalibrointia ei haettu</translation>
     </message>
     <message>
         <source>Wrong data in profile, Switch/pot config not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilissa virheellisiä tietoja, kytkin- ja potentiometriasetuksia ei haettu</translation>
     </message>
     <message>
         <source>Wrong data in profile, hw related parameters were not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilissa virheellisiä tietoja, laiteparametreja ei haettu</translation>
     </message>
 </context>
 <context>
@@ -6422,41 +6433,41 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
     <name>ProgressWidget</name>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä tiedot</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Not enough available inputs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vapaita tuloja ei ole tarpeeksi!</translation>
     </message>
     <message>
         <source>Cannot open joystick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peliohjainta ei voi avata.</translation>
     </message>
     <message>
         <source>Calibration not complete, save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrointi ei ole valmis, tallennetaanko silti?</translation>
     </message>
     <message>
         <source>Cannot open joystick, joystick disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Peliohjainta ei voi avata, peliohjain poistettu käytöstä</translation>
     </message>
     <message>
         <source>Invalid image in library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen kuva kirjastossa %1</translation>
     </message>
     <message>
         <source>No valid image found in library, check your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjastosta ei löytynyt kelvollista kuvaa, tarkista asetukset</translation>
     </message>
 </context>
 <context>
@@ -6467,54 +6478,54 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>on kohderadion %1 mallin ulkopuolella ja jätetään pois</translation>
     </message>
 </context>
 <context>
     <name>RadioDataConversionState</name>
     <message>
         <source>[DBG]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DBG]</translation>
     </message>
     <message>
         <source>[NFO]</source>
-        <translation type="unfinished"></translation>
+        <translation>[NFO]</translation>
     </message>
     <message>
         <source>[WRN]</source>
-        <translation type="unfinished"></translation>
+        <translation>[WRN]</translation>
     </message>
     <message>
         <source>[CVT]</source>
-        <translation type="unfinished"></translation>
+        <translation>[CVT]</translation>
     </message>
     <message>
         <source>[ERR]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERR]</translation>
     </message>
     <message>
         <source>[INV]</source>
-        <translation type="unfinished"></translation>
+        <translation>[INV]</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapahtuma</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkuperä</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Osa</translation>
     </message>
     <message>
         <source>Sub-Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaosa</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenttä</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6522,7 +6533,7 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanha</translation>
     </message>
     <message>
         <source>Action</source>
@@ -6530,38 +6541,38 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi</translation>
     </message>
     <message>
         <source>No radio data to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muunnettavia radiotietoja ei ole.</translation>
     </message>
     <message>
         <source>is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>on virheellinen</translation>
     </message>
     <message>
         <source>converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>muunnettu arvoksi</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation type="unfinished"></translation>
+        <translation>tarkistus:</translation>
     </message>
     <message>
         <source>Seq</source>
-        <translation type="unfinished"></translation>
+        <translation>Järj.</translation>
     </message>
 </context>
 <context>
     <name>RadioInterface</name>
     <message>
         <source>Could not delete temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Väliaikaista tiedostoa ei voitu poistaa: %1</translation>
     </message>
     <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostonimeä %1 ei voi välittää sam-ba-ohjelmalle.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -6575,49 +6586,49 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion asemalta ei löytynyt radiotietokuvaa.</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;VAROITUS!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Tämä palauttaa laitteen %1 fuse-bitit tehdasasetuksiin.&lt;br&gt;Fuse-bittien kirjoittaminen voi sotkea radiosi.&lt;br&gt;Tee tämä vain, jos olet varma, että ne ovat väärin!&lt;br&gt;Haluatko varmasti jatkaa?</translation>
     </message>
 </context>
 <context>
     <name>RadioKnobWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Arvo (tulo): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaksoisnapsauta hiiren oikealla painikkeella palauttaaksesi keskelle.</translation>
     </message>
 </context>
 <context>
     <name>RadioNotFoundDialog</name>
     <message>
         <source>No Radio Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiota ei löytynyt</translation>
     </message>
     <message>
         <source>No Radio was found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiota ei löytynyt!</translation>
     </message>
     <message>
         <source>Make sure that you hold the lower trim buttons towards the center while you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmista, että pidät alempia trimmipainikkeita keskustaa kohti, kun kytket radion päälle.</translation>
     </message>
     <message>
         <source>Then connect the USB wire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytke sitten USB-johto.</translation>
     </message>
     <message>
         <source>Note: if you have a Taranis that has not had the firmware upgraded to 2.0 then this version of Plindrake will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huom: jos Taranisin laiteohjelmistoa ei ole päivitetty versioon 2.0, tämä Plindraken versio ei toimi.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6628,7 +6639,7 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Näkymä:</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6640,11 +6651,11 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Channel Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanavalähdöt</translation>
     </message>
     <message>
         <source>Mix Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Miksauslähdöt</translation>
     </message>
     <message>
         <source>L
@@ -6652,7 +6663,14 @@ o
 g
 i
 c</source>
-        <translation type="unfinished"></translation>
+        <translation>L
+o
+g
+i
+i
+k
+k
+a</translation>
     </message>
     <message>
         <source>G
@@ -6661,7 +6679,14 @@ o
 b
 a
 l</source>
-        <translation type="unfinished"></translation>
+        <translation>G
+l
+o
+b
+a
+a
+l
+i</translation>
     </message>
     <message>
         <source>C
@@ -6672,7 +6697,13 @@ n
 e
 l
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>K
+a
+n
+a
+v
+a
+t</translation>
     </message>
     <message>
         <source>M
@@ -6680,11 +6711,20 @@ i
 x
 e
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>M
+i
+k
+s
+a
+u
+k
+s
+e
+t</translation>
     </message>
     <message>
         <source>FM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FM%1</translation>
     </message>
     <message>
         <source>GV%1</source>
@@ -6695,7 +6735,7 @@ s</source>
     <name>RadioSwitchWidget</name>
     <message>
         <source>Latch/unlatch the momentary switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukitse/vapauta palautuva kytkin.</translation>
     </message>
 </context>
 <context>
@@ -7166,45 +7206,46 @@ s</source>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei tavallinen tiedosto</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesFirmwareDialog</name>
     <message>
         <source>Kelvra Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvran julkaisutiedot</translation>
     </message>
 </context>
 <context>
     <name>RepeatComboBox</name>
     <message>
         <source>Played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Toistetaan kerran, ei käynnistyksen aikana</translation>
     </message>
     <message>
         <source>No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei toistoa</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>Cannot write the report to %1: the document could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttia ei voi kirjoittaa kohteeseen %1: asiakirjaa ei voitu muodostaa.</translation>
     </message>
     <message>
         <source>Cannot write the report to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporttia ei voi kirjoittaa kohteeseen %1:
+%2</translation>
     </message>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulostin ilmoitti virheestä; raporttia ei ehkä tulostettu.</translation>
     </message>
 </context>
 <context>
@@ -7219,7 +7260,7 @@ s</source>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Sivuperäsinkanava:</translation>
     </message>
 </context>
 <context>
@@ -7778,11 +7819,11 @@ The default is configured in the chosen Radio Profile.</source>
     <name>SliderWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Arvo (tulo): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaksoisnapsauta hiiren oikealla painikkeella palauttaaksesi keskelle.</translation>
     </message>
 </context>
 <context>
@@ -8767,7 +8808,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Row # 
@@ -8942,7 +8983,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Write to TX</source>
@@ -9157,7 +9198,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monikopteri</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
@@ -9244,7 +9285,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     <name>WizardPrinter</name>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Lentokone</translation>
     </message>
     <message>
         <source>Multicopter</source>
@@ -9483,7 +9524,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>Back</source>
