@@ -451,19 +451,19 @@ Tila 4:
     <name>Boards</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Left Horizontal</source>
@@ -1319,11 +1319,11 @@ Tila 4:
     <name>CyclicPage</name>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120x</source>
@@ -1331,7 +1331,7 @@ Tila 4:
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1381,7 @@ Tila 4:
     <name>DebugOutput</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The filter supports two syntax types: basic matching with common wildcards as well as full Perl-style (&lt;code&gt;pcre&lt;/code&gt;) Regular Expressions.&lt;/p&gt;&lt;p&gt;By default a filter will only show lines which match (&lt;b&gt;inclusive&lt;/b&gt;). To make an &lt;b&gt;exclusive&lt;/b&gt; filter which removes matching lines, prefix the filter expression with a &lt;kbd&gt;!&lt;/kbd&gt; (exclamation mark).&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;Regular Expressions&lt;/b&gt; (RegEx), prefix the filter text with a &lt;kbd&gt;/&lt;/kbd&gt; (slash) or &lt;kbd&gt;^&lt;/kbd&gt; (up caret). &lt;ul&gt;&lt;li&gt;Put the &lt;kbd&gt;/&lt;/kbd&gt; or &lt;kbd&gt;^&lt;/kbd&gt; after the exclusive &lt;kbd&gt;!&lt;/kbd&gt; indicator if you&apos;re using one.&lt;/li&gt;&lt;li&gt;By default the match is case-sensitive. To make it insensitive, add the typical &lt;kbd&gt;/i&lt;/kbd&gt; (slash i) operator at the end of your RegEx.&lt;/li&gt;&lt;li&gt;If you use a caret (^) to denote a RegEx, it will become part of the Reg. Ex. (that is, matches from start of line).&lt;/li&gt;&lt;li&gt;If the RegEx is invalid, the filter edit field should show a red border and you will not be able to enable the filter.&lt;/li&gt;&lt;li&gt;A useful resource for testing REs (with a full reference) can be found at &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;basic matching&lt;/b&gt; just type any text.&lt;ul&gt;&lt;li&gt;Wildcards: &lt;kbd&gt;*&lt;/kbd&gt; (asterisk) matches zero or more of any character(s), and &lt;kbd&gt;?&lt;/kbd&gt; (question mark) matches any single character.&lt;/li&gt;&lt;li&gt;The match is always case-insensitive.&lt;/li&gt;&lt;li&gt;The match always starts from the beginning of a log line. To ignore characters at the start, use a leading &lt;kbd&gt;*&lt;/kbd&gt; wildcard.&lt;/li&gt;&lt;li&gt;A trailing &lt;kbd&gt;*&lt;/kbd&gt; is always implied (that is, matches anything to the end of the log line). To avoid this, use a RegEx.&lt;/li&gt;&lt;li&gt;You can match literal wildcard characters by prefixing them with a &lt;kbd&gt;\&lt;/kbd&gt; (backslash) character (eg. &quot;foo\*bar&quot; matches &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;After &lt;b&gt;editing text&lt;/b&gt;, press ENTER or TAB key (or click anywhere outside the box) to update the filter.&lt;/p&gt;&lt;p&gt;To &lt;b&gt;remove an entry&lt;/b&gt; from the filter selector list, first choose it, and while in the line editor press &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (or &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;) key combination. The default filters cannot be removed. Up to 50 filters are stored.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;Suodatin tukee kahta syntaksia: perusvertailua tavallisilla jokerimerkeillä sekä täysiä Perl-tyylisiä (&lt;code&gt;pcre&lt;/code&gt;) säännöllisiä lausekkeita.&lt;/p&gt;&lt;p&gt;Oletuksena suodatin näyttää vain vastaavat rivit (&lt;b&gt;sisällyttävä&lt;/b&gt;). Tehdäksesi &lt;b&gt;poissulkevan&lt;/b&gt; suodattimen, joka poistaa vastaavat rivit, aloita suodatinlauseke merkillä &lt;kbd&gt;!&lt;/kbd&gt; (huutomerkki).&lt;/p&gt;&lt;p&gt;Käyttääksesi &lt;b&gt;säännöllisiä lausekkeita&lt;/b&gt; (RegEx) aloita suodatinteksti merkillä &lt;kbd&gt;/&lt;/kbd&gt; (kauttaviiva) tai &lt;kbd&gt;^&lt;/kbd&gt; (sirkumfleksi). &lt;ul&gt;&lt;li&gt;Laita &lt;kbd&gt;/&lt;/kbd&gt; tai &lt;kbd&gt;^&lt;/kbd&gt; poissulkevan &lt;kbd&gt;!&lt;/kbd&gt;-merkin jälkeen, jos käytät sitä.&lt;/li&gt;&lt;li&gt;Oletuksena vertailu erottaa isot ja pienet kirjaimet. Jos haluat, ettei se erota niitä, lisää lausekkeen loppuun tavallinen &lt;kbd&gt;/i&lt;/kbd&gt; (kauttaviiva i) -operaattori.&lt;/li&gt;&lt;li&gt;Jos merkitset lausekkeen sirkumfleksilla (^), siitä tulee osa lauseketta (eli vertailu alkaa rivin alusta).&lt;/li&gt;&lt;li&gt;Jos lauseke on virheellinen, suodattimen muokkauskentässä näkyy punainen reunus, eikä suodatinta voi ottaa käyttöön.&lt;/li&gt;&lt;li&gt;Hyödyllinen lausekkeiden testaussivusto (täydellisine ohjeineen) löytyy osoitteesta &lt;a href="https://regex101.com/"&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Käyttääksesi &lt;b&gt;perusvertailua&lt;/b&gt; kirjoita mitä tahansa tekstiä.&lt;ul&gt;&lt;li&gt;Jokerimerkit: &lt;kbd&gt;*&lt;/kbd&gt; (tähti) vastaa nollaa tai useampaa mitä tahansa merkkiä ja &lt;kbd&gt;?&lt;/kbd&gt; (kysymysmerkki) vastaa mitä tahansa yksittäistä merkkiä.&lt;/li&gt;&lt;li&gt;Vertailu ei koskaan erota isoja ja pieniä kirjaimia.&lt;/li&gt;&lt;li&gt;Vertailu alkaa aina lokirivin alusta. Ohittaaksesi alun merkit käytä alussa jokerimerkkiä &lt;kbd&gt;*&lt;/kbd&gt;.&lt;/li&gt;&lt;li&gt;Loppuun oletetaan aina &lt;kbd&gt;*&lt;/kbd&gt; (eli vastaa mitä tahansa lokirivin loppuun asti). Välttääksesi tämän käytä säännöllistä lauseketta.&lt;/li&gt;&lt;li&gt;Jokerimerkkejä voi etsiä sellaisinaan lisäämällä niiden eteen merkin &lt;kbd&gt;\&lt;/kbd&gt; (kenoviiva) (esim. "foo\*bar" vastaa tekstiä "foo*bar").&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tekstin muokkaamisen&lt;/b&gt; jälkeen päivitä suodatin painamalla ENTER- tai TAB-näppäintä (tai napsauttamalla mitä tahansa kentän ulkopuolelta).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Kohdan poistamiseksi&lt;/b&gt; suodatinluettelosta valitse se ensin ja paina rivieditorissa näppäinyhdistelmää &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (tai &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;). Oletussuodattimia ei voi poistaa. Enintään 50 suodatinta tallennetaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Console Filter Help</source>
@@ -2660,7 +2660,7 @@ EEPROM - POISTA</translation>
     <name>GVarData</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>?</source>
@@ -2909,31 +2909,31 @@ Sallitut arvot ovat 5v..10v</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3s</translation>
     </message>
     <message>
         <source>4s</source>
-        <translation type="unfinished"></translation>
+        <translation>4s</translation>
     </message>
     <message>
         <source>6s</source>
-        <translation type="unfinished"></translation>
+        <translation>6s</translation>
     </message>
     <message>
         <source>8s</source>
-        <translation type="unfinished"></translation>
+        <translation>8s</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10s</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15s</translation>
     </message>
     <message>
         <source>Show Splash Screen on Startup</source>
@@ -2953,35 +2953,35 @@ Sallitut arvot ovat 5v..10v</translation>
     </message>
     <message>
         <source>4800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 Baud</translation>
     </message>
     <message>
         <source>9600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 Baud</translation>
     </message>
     <message>
         <source>14400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>14400 Baud</translation>
     </message>
     <message>
         <source>19200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 Baud</translation>
     </message>
     <message>
         <source>38400 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 Baud</translation>
     </message>
     <message>
         <source>57600 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 Baud</translation>
     </message>
     <message>
         <source>76800 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>76800 Baud</translation>
     </message>
     <message>
         <source>115200 Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 Baud</translation>
     </message>
     <message>
         <source>MAVLink Baud Rate</source>
@@ -3348,23 +3348,23 @@ Tila 4:
     </message>
     <message>
         <source>RotEnc A</source>
-        <translation type="unfinished"></translation>
+        <translation>RotEnc A</translation>
     </message>
     <message>
         <source>Rot Enc B</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc B</translation>
     </message>
     <message>
         <source>Rot Enc C</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc C</translation>
     </message>
     <message>
         <source>Rot Enc D</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc D</translation>
     </message>
     <message>
         <source>Rot Enc E</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot Enc E</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
@@ -3405,19 +3405,19 @@ Oletko varma?</translation>
     <name>Hardware</name>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Bluetooth</source>
@@ -3554,19 +3554,19 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Swash Type</source>
@@ -5351,19 +5351,19 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>120</source>
-        <translation type="unfinished"></translation>
+        <translation>120</translation>
     </message>
     <message>
         <source>120X</source>
-        <translation type="unfinished"></translation>
+        <translation>120X</translation>
     </message>
     <message>
         <source>140</source>
-        <translation type="unfinished"></translation>
+        <translation>140</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -5479,11 +5479,11 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>FAS</source>
@@ -5583,7 +5583,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Alt.</source>
@@ -5962,7 +5962,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aika</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -6750,43 +6750,43 @@ t</translation>
     </message>
     <message>
         <source>TrmR</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmR</translation>
     </message>
     <message>
         <source>TrmE</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmE</translation>
     </message>
     <message>
         <source>TrmT</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmT</translation>
     </message>
     <message>
         <source>TrmA</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmA</translation>
     </message>
     <message>
         <source>Trm5</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm5</translation>
     </message>
     <message>
         <source>Trm6</source>
-        <translation type="unfinished"></translation>
+        <translation>Trm6</translation>
     </message>
     <message>
         <source>TrmH</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmH</translation>
     </message>
     <message>
         <source>TrmV</source>
-        <translation type="unfinished"></translation>
+        <translation>TrmV</translation>
     </message>
     <message>
         <source>Batt</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Timer1</source>
@@ -6802,15 +6802,15 @@ t</translation>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>RSSI Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Tx</translation>
     </message>
     <message>
         <source>RSSI Rx</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI Rx</translation>
     </message>
     <message>
         <source>A1</source>
@@ -6822,35 +6822,35 @@ t</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>T1</source>
-        <translation type="unfinished"></translation>
+        <translation>T1</translation>
     </message>
     <message>
         <source>T2</source>
-        <translation type="unfinished"></translation>
+        <translation>T2</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Dist</source>
@@ -6858,7 +6858,7 @@ t</translation>
     </message>
     <message>
         <source>GPS Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Alt</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -6870,123 +6870,123 @@ t</translation>
     </message>
     <message>
         <source>Vfas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas</translation>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Cnsp</source>
-        <translation type="unfinished"></translation>
+        <translation>Cnsp</translation>
     </message>
     <message>
         <source>Powr</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr</translation>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Hdg </source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg </translation>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>AirSpeed</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed</translation>
     </message>
     <message>
         <source>dTE</source>
-        <translation type="unfinished"></translation>
+        <translation>dTE</translation>
     </message>
     <message>
         <source>A1-</source>
-        <translation type="unfinished"></translation>
+        <translation>A1-</translation>
     </message>
     <message>
         <source>A2-</source>
-        <translation type="unfinished"></translation>
+        <translation>A2-</translation>
     </message>
     <message>
         <source>A3-</source>
-        <translation type="unfinished"></translation>
+        <translation>A3-</translation>
     </message>
     <message>
         <source>A4-</source>
-        <translation type="unfinished"></translation>
+        <translation>A4-</translation>
     </message>
     <message>
         <source>Alt-</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt-</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>Rpm+</source>
-        <translation type="unfinished"></translation>
+        <translation>Rpm+</translation>
     </message>
     <message>
         <source>T1+</source>
-        <translation type="unfinished"></translation>
+        <translation>T1+</translation>
     </message>
     <message>
         <source>T2+</source>
-        <translation type="unfinished"></translation>
+        <translation>T2+</translation>
     </message>
     <message>
         <source>Speed+</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed+</translation>
     </message>
     <message>
         <source>Dist+</source>
-        <translation type="unfinished"></translation>
+        <translation>Dist+</translation>
     </message>
     <message>
         <source>AirSpeed+</source>
-        <translation type="unfinished"></translation>
+        <translation>AirSpeed+</translation>
     </message>
     <message>
         <source>Cell-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell-</translation>
     </message>
     <message>
         <source>Cells-</source>
-        <translation type="unfinished"></translation>
+        <translation>Cells-</translation>
     </message>
     <message>
         <source>Vfas-</source>
-        <translation type="unfinished"></translation>
+        <translation>Vfas-</translation>
     </message>
     <message>
         <source>Curr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr+</translation>
     </message>
     <message>
         <source>Powr+</source>
-        <translation type="unfinished"></translation>
+        <translation>Powr+</translation>
     </message>
     <message>
         <source>ACC</source>
-        <translation type="unfinished"></translation>
+        <translation>ACC</translation>
     </message>
     <message>
         <source>GPS Time</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS Time</translation>
     </message>
     <message>
         <source>V</source>
@@ -7002,11 +7002,11 @@ t</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>A</source>
@@ -7014,19 +7014,19 @@ t</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>m/s</source>
@@ -7039,28 +7039,28 @@ t</translation>
     <message>
         <source>I</source>
         <comment>as in Input</comment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>LUA%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>LUA%1%2</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>CYC%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CYC%1</translation>
     </message>
     <message>
         <source>TR</source>
         <comment>as in Trainer</comment>
-        <translation type="unfinished"></translation>
+        <translation>TR</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>mph</source>
@@ -7072,26 +7072,26 @@ t</translation>
     </message>
     <message>
         <source>SRC</source>
-        <translation type="unfinished"></translation>
+        <translation>SRC</translation>
     </message>
 </context>
 <context>
     <name>RawSwitch</name>
     <message>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>RudTrim Left</source>
@@ -7175,15 +7175,15 @@ t</translation>
     </message>
     <message>
         <source>THs</source>
-        <translation type="unfinished"></translation>
+        <translation>THs</translation>
     </message>
     <message>
         <source>TH%</source>
-        <translation type="unfinished"></translation>
+        <translation>TH%</translation>
     </message>
     <message>
         <source>THt</source>
-        <translation type="unfinished"></translation>
+        <translation>THt</translation>
     </message>
     <message>
         <source>----</source>
@@ -7199,7 +7199,7 @@ t</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
 </context>
 <context>
@@ -7312,7 +7312,7 @@ t</translation>
     </message>
     <message>
         <source>kts</source>
-        <translation type="unfinished"></translation>
+        <translation>kts</translation>
     </message>
     <message>
         <source>m/s</source>
@@ -7332,51 +7332,51 @@ t</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>f</translation>
     </message>
     <message>
         <source>ଌ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଌ</translation>
     </message>
     <message>
         <source>ଏ</source>
-        <translation type="unfinished"></translation>
+        <translation>ଏ</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dB</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>rpms</source>
-        <translation type="unfinished"></translation>
+        <translation>rpms</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>hours</source>
@@ -7392,7 +7392,7 @@ t</translation>
     </message>
     <message>
         <source>TELE</source>
-        <translation type="unfinished"></translation>
+        <translation>TELE</translation>
     </message>
 </context>
 <context>
@@ -8513,59 +8513,59 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished"></translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>mAh</source>
-        <translation type="unfinished"></translation>
+        <translation>mAh</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>mW</source>
-        <translation type="unfinished"></translation>
+        <translation>mW</translation>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>US fl.Oz.</source>
-        <translation type="unfinished"></translation>
+        <translation>US fl.Oz.</translation>
     </message>
     <message>
         <source>Precision</source>
@@ -8640,7 +8640,7 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>RAS</source>
-        <translation type="unfinished"></translation>
+        <translation>RAS</translation>
     </message>
     <message>
         <source>A1</source>
@@ -8652,11 +8652,11 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Tmp1</source>
@@ -8668,11 +8668,11 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel</translation>
     </message>
     <message>
         <source>Fuel Qty</source>
@@ -8684,7 +8684,7 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>VSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>VSpd</translation>
     </message>
     <message>
         <source>m/s</source>
@@ -8692,7 +8692,7 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Meters</source>
@@ -8708,7 +8708,7 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>Curr</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr</translation>
     </message>
     <message>
         <source>Amps</source>
@@ -8764,15 +8764,15 @@ hh:mm:ss</translation>
     </message>
     <message>
         <source>AccX</source>
-        <translation type="unfinished"></translation>
+        <translation>AccX</translation>
     </message>
     <message>
         <source>AccY</source>
-        <translation type="unfinished"></translation>
+        <translation>AccY</translation>
     </message>
     <message>
         <source>AccZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AccZ</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
@@ -8938,19 +8938,19 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>Rud</source>
-        <translation type="unfinished"></translation>
+        <translation>Rud</translation>
     </message>
     <message>
         <source>Ele</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele</translation>
     </message>
     <message>
         <source>Thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Thr</translation>
     </message>
     <message>
         <source>Ail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ail</translation>
     </message>
     <message>
         <source>Off</source>
@@ -8966,19 +8966,19 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>chn1</source>
-        <translation type="unfinished"></translation>
+        <translation>chn1</translation>
     </message>
     <message>
         <source>chn2</source>
-        <translation type="unfinished"></translation>
+        <translation>chn2</translation>
     </message>
     <message>
         <source>chn3</source>
-        <translation type="unfinished"></translation>
+        <translation>chn3</translation>
     </message>
     <message>
         <source>chn4</source>
-        <translation type="unfinished"></translation>
+        <translation>chn4</translation>
     </message>
 </context>
 <context>
