@@ -972,23 +972,23 @@ Tila 4:
     </message>
     <message>
         <source>Trainer</source>
-        <translation>Opettaja</translation>
+        <translation>Opetus</translation>
     </message>
     <message>
         <source>Trainer RUD</source>
-        <translation>Opettaja RUD</translation>
+        <translation>Opetus RUD</translation>
     </message>
     <message>
         <source>Trainer ELE</source>
-        <translation>Opettaja ELE</translation>
+        <translation>Opetus ELE</translation>
     </message>
     <message>
         <source>Trainer THR</source>
-        <translation>Opettaja THR</translation>
+        <translation>Opetus THR</translation>
     </message>
     <message>
         <source>Trainer AIL</source>
-        <translation>Opettaja AIL</translation>
+        <translation>Opetus AIL</translation>
     </message>
     <message>
         <source>Instant Trim</source>
@@ -2721,7 +2721,7 @@ Ne koskevat kaikkia saman EEPROMin malleja.</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation>Opettaja</translation>
+        <translation>Opetus</translation>
     </message>
     <message>
         <source>Hardware</source>
@@ -3492,7 +3492,7 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation>Opettaja</translation>
+        <translation>Opetus</translation>
     </message>
     <message>
         <source>None</source>
@@ -5741,7 +5741,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Start</source>
-        <translation>Aloitus</translation>
+        <translation>Alku</translation>
     </message>
     <message>
         <source>Receiver No.</source>
@@ -6790,15 +6790,15 @@ t</translation>
     </message>
     <message>
         <source>Timer1</source>
-        <translation>Ajastin1</translation>
+        <translation>Timer1</translation>
     </message>
     <message>
         <source>Timer2</source>
-        <translation>Ajastin2</translation>
+        <translation>Timer2</translation>
     </message>
     <message>
         <source>Timer3</source>
-        <translation>Ajastin3</translation>
+        <translation>Timer3</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -6854,7 +6854,7 @@ t</translation>
     </message>
     <message>
         <source>Dist</source>
-        <translation>Etäisyys</translation>
+        <translation>Dist</translation>
     </message>
     <message>
         <source>GPS Alt</source>
@@ -6862,11 +6862,11 @@ t</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation>Kenno</translation>
+        <translation>Cell</translation>
     </message>
     <message>
         <source>Cells</source>
-        <translation>Kennot</translation>
+        <translation>Cells</translation>
     </message>
     <message>
         <source>Vfas</source>
@@ -7167,7 +7167,7 @@ t</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation>POIS</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
@@ -9552,7 +9552,7 @@ Käytä tätä vain, jos tiedät mitä teet. Virheitä ei tarkisteta, ja voit va
     </message>
     <message>
         <source>Start</source>
-        <translation>Aloitus</translation>
+        <translation>Aloita</translation>
     </message>
     <message>
         <source>Ok</source>
