@@ -1224,7 +1224,7 @@ Tila 4:
     <name>CustomizeSplashDialog</name>
     <message>
         <source>FW: %1</source>
-        <translation>LO: %1</translation>
+        <translation>Laiteohj.: %1</translation>
     </message>
     <message>
         <source>Pict: %1</source>
@@ -1252,7 +1252,7 @@ Tila 4:
     </message>
     <message>
         <source>Load FW</source>
-        <translation>Lataa LO</translation>
+        <translation>Lataa laiteohjelmisto</translation>
     </message>
     <message>
         <source>Load Pict</source>
@@ -2036,7 +2036,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>FwType</source>
-        <translation>LO-tyyppi</translation>
+        <translation>Tyyppi</translation>
     </message>
     <message>
         <source>Latest Download</source>
@@ -4170,7 +4170,7 @@ Korkeuden sarake "GAlt" ja nopeuden sarake "GSpd" ovat valinnaisia</translation>
     </message>
     <message>
         <source>Open Models and Settings file</source>
-        <translation>Avaa mallit ja asetukset -tiedosto</translation>
+        <translation>Avaa mallien ja asetusten tiedosto</translation>
     </message>
     <message>
         <source>Synchronize SD</source>
@@ -5223,7 +5223,7 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Tmr</source>
-        <translation>Ajst</translation>
+        <translation>Tmr</translation>
     </message>
     <message>
         <source>Silent</source>
