@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del perfil</translation>
     </message>
     <message>
         <source>Radio Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de emisora</translation>
     </message>
     <message>
         <source>Voice Language</source>
@@ -104,63 +104,64 @@
     <message>
         <source>Set voice language.
 May be different from firmware language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la voz.
+Puede ser distinto del idioma del firmware</translation>
     </message>
     <message>
         <source>Menu Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del menú</translation>
     </message>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de compilación</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imagen</translation>
     </message>
     <message>
         <source>Clear Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla de bienvenida</translation>
     </message>
     <message>
         <source>Other Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros ajustes</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>SD Structure path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la estructura SD</translation>
     </message>
     <message>
         <source>The profile specific folder,  if set, will override general Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta propia del perfil, si se define, sustituye a la carpeta general de copias de seguridad</translation>
     </message>
     <message>
         <source>If set it will override the application general setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se define, sustituye al ajuste general de la aplicación</translation>
     </message>
     <message>
         <source>Backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de copias de seguridad</translation>
     </message>
     <message>
         <source>Enable automatic backup before writing firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la copia de seguridad automática antes de escribir el firmware</translation>
     </message>
     <message>
         <source>if set, will override general backup enable</source>
-        <translation type="unfinished"></translation>
+        <translation>si se define, sustituye a la activación general de copias de seguridad</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes generales</translation>
     </message>
     <message>
         <source>Mode selection:
@@ -204,7 +205,7 @@ Modo 4:
     </message>
     <message>
         <source>Default Stick Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de sticks predeterminado</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Channel order&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Defines the order of the default mixes created on a new model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -216,127 +217,127 @@ Modo 4:
     </message>
     <message>
         <source>Append version number to FW file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir el número de versión al nombre del archivo de FW</translation>
     </message>
     <message>
         <source>Offer to write FW to Tx after download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecer escribir el FW en la emisora tras descargarlo</translation>
     </message>
     <message>
         <source>Remember</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar</translation>
     </message>
     <message>
         <source>most recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>archivos usados recientemente</translation>
     </message>
     <message>
         <source>Show splash screen when Plindrake starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pantalla de bienvenida al iniciar Plindrake</translation>
     </message>
     <message>
         <source>Startup Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de inicio</translation>
     </message>
     <message>
         <source>Automatic check for Kelvra firmware updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar automáticamente actualizaciones del firmware Kelvra</translation>
     </message>
     <message>
         <source>Automatic check for Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar automáticamente actualizaciones de Plindrake</translation>
     </message>
     <message>
         <source>Use model wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el asistente de modelos</translation>
     </message>
     <message>
         <source>Open model editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el editor de modelos</translation>
     </message>
     <message>
         <source>Just create the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo crear el modelo</translation>
     </message>
     <message>
         <source>Action on New Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción al crear un modelo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option  maintains the behaviour from older Kelvra versions where empty model slots are preserved when a model is deleted or moved. &lt;/p&gt;&lt;p&gt;When this option is de-selected, the other models may be re-arranged to fill the gap left by the removed  model.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esta opción mantiene el comportamiento de versiones antiguas de Kelvra, en las que las posiciones de modelo vacías se conservan al borrar o mover un modelo. &lt;/p&gt;&lt;p&gt;Si se desmarca, los demás modelos pueden reordenarse para ocupar el hueco que deja el modelo eliminado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic Backup Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de copias de seguridad automáticas</translation>
     </message>
     <message>
         <source>Only show user splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo imágenes de bienvenida del usuario</translation>
     </message>
     <message>
         <source>Show user and plindrake splash images</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imágenes de bienvenida del usuario y de plindrake</translation>
     </message>
     <message>
         <source>Splash Screen Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de pantallas de bienvenida</translation>
     </message>
     <message>
         <source>User Splash Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas de bienvenida del usuario</translation>
     </message>
     <message>
         <source>Select Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ejecutable</translation>
     </message>
     <message>
         <source>Google Earth Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutable de Google Earth</translation>
     </message>
     <message>
         <source>Application (Plindrake/Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación (Plindrake/Simulador)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all debugging messages generated by the desktop Plindrake/Simulator applications. An Kelvra developer may request this to help diagnose an issue.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarda un registro de todos los mensajes de depuración generados por las aplicaciones de escritorio Plindrake/Simulador. Un desarrollador de Kelvra puede pedirlo para ayudar a diagnosticar un problema.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Radio Firmware (in Simulator)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware de la emisora (en el simulador)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Keep a log of all messages generated by the radio firmware when running in Simulator. This is the same information one would also see in the Simulator &lt;span style=&quot; font-style:italic;&quot;&gt;Debug Output&lt;/span&gt; window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarda un registro de todos los mensajes generados por el firmware de la emisora al ejecutarse en el simulador. Es la misma información que se ve en la ventana &lt;span style=" font-style:italic;"&gt;Salida de depuración&lt;/span&gt; del simulador.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Output Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de la salida de depuración</translation>
     </message>
     <message>
         <source>Output Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de registros de salida</translation>
     </message>
     <message>
         <source>Screenshot capture folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de capturas de pantalla</translation>
     </message>
     <message>
         <source>Only capture to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar solo al portapapeles</translation>
     </message>
     <message>
         <source>Remember simulator switch values</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar las posiciones de los interruptores del simulador</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
@@ -352,7 +353,7 @@ Modo 4:
     </message>
     <message>
         <source>Simulator BackLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroiluminación del simulador</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -360,88 +361,90 @@ Modo 4:
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>Simulator Volume Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganancia de volumen del simulador</translation>
     </message>
     <message>
         <source>EMPTY: No radio settings stored in profile</source>
-        <translation type="unfinished"></translation>
+        <translation>VACÍO: no hay ajustes de emisora guardados en el perfil</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings of unknown age</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPONIBLE: ajustes de emisora de antigüedad desconocida</translation>
     </message>
     <message>
         <source>AVAILABLE: Radio settings stored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPONIBLE: ajustes de emisora guardados el %1</translation>
     </message>
     <message>
         <source>My Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi emisora</translation>
     </message>
     <message>
         <source>Select the folder replicating your SD structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta que replica la estructura de su SD</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen para cargar</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;You cannot switch Radio Type or change Build Options while there are unsaved file changes. What do you wish to do?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Save All&lt;/i&gt; - Save any open file(s) before saving Settings.&lt;li&gt;&lt;li&gt;&lt;i&gt;Reset&lt;/i&gt; - Revert to the previous Radio Type and Build Options before saving Settings.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Cancel&lt;/i&gt; - Return to the Settings editor dialog.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;No puede cambiar el tipo de emisora ni las opciones de compilación mientras haya cambios sin guardar. ¿Qué desea hacer?&lt;/b&gt;&lt;/p&gt; &lt;ul&gt;&lt;li&gt;&lt;i&gt;Guardar todo&lt;/i&gt;: guarda los archivos abiertos antes de guardar los ajustes.&lt;li&gt;&lt;li&gt;&lt;i&gt;Restablecer&lt;/i&gt;: vuelve al tipo de emisora y las opciones de compilación anteriores antes de guardar los ajustes.&lt;/li&gt;&lt;li&gt;&lt;i&gt;Cancelar&lt;/i&gt;: vuelve al diálogo de edición de ajustes.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Some documents could not be saved and still have unsaved changes. The radio type and build options were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos documentos no se pudieron guardar y siguen con cambios sin guardar. No se cambiaron el tipo de emisora ni las opciones de compilación.</translation>
     </message>
 </context>
 <context>
     <name>BinEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande: %2 bytes; una imagen de EEPROM tiene como máximo %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la EEPROM</translation>
     </message>
     <message>
         <source>Radios of this kind keep no EEPROM image</source>
-        <translation type="unfinished"></translation>
+        <translation>Las emisoras de este tipo no guardan ninguna imagen de EEPROM</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Invalid binary EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de EEPROM binario no válido %1</translation>
     </message>
 </context>
 <context>
@@ -464,27 +467,27 @@ Modo 4:
     </message>
     <message>
         <source>Left Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierdo horizontal</translation>
     </message>
     <message>
         <source>Left Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierdo vertical</translation>
     </message>
     <message>
         <source>Right Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecho vertical</translation>
     </message>
     <message>
         <source>Right Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecho horizontal</translation>
     </message>
     <message>
         <source>Aux. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. 1</translation>
     </message>
     <message>
         <source>Aux. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. 2</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -608,87 +611,92 @@ Modo 4:
     <name>ChecklistDialog</name>
     <message>
         <source>Edit Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lista de comprobación</translation>
     </message>
     <message>
         <source>File: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: desconocido</translation>
     </message>
     <message>
         <source>Please note, the maximum width displayable is radio model limited. Also, renaming the model will break the link to this checklist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que el ancho máximo visible depende del modelo de emisora. Además, renombrar el modelo rompe el vínculo con este archivo de lista de comprobación.</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>File: none, no SD card folder is set in the radio profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: ninguno; el perfil de emisora no tiene carpeta de tarjeta SD.</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: </translation>
     </message>
     <message>
         <source>Model Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de comprobación del modelo</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot read file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Open Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lista de comprobación</translation>
     </message>
     <message>
         <source>Checklist Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de lista de comprobación (*.txt)</translation>
     </message>
     <message>
         <source>No SD card folder is set in the radio profile: the checklist cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de emisora no tiene carpeta de tarjeta SD: no se puede guardar la lista de comprobación.</translation>
     </message>
     <message>
         <source>Cannot open file for writing %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir para escritura el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write to file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>Compare Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar modelos</translation>
     </message>
     <message>
         <source>To compare models, drag and drop them anywhere in this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para comparar modelos, arrástrelos y suéltelos en cualquier parte de esta ventana.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -708,11 +716,11 @@ Modo 4:
     </message>
     <message>
         <source>Click to remove this model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para quitar este modelo.</translation>
     </message>
     <message>
         <source>Unnamed Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo sin nombre %1</translation>
     </message>
     <message>
         <source>Print Document</source>
@@ -727,57 +735,57 @@ Modo 4:
     <name>ConclusionPage</name>
     <message>
         <source>OK, I understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>De acuerdo, lo entiendo.</translation>
     </message>
 </context>
 <context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1 (motivo: %2)</translation>
     </message>
     <message>
         <source>Cannot write %1 (reason: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1 (motivo: %2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura</translation>
     </message>
 </context>
 <context>
     <name>CreditsDialog</name>
     <message>
         <source>Kelvra Contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colaboradores de Kelvra</translation>
     </message>
     <message>
         <source>Plindrake stands on the shoulders of the desktop companions written for the radio firmwares it descends from; our thanks go to their authors, whose ideas shaped this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plindrake se apoya en los programas de escritorio escritos para los firmwares de emisora de los que desciende; gracias a sus autores, cuyas ideas dieron forma a este programa.</translation>
     </message>
     <message>
         <source>Main developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrolladores principales</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Traductores</translation>
     </message>
     <message>
         <source>Companies and projects who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresas y proyectos que han donado a Kelvra</translation>
     </message>
     <message>
         <source>People who have donated to Kelvra</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas que han donado a Kelvra</translation>
     </message>
     <message>
         <source>Other contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros colaboradores</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensual</translation>
     </message>
 </context>
 <context>
@@ -1216,19 +1224,19 @@ Modo 4:
     <name>CustomizeSplashDialog</name>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FW: %1</translation>
     </message>
     <message>
         <source>Pict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1</translation>
     </message>
     <message>
         <source>Profile image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del perfil</translation>
     </message>
     <message>
         <source>Transmitter Splash Screen Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de la pantalla de bienvenida de la emisora</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -1236,75 +1244,75 @@ Modo 4:
     </message>
     <message>
         <source>Open Splash Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir biblioteca de bienvenida</translation>
     </message>
     <message>
         <source>Load Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar perfil</translation>
     </message>
     <message>
         <source>Load FW</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar FW</translation>
     </message>
     <message>
         <source>Load Pict</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de firmware</translation>
     </message>
     <message>
         <source>Can not load embedded image from firmware file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la imagen incluida en el archivo de firmware %1.</translation>
     </message>
     <message>
         <source>Open Image to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen para cargar</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>Cannot load the image file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el archivo de imagen %1.</translation>
     </message>
     <message>
         <source>Cannot load profile image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la imagen del perfil %1.</translation>
     </message>
     <message>
         <source>Cannot load the library image %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la imagen de la biblioteca %1.</translation>
     </message>
     <message>
         <source>File Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo guardado</translation>
     </message>
     <message>
         <source>The image was saved to the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen se guardó en el archivo %1</translation>
     </message>
     <message>
         <source>Image Refresh Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar la imagen</translation>
     </message>
     <message>
         <source>Failed to refresh image from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la imagen desde el archivo %1</translation>
     </message>
     <message>
         <source>File Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el archivo</translation>
     </message>
     <message>
         <source>Failed to write image to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la imagen en %1</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1327,7 @@ Modo 4:
     </message>
     <message>
         <source>120x</source>
-        <translation type="unfinished"></translation>
+        <translation>120x</translation>
     </message>
     <message>
         <source>140</source>
@@ -1330,7 +1338,7 @@ Modo 4:
     <name>DataField</name>
     <message>
         <source>Conversion error on field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conversión en el campo %1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -1338,7 +1346,7 @@ Modo 4:
     </message>
     <message>
         <source>Source %1 cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La fuente %1 no se puede exportar en esta placa!</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -1346,71 +1354,72 @@ Modo 4:
     </message>
     <message>
         <source>Switch </source>
-        <translation type="unfinished"></translation>
+        <translation>El interruptor </translation>
     </message>
     <message>
         <source> cannot be exported on this board!</source>
-        <translation type="unfinished"></translation>
+        <translation> no se puede exportar en esta placa.</translation>
     </message>
     <message>
         <source>Kelvra on this board doesn&apos;t accept this function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra no acepta esta función en esta placa</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t accept this radio protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra no acepta este protocolo de radio</translation>
     </message>
     <message>
         <source>Kelvra doesn&apos;t allow this number of channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra no permite este número de canales</translation>
     </message>
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra solo acepta %1 puntos en todas las curvas</translation>
     </message>
 </context>
 <context>
     <name>DebugOutput</name>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;The filter supports two syntax types: basic matching with common wildcards as well as full Perl-style (&lt;code&gt;pcre&lt;/code&gt;) Regular Expressions.&lt;/p&gt;&lt;p&gt;By default a filter will only show lines which match (&lt;b&gt;inclusive&lt;/b&gt;). To make an &lt;b&gt;exclusive&lt;/b&gt; filter which removes matching lines, prefix the filter expression with a &lt;kbd&gt;!&lt;/kbd&gt; (exclamation mark).&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;Regular Expressions&lt;/b&gt; (RegEx), prefix the filter text with a &lt;kbd&gt;/&lt;/kbd&gt; (slash) or &lt;kbd&gt;^&lt;/kbd&gt; (up caret). &lt;ul&gt;&lt;li&gt;Put the &lt;kbd&gt;/&lt;/kbd&gt; or &lt;kbd&gt;^&lt;/kbd&gt; after the exclusive &lt;kbd&gt;!&lt;/kbd&gt; indicator if you&apos;re using one.&lt;/li&gt;&lt;li&gt;By default the match is case-sensitive. To make it insensitive, add the typical &lt;kbd&gt;/i&lt;/kbd&gt; (slash i) operator at the end of your RegEx.&lt;/li&gt;&lt;li&gt;If you use a caret (^) to denote a RegEx, it will become part of the Reg. Ex. (that is, matches from start of line).&lt;/li&gt;&lt;li&gt;If the RegEx is invalid, the filter edit field should show a red border and you will not be able to enable the filter.&lt;/li&gt;&lt;li&gt;A useful resource for testing REs (with a full reference) can be found at &lt;a href=&quot;https://regex101.com/&quot;&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;To use &lt;b&gt;basic matching&lt;/b&gt; just type any text.&lt;ul&gt;&lt;li&gt;Wildcards: &lt;kbd&gt;*&lt;/kbd&gt; (asterisk) matches zero or more of any character(s), and &lt;kbd&gt;?&lt;/kbd&gt; (question mark) matches any single character.&lt;/li&gt;&lt;li&gt;The match is always case-insensitive.&lt;/li&gt;&lt;li&gt;The match always starts from the beginning of a log line. To ignore characters at the start, use a leading &lt;kbd&gt;*&lt;/kbd&gt; wildcard.&lt;/li&gt;&lt;li&gt;A trailing &lt;kbd&gt;*&lt;/kbd&gt; is always implied (that is, matches anything to the end of the log line). To avoid this, use a RegEx.&lt;/li&gt;&lt;li&gt;You can match literal wildcard characters by prefixing them with a &lt;kbd&gt;\&lt;/kbd&gt; (backslash) character (eg. &quot;foo\*bar&quot; matches &quot;foo*bar&quot;).&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;After &lt;b&gt;editing text&lt;/b&gt;, press ENTER or TAB key (or click anywhere outside the box) to update the filter.&lt;/p&gt;&lt;p&gt;To &lt;b&gt;remove an entry&lt;/b&gt; from the filter selector list, first choose it, and while in the line editor press &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (or &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;) key combination. The default filters cannot be removed. Up to 50 filters are stored.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style&gt;kbd {background-color: palette(alternate-base); font-size: large; white-space: nowrap;}&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;El filtro admite dos tipos de sintaxis: coincidencia básica con los comodines habituales y expresiones regulares completas de estilo Perl (&lt;code&gt;pcre&lt;/code&gt;).&lt;/p&gt;&lt;p&gt;Por defecto, un filtro solo muestra las líneas que coinciden (&lt;b&gt;inclusivo&lt;/b&gt;). Para crear un filtro &lt;b&gt;exclusivo&lt;/b&gt; que elimine las líneas que coinciden, anteponga a la expresión un &lt;kbd&gt;!&lt;/kbd&gt; (signo de exclamación).&lt;/p&gt;&lt;p&gt;Para usar &lt;b&gt;expresiones regulares&lt;/b&gt; (RegEx), anteponga al texto del filtro una &lt;kbd&gt;/&lt;/kbd&gt; (barra) o un &lt;kbd&gt;^&lt;/kbd&gt; (acento circunflejo). &lt;ul&gt;&lt;li&gt;Ponga la &lt;kbd&gt;/&lt;/kbd&gt; o el &lt;kbd&gt;^&lt;/kbd&gt; después del indicador exclusivo &lt;kbd&gt;!&lt;/kbd&gt; si lo usa.&lt;/li&gt;&lt;li&gt;Por defecto la coincidencia distingue mayúsculas y minúsculas. Para que no las distinga, añada el operador habitual &lt;kbd&gt;/i&lt;/kbd&gt; (barra i) al final de la RegEx.&lt;/li&gt;&lt;li&gt;Si usa un circunflejo (^) para indicar una RegEx, pasará a formar parte de ella (es decir, coincide desde el inicio de la línea).&lt;/li&gt;&lt;li&gt;Si la RegEx no es válida, el campo del filtro muestra un borde rojo y no podrá activar el filtro.&lt;/li&gt;&lt;li&gt;Un recurso útil para probar expresiones regulares (con una referencia completa) está en &lt;a href="https://regex101.com/"&gt;https://regex101.com/&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Para usar la &lt;b&gt;coincidencia básica&lt;/b&gt;, escriba cualquier texto.&lt;ul&gt;&lt;li&gt;Comodines: &lt;kbd&gt;*&lt;/kbd&gt; (asterisco) coincide con cero o más caracteres cualesquiera y &lt;kbd&gt;?&lt;/kbd&gt; (signo de interrogación) coincide con un único carácter.&lt;/li&gt;&lt;li&gt;La coincidencia nunca distingue mayúsculas y minúsculas.&lt;/li&gt;&lt;li&gt;La coincidencia siempre empieza al principio de la línea del registro. Para ignorar caracteres al principio, use un comodín &lt;kbd&gt;*&lt;/kbd&gt; inicial.&lt;/li&gt;&lt;li&gt;Siempre se supone un &lt;kbd&gt;*&lt;/kbd&gt; final (es decir, coincide con todo hasta el final de la línea). Para evitarlo, use una RegEx.&lt;/li&gt;&lt;li&gt;Puede buscar comodines literales anteponiéndoles una &lt;kbd&gt;\&lt;/kbd&gt; (barra invertida) (p. ej. "foo\*bar" coincide con "foo*bar").&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;Tras &lt;b&gt;editar el texto&lt;/b&gt;, pulse INTRO o TAB (o haga clic fuera del cuadro) para actualizar el filtro.&lt;/p&gt;&lt;p&gt;Para &lt;b&gt;quitar una entrada&lt;/b&gt; de la lista de filtros, selecciónela y, en el editor de línea, pulse la combinación &lt;kbd&gt;Shift-Delete&lt;/kbd&gt; (o &lt;kbd&gt;Shift-Backspace&lt;/kbd&gt;). Los filtros predeterminados no se pueden quitar. Se guardan hasta 50 filtros.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Debug Console Filter Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del filtro de la consola de depuración</translation>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de depuración</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter filter text here. Click the help/info button for details about using the filter. &lt;/p&gt;&lt;p&gt;
 To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first choose it, and then press &lt;code&gt;Shift-Delete&lt;/code&gt; (or &lt;code&gt;Shift-Backspace&lt;/code&gt;) key combination.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Introduzca aquí el texto del filtro. Pulse el botón de ayuda/información para saber cómo usar el filtro. &lt;/p&gt;&lt;p&gt;
+Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, selecciónela y pulse la combinación &lt;code&gt;Shift-Delete&lt;/code&gt; (o &lt;code&gt;Shift-Backspace&lt;/code&gt;).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Buffer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer:</translation>
     </message>
     <message>
         <source>Number of lines to keep in display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de líneas que se mantienen en pantalla.</translation>
     </message>
     <message>
         <source>Filter &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda del filtro</translation>
     </message>
     <message>
         <source>Show information about using the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra información sobre el uso del filtro.</translation>
     </message>
     <message>
         <source>Word &amp;Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuste de línea</translation>
     </message>
     <message>
         <source>Toggle word wrapping on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva el ajuste de línea.</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -1418,22 +1427,22 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Clear the output window of all text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra todo el texto de la ventana de salida.</translation>
     </message>
     <message>
         <source>Enable &amp;Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar &amp;filtro</translation>
     </message>
     <message>
         <source>Turn the filter on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva el filtro.</translation>
     </message>
 </context>
 <context>
     <name>DownloadServer</name>
     <message>
         <source>Set the server&apos;s address as the value of &quot;downloadServer&quot; in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique la dirección del servidor como valor de "downloadServer" en el archivo de ajustes %1.</translation>
     </message>
 </context>
 <context>
@@ -1441,35 +1450,37 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>- Your radio probably uses a wrong firmware,
  eeprom size is 4096 but only the first 2048 are used</source>
-        <translation type="unfinished"></translation>
+        <translation>- Probablemente su emisora usa un firmware incorrecto,
+ la EEPROM tiene 4096 bytes pero solo se usan los primeros 2048</translation>
     </message>
     <message>
         <source>- Your eeprom is from an old version of Kelvra, upgrading!
  To keep your original file as a backup, please choose File -&gt; Save As specifying a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Su EEPROM es de una versión antigua de Kelvra; ¡se actualizará!
+ Para conservar el archivo original como copia de seguridad, elija Archivo -&gt; Guardar como con otro nombre.</translation>
     </message>
     <message>
         <source>Warnings!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Avisos!</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source> ... plus %1 errors</source>
-        <translation type="unfinished"></translation>
+        <translation> ... y %1 errores más</translation>
     </message>
 </context>
 <context>
     <name>ElevonsPage</name>
     <message>
         <source>&lt;br&gt;First Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Primer canal de elevón:</translation>
     </message>
     <message>
         <source>Second Elevon Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo canal de elevón:</translation>
     </message>
 </context>
 <context>
@@ -1570,433 +1581,435 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Model %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ExportableTableView</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Copy selection as TAB-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección como texto separado por tabuladores</translation>
     </message>
     <message>
         <source>Copy selection as cooma-delimited text (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección como texto separado por comas (CSV)</translation>
     </message>
     <message>
         <source>Copy selection as pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección como texto separado por barras verticales</translation>
     </message>
     <message>
         <source>Copy selection as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección como HTML</translation>
     </message>
     <message>
         <source>Save selection to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la selección en un archivo</translation>
     </message>
     <message>
         <source>Tab-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto separado por tabuladores</translation>
     </message>
     <message>
         <source>Comma-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto separado por comas</translation>
     </message>
     <message>
         <source>Pipe-delimited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto separado por barras verticales</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en archivo</translation>
     </message>
 </context>
 <context>
     <name>FblPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de gas:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de guiñada:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de cabeceo:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de alabeo:</translation>
     </message>
 </context>
 <context>
     <name>Firmware</name>
     <message>
         <source>Channel values displayed in us</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de canal mostrados en us</translation>
     </message>
     <message>
         <source>No OverrideCH functions available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay funciones OverrideCH disponibles</translation>
     </message>
     <message>
         <source>Possibility to enable FAI MODE (no telemetry) at field</source>
-        <translation type="unfinished"></translation>
+        <translation>Posibilidad de activar el MODO FAI (sin telemetría) en el campo</translation>
     </message>
     <message>
         <source>FAI MODE (no telemetry) always enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>MODO FAI (sin telemetría) siempre activado</translation>
     </message>
     <message>
         <source>Removes D8 FrSky protocol support which is not legal for use in the EU on radios sold after Jan 1st, 2015</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita el protocolo FrSky D8, que no es legal en la UE en emisoras vendidas después del 1 de enero de 2015</translation>
     </message>
     <message>
         <source>Enable non certified firmwares</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar firmwares no certificados</translation>
     </message>
     <message>
         <source>Support for the DIY-Multiprotocol-TX-Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con el DIY-Multiprotocol-TX-Module</translation>
     </message>
     <message>
         <source>Disable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el menú HELI y las mezclas de cíclico</translation>
     </message>
     <message>
         <source>Disable Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar las variables globales</translation>
     </message>
     <message>
         <source>Enable Lua custom scripts screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la pantalla de scripts Lua personalizados</translation>
     </message>
     <message>
         <source>Enable Lua compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el compilador Lua</translation>
     </message>
     <message>
         <source>Use alternative SQT5 font</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la fuente alternativa SQT5</translation>
     </message>
     <message>
         <source>ST7565P LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7565P o compatible</translation>
     </message>
     <message>
         <source>ST7565R LCD or compatible</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7565R o compatible</translation>
     </message>
     <message>
         <source>ERC12864FSF LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ERC12864FSF</translation>
     </message>
     <message>
         <source>ST7920 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD ST7920</translation>
     </message>
     <message>
         <source>KS108 LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD KS108</translation>
     </message>
     <message>
         <source>WTV20 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de voz WTV20</translation>
     </message>
     <message>
         <source>JQ6500 voice module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de voz JQ6500</translation>
     </message>
     <message>
         <source>Support for PPM internal module hack</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la modificación de módulo interno PPM</translation>
     </message>
     <message>
         <source>Disable RAS (SWR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar RAS (SWR)</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with haptic mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa si ha modificado su emisora con vibración</translation>
     </message>
     <message>
         <source>Confirmation before radio shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación antes de apagar la emisora</translation>
     </message>
     <message>
         <source>Horus gimbals installed (Hall sensors)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticks Horus instalados (sensores Hall)</translation>
     </message>
     <message>
         <source>Use ONLY with first DEV pcb version</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar SOLO con la primera versión de placa DEV</translation>
     </message>
     <message>
         <source>Enable heli menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el menú heli y las mezclas de cíclico</translation>
     </message>
     <message>
         <source>Global variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables globales</translation>
     </message>
     <message>
         <source>Pots use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de potenciómetros en la navegación por menús</translation>
     </message>
     <message>
         <source>Rotary Encoder use in menus navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del codificador rotatorio en la navegación por menús</translation>
     </message>
     <message>
         <source>In model setup menus automatically set source by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>En los menús de configuración del modelo, elegir la fuente moviendo el control</translation>
     </message>
     <message>
         <source>In model setup menus automatically set switch by moving the control</source>
-        <translation type="unfinished"></translation>
+        <translation>En los menús de configuración del modelo, elegir el interruptor moviendo el control</translation>
     </message>
     <message>
         <source>Enable resetting values by pressing up and down at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir restablecer valores pulsando arriba y abajo a la vez</translation>
     </message>
     <message>
         <source>No graphical check boxes and sliders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin casillas ni deslizadores gráficos</translation>
     </message>
     <message>
         <source>Battery graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de batería</translation>
     </message>
     <message>
         <source>Don&apos;t use bold font for highlighting active items</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar negrita para resaltar los elementos activos</translation>
     </message>
     <message>
         <source>Support for frsky telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la modificación de telemetría frsky</translation>
     </message>
     <message>
         <source>Support for telemetry easy board</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la placa de telemetría easy board</translation>
     </message>
     <message>
         <source>Support for jeti telemetry mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la modificación de telemetría jeti</translation>
     </message>
     <message>
         <source>Support for receiving ardupilot data</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la recepción de datos de ardupilot</translation>
     </message>
     <message>
         <source>Support for receiving NMEA data</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la recepción de datos NMEA</translation>
     </message>
     <message>
         <source>Support for MAVLINK devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con dispositivos MAVLINK</translation>
     </message>
     <message>
         <source>Enable TEMPLATES menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el menú PLANTILLAS</translation>
     </message>
     <message>
         <source>No splash screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin pantalla de bienvenida</translation>
     </message>
     <message>
         <source>No flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin modos de vuelo</translation>
     </message>
     <message>
         <source>Disable curves menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar los menús de curvas</translation>
     </message>
     <message>
         <source>Support for radio modified with regular speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con emisoras modificadas con un altavoz normal</translation>
     </message>
     <message>
         <source>Used if you have modified your radio with voice mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa si ha modificado su emisora con voz</translation>
     </message>
     <message>
         <source>Support for DSM2 modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con módulos DSM2</translation>
     </message>
     <message>
         <source>Support for DSM2 modules using ppm instead of true serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con módulos DSM2 que usan ppm en lugar de serie real</translation>
     </message>
     <message>
         <source>PPM center adjustment in limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del centro PPM en los límites</translation>
     </message>
     <message>
         <source>Symetrical Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites simétricos</translation>
     </message>
     <message>
         <source>SmartieParts 2.2 Backlight support</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la retroiluminación SmartieParts 2.2</translation>
     </message>
     <message>
         <source>Enable the throttle trace in Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el registro del gas en las estadísticas</translation>
     </message>
     <message>
         <source>EEprom write Progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de progreso de escritura de EEPROM</translation>
     </message>
     <message>
         <source>Imperial units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades imperiales</translation>
     </message>
     <message>
         <source>No Winged Shadow How High support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin compatibilidad con Winged Shadow How High</translation>
     </message>
     <message>
         <source>No vario support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin compatibilidad con vario</translation>
     </message>
     <message>
         <source>No GPS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin compatibilidad con GPS</translation>
     </message>
     <message>
         <source>No gauges in the custom telemetry screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin indicadores en la pantalla de telemetría personalizada</translation>
     </message>
     <message>
         <source>Allow compensating for offset errors in FrSky FAS current sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite compensar errores de desplazamiento en los sensores de corriente FrSky FAS</translation>
     </message>
     <message>
         <source>Add support for reversing stick inputs (e.g. needed for FrSky gimbals)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade la posibilidad de invertir las entradas de los sticks (p. ej. necesario para sticks FrSky)</translation>
     </message>
     <message>
         <source>Support for SD memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con tarjeta de memoria SD</translation>
     </message>
     <message>
         <source>Support of FrSky PXX protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con el protocolo FrSky PXX</translation>
     </message>
     <message>
         <source>Power management by soft-off circuitry</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de energía mediante circuito de apagado suave</translation>
     </message>
     <message>
         <source>Haptic module installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de vibración instalado</translation>
     </message>
     <message>
         <source>Enable HELI menu and cyclic mix support</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el menú HELI y las mezclas de cíclico</translation>
     </message>
     <message>
         <source>EEprom write progress bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de progreso de escritura de EEPROM</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D+</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D+</translation>
     </message>
     <message>
         <source>FrSky Taranis X9D</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9D</translation>
     </message>
     <message>
         <source>FrSky Taranis X9E</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X9E</translation>
     </message>
     <message>
         <source>FrSky Taranis X7 / X7S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X7 / X7S</translation>
     </message>
     <message>
         <source>FrSky Taranis X-Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Taranis X-Lite</translation>
     </message>
     <message>
         <source>FrSky Horus X10 / X10S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X10 / X10S</translation>
     </message>
     <message>
         <source>FrSky Horus X12S</source>
-        <translation type="unfinished"></translation>
+        <translation>FrSky Horus X12S</translation>
     </message>
     <message>
         <source>Turnigy 9XR-PRO</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR-PRO</translation>
     </message>
     <message>
         <source>Turnigy 9XR with m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR con chip m128</translation>
     </message>
     <message>
         <source>Turnigy 9XR</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnigy 9XR</translation>
     </message>
     <message>
         <source>9X with stock board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con placa original</translation>
     </message>
     <message>
         <source>9X with stock board and m128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con placa original y chip m128</translation>
     </message>
     <message>
         <source>9X with AR9X board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con placa AR9X</translation>
     </message>
     <message>
         <source>9X with Sky9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con placa Sky9x</translation>
     </message>
     <message>
         <source>9X with Torvek9x board</source>
-        <translation type="unfinished"></translation>
+        <translation>9X con placa Torvek9x</translation>
     </message>
     <message>
         <source>DIY MEGA2560 radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisora DIY MEGA2560</translation>
     </message>
 </context>
 <context>
     <name>FirmwareInterface</name>
     <message>
         <source>File %1 is too large: %2 bytes, a firmware image has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande: %2 bytes; una imagen de firmware tiene como máximo %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is not a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de firmware válido</translation>
     </message>
     <message>
         <source>No radio-image interface for the current radio</source>
@@ -2004,42 +2017,42 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Cannot convert the radio data from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden convertir los datos de la emisora de %1 a %2</translation>
     </message>
     <message>
         <source>Cannot save EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la EEPROM</translation>
     </message>
 </context>
 <context>
     <name>FirmwarePreferencesDialog</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>FwType</source>
-        <translation type="unfinished"></translation>
+        <translation>FwType</translation>
     </message>
     <message>
         <source>Latest Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Última descarga</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Download firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar firmware</translation>
     </message>
     <message>
         <source>Download SD contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar contenido de la SD</translation>
     </message>
 </context>
 <context>
@@ -2058,58 +2071,58 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>&lt;br&gt;First Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Primer canal de flap:</translation>
     </message>
     <message>
         <source>Second Flap Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo canal de flap:</translation>
     </message>
 </context>
 <context>
     <name>FlashEEpromDialog</name>
     <message>
         <source>Current profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil actual: %1</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir modelos y ajustes en la emisora</translation>
     </message>
     <message>
         <source>Current Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil actual</translation>
     </message>
     <message>
         <source>Check Firmware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar la compatibilidad del firmware</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite a Plindrake escribir en versiones antiguas del firmware</translation>
     </message>
     <message>
         <source>Backup before Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad antes de escribir</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saves a dated copy of your eeprom to the backup folder you specified in the Plindrake settings before writing the current model to the radio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarda una copia fechada de su EEPROM en la carpeta de copias de seguridad indicada en los ajustes de Plindrake antes de escribir el modelo actual en la emisora.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch calibration setting from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la calibración del perfil</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify calibration parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modifica los parámetros de calibración con los ajustes del perfil actual&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Patch HW settings from profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar los ajustes de hardware del perfil</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modify HW parameters using settings from current profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modifica los parámetros de hardware con los ajustes del perfil actual&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2117,7 +2130,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Choose Radio Backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el archivo de copia de seguridad de la emisora</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2125,88 +2138,90 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Wrong radio calibration data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de calibración de la emisora incorrectos en el perfil; no se aplicaron los ajustes</translation>
     </message>
     <message>
         <source>Wrong radio setting data in profile, Settings not patched</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de ajustes de la emisora incorrectos en el perfil; no se aplicaron los ajustes</translation>
     </message>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de copias de seguridad utilizable: no se hace copia de los modelos y ajustes.</translation>
     </message>
     <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware de la emisora pertenece a otra familia de productos; ¡compruebe el archivo y las preferencias!</translation>
     </message>
     <message>
         <source>The radio firmware is outdated, please upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware de la emisora está anticuado; ¡actualícelo!</translation>
     </message>
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede comprobar la compatibilidad de los modelos y ajustes! ¿Continuar de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>FlashFirmwareDialog</name>
     <message>
         <source>Flash Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar firmware</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Variant</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Use profile start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la pantalla de inicio del perfil</translation>
     </message>
     <message>
         <source>Use firmware start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la pantalla de inicio del firmware</translation>
     </message>
     <message>
         <source>Use library start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la pantalla de inicio de la biblioteca</translation>
     </message>
     <message>
         <source>Use another start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar otra pantalla de inicio</translation>
     </message>
     <message>
         <source>Check Hardware compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar la compatibilidad del hardware</translation>
     </message>
     <message>
         <source>Allows Plindrake to write to older version of the firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite a Plindrake escribir en versiones antiguas del firmware</translation>
     </message>
     <message>
         <source>Backup and restore Models and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad y restauración de modelos y ajustes</translation>
     </message>
     <message>
         <source>Open Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de firmware</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2214,7 +2229,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>%1 may not be a valid firmware file</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que %1 no sea un archivo de firmware válido</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2222,164 +2237,170 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>The firmware file is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware no es válido.</translation>
     </message>
     <message>
         <source>There is no start screen image in the firmware file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de firmware no contiene ninguna imagen de pantalla de inicio.</translation>
     </message>
     <message>
         <source>Profile image %1 is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen del perfil %1 no es válida.</translation>
     </message>
     <message>
         <source>The library image could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la imagen de la biblioteca</translation>
     </message>
     <message>
         <source>Open image file to use as radio start screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de imagen para usarlo como pantalla de inicio de la emisora</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>Image could not be loaded from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la imagen desde %1</translation>
     </message>
     <message>
         <source>Splash image not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la imagen de bienvenida</translation>
     </message>
     <message>
         <source>Cannot save customized firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el firmware personalizado</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir firmware en la emisora</translation>
     </message>
     <message>
         <source>Firmware check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la comprobación del firmware</translation>
     </message>
     <message>
         <source>Could not check firmware from radio</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar el firmware de la emisora</translation>
     </message>
     <message>
         <source>New firmware is not compatible with the one currently installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El firmware nuevo no es compatible con el instalado actualmente!</translation>
     </message>
     <message>
         <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta de copias de seguridad utilizable: no se hace copia de los modelos y ajustes ni se restauran.</translation>
     </message>
     <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer copia de seguridad de los modelos y ajustes: no se escribió el firmware.</translation>
     </message>
     <message>
         <source>The firmware could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el firmware.</translation>
     </message>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la conversión</translation>
     </message>
     <message>
         <source>Cannot convert Models and Settings for use with this firmware, original data will be used</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden convertir los modelos y ajustes para este firmware; se usarán los datos originales</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la restauración</translation>
     </message>
     <message>
         <source>Could not restore Models and Settings to Radio. The models and settings data file can be found at: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron restaurar los modelos y ajustes en la emisora. El archivo de datos de modelos y ajustes está en: %1</translation>
     </message>
     <message>
         <source>Flashing done</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación terminada</translation>
     </message>
     <message>
         <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación terminada, pero no se pudieron restaurar los modelos y ajustes.</translation>
     </message>
 </context>
 <context>
     <name>FlashProcess</name>
     <message>
         <source>ie: Kelvra for 9X board or Kelvra for 9XR board</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej.: Kelvra para placa 9X o Kelvra para placa 9XR</translation>
     </message>
     <message>
         <source>ie: Kelvra for M128 / 9X board or Kelvra for 9XR board with M128 chip</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej.: Kelvra para placa M128 / 9X o Kelvra para placa 9XR con chip M128</translation>
     </message>
     <message>
         <source>ie: Kelvra for Torvek9X  board</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej.: Kelvra para placa Torvek9X</translation>
     </message>
     <message>
         <source>Executable %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el ejecutable %1</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo...</translation>
     </message>
     <message>
         <source>Verifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando...</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo...</translation>
     </message>
     <message>
         <source>Flashing done (exit code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación terminada (código de salida = %1)</translation>
     </message>
     <message>
         <source>Flashing done with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación terminada con errores</translation>
     </message>
     <message>
         <source>Executable %1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el ejecutable %1: %2</translation>
     </message>
     <message>
         <source>FUSES: Low=%1 High=%2 Ext=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>FUSIBLES: Bajo=%1 Alto=%2 Ext=%3</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please select an appropriate firmware type to program it.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Su emisora usa una CPU %1!!!
+
+Seleccione un tipo de firmware adecuado para programarla.</translation>
     </message>
     <message>
         <source>
 You are currently using:
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Actualmente está usando:
+ %1</translation>
     </message>
     <message>
         <source>Your radio uses a %1 CPU!!!
 
 Please check advanced burn options to set the correct cpu type.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Su emisora usa una CPU %1!!!
+
+Revise las opciones avanzadas de grabación para indicar el tipo de CPU correcto.</translation>
     </message>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Su emisora no parece estar conectada al USB o el controlador no está inicializado!!!</translation>
     </message>
 </context>
 <context>
@@ -3508,19 +3529,19 @@ Esta función no se puede desactivar desde la emisora.
     <name>HeliPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de gas:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de guiñada:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de cabeceo:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de alabeo:</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3607,7 @@ Esta función no se puede desactivar desde la emisora.
     <name>HexEepromFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
@@ -3594,7 +3615,7 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
@@ -3655,7 +3676,7 @@ Esta función no se puede desactivar desde la emisora.
     <name>KvrFormat</name>
     <message>
         <source>%1 is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
@@ -3687,7 +3708,8 @@ Esta función no se puede desactivar desde la emisora.
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
@@ -3949,7 +3971,8 @@ Esta función no se puede desactivar desde la emisora.
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Error: no GPS data found</source>
@@ -6248,19 +6271,19 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     <name>MultirotorPage</name>
     <message>
         <source>Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de gas:</translation>
     </message>
     <message>
         <source>Yaw Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de guiñada:</translation>
     </message>
     <message>
         <source>Pitch Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de cabeceo:</translation>
     </message>
     <message>
         <source>Roll Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de alabeo:</translation>
     </message>
 </context>
 <context>
@@ -6548,7 +6571,8 @@ Do you want to import them?</source>
     <message>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>Unable to find Horus radio SD card!</source>
@@ -7223,7 +7247,8 @@ s</source>
     <message>
         <source>Error writing file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
@@ -7570,7 +7595,7 @@ s</source>
     </message>
     <message>
         <source>Debug Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de depuración</translation>
     </message>
     <message>
         <source>F6</source>
@@ -7787,7 +7812,7 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
@@ -7823,11 +7848,11 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Cannot retrieve style %1
