@@ -2512,15 +2512,15 @@ Revise las opciones avanzadas de grabación para indicar el tipo de CPU correcto
     <name>FlybarSelectionPage</name>
     <message>
         <source>Flybar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flybar:</translation>
     </message>
     <message>
         <source>Has Flybar</source>
-        <translation type="unfinished"></translation>
+        <translation>Con flybar</translation>
     </message>
     <message>
         <source>Flybarless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin flybar</translation>
     </message>
 </context>
 <context>
@@ -2553,105 +2553,107 @@ Revise las opciones avanzadas de grabación para indicar el tipo de CPU correcto
     <name>FusesDialog</name>
     <message>
         <source>Reset Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer fusibles</translation>
     </message>
     <message>
         <source>Fuses in the AVR tell it how to behave.  Pressing this button sets the fuses to the default parameters needed in the FW. These parameters are different for stock and 4.1 MB, please verify you selected the appropriate processor type in preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los fusibles del AVR le indican cómo comportarse. Este botón pone los fusibles en los parámetros predeterminados que necesita el FW. Estos parámetros son distintos para la placa original y la de 4.1 MB; compruebe que ha elegido el tipo de procesador adecuado en las preferencias.</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>AVISO</translation>
     </message>
     <message>
         <source>Setting fuses can lead to problems and even a total lockout from your controller.  Do this only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar los fusibles puede causar problemas e incluso bloquear por completo el controlador. Hágalo solo si sabe lo que hace.</translation>
     </message>
     <message>
         <source>When in doubt, ask on the project&apos;s discussion forum before you press this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>En caso de duda, pregunte en el foro de discusión del proyecto antes de pulsar este botón.</translation>
     </message>
     <message>
         <source>If you do get locked out - google lookup for &amp;quot;dealing with Fuse Bricks&amp;quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si queda bloqueado, busque en Internet &amp;quot;dealing with Fuse Bricks&amp;quot;.</translation>
     </message>
     <message>
         <source>Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusibles</translation>
     </message>
     <message>
         <source>Changing the fuses can mess up your radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar los fusibles puede estropear su emisora.</translation>
     </message>
     <message>
         <source>Proceed only if you know what you are doing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continúe solo si sabe lo que hace.</translation>
     </message>
     <message>
         <source>Read Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer fusibles</translation>
     </message>
     <message>
         <source>Reads the current fuses in the AVR controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee los fusibles actuales del controlador AVR.</translation>
     </message>
     <message>
         <source>Proper states for AtMega 64 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados correctos para AtMega 64:</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: 0E, 81, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusible de borrado de EEPROM sin activar: 0E, 81, FF</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: 0E, 89, FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusible de borrado de EEPROM activado: 0E, 89, FF</translation>
     </message>
     <message>
         <source>Proper states for AtMega 2560 :</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados correctos para AtMega 2560:</translation>
     </message>
     <message>
         <source>EEPROM erase fuse not set: D7, 11, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusible de borrado de EEPROM sin activar: D7, 11, FC</translation>
     </message>
     <message>
         <source>EEPROM erase fuse set: D7, 19, FC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusible de borrado de EEPROM activado: D7, 19, FC</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - PROTECT</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer fusibles
+EEPROM - PROTEGER</translation>
     </message>
     <message>
         <source>This button also sets the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este botón también activa el fusible &amp;quot;protección de EEPROM&amp;quot;.</translation>
     </message>
     <message>
         <source>This prevents erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto evita que se borre la EEPROM al escribir la memoria flash.</translation>
     </message>
     <message>
         <source>Reset Fuses
 EEPROM - DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer fusibles
+EEPROM - BORRAR</translation>
     </message>
     <message>
         <source>This button also clears the &amp;quot;EEPROM protect&amp;quot; Fuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este botón también desactiva el fusible &amp;quot;protección de EEPROM&amp;quot;.</translation>
     </message>
     <message>
         <source>This causes erasing of the EEPROM when the flash memory is written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto hace que se borre la EEPROM al escribir la memoria flash.</translation>
     </message>
     <message>
         <source>Read Fuses from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer fusibles de la emisora</translation>
     </message>
     <message>
         <source>Reset Radio Fuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer fusibles de la emisora</translation>
     </message>
 </context>
 <context>
@@ -2750,7 +2752,7 @@ Afectan a todos los modelos de la misma EEPROM.</translation>
     <name>GeneralSettings</name>
     <message>
         <source>Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la emisora</translation>
     </message>
 </context>
 <context>
@@ -3381,7 +3383,7 @@ Esta función no se puede desactivar desde la emisora.
     <name>GormFormat</name>
     <message>
         <source>Invalid EEPROM file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de EEPROM no válido %1</translation>
     </message>
 </context>
 <context>
@@ -3392,11 +3394,11 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Yes, controled by a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, controlado por un interruptor</translation>
     </message>
     <message>
         <source>Yes, controlled by a pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí, controlado por un potenciómetro</translation>
     </message>
 </context>
 <context>
@@ -3611,7 +3613,7 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an EEPROM image as HEX text has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande: %2 bytes; una imagen de EEPROM en texto HEX tiene como máximo %3</translation>
     </message>
     <message>
         <source>Unable to open %1: %2</source>
@@ -3619,7 +3621,7 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Invalid EEPROM File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de EEPROM no válido %1</translation>
     </message>
 </context>
 <context>
@@ -3657,19 +3659,19 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Entry too short (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada demasiado corta (%1 bytes)</translation>
     </message>
     <message>
         <source>Entry made for another radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada hecha para otra emisora</translation>
     </message>
     <message>
         <source>Data version %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de datos %1 no es compatible</translation>
     </message>
     <message>
         <source>Entry too short for its layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada demasiado corta para su estructura</translation>
     </message>
 </context>
 <context>
@@ -3680,7 +3682,7 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>File %1 is too large: %2 bytes, an archive has at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande: %2 bytes; un archivo comprimido tiene como máximo %3</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -3690,20 +3692,21 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Error opening KVR archive %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo KVR %1</translation>
     </message>
     <message>
         <source>Error initializing KVR archive writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar el escritor de archivos KVR</translation>
     </message>
     <message>
         <source>Error creating KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el archivo KVR</translation>
     </message>
     <message>
         <source>Error creating KVR file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el archivo KVR %1:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -3713,7 +3716,7 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Error adding %1 to KVR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al añadir %1 al archivo KVR</translation>
     </message>
 </context>
 <context>
@@ -3761,11 +3764,11 @@ Esta función no se puede desactivar desde la emisora.
     <name>LoadWarnings</name>
     <message>
         <source>Models left out, which a save over this file would remove: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos omitidos, que se eliminarían al guardar sobre este archivo: %1</translation>
     </message>
     <message>
         <source>Loading %1 gave these warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cargar %1 se produjeron estos avisos:</translation>
     </message>
 </context>
 <context>
@@ -3906,7 +3909,7 @@ Esta función no se puede desactivar desde la emisora.
     <name>LogsDialog</name>
     <message>
         <source>Plindrake Log Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de registros de Plindrake</translation>
     </message>
     <message>
         <source>Filename</source>
@@ -3914,15 +3917,15 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Open LogFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de registro</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
@@ -3934,39 +3937,39 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Fly sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones de vuelo</translation>
     </message>
     <message>
         <source>Save session CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sesión como CSV</translation>
     </message>
     <message>
         <source>Select your log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione su archivo de registro</translation>
     </message>
     <message>
         <source>Available fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos disponibles</translation>
     </message>
     <message>
         <source>The selected logfile contains %1 invalid lines out of  %2 total lines</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de registro seleccionado contiene %1 líneas no válidas de un total de %2 líneas</translation>
     </message>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>sesión</translation>
     </message>
     <message>
         <source>sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>sesiones</translation>
     </message>
     <message>
         <source>total duration </source>
-        <translation type="unfinished"></translation>
+        <translation>duración total </translation>
     </message>
     <message>
         <source>duration </source>
-        <translation type="unfinished"></translation>
+        <translation>duración </translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -3976,77 +3979,79 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Error: no GPS data found</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se encontraron datos GPS</translation>
     </message>
     <message>
         <source>The column containing GPS coordinates must be named &quot;GPS&quot;.
 
 The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are optional</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna con las coordenadas GPS debe llamarse "GPS".
+
+Las columnas de altitud "GAlt" y de velocidad "GSpd" son opcionales</translation>
     </message>
     <message>
         <source>Telemetry logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de telemetría</translation>
     </message>
     <message>
         <source>Time (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (hh:mm:ss)</translation>
     </message>
     <message>
         <source> (L1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L1)</translation>
     </message>
     <message>
         <source> (R1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R1)</translation>
     </message>
     <message>
         <source> (L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (L2)</translation>
     </message>
     <message>
         <source> (R2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (R2)</translation>
     </message>
     <message>
         <source>Cursor A: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor A: %1 m</translation>
     </message>
     <message>
         <source>Cursor B: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor B: %1 m</translation>
     </message>
     <message>
         <source>Time delta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de tiempo: %1</translation>
     </message>
     <message>
         <source>Climb rate: %1 m/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de ascenso: %1 m/s</translation>
     </message>
     <message>
         <source>Plot Title Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar título del gráfico</translation>
     </message>
     <message>
         <source>New plot title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo título del gráfico:</translation>
     </message>
     <message>
         <source>Axis Label Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar etiqueta del eje</translation>
     </message>
     <message>
         <source>New axis label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva etiqueta del eje:</translation>
     </message>
     <message>
         <source>Graph Name Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la curva del gráfico</translation>
     </message>
     <message>
         <source>New graph name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre de la curva del gráfico:</translation>
     </message>
 </context>
 <context>
@@ -4988,11 +4993,11 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     <name>ModelData</name>
     <message>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo: </translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de gas</translation>
     </message>
 </context>
 <context>
@@ -5649,19 +5654,19 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     <name>ModelSelectionPage</name>
     <message>
         <source>Model Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del modelo:</translation>
     </message>
     <message>
         <source>Model Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de modelo:</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Avión</translation>
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multirrotor</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -6264,7 +6269,7 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     <name>Multiprotocols</name>
     <message>
         <source>Custom - proto %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado - proto %1)</translation>
     </message>
 </context>
 <context>
@@ -6290,15 +6295,15 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     <name>OptionsPage</name>
     <message>
         <source>Throttle Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte de gas</translation>
     </message>
     <message>
         <source>Throttle Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de gas</translation>
     </message>
     <message>
         <source>Flight Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de vuelo</translation>
     </message>
 </context>
 <context>
@@ -6313,19 +6318,19 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;After saving your settings, we recommend you download the latest firmware for your radio by using the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Bienvenido a Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Como primer paso, configure el perfil de emisora inicial eligiendo el tipo de emisora, el idioma del menú y las opciones de compilación.&lt;/p&gt;&lt;p&gt;Aproveche también para revisar las demás opciones disponibles en el diálogo de ajustes que se muestra.&lt;/p&gt;&lt;p&gt;Tras guardar los ajustes, le recomendamos descargar el firmware más reciente para su emisora con la opción de menú &lt;i&gt;Archivo -&amp;gt; Descargar&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Visite %2 para ver las últimas noticias, actualizaciones y documentación. ¡Gracias por elegir Kelvra!&lt;/p&gt;- El equipo de Kelvra.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Thank you for upgrading to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is a major upgrade that adds and modifies a lot of things, so please make sure that you read release notes carefully  to learn about the changes, and thoroughly check each of your models for proper function.&lt;/p&gt;&lt;p&gt;Please visit %2 for release notes and other documentation.&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Gracias por actualizar a Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Es una actualización importante que añade y modifica muchas cosas, así que lea con atención las notas de la versión para conocer los cambios y compruebe a fondo que cada uno de sus modelos funciona correctamente.&lt;/p&gt;&lt;p&gt;Visite %2 para ver las notas de la versión y otra documentación.&lt;/p&gt;- El equipo de Kelvra.</translation>
     </message>
     <message>
         <source>Some text will not be translated until the next time you start Plindrake. Please note that some translations may not be complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos textos no se traducirán hasta la próxima vez que inicie Plindrake. Tenga en cuenta que algunas traducciones pueden estar incompletas.</translation>
     </message>
     <message>
         <source>The new theme will be loaded the next time you start Plindrake.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo tema se cargará la próxima vez que inicie Plindrake.</translation>
     </message>
     <message>
         <source>files</source>
@@ -6333,12 +6338,13 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Radio and Models settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la emisora y los modelos</translation>
     </message>
     <message>
         <source>We have found existing settings for Plindrake version: %1.
 Do you want to import them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado ajustes de la versión %1 de Plindrake.
+¿Desea importarlos?</translation>
     </message>
     <message>
         <source>Kelvra Plindrake</source>
@@ -6346,27 +6352,27 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Simulator for this firmware is not yet available</source>
-        <translation type="unfinished"></translation>
+        <translation>El simulador para este firmware aún no está disponible</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido al iniciar el simulador.</translation>
     </message>
     <message>
         <source>Simulator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del simulador</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los datos</translation>
     </message>
     <message>
         <source>Error occurred while starting simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al iniciar el simulador.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -6408,15 +6414,15 @@ Do you want to import them?</source>
     <name>ProfileExchange</name>
     <message>
         <source>Wrong data in profile, radio calibration was not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos incorrectos en el perfil; no se recuperó la calibración de la emisora</translation>
     </message>
     <message>
         <source>Wrong data in profile, Switch/pot config not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos incorrectos en el perfil; no se recuperó la configuración de interruptores y potenciómetros</translation>
     </message>
     <message>
         <source>Wrong data in profile, hw related parameters were not retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos incorrectos en el perfil; no se recuperaron los parámetros de hardware</translation>
     </message>
 </context>
 <context>
@@ -6427,41 +6433,41 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ProgressWidget</name>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles</translation>
     </message>
 </context>
 <context>
     <name>QCoreApplication</name>
     <message>
         <source>Not enough available inputs!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay suficientes entradas disponibles!</translation>
     </message>
     <message>
         <source>Cannot open joystick.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el joystick.</translation>
     </message>
     <message>
         <source>Calibration not complete, save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración no está completa, ¿guardar de todos modos?</translation>
     </message>
     <message>
         <source>Cannot open joystick, joystick disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el joystick; joystick desactivado</translation>
     </message>
     <message>
         <source>Invalid image in library %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen no válida en la biblioteca %1</translation>
     </message>
     <message>
         <source>No valid image found in library, check your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna imagen válida en la biblioteca; revise sus ajustes</translation>
     </message>
 </context>
 <context>
@@ -6472,54 +6478,54 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>is beyond the %1 models of the target radio and is dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>excede los %1 modelos de la emisora de destino y se descarta</translation>
     </message>
 </context>
 <context>
     <name>RadioDataConversionState</name>
     <message>
         <source>[DBG]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DBG]</translation>
     </message>
     <message>
         <source>[NFO]</source>
-        <translation type="unfinished"></translation>
+        <translation>[NFO]</translation>
     </message>
     <message>
         <source>[WRN]</source>
-        <translation type="unfinished"></translation>
+        <translation>[WRN]</translation>
     </message>
     <message>
         <source>[CVT]</source>
-        <translation type="unfinished"></translation>
+        <translation>[CVT]</translation>
     </message>
     <message>
         <source>[ERR]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ERR]</translation>
     </message>
     <message>
         <source>[INV]</source>
-        <translation type="unfinished"></translation>
+        <translation>[INV]</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <source>Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp</translation>
     </message>
     <message>
         <source>Sub-Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcomponente</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6527,7 +6533,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Action</source>
@@ -6535,38 +6541,38 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>No radio data to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de emisora que convertir.</translation>
     </message>
     <message>
         <source>is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>no es válido</translation>
     </message>
     <message>
         <source>converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>convertido a</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobar que sea</translation>
     </message>
     <message>
         <source>Seq</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
 </context>
 <context>
     <name>RadioInterface</name>
     <message>
         <source>Could not delete temporary file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el archivo temporal: %1</translation>
     </message>
     <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo %1 no se puede pasar a sam-ba.</translation>
     </message>
     <message>
         <source>Cannot write file %1:
@@ -6580,49 +6586,49 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>No radio data image found on the radio drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna imagen de datos de emisora en la unidad de la emisora.</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;¡AVISO!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Esto restablecerá los fusibles de %1 a los valores de fábrica.&lt;br&gt;Escribir los fusibles puede estropear su emisora.&lt;br&gt;¡Hágalo solo si está seguro de que son incorrectos!&lt;br&gt;¿Seguro que desea continuar?</translation>
     </message>
 </context>
 <context>
     <name>RadioKnobWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Valor (entrada): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic derecho para volver al centro.</translation>
     </message>
 </context>
 <context>
     <name>RadioNotFoundDialog</name>
     <message>
         <source>No Radio Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna emisora</translation>
     </message>
     <message>
         <source>No Radio was found!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se encontró ninguna emisora!</translation>
     </message>
     <message>
         <source>Make sure that you hold the lower trim buttons towards the center while you turn it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de mantener los botones de trim inferiores hacia el centro mientras la enciende.</translation>
     </message>
     <message>
         <source>Then connect the USB wire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después conecte el cable USB.</translation>
     </message>
     <message>
         <source>Note: if you have a Taranis that has not had the firmware upgraded to 2.0 then this version of Plindrake will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: si tiene una Taranis cuyo firmware no se ha actualizado a la 2.0, esta versión de Plindrake no funcionará.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -6633,7 +6639,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista:</translation>
     </message>
     <message>
         <source>Logical Switches</source>
@@ -6645,11 +6651,11 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Channel Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas de canales</translation>
     </message>
     <message>
         <source>Mix Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas de mezclas</translation>
     </message>
     <message>
         <source>L
@@ -6657,7 +6663,11 @@ o
 g
 i
 c</source>
-        <translation type="unfinished"></translation>
+        <translation>L
+ó
+g
+i
+c</translation>
     </message>
     <message>
         <source>G
@@ -6666,7 +6676,12 @@ o
 b
 a
 l</source>
-        <translation type="unfinished"></translation>
+        <translation>G
+l
+o
+b
+a
+l</translation>
     </message>
     <message>
         <source>C
@@ -6677,7 +6692,13 @@ n
 e
 l
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>C
+a
+n
+a
+l
+e
+s</translation>
     </message>
     <message>
         <source>M
@@ -6685,11 +6706,17 @@ i
 x
 e
 s</source>
-        <translation type="unfinished"></translation>
+        <translation>M
+e
+z
+c
+l
+a
+s</translation>
     </message>
     <message>
         <source>FM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>FM%1</translation>
     </message>
     <message>
         <source>GV%1</source>
@@ -6700,7 +6727,7 @@ s</source>
     <name>RadioSwitchWidget</name>
     <message>
         <source>Latch/unlatch the momentary switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enclavar/liberar el interruptor momentáneo.</translation>
     </message>
 </context>
 <context>
@@ -7171,45 +7198,46 @@ s</source>
     <name>RegularFile</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 <context>
     <name>ReleaseNotesFirmwareDialog</name>
     <message>
         <source>Kelvra Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión de Kelvra</translation>
     </message>
 </context>
 <context>
     <name>RepeatComboBox</name>
     <message>
         <source>Played once, not during startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reproduce una vez, no durante el arranque</translation>
     </message>
     <message>
         <source>No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin repetición</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>Cannot write the report to %1: the document could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el informe en %1: no se pudo generar el documento.</translation>
     </message>
     <message>
         <source>Cannot write the report to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el informe en %1:
+%2</translation>
     </message>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora informó de un error; puede que el informe no se haya impreso.</translation>
     </message>
 </context>
 <context>
@@ -7224,14 +7252,14 @@ s</source>
     </message>
     <message>
         <source>&lt;br&gt;Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Canal de dirección:</translation>
     </message>
 </context>
 <context>
     <name>SdcardFormat</name>
     <message>
         <source>File %1 is too large: %2 bytes, at most %3 are expected</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande: %2 bytes; se esperan como máximo %3</translation>
     </message>
     <message>
         <source>Error opening file %1:
@@ -7242,7 +7270,8 @@ s</source>
     <message>
         <source>Error opening file %1 in write mode:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo %1 en modo escritura:
+%2.</translation>
     </message>
     <message>
         <source>Error writing file %1:
@@ -7252,11 +7281,11 @@ s</source>
     </message>
     <message>
         <source>%1 leads outside the folder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lleva fuera de la carpeta %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -7420,178 +7449,178 @@ s</source>
     <name>SimpleTailPage</name>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de profundidad:</translation>
     </message>
 </context>
 <context>
     <name>SimulatedUIWidget</name>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/mouse.svg&apos; width=20 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src='qrc:/images/simulator/icons/svg/mouse.svg' width=20 height=18 /&gt;</translation>
     </message>
     <message>
         <source>&lt;img src=&apos;qrc:/images/simulator/icons/svg/arrow_click.svg&apos; width=18 height=18 /&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;img src='qrc:/images/simulator/icons/svg/arrow_click.svg' width=18 height=18 /&gt;</translation>
     </message>
     <message>
         <source>screenshot</source>
         <comment>Simulator LCD screenshot file name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>captura</translation>
     </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador Kelvra</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Radio Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de la emisora</translation>
     </message>
     <message>
         <source>Reload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar...</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Reload Lua Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar scripts Lua</translation>
     </message>
     <message>
         <source>Reload the Lua environment on the simulated radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarga el entorno Lua en la emisora simulada.</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Reload Radio Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar datos de la emisora</translation>
     </message>
     <message>
         <source>Reload all radio data without restarting the simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarga todos los datos de la emisora sin reiniciar el simulador.</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Key Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignación de teclas</translation>
     </message>
     <message>
         <source>Show keyboard maping reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la referencia de asignación del teclado.</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Joystick Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del joystick</translation>
     </message>
     <message>
         <source>Open joystick configuration settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el diálogo de configuración del joystick.</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>LCD Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de la LCD</translation>
     </message>
     <message>
         <source>Save a screenshot of the current simulated LCD screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda una captura de la pantalla LCD simulada actual.</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Dock In Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Acoplar en la ventana principal</translation>
     </message>
     <message>
         <source>Show the radio in the main window or as a separate &quot;floating&quot; window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la emisora en la ventana principal o en una ventana "flotante" aparte.</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>Show or hide the top menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de menús superior.</translation>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Constrain Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar ancho</translation>
     </message>
     <message>
         <source>Set radio widget width to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija el ancho del widget de la emisora.</translation>
     </message>
     <message>
         <source>Constrain Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar alto</translation>
     </message>
     <message>
         <source>Set radio widget height to be a fixed size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fija el alto del widget de la emisora.</translation>
     </message>
     <message>
         <source>ERROR: Failed to create simulator interface, possibly missing or bad library.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: no se pudo crear la interfaz del simulador; puede que falte la biblioteca o que sea defectuosa.</translation>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Radio Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas de la emisora</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador de telemetría</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>Trainer Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador de entrenador</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Debug Output</source>
@@ -7599,62 +7628,64 @@ s</source>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>&lt;b&gt;Simulator Controls:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Controles del simulador:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;th&gt;Key/Mouse&lt;/th&gt;&lt;th&gt;Action&lt;/th&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of each table row (keyTemplate).</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;th&gt;Tecla/ratón&lt;/th&gt;&lt;th&gt;Acción&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
         <comment>note: must match html layout of help text table header.</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;kbd&gt;%1&lt;/kbd&gt;&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Simulator Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del simulador</translation>
     </message>
 </context>
 <context>
     <name>SimulatorStartupDialog</name>
     <message>
         <source>Kelvra Simulator - Startup Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador Kelvra - Opciones de inicio</translation>
     </message>
     <message>
         <source>Simulator Startup Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de inicio del simulador:</translation>
     </message>
     <message>
         <source>Radio Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de emisora:</translation>
     </message>
     <message>
         <source>Existing radio profiles are shown here.&lt;br /&gt;
 Create or edit profiles using the Plindrake application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se muestran los perfiles de emisora existentes.&lt;br /&gt;
+Cree o edite perfiles con la aplicación Plindrake.</translation>
     </message>
     <message>
         <source>Radio Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de emisora:</translation>
     </message>
     <message>
         <source>Existing radio simulators are shown here.&lt;br /&gt;
 The radio type specified in the selected profile is used by default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se muestran los simuladores de emisora existentes.&lt;br /&gt;
+Por defecto se usa el tipo de emisora indicado en el perfil seleccionado.</translation>
     </message>
     <message>
         <source>Data Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de datos:</translation>
     </message>
     <message>
         <source>Select which of the data sources (File/Folder/SD Card) you would like to start the simulator with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione con cuál de las fuentes de datos (archivo/carpeta/tarjeta SD) desea iniciar el simulador.</translation>
     </message>
     <message>
         <source>File</source>
@@ -7662,146 +7693,149 @@ The radio type specified in the selected profile is used by default.</source>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>SD Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta SD</translation>
     </message>
     <message>
         <source>Data File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use. A new file with a default image will be created if necessary.&lt;br /&gt;
 &lt;b&gt;NOTE&lt;/b&gt;: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de imagen de datos de emisora (.bin/.eeprom/.kvr) que se usará. Si es necesario se creará un archivo nuevo con una imagen predeterminada.&lt;br /&gt;
+&lt;b&gt;NOTA&lt;/b&gt;: ¡los datos de EEPROM existentes incompatibles con el tipo de emisora seleccionado pueden sobrescribirse!</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Select data file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de datos...</translation>
     </message>
     <message>
         <source>Data Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de datos:</translation>
     </message>
     <message>
         <source>Directory containing RADIO and MODELS folders to use.&lt;br /&gt;
 New folder(s) with default radio/model will be created here if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio que contiene las carpetas RADIO y MODELS que se usarán.&lt;br /&gt;
+Si es necesario se crearán aquí carpetas nuevas con la emisora/modelo predeterminados.</translation>
     </message>
     <message>
         <source>Select data folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de datos...</translation>
     </message>
     <message>
         <source>SD Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la imagen SD:</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use.&lt;br/&gt;
 The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio que contiene la imagen de la tarjeta SD que se usará.&lt;br/&gt;
+La predeterminada se configura en el perfil de emisora elegido.</translation>
     </message>
     <message>
         <source>Select SD card image folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de la imagen de la tarjeta SD...</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Select a data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo de datos</translation>
     </message>
     <message>
         <source>Select Data Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el directorio de datos</translation>
     </message>
     <message>
         <source>Select SD Card Image Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta de la imagen de la tarjeta SD</translation>
     </message>
 </context>
 <context>
     <name>SimulatorWidget</name>
     <message>
         <source>Plindrake Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador Plindrake</translation>
     </message>
     <message>
         <source>Radio Simulator (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador de emisora (%1)</translation>
     </message>
     <message>
         <source>Simulator Startup Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar el simulador</translation>
     </message>
     <message>
         <source>Invalid startup data provided. Plese specify a proper file/path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de inicio indicados no son válidos. Indique un archivo o ruta correctos.</translation>
     </message>
     <message>
         <source>Could not determine startup data source.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar la fuente de datos de inicio.</translation>
     </message>
     <message>
         <source>Could not load data, possibly wrong format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron cargar los datos; puede que el formato sea incorrecto.</translation>
     </message>
     <message>
         <source>Data Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar los datos</translation>
     </message>
     <message>
         <source>Error saving data: could not get data from simulator interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los datos: no se pudieron obtener los datos de la interfaz del simulador.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while attempting to save radio data to file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error inesperado al intentar guardar los datos de la emisora en el archivo '%1'.</translation>
     </message>
     <message>
         <source>Data Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar los datos</translation>
     </message>
     <message>
         <source> - Flight Mode %1 (#%2)</source>
-        <translation type="unfinished"></translation>
+        <translation> - Modo de vuelo %1 (#%2)</translation>
     </message>
     <message>
         <source>Radio firmware error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del firmware de la emisora: %1</translation>
     </message>
 </context>
 <context>
     <name>SliderWidget</name>
     <message>
         <source>&lt;p&gt;Value (input): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Valor (entrada): &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Right-double-click to reset to center.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic derecho para volver al centro.</translation>
     </message>
 </context>
 <context>
     <name>SplashLibraryDialog</name>
     <message>
         <source>Splash Library - page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de bienvenida - página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>StandardPage</name>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
@@ -7816,35 +7850,36 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
     <message>
         <source>%1 is not a radio-data file of any known format</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de datos de emisora de ningún formato conocido</translation>
     </message>
     <message>
         <source>Cannot load %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar %1:
+%2</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1</translation>
     </message>
     <message>
         <source>Cannot write %1: the name has no known suffix (.bin, .hex, .kvr) and is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: el nombre no tiene ninguna extensión conocida (.bin, .hex, .kvr) y no es una carpeta</translation>
     </message>
 </context>
 <context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de hojas de estilo</translation>
     </message>
     <message>
         <source>This feature does not validate your changes and assumes you are familiar with CSS syntax for QT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función no valida los cambios y supone que conoce la sintaxis CSS de QT.</translation>
     </message>
     <message>
         <source>&amp;Reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -7857,161 +7892,164 @@ The default is configured in the chosen Radio Profile.</source>
     <message>
         <source>Cannot retrieve style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener el estilo %1
+Error: %2</translation>
     </message>
     <message>
         <source>Cannot retrieve default style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener el estilo predeterminado %1
+Error: %2</translation>
     </message>
     <message>
         <source>Cannot update custom style %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede actualizar el estilo personalizado %1
+Error: %2</translation>
     </message>
 </context>
 <context>
     <name>Stylesheet</name>
     <message>
         <source>Style sheet data read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la hoja de estilo leídos de '%1'</translation>
     </message>
     <message>
         <source>Style sheet data unable to be read from &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los datos de la hoja de estilo de '%1'</translation>
     </message>
     <message>
         <source>Cannot create folder &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta '%1'</translation>
     </message>
     <message>
         <source>Cannot open file for writing &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir para escritura el archivo '%1': Error: %2</translation>
     </message>
     <message>
         <source>Style sheet written to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de estilo escrita en '%1'</translation>
     </message>
     <message>
         <source>Cannot write to file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el archivo '%1': Error: %2</translation>
     </message>
     <message>
         <source>Cannot flush buffer for file &apos;%1&apos;: Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede vaciar el búfer del archivo '%1': Error: %2</translation>
     </message>
     <message>
         <source>Custom style sheet deleted: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de estilo personalizada borrada: '%1'</translation>
     </message>
     <message>
         <source>Unable to delete custom style sheet: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede borrar la hoja de estilo personalizada: '%1'</translation>
     </message>
 </context>
 <context>
     <name>SyncProcess</name>
     <message>
         <source>New: &lt;b&gt;%1&lt;/b&gt;; Updated: &lt;b&gt;%2&lt;/b&gt;; Skipped: &lt;b&gt;%3&lt;/b&gt;; Errors: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevos: &lt;b&gt;%1&lt;/b&gt;; Actualizados: &lt;b&gt;%2&lt;/b&gt;; Omitidos: &lt;b&gt;%3&lt;/b&gt;; Errores: &lt;font color=%5&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/font&gt;;</translation>
     </message>
     <message>
         <source>[TEST RUN] </source>
-        <translation type="unfinished"></translation>
+        <translation>[SIMULACIÓN] </translation>
     </message>
     <message>
         <source>Gathering file information...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recopilando información de los archivos...</translation>
     </message>
     <message>
         <source>Synchronization failed, nothing found to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la sincronización: no se encontró nada que copiar.</translation>
     </message>
     <message>
         <source>Synchronization finished. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización terminada. </translation>
     </message>
     <message>
         <source>Synchronizing %1 -&amp;gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando %1 -&amp;gt; %2: %3</translation>
     </message>
     <message>
         <source>Starting synchronization: %1 -&amp;gt; %2&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sincronización: %1 -&amp;gt; %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Too many errors, giving up.&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Demasiados errores, se abandona.&lt;b&gt;</translation>
     </message>
     <message>
         <source>Finished synchronizing %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización terminada %1 -&amp;gt; %2 :&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp; %3</translation>
     </message>
     <message>
         <source>Creating directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el directorio: %1</translation>
     </message>
     <message>
         <source>Could not create directory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el directorio: %1</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de origen '%1': %2</translation>
     </message>
     <message>
         <source>Could not open destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de destino '%1': %2</translation>
     </message>
     <message>
         <source>Replacing destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazando el archivo de destino: %1</translation>
     </message>
     <message>
         <source>Creating destination file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el archivo de destino: %1</translation>
     </message>
     <message>
         <source>Copy failed: &apos;%1&apos; to &apos;%2&apos;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la copia de '%1' a '%2': %3</translation>
     </message>
     <message>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el archivo de destino '%1': %2</translation>
     </message>
 </context>
 <context>
     <name>TailPage</name>
     <message>
         <source>Rudder Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de dirección:</translation>
     </message>
     <message>
         <source>Elevator Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de profundidad:</translation>
     </message>
     <message>
         <source>Only one channel still available!&lt;br&gt;You probably should configure your model without using the wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo queda un canal disponible!&lt;br&gt;Probablemente debería configurar el modelo sin usar el asistente.</translation>
     </message>
 </context>
 <context>
     <name>TailSelectionPage</name>
     <message>
         <source>Tail Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cola:</translation>
     </message>
     <message>
         <source>Elevator and Rudder</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad y dirección</translation>
     </message>
     <message>
         <source>Only Elevator</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo profundidad</translation>
     </message>
     <message>
         <source>V-tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola en V</translation>
     </message>
 </context>
 <context>
@@ -8566,23 +8604,23 @@ Error: %2</source>
     <name>TelemetrySimulator</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de registro</translation>
     </message>
     <message>
         <source>LOG Files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos LOG (*.csv)</translation>
     </message>
     <message>
         <source>ERROR - invalid file</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR - archivo no válido</translation>
     </message>
     <message>
         <source>RxBt</source>
-        <translation type="unfinished"></translation>
+        <translation>RxBt</translation>
     </message>
     <message>
         <source>V / ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>V / relación</translation>
     </message>
     <message>
         <source>RSSI</source>
@@ -8590,7 +8628,7 @@ Error: %2</source>
     </message>
     <message>
         <source>Db</source>
-        <translation type="unfinished"></translation>
+        <translation>Db</translation>
     </message>
     <message>
         <source>RAS</source>
@@ -8614,11 +8652,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Tmp1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp1</translation>
     </message>
     <message>
         <source>Tmp2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmp2</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -8630,11 +8668,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Fuel Qty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. combustible</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>VSpd</source>
@@ -8650,15 +8688,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Metros</translation>
     </message>
     <message>
         <source>VFAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VFAS</translation>
     </message>
     <message>
         <source>Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltios</translation>
     </message>
     <message>
         <source>Curr</source>
@@ -8666,15 +8704,15 @@ Error: %2</source>
     </message>
     <message>
         <source>Amps</source>
-        <translation type="unfinished"></translation>
+        <translation>Amperios</translation>
     </message>
     <message>
         <source>Cels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cels</translation>
     </message>
     <message>
         <source>ASpd</source>
-        <translation type="unfinished"></translation>
+        <translation>ASpd</translation>
     </message>
     <message>
         <source>km/h</source>
@@ -8682,28 +8720,29 @@ Error: %2</source>
     </message>
     <message>
         <source>GAlt</source>
-        <translation type="unfinished"></translation>
+        <translation>GAlt</translation>
     </message>
     <message>
         <source>GSpd</source>
-        <translation type="unfinished"></translation>
+        <translation>GSpd</translation>
     </message>
     <message>
         <source>Hdg</source>
-        <translation type="unfinished"></translation>
+        <translation>Hdg</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>dd-MM-yyyy
 hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy
+hh:mm:ss</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -8712,7 +8751,8 @@ hh:mm:ss</source>
     <message>
         <source>Lat,Lon
 (dec.deg.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat,Lon
+(grados dec.)</translation>
     </message>
     <message>
         <source>AccX</source>
@@ -8728,7 +8768,7 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>Telemetry Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador de telemetría</translation>
     </message>
     <message>
         <source>Simulate</source>
@@ -8736,48 +8776,49 @@ hh:mm:ss</source>
     </message>
     <message>
         <source>When enabled, sends any non-blank values as simulated telemetry data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, envía todos los valores no vacíos como datos de telemetría simulados.</translation>
     </message>
     <message>
         <source>Replay SD Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir archivo de registro SD</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>No Log File Currently Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de registro cargado</translation>
     </message>
     <message>
         <source>Replay rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>&lt;|</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;|</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>|&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>|&gt;</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Row # 
 Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila # 
+Marca de tiempo</translation>
     </message>
 </context>
 <context>
@@ -8792,7 +8833,7 @@ Timestamp</source>
     </message>
     <message>
         <source>&lt;br&gt;Throttle Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Canal de gas:</translation>
     </message>
 </context>
 <context>
@@ -8936,22 +8977,22 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     <name>TrainerSimulator</name>
     <message>
         <source>Trainer simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulador de entrenador</translation>
     </message>
 </context>
 <context>
     <name>TransferForms</name>
     <message>
         <source>Load...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Write to TX</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en la emisora</translation>
     </message>
 </context>
 <context>
@@ -8981,22 +9022,22 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     <name>VTailPage</name>
     <message>
         <source>First Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer canal de cola:</translation>
     </message>
     <message>
         <source>Second Tail Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo canal de cola:</translation>
     </message>
 </context>
 <context>
     <name>VirtualJoystickWidget</name>
     <message>
         <source>Hld X</source>
-        <translation type="unfinished"></translation>
+        <translation>Hld X</translation>
     </message>
     <message>
         <source>Hold Horizontal stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la posición horizontal del stick.</translation>
     </message>
     <message>
         <source>Hld Y</source>
@@ -9162,7 +9203,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multirrotor</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
@@ -9249,7 +9290,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     <name>WizardPrinter</name>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Avión</translation>
     </message>
     <message>
         <source>Multicopter</source>
@@ -9488,7 +9529,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Back</source>
