@@ -4573,25 +4573,25 @@ Le recomendamos consultar las notas de la versión con el botón de abajo para c
         <source>%n Model(s)</source>
         <comment>As in &quot;Copy 3 Models&quot; or &quot;Cut 1 Model&quot; or &quot;Delete 3 Models&quot; action).</comment>
         <extracomment>Model actions of the selection, e.g. &quot;Copy 2 Model(s)&quot;, &quot;Cut 1 Model(s)&quot;, &quot;Delete 3 Model(s)&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modelo</numerusform>
+            <numerusform>%n modelos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Model(s)</source>
         <comment>As in &quot;Paste 3 Models&quot; or &quot;Insert 1 Model.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modelo</numerusform>
+            <numerusform>%n modelos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Category(ies)</source>
         <comment>As in &quot;Delete 3 Categories&quot; or &quot;Delete 1 Category.&quot;</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n categoría</numerusform>
+            <numerusform>%n categorías</numerusform>
         </translation>
     </message>
     <message>
@@ -4746,16 +4746,16 @@ Do you want to save your changes?</source>
     </message>
     <message numerus="yes">
         <source>Delete %n selected model(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Borrar %n modelo seleccionado?</numerusform>
+            <numerusform>¿Borrar los %n modelos seleccionados?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n selected category(ies)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Borrar %n categoría seleccionada?</numerusform>
+            <numerusform>¿Borrar las %n categorías seleccionadas?</numerusform>
         </translation>
     </message>
     <message>
@@ -6667,7 +6667,8 @@ c</source>
 ó
 g
 i
-c</translation>
+c
+a</translation>
     </message>
     <message>
         <source>G
@@ -9041,53 +9042,53 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Hld Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Hld Y</translation>
     </message>
     <message>
         <source>Hold Vertical stick position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la posición vertical del stick.</translation>
     </message>
     <message>
         <source>Fix X</source>
-        <translation type="unfinished"></translation>
+        <translation>Fij X</translation>
     </message>
     <message>
         <source>Prevent Horizontal movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedir el movimiento horizontal del stick.</translation>
     </message>
     <message>
         <source>Fix Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Fij Y</translation>
     </message>
     <message>
         <source>Prevent Vertical movement of stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impedir el movimiento vertical del stick.</translation>
     </message>
 </context>
 <context>
     <name>WingtypeSelectionPage</name>
     <message>
         <source>Standard Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala estándar</translation>
     </message>
     <message>
         <source>Flying Wing / Deltawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala volante / ala delta</translation>
     </message>
 </context>
 <context>
     <name>WizardDialog</name>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de modelos</translation>
     </message>
     <message>
         <source>Model Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de modelo</translation>
     </message>
     <message>
         <source>Enter model name and model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre y el tipo del modelo.</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -9095,47 +9096,47 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Has your model got a motor or an engine?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tiene su modelo un motor eléctrico o de combustión?</translation>
     </message>
     <message>
         <source>Wing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ala</translation>
     </message>
     <message>
         <source>Is your model a flying wing/deltawing or has it a standard wing configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es su modelo un ala volante/ala delta o tiene una configuración de ala estándar?</translation>
     </message>
     <message>
         <source>Ailerons</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerones</translation>
     </message>
     <message>
         <source>Has your model got ailerons?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tiene su modelo alerones?</translation>
     </message>
     <message>
         <source>Flaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaps</translation>
     </message>
     <message>
         <source>Has your model got flaps?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tiene su modelo flaps?</translation>
     </message>
     <message>
         <source>Airbrakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerofrenos</translation>
     </message>
     <message>
         <source>Has your model got airbrakes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tiene su modelo aerofrenos?</translation>
     </message>
     <message>
         <source>Flying-wing / Delta-wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala volante / ala delta</translation>
     </message>
     <message>
         <source>Select the elevons channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los canales de los elevones</translation>
     </message>
     <message>
         <source>Rudder</source>
@@ -9143,55 +9144,55 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Does your model have a rudder?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tiene su modelo timón de dirección?</translation>
     </message>
     <message>
         <source>Tail Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cola</translation>
     </message>
     <message>
         <source>Select which type of tail your model is equiped with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el tipo de cola que lleva su modelo.</translation>
     </message>
     <message>
         <source>Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>Select channels for tail control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los canales para el control de la cola.</translation>
     </message>
     <message>
         <source>V-Tail</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola en V</translation>
     </message>
     <message>
         <source>Select elevator channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el canal de profundidad.</translation>
     </message>
     <message>
         <source>Cyclic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíclico</translation>
     </message>
     <message>
         <source>Which type of swash control is installed in your helicopter?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué tipo de control de plato lleva su helicóptero?</translation>
     </message>
     <message>
         <source>Tail Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Giróscopo de cola</translation>
     </message>
     <message>
         <source>Has your helicopter got an adjustable gyro for the tail?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tiene su helicóptero un giróscopo de cola ajustable?</translation>
     </message>
     <message>
         <source>Rotor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de rotor</translation>
     </message>
     <message>
         <source>Has your helicopter got a flybar?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Tiene su helicóptero flybar?</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9199,7 +9200,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Select the controls for your helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los controles de su helicóptero</translation>
     </message>
     <message>
         <source>Multirotor</source>
@@ -9207,83 +9208,83 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Select the control channels for your multirotor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los canales de control de su multirrotor</translation>
     </message>
     <message>
         <source>Model Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del modelo</translation>
     </message>
     <message>
         <source>Select additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione opciones adicionales</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Manually check the direction of each control surface and reverse any channels that make controls move in the wrong direction. Remove the propeller/propellers before you try to control your model for the first time.&lt;br&gt;Please note that continuing removes all old model settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe manualmente el sentido de cada superficie de control e invierta los canales que hagan moverse los controles en el sentido equivocado. Quite la hélice o las hélices antes de intentar controlar el modelo por primera vez.&lt;br&gt;Tenga en cuenta que al continuar se borran todos los ajustes anteriores del modelo.</translation>
     </message>
     <message>
         <source>Enter a name for your model and select model type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre para su modelo y seleccione el tipo de modelo.</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your ESC or throttle servo.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el canal del receptor conectado al variador o al servo de gas.&lt;br&gt;&lt;br&gt;Gas - Spektrum: CH1, Futaba: CH3</translation>
     </message>
     <message>
         <source>Most aircraft have a main wing and a tail with control surfaces. Flying wings and delta winged aircraft only have a single wing. The main control surface on a standard wing controls the roll of the aircraft. This surface is called an aileron.&lt;br&gt;The control surface of a delta wing controls both roll and pitch. This surface is called an elevon. </source>
-        <translation type="unfinished"></translation>
+        <translation>La mayoría de los aviones tienen un ala principal y una cola con superficies de control. Las alas volantes y los aviones de ala delta solo tienen un ala. La superficie de control principal de un ala estándar controla el alabeo del avión. Esta superficie se llama alerón.&lt;br&gt;La superficie de control de un ala delta controla a la vez el alabeo y el cabeceo. Esta superficie se llama elevón. </translation>
     </message>
     <message>
         <source>Models use one or two channels to control the ailerons.&lt;br&gt;A so called Y-cable can be used to connect a single receiver channel to two separate aileron servos. If your servos are connected by a Y-cable you should select the single-servo option.&lt;br&gt;&lt;br&gt;Aileron - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos usan uno o dos canales para controlar los alerones.&lt;br&gt;Con un cable en Y se puede conectar un solo canal del receptor a dos servos de alerón distintos. Si sus servos están conectados con un cable en Y, elija la opción de un solo servo.&lt;br&gt;&lt;br&gt;Alerón - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>This wizard assumes that your flaps are controlled by a switch. If your flaps are controlled by a potentiometer you can change that manually later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este asistente supone que los flaps se controlan con un interruptor. Si se controlan con un potenciómetro, puede cambiarlo manualmente más tarde.</translation>
     </message>
     <message>
         <source>Air brakes are used to reduce the speed of advanced sail planes.&lt;br&gt;They are very uncommon on other types of planes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los aerofrenos se usan para reducir la velocidad de los veleros avanzados.&lt;br&gt;Son muy poco habituales en otros tipos de avión.</translation>
     </message>
     <message>
         <source>Models use two channels to control the elevons.&lt;br&gt;Select these two channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos usan dos canales para controlar los elevones.&lt;br&gt;Seleccione esos dos canales</translation>
     </message>
     <message>
         <source>Select the receiver channel that is connected to your rudder.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el canal del receptor conectado al timón de dirección.&lt;br&gt;&lt;br&gt;Dirección - Spektrum: CH4, Futaba: CH4</translation>
     </message>
     <message>
         <source>Select the tail type of your plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el tipo de cola de su avión.</translation>
     </message>
     <message>
         <source>Select the Rudder and Elevator channels.&lt;br&gt;&lt;br&gt;Rudder - Spektrum: CH4, Futaba: CH4&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los canales de dirección y profundidad.&lt;br&gt;&lt;br&gt;Dirección - Spektrum: CH4, Futaba: CH4&lt;br&gt;Profundidad - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>Select the Elevator channel.&lt;br&gt;&lt;br&gt;Elevator - Spektrum: CH3, Futaba: CH2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el canal de profundidad.&lt;br&gt;&lt;br&gt;Profundidad - Spektrum: CH3, Futaba: CH2</translation>
     </message>
     <message>
         <source>TBD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por definir.</translation>
     </message>
     <message>
         <source>Select the control channels for your multirotor.&lt;br&gt;&lt;br&gt;Throttle - Spektrum: CH1, Futaba: CH3&lt;br&gt;Yaw - Spektrum: CH4, Futaba: CH4&lt;br&gt;Pitch - Spektrum: CH3, Futaba: CH2&lt;br&gt;Roll - Spektrum: CH2, Futaba: CH1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione los canales de control de su multirrotor.&lt;br&gt;&lt;br&gt;Gas - Spektrum: CH1, Futaba: CH3&lt;br&gt;Guiñada - Spektrum: CH4, Futaba: CH4&lt;br&gt;Cabeceo - Spektrum: CH3, Futaba: CH2&lt;br&gt;Alabeo - Spektrum: CH2, Futaba: CH1</translation>
     </message>
     <message>
         <source>There is no help available for the current page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ayuda disponible para la página actual.</translation>
     </message>
     <message>
         <source>Model Wizard Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del asistente de modelos</translation>
     </message>
 </context>
 <context>
@@ -9294,7 +9295,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Multicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicóptero</translation>
     </message>
     <message>
         <source>Helicopter</source>
@@ -9302,222 +9303,229 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Model Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del modelo: </translation>
     </message>
     <message>
         <source>Model Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de modelo: </translation>
     </message>
     <message>
         <source>Options: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones: </translation>
     </message>
     <message>
         <source>Channel %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1: </translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>The archive is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido no está abierto</translation>
     </message>
     <message>
         <source>The archive holds no entry %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido no contiene ninguna entrada %1</translation>
     </message>
     <message>
         <source>Entry %1 declares %2 bytes, at most %3 are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 declara %2 bytes; se permiten como máximo %3</translation>
     </message>
     <message>
         <source>Entry %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 está dañada</translation>
     </message>
     <message>
         <source>The archive is not being written</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido no se está escribiendo</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <source>Cannot read the archive back</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede volver a leer el archivo comprimido</translation>
     </message>
 </context>
 <context>
     <name>burnConfigDialog</name>
     <message>
         <source>DFU-UTIL Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de DFU-UTIL</translation>
     </message>
     <message>
         <source>SAM-BA Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de SAM-BA</translation>
     </message>
     <message>
         <source>AVRDUDE Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de AVRDUDE</translation>
     </message>
     <message>
         <source>Programmer Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del programador</translation>
     </message>
     <message>
         <source>AVRDUDE Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de AVRDUDE</translation>
     </message>
     <message>
         <source>Location of AVRDUDE executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del ejecutable de AVRDUDE</translation>
     </message>
     <message>
         <source>The location of the AVRDUDE executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ubicación del ejecutable de AVRDUDE.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Use this button to browse and look for the AVRDUDE executable file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use este botón para buscar el archivo ejecutable de AVRDUDE.</translation>
     </message>
     <message>
         <source>Programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programador</translation>
     </message>
     <message>
         <source>Programmer used for communicating with the controller.
 Please consult the programmer&apos;s documentation and the AVRDUDE documentation to select the appropriate programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programador usado para comunicarse con el controlador.
+Consulte la documentación del programador y la de AVRDUDE para elegir el programador adecuado.</translation>
     </message>
     <message>
         <source>List Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar disponibles</translation>
     </message>
     <message>
         <source>List all available programmers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista todos los programadores disponibles.</translation>
     </message>
     <message>
         <source>CPU of your TX</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU de su emisora</translation>
     </message>
     <message>
         <source>CPU present on your 9x radio
 Should be m64 for stock radios
 m2560 for v4.1 boards</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU de su emisora 9x
+Debe ser m64 en emisoras originales
+m2560 en placas v4.1</translation>
     </message>
     <message>
         <source>MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Communication port to the programmer.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de comunicación con el programador.
+</translation>
     </message>
     <message>
         <source>Extra Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales</translation>
     </message>
     <message>
         <source>Extra arguments that will be passed to AVRDUDE on every call</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales que se pasarán a AVRDUDE en cada llamada</translation>
     </message>
     <message>
         <source>Extra arguments used in AVRDUDE.
 This can be used for providing extra information to AVRDUDE.
 
 Please only use this if you know what you are doing.  There are no error checks and you could cripple your controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos adicionales usados en AVRDUDE.
+Sirven para dar información adicional a AVRDUDE.
+
+Úselos solo si sabe lo que hace. No se comprueban errores y podría inutilizar el controlador.</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ayuda</translation>
     </message>
     <message>
         <source>Show AVRDUDE help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ayuda de AVRDUDE</translation>
     </message>
     <message>
         <source>SAM-BA Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de SAM-BA</translation>
     </message>
     <message>
         <source>Location of sam-ba executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del ejecutable de sam-ba</translation>
     </message>
     <message>
         <source>ARM MCU</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU ARM</translation>
     </message>
     <message>
         <source>sam-ba serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto serie de sam-ba</translation>
     </message>
     <message>
         <source>DFU-Util Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de DFU-Util</translation>
     </message>
     <message>
         <source>Alternate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo alternativo</translation>
     </message>
     <message>
         <source>Use advanced controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar controles avanzados</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar ubicación</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar los programadores disponibles</translation>
     </message>
     <message>
         <source>Avrdude help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de avrdude</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;u&gt;¡AVISO!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalmente el tipo de CPU se elige automáticamente según el firmware elegido.&lt;br&gt;Si cambia el tipo de CPU, la EEPROM resultante podría ser incoherente.</translation>
     </message>
 </context>
 <context>
     <name>downloadDialog</name>
     <message>
         <source>Downloading: </source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando: </translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor respondió %1 %2</translation>
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la descarga: %1.</translation>
     </message>
 </context>
 <context>
     <name>joystickDialog</name>
     <message>
         <source>Configure Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar joystick</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9525,7 +9533,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9533,7 +9541,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9541,19 +9549,19 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin asignar</translation>
     </message>
     <message>
         <source> Stick</source>
-        <translation type="unfinished"></translation>
+        <translation> Stick</translation>
     </message>
     <message>
         <source>Knob/Slider %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenciómetro/deslizador %1</translation>
     </message>
     <message>
         <source>No joysticks found</source>
@@ -9562,36 +9570,42 @@ Please only use this if you know what you are doing.  There are no error checks 
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse el botón Inicio para empezar la calibración del recorrido de los sticks.
+Puede cambiar la asignación de canales o la inversión en cualquier momento.</translation>
     </message>
     <message>
         <source>Move sticks and pots in every direction making full movement
 Press Next when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueva los sticks y potenciómetros en todas las direcciones hasta el final de su recorrido
+Pulse Siguiente al terminar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Place sticks and pots in middle position.
 Press Next when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponga los sticks y potenciómetros en la posición central.
+Pulse Siguiente al terminar</translation>
     </message>
     <message>
         <source>Map joystick channels to controls using comboboxes.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne los canales del joystick a los controles con las listas desplegables.
+Pulse Siguiente al terminar.</translation>
     </message>
     <message>
         <source>Check inversion checkbox to if necessary to reverse direction.
 Press Next when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la casilla de inversión si hace falta invertir el sentido.
+Pulse Siguiente al terminar.</translation>
     </message>
     <message>
         <source>Press OK to save configuration
 Press Cancel to abort joystick calibration without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Aceptar para guardar la configuración
+Pulse Cancelar para abandonar la calibración del joystick sin guardar.</translation>
     </message>
 </context>
 </TS>
