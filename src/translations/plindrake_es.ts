@@ -1415,7 +1415,7 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
     </message>
     <message>
         <source>Word &amp;Wrap</source>
-        <translation>&amp;Ajuste de línea</translation>
+        <translation>Ajuste de &amp;línea</translation>
     </message>
     <message>
         <source>Toggle word wrapping on/off.</source>
@@ -3933,7 +3933,7 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Fly sessions</source>
@@ -5623,7 +5623,7 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation>Positiva</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Log</source>
@@ -5962,7 +5962,7 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -8594,7 +8594,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation>Positiva</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Logs</source>
@@ -9034,7 +9034,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     <name>VirtualJoystickWidget</name>
     <message>
         <source>Hld X</source>
-        <translation>Hld X</translation>
+        <translation>Mant. X</translation>
     </message>
     <message>
         <source>Hold Horizontal stick position.</source>
@@ -9042,7 +9042,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Hld Y</source>
-        <translation>Hld Y</translation>
+        <translation>Mant. Y</translation>
     </message>
     <message>
         <source>Hold Vertical stick position.</source>
@@ -9050,7 +9050,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Fix X</source>
-        <translation>Fij X</translation>
+        <translation>Fijar X</translation>
     </message>
     <message>
         <source>Prevent Horizontal movement of stick.</source>
@@ -9058,7 +9058,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>Fix Y</source>
-        <translation>Fij Y</translation>
+        <translation>Fijar Y</translation>
     </message>
     <message>
         <source>Prevent Vertical movement of stick.</source>
@@ -9545,7 +9545,7 @@ Sirven para dar información adicional a AVRDUDE.
     </message>
     <message>
         <source>Start</source>
-        <translation>Inicio</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9570,7 +9570,7 @@ Sirven para dar información adicional a AVRDUDE.
     <message>
         <source>Press the Start button to start the stick range calibration procedure.
 You may change the channel assignments or inversion at any time.</source>
-        <translation>Pulse el botón Inicio para empezar la calibración del recorrido de los sticks.
+        <translation>Pulse el botón Iniciar para empezar la calibración del recorrido de los sticks.
 Puede cambiar la asignación de canales o la inversión en cualquier momento.</translation>
     </message>
     <message>
