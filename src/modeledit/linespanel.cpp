@@ -14,6 +14,49 @@
 
 #include <algorithm>
 
+namespace {
+
+// The menu texts are translated in the context of the tab that shows them; listed here,
+// per tab, for the catalogues.
+[[maybe_unused]] const char * const linesMenuTexts[] = {
+  QT_TRANSLATE_NOOP("InputsPanel", "&Add"),
+  QT_TRANSLATE_NOOP("InputsPanel", "&Copy"),
+  QT_TRANSLATE_NOOP("InputsPanel", "&Delete"),
+  QT_TRANSLATE_NOOP("InputsPanel", "&Edit"),
+  QT_TRANSLATE_NOOP("InputsPanel", "&Paste"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Ctrl+A"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Ctrl+C"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Ctrl+Down"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Ctrl+U"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Ctrl+Up"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Ctrl+V"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Ctrl+X"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Delete"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Du&plicate"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Enter"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Move Down"),
+  QT_TRANSLATE_NOOP("InputsPanel", "Move Up"),
+  QT_TRANSLATE_NOOP("MixesPanel", "&Add"),
+  QT_TRANSLATE_NOOP("MixesPanel", "&Copy"),
+  QT_TRANSLATE_NOOP("MixesPanel", "&Delete"),
+  QT_TRANSLATE_NOOP("MixesPanel", "&Edit"),
+  QT_TRANSLATE_NOOP("MixesPanel", "&Paste"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Ctrl+A"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Ctrl+C"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Ctrl+Down"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Ctrl+U"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Ctrl+Up"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Ctrl+V"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Ctrl+X"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Delete"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Du&plicate"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Enter"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Move Down"),
+  QT_TRANSLATE_NOOP("MixesPanel", "Move Up"),
+};
+
+}  // namespace
+
 LinesPanel::LinesPanel(QWidget * parent, ModelData & model, GeneralSettings & generalSettings, Firmware * firmware,
                        bool forInputs, const char * context) :
   ModelPanel(parent, model, generalSettings, firmware),

@@ -8,6 +8,26 @@
 
 namespace {
 
+// The menu texts are translated in the context of the panel that shows them; listed here,
+// per panel, for the catalogues.
+[[maybe_unused]] const char * const rowMenuTexts[] = {
+  QT_TRANSLATE_NOOP("Channels", "Popup menu available"),
+  QT_TRANSLATE_NOOP("Channels", "&Copy"),
+  QT_TRANSLATE_NOOP("Channels", "&Cut"),
+  QT_TRANSLATE_NOOP("Channels", "&Delete"),
+  QT_TRANSLATE_NOOP("Channels", "&Paste"),
+  QT_TRANSLATE_NOOP("CustomFunctionsPanel", "Popup menu available"),
+  QT_TRANSLATE_NOOP("CustomFunctionsPanel", "&Copy"),
+  QT_TRANSLATE_NOOP("CustomFunctionsPanel", "&Cut"),
+  QT_TRANSLATE_NOOP("CustomFunctionsPanel", "&Delete"),
+  QT_TRANSLATE_NOOP("CustomFunctionsPanel", "&Paste"),
+  QT_TRANSLATE_NOOP("LogicalSwitchesPanel", "Popup menu available"),
+  QT_TRANSLATE_NOOP("LogicalSwitchesPanel", "&Copy"),
+  QT_TRANSLATE_NOOP("LogicalSwitchesPanel", "&Cut"),
+  QT_TRANSLATE_NOOP("LogicalSwitchesPanel", "&Delete"),
+  QT_TRANSLATE_NOOP("LogicalSwitchesPanel", "&Paste"),
+};
+
   // The texts belong to the panel that shows the row.
   QString panelText(const QWidget * widget, const char * text)
   {

@@ -606,6 +606,26 @@ Mode 4:
         <source>INV</source>
         <translation>INV</translation>
     </message>
+    <message>
+        <source>Popup menu available</source>
+        <translation type="unfinished">Popup-Menü verfügbar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation type="unfinished">&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChecklistDialog</name>
@@ -1218,6 +1238,26 @@ Mode 4:
     <message>
         <source>Error occurred while trying to play sound, possibly the file is already opened. (Err: %1 [%2])</source>
         <translation>Fehler beim Abspielen des Sounds, möglicherweise ist die Datei bereits geöffnet. (Fehler: %1 [%2])</translation>
+    </message>
+    <message>
+        <source>Popup menu available</source>
+        <translation type="unfinished">Popup-Menü verfügbar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation type="unfinished">&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2441,25 @@ Bitte prüfen Sie die erweiterten Brennoptionen, um den richtigen CPU-Typ einzus
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>Ihr Sender scheint nicht per USB verbunden oder der Treiber nicht initialisiert zu sein!!!.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightMode</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished">Schalter</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3646,6 +3705,74 @@ Sind Sie sicher?</translation>
         <source>Really clear all the inputs?</source>
         <translation>Wirklich alle Eingänge löschen?</translation>
     </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KelvraEepromInterface</name>
@@ -3903,6 +4030,26 @@ Sind Sie sicher?</translation>
     <message>
         <source> (infinite)</source>
         <translation> (unbegrenzt)</translation>
+    </message>
+    <message>
+        <source>Popup menu available</source>
+        <translation type="unfinished">Popup-Menü verfügbar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation type="unfinished">&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4566,6 +4713,282 @@ Wir empfehlen, über die Schaltfläche unten die Versionshinweise anzusehen, um 
         <source>No download server is set, so updates cannot be checked.</source>
         <translation>Es ist kein Downloadserver eingestellt, daher kann nicht nach Updates gesucht werden.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished">Neu</translation>
+    </message>
+    <message>
+        <source>Create a new Models and Settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+    <message>
+        <source>Save Models and Settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>Close Models and Settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Log File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open and view log file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Settings</source>
+        <translation type="unfinished">Einstellungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download firmware and voice files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Models...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD card synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Radio Splash Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the splash image of your Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List programmers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List available programmers</source>
+        <translation type="unfinished">Verfügbare Programmer auflisten</translation>
+    </message>
+    <message>
+        <source>Fuses...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fuses dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read firmware from Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Firmware to Radio</source>
+        <translation type="unfinished">Firmware in den Sender schreiben</translation>
+    </message>
+    <message>
+        <source>Write firmware to Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Models and Settings To Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Models and Settings to Radio</source>
+        <translation type="unfinished">Modelle und Einstellungen in den Sender schreiben</translation>
+    </message>
+    <message>
+        <source>Read Models and Settings From Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Communications...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure software for communicating with the Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Backup to Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Backup from file to Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Radio to File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a complete backup file of all settings and model data in the Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Radio Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new Radio Settings Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Current Radio Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate current Radio Settings Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Current Radio Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the current Radio Settings Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabbed Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use tabs to arrange open windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange open windows across all the available space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cascade Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrange all open windows in a stack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes all open files (prompts to save if necessary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Kelvra and Plindrake updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manuals and other Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Kelvra document page in a web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release notes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show release notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contributors...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tribute to those who have contributed to Kelvra and Plindrake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of recently used files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create or Select Radio Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -4812,6 +5235,106 @@ Saving over it removes them from the file. Save anyway?</source>
         <translation>%1 enthält Modelle, die beim Laden ausgelassen wurden: %2.
 Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</translation>
     </message>
+    <message>
+        <source>Alt+Shift+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Radio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Radio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Radio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulate Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Wizard</source>
+        <translation type="unfinished">Modellassistent</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulate Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Category</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MixData</name>
@@ -4987,6 +5510,74 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <message>
         <source>Really clear all the mixes?</source>
         <translation>Wirklich alle Mischer löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Du&amp;plicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5806,6 +6397,30 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <message>
         <source>Output type</source>
         <translation>Ausgangstyp</translation>
+    </message>
+    <message>
+        <source>Bind on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failsafe Positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show values in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished">%</translation>
+    </message>
+    <message>
+        <source>μs</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7432,6 +8047,97 @@ r</translation>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished">Nie</translation>
+    </message>
+    <message>
+        <source>On change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished">Immer</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Image</source>
+        <translation type="unfinished">Modellbild</translation>
+    </message>
+    <message>
+        <source>Top LCD Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttle Source</source>
+        <translation type="unfinished">Gasquelle</translation>
+    </message>
+    <message>
+        <source>Throttle Trim Idle Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttle Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse Throttle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse throttle operation.
+If this is checked the throttle will be reversed.  Idle will be forward, trim will also be reversed and the throttle warning will be reversed as well.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Limits</source>
+        <translation type="unfinished">Erweiterte Begrenzungen</translation>
+    </message>
+    <message>
+        <source>Extended Trims</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Checklist</source>
+        <translation type="unfinished">Checkliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit Checklist...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trims Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Functions</source>
+        <translation type="unfinished">Globale Funktionen</translation>
+    </message>
+    <message>
+        <source>Center beep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Warnings</source>
+        <translation type="unfinished">Schalterwarnungen</translation>
+    </message>
+    <message>
+        <source>Pot Warnings</source>
+        <translation type="unfinished">Poti-Warnungen</translation>
+    </message>
 </context>
 <context>
     <name>SetupPanel</name>
@@ -7465,6 +8171,238 @@ r</translation>
         <source>screenshot</source>
         <comment>Simulator LCD screenshot file name prefix</comment>
         <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;+&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;-&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BKSP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PG-UP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ UP ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PG-DN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ DN ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorMain</name>
+    <message>
+        <source>WARNING: couldn&apos;t initialize SDL:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: No simulator libraries available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: Couldn&apos;t start simulator, missing radio/profile/data file/folder.
+  Profile ID: [%1]; Radio ID: [%2];
+Data File: [%3]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: Radio profile or simulator firmware not found.
+Profile ID: [%1]; Radio ID: [%2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uknown error during Simulator startup.</source>
+        <translation type="unfinished">Unbekannter Fehler beim Start des Simulators.</translation>
+    </message>
+    <message>
+        <source>Kelvra Simulator</source>
+        <translation type="unfinished">Kelvra-Simulator</translation>
+    </message>
+    <message>
+        <source>Available profiles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available radios:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio profile ID or Name to use for simulator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio type to simulate (usually defined in profile).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory containing the SD card image to use. The default is configured in the chosen Radio Profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data source type to use (applicable to Horus only). One of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).
+NOTE: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Profile ID %1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized startup data source type: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
