@@ -4807,11 +4807,11 @@ Le recomendamos consultar las notas de la versión con el botón de abajo para c
     </message>
     <message>
         <source>Edit Radio Splash Image...</source>
-        <translation>Editar imagen de inicio de la emisora...</translation>
+        <translation>Editar imagen de bienvenida de la emisora...</translation>
     </message>
     <message>
         <source>Edit the splash image of your Radio</source>
-        <translation>Editar la imagen de inicio de su emisora</translation>
+        <translation>Editar la imagen de bienvenida de su emisora</translation>
     </message>
     <message>
         <source>List programmers...</source>
