@@ -8364,7 +8364,7 @@ Profil-ID: [%1]; Sender-ID: [%2]</translation>
     </message>
     <message>
         <source>Kelvra Simulator</source>
-        <translation>Kelvra Simulator</translation>
+        <translation>Kelvra-Simulator</translation>
     </message>
     <message>
         <source>Available profiles:</source>
