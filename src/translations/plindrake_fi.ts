@@ -608,23 +608,23 @@ Tila 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Ponnahdusvalikko käytettävissä</translation>
+        <translation>Ponnahdusvalikko käytettävissä</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">&amp;Leikkaa</translation>
+        <translation>Leikk&amp;aa</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;iitä</translation>
     </message>
 </context>
 <context>
@@ -1241,23 +1241,23 @@ Tila 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Ponnahdusvalikko käytettävissä</translation>
+        <translation>Ponnahdusvalikko käytettävissä</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">&amp;Leikkaa</translation>
+        <translation>Leikk&amp;aa</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;iitä</translation>
     </message>
 </context>
 <context>
@@ -2447,19 +2447,19 @@ Aseta oikea suoritintyyppi ohjelmoinnin lisäasetuksista.</translation>
     <name>FlightMode</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nimi</translation>
+        <translation>Nimi</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">Kytkin</translation>
+        <translation>Kytkin</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Häivytys sisään</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Häivytys ulos</translation>
     </message>
 </context>
 <context>
@@ -3707,71 +3707,71 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisää</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muokkaa</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;iitä</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Poista</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;nista</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä alas</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä ylös</translation>
     </message>
 </context>
 <context>
@@ -4033,23 +4033,23 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Ponnahdusvalikko käytettävissä</translation>
+        <translation>Ponnahdusvalikko käytettävissä</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">&amp;Leikkaa</translation>
+        <translation>Leikk&amp;aa</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;iitä</translation>
     </message>
 </context>
 <context>
@@ -4715,279 +4715,279 @@ Suosittelemme lukemaan julkaisutiedot alla olevalla painikkeella, jotta tiedät 
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">Uusi</translation>
+        <translation>Uusi</translation>
     </message>
     <message>
         <source>Create a new Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo uusi mallien ja asetusten tiedosto</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Tallenna</translation>
+        <translation>Tallenna</translation>
     </message>
     <message>
         <source>Save Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna mallien ja asetusten tiedosto</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna nimellä...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sulje</translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>Close Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje mallien ja asetusten tiedosto</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta sovellus</translation>
     </message>
     <message>
         <source>Ctrl+Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
         <source>View Log File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä lokitiedosto...</translation>
     </message>
     <message>
         <source>Open and view log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa ja näytä lokitiedosto</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset...</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished">Muokkaa asetuksia</translation>
+        <translation>Muokkaa asetuksia</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa...</translation>
     </message>
     <message>
         <source>Download firmware and voice files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa laiteohjelmisto ja äänitiedostot</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Compare Models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertaa malleja...</translation>
     </message>
     <message>
         <source>Compare models</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertaa malleja</translation>
     </message>
     <message>
         <source>SD card synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-kortin synkronointi</translation>
     </message>
     <message>
         <source>Edit Radio Splash Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa radion aloituskuvaa...</translation>
     </message>
     <message>
         <source>Edit the splash image of your Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa radiosi aloituskuvaa</translation>
     </message>
     <message>
         <source>List programmers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luettele ohjelmointilaitteet...</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished">Luettele saatavilla olevat ohjelmointilaitteet</translation>
+        <translation>Luettele saatavilla olevat ohjelmointilaitteet</translation>
     </message>
     <message>
         <source>Fuses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuse-bitit...</translation>
     </message>
     <message>
         <source>Show fuses dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä fuse-bittien valintaikkuna</translation>
     </message>
     <message>
         <source>Read firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue laiteohjelmisto radiosta</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished">Kirjoita laiteohjelmisto radioon</translation>
+        <translation>Kirjoita laiteohjelmisto radioon</translation>
     </message>
     <message>
         <source>Write firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita laiteohjelmisto radioon</translation>
     </message>
     <message>
         <source>Write Models and Settings To Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita mallit ja asetukset radioon</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished">Kirjoita mallit ja asetukset radioon</translation>
+        <translation>Kirjoita mallit ja asetukset radioon</translation>
     </message>
     <message>
         <source>Read Models and Settings From Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue mallit ja asetukset radiosta</translation>
     </message>
     <message>
         <source>Configure Communications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Määritä tietoliikenne...</translation>
     </message>
     <message>
         <source>Configure software for communicating with the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Määritä ohjelmisto radion kanssa viestimistä varten</translation>
     </message>
     <message>
         <source>Write Backup to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita varmuuskopio radioon</translation>
     </message>
     <message>
         <source>Write Backup from file to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjoita varmuuskopio tiedostosta radioon</translation>
     </message>
     <message>
         <source>Backup Radio to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopioi radio tiedostoon</translation>
     </message>
     <message>
         <source>Save a complete backup file of all settings and model data in the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna täydellinen varmuuskopio kaikista radion asetuksista ja mallitiedoista</translation>
     </message>
     <message>
         <source>Add Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää radioprofiili</translation>
     </message>
     <message>
         <source>Create a new Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo uusi radion asetusten profiili</translation>
     </message>
     <message>
         <source>Copy Current Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi nykyinen radioprofiili</translation>
     </message>
     <message>
         <source>Duplicate current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Monista nykyinen radion asetusten profiili</translation>
     </message>
     <message>
         <source>Delete Current Radio Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista nykyinen radioprofiili...</translation>
     </message>
     <message>
         <source>Delete the current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista nykyinen radion asetusten profiili</translation>
     </message>
     <message>
         <source>Tabbed Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Välilehdissä olevat ikkunat</translation>
     </message>
     <message>
         <source>Use tabs to arrange open windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestä avoimet ikkunat välilehdille.</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkunat vierekkäin</translation>
     </message>
     <message>
         <source>Arrange open windows across all the available space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestä avoimet ikkunat koko käytettävissä olevaan tilaan.</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkunat limittäin</translation>
     </message>
     <message>
         <source>Arrange all open windows in a stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestä kaikki avoimet ikkunat pinoon.</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje kaikki ikkunat</translation>
     </message>
     <message>
         <source>Closes all open files (prompts to save if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulkee kaikki avoimet tiedostot (kysyy tarvittaessa tallennuksesta.</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista päivitykset...</translation>
     </message>
     <message>
         <source>Check Kelvra and Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista Kelvran ja Plindraken päivitykset</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja...</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä sovelluksen Tietoja-ikkuna</translation>
     </message>
     <message>
         <source>Manuals and other Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttöohjeet ja muut asiakirjat</translation>
     </message>
     <message>
         <source>Open the Kelvra document page in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa Kelvran dokumentaatiosivu verkkoselaimessa</translation>
     </message>
     <message>
         <source>Release notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Julkaisutiedot...</translation>
     </message>
     <message>
         <source>Show release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä julkaisutiedot</translation>
     </message>
     <message>
         <source>Contributors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekijät...</translation>
     </message>
     <message>
         <source>A tribute to those who have contributed to Kelvra and Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunnianosoitus kaikille Kelvran ja Plindraken kehittämiseen osallistuneille</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeisimmät tiedostot</translation>
     </message>
     <message>
         <source>List of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Luettelo viimeksi käytetyistä tiedostoista</translation>
     </message>
     <message>
         <source>Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioprofiilit</translation>
     </message>
     <message>
         <source>Create or Select Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo tai valitse radioprofiileja</translation>
     </message>
 </context>
 <context>
@@ -5237,103 +5237,103 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Alt+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+E</translation>
     </message>
     <message>
         <source>Edit Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa radion asetuksia</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Copy Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopioi radion asetukset</translation>
     </message>
     <message>
         <source>Ctrl+Alt+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>Paste Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitä radion asetukset</translation>
     </message>
     <message>
         <source>Alt+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+S</translation>
     </message>
     <message>
         <source>Simulate Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuloi radiota</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää luokka</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokka</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää malli</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Palauta varmuuskopiosta</translation>
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished">Mallin ohjattu luonti</translation>
+        <translation>Mallin ohjattu luonti</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta oletukseksi</translation>
     </message>
     <message>
         <source>Print Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulosta malli</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Simulate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuloi mallia</translation>
     </message>
     <message>
         <source>Duplicate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Monista malli</translation>
     </message>
     <message>
         <source>Move to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä luokkaan</translation>
     </message>
 </context>
 <context>
@@ -5513,71 +5513,71 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisää</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muokkaa</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;iitä</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Poista</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;nista</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä alas</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä ylös</translation>
     </message>
 </context>
 <context>
@@ -6400,27 +6400,27 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Bind on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritus käynnistettäessä</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieni teho</translation>
     </message>
     <message>
         <source>Failsafe Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vikaturva-asennot</translation>
     </message>
     <message>
         <source>Show values in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä arvot yksikössä:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
 </context>
 <context>
@@ -8058,94 +8058,97 @@ t</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished">Ei koskaan</translation>
+        <translation>Ei koskaan</translation>
     </message>
     <message>
         <source>On change</source>
-        <translation type="unfinished"></translation>
+        <translation>Muutettaessa</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">Aina</translation>
+        <translation>Aina</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished">Mallin kuva</translation>
+        <translation>Mallin kuva</translation>
     </message>
     <message>
         <source>Top LCD Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ylä-LCD:n ajastin</translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished">Kaasun lähde</translation>
+        <translation>Kaasun lähde</translation>
     </message>
     <message>
         <source>Throttle Trim Idle Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasun trimmi vain tyhjäkäynnillä</translation>
     </message>
     <message>
         <source>Throttle Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaasuvaroitus</translation>
     </message>
     <message>
         <source>Reverse Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Käänteinen kaasu</translation>
     </message>
     <message>
         <source>Reverse throttle operation.
 If this is checked the throttle will be reversed.  Idle will be forward, trim will also be reversed and the throttle warning will be reversed as well.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Käänteinen kaasun toiminta.
+Jos tämä on valittuna, kaasu käännetään. Tyhjäkäynti on eteenpäin, myös trimmi käännetään ja myös kaasuvaroitus käännetään.
+
+</translation>
     </message>
     <message>
         <source>Trim Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmin askel</translation>
     </message>
     <message>
         <source>Extended Limits</source>
-        <translation type="unfinished">Laajennetut rajat</translation>
+        <translation>Laajennetut rajat</translation>
     </message>
     <message>
         <source>Extended Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennetut trimmit</translation>
     </message>
     <message>
         <source>Display Checklist</source>
-        <translation type="unfinished">Näytä tarkistuslista</translation>
+        <translation>Näytä tarkistuslista</translation>
     </message>
     <message>
         <source>Edit Checklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa tarkistuslistaa...</translation>
     </message>
     <message>
         <source>Trims Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmien näyttö</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished">Yleistoiminnot</translation>
+        <translation>Yleistoiminnot</translation>
     </message>
     <message>
         <source>Center beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskikohdan äänimerkki</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitukset</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished">Kytkinvaroitukset</translation>
+        <translation>Kytkinvaroitukset</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished">Potentiometrivaroitukset</translation>
+        <translation>Potentiometrivaroitukset</translation>
     </message>
 </context>
 <context>
@@ -8183,159 +8186,159 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;+&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;+&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;-&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL</translation>
     </message>
     <message>
         <source>BKSP</source>
-        <translation type="unfinished"></translation>
+        <translation>BKSP</translation>
     </message>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTER</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>PG-UP</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-UP</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ UP ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ UP ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>PG-DN</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-DN</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ DN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ DN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>INS</source>
-        <translation type="unfinished"></translation>
+        <translation>INS</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</translation>
     </message>
 </context>
 <context>
@@ -8343,75 +8346,80 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     <message>
         <source>WARNING: couldn&apos;t initialize SDL:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROITUS: SDL:ää ei voitu alustaa:
+%1</translation>
     </message>
     <message>
         <source>ERROR: No simulator libraries available.</source>
-        <translation type="unfinished"></translation>
+        <translation>VIRHE: Simulaattorikirjastoja ei ole saatavilla.</translation>
     </message>
     <message>
         <source>ERROR: Couldn&apos;t start simulator, missing radio/profile/data file/folder.
   Profile ID: [%1]; Radio ID: [%2];
 Data File: [%3]</source>
-        <translation type="unfinished"></translation>
+        <translation>VIRHE: Simulaattoria ei voitu käynnistää, radio/profiili/datatiedosto/kansio puuttuu.
+  Profiilin ID: [%1]; radion ID: [%2];
+Datatiedosto: [%3]</translation>
     </message>
     <message>
         <source>ERROR: Radio profile or simulator firmware not found.
 Profile ID: [%1]; Radio ID: [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>VIRHE: Radioprofiilia tai simulaattorin laiteohjelmistoa ei löytynyt.
+Profiilin ID: [%1]; radion ID: [%2]</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished">Tuntematon virhe simulaattoria käynnistettäessä.</translation>
+        <translation>Tuntematon virhe simulaattoria käynnistettäessä.</translation>
     </message>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished">Kelvra-simulaattori</translation>
+        <translation>Kelvra-simulaattori</translation>
     </message>
     <message>
         <source>Available profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytettävissä olevat profiilit:</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi: </translation>
     </message>
     <message>
         <source>Available radios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytettävissä olevat radiot:</translation>
     </message>
     <message>
         <source>Radio profile ID or Name to use for simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulaattorin käyttämän radioprofiilin ID tai nimi.</translation>
     </message>
     <message>
         <source>Radio type to simulate (usually defined in profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuloitava radiotyyppi (yleensä määritetty profiilissa).</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use. The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytettävän SD-kortin kuvan sisältävä hakemisto. Oletus määritetään valitussa radioprofiilissa.</translation>
     </message>
     <message>
         <source>Data source type to use (applicable to Horus only). One of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytettävä tietolähteen tyyppi (koskee vain Horusta). Jokin seuraavista:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).
 NOTE: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytettävä radion datatiedosto (.bin/.eeprom/.kvr) TAI datakansion polku (Horus-tyyppisille radioille).
+HUOM: valitun radiotyypin kanssa yhteensopimattomat olemassa olevat EEPROM-tiedot voidaan korvata!</translation>
     </message>
     <message>
         <source>Error: Profile ID %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe: Profiilin ID:tä %1 ei löytynyt.</translation>
     </message>
     <message>
         <source>Unrecognized startup data source type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon käynnistyksen tietolähteen tyyppi: %1</translation>
     </message>
 </context>
 <context>

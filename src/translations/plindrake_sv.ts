@@ -608,23 +608,23 @@ Mode 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Snabbmeny tillgänglig</translation>
+        <translation>Snabbmeny tillgänglig</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Klipp &amp;ut</translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
 </context>
 <context>
@@ -1241,23 +1241,23 @@ Mode 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Snabbmeny tillgänglig</translation>
+        <translation>Snabbmeny tillgänglig</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Klipp &amp;ut</translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
 </context>
 <context>
@@ -2447,19 +2447,19 @@ Kontrollera de avancerade skrivalternativen för att ange rätt processortyp.</t
     <name>FlightMode</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Namn</translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">Brytare</translation>
+        <translation>Brytare</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona in</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tona ut</translation>
     </message>
 </context>
 <context>
@@ -3707,71 +3707,71 @@ Funktionen kan inte inaktiveras från radion.
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicera</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
 </context>
 <context>
@@ -4033,23 +4033,23 @@ Funktionen kan inte inaktiveras från radion.
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Snabbmeny tillgänglig</translation>
+        <translation>Snabbmeny tillgänglig</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Klipp &amp;ut</translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
 </context>
 <context>
@@ -4715,279 +4715,279 @@ Vi rekommenderar att du läser versionsinformationen med knappen nedan för att 
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">Nytt</translation>
+        <translation>Ny</translation>
     </message>
     <message>
         <source>Create a new Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa en ny fil med modeller och inställningar</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Spara</translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Save Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara fil med modeller och inställningar</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Close Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng fil med modeller och inställningar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta programmet</translation>
     </message>
     <message>
         <source>Ctrl+Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
         <source>View Log File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa loggfil...</translation>
     </message>
     <message>
         <source>Open and view log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna och visa loggfil</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar...</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished">Redigera inställningar</translation>
+        <translation>Redigera inställningar</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ner...</translation>
     </message>
     <message>
         <source>Download firmware and voice files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ner firmware och röstfiler</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Compare Models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför modeller...</translation>
     </message>
     <message>
         <source>Compare models</source>
-        <translation type="unfinished"></translation>
+        <translation>Jämför modeller</translation>
     </message>
     <message>
         <source>SD card synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering av SD-kort</translation>
     </message>
     <message>
         <source>Edit Radio Splash Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera radions startbild...</translation>
     </message>
     <message>
         <source>Edit the splash image of your Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera startbilden för din radio</translation>
     </message>
     <message>
         <source>List programmers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista programmerare...</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished">Lista tillgängliga programmerare</translation>
+        <translation>Lista tillgängliga programmerare</translation>
     </message>
     <message>
         <source>Fuses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuses...</translation>
     </message>
     <message>
         <source>Show fuses dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa dialogen för fuses</translation>
     </message>
     <message>
         <source>Read firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs firmware från radion</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished">Skriv firmware till radion</translation>
+        <translation>Skriv firmware till radion</translation>
     </message>
     <message>
         <source>Write firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv firmware till radion</translation>
     </message>
     <message>
         <source>Write Models and Settings To Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv modeller och inställningar till radion</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished">Skriv modeller och inställningar till radion</translation>
+        <translation>Skriv modeller och inställningar till radion</translation>
     </message>
     <message>
         <source>Read Models and Settings From Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Läs modeller och inställningar från radion</translation>
     </message>
     <message>
         <source>Configure Communications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera kommunikation...</translation>
     </message>
     <message>
         <source>Configure software for communicating with the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera programvara för kommunikation med radion</translation>
     </message>
     <message>
         <source>Write Backup to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv säkerhetskopia till radion</translation>
     </message>
     <message>
         <source>Write Backup from file to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv säkerhetskopia från fil till radion</translation>
     </message>
     <message>
         <source>Backup Radio to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopiera radion till fil</translation>
     </message>
     <message>
         <source>Save a complete backup file of all settings and model data in the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara en fullständig säkerhetskopia av alla inställningar och modelldata i radion</translation>
     </message>
     <message>
         <source>Add Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till radioprofil</translation>
     </message>
     <message>
         <source>Create a new Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa en ny profil för radioinställningar</translation>
     </message>
     <message>
         <source>Copy Current Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera aktuell radioprofil</translation>
     </message>
     <message>
         <source>Duplicate current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicera aktuell profil för radioinställningar</translation>
     </message>
     <message>
         <source>Delete Current Radio Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort aktuell radioprofil...</translation>
     </message>
     <message>
         <source>Delete the current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort aktuell profil för radioinställningar</translation>
     </message>
     <message>
         <source>Tabbed Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönster i flikar</translation>
     </message>
     <message>
         <source>Use tabs to arrange open windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd flikar för att ordna öppna fönster.</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Placera fönster sida vid sida</translation>
     </message>
     <message>
         <source>Arrange open windows across all the available space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordna öppna fönster över hela det tillgängliga utrymmet.</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Överlappande fönster</translation>
     </message>
     <message>
         <source>Arrange all open windows in a stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordna alla öppna fönster i en stapel.</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng alla fönster</translation>
     </message>
     <message>
         <source>Closes all open files (prompts to save if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stänger alla öppna filer (frågar om sparning vid behov.</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar...</translation>
     </message>
     <message>
         <source>Check Kelvra and Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar av Kelvra och Plindrake</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Om...</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa programmets Om-ruta</translation>
     </message>
     <message>
         <source>Manuals and other Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Manualer och andra dokument</translation>
     </message>
     <message>
         <source>Open the Kelvra document page in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Kelvras dokumentsida i en webbläsare</translation>
     </message>
     <message>
         <source>Release notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinformation...</translation>
     </message>
     <message>
         <source>Show release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa versionsinformation</translation>
     </message>
     <message>
         <source>Contributors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidragsgivare...</translation>
     </message>
     <message>
         <source>A tribute to those who have contributed to Kelvra and Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>En hyllning till alla som har bidragit till Kelvra och Plindrake</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Senaste filer</translation>
     </message>
     <message>
         <source>List of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista över senast använda filer</translation>
     </message>
     <message>
         <source>Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioprofiler</translation>
     </message>
     <message>
         <source>Create or Select Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa eller välj radioprofiler</translation>
     </message>
 </context>
 <context>
@@ -5237,103 +5237,103 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>Alt+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+E</translation>
     </message>
     <message>
         <source>Edit Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera radioinställningar</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Copy Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera radioinställningar</translation>
     </message>
     <message>
         <source>Ctrl+Alt+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>Paste Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in radioinställningar</translation>
     </message>
     <message>
         <source>Alt+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+S</translation>
     </message>
     <message>
         <source>Simulate Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulera radio</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till kategori</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till modell</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ från säkerhetskopia</translation>
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished">Modellguide</translation>
+        <translation>Modellguide</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange som standard</translation>
     </message>
     <message>
         <source>Print Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut modell</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Simulate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulera modell</translation>
     </message>
     <message>
         <source>Duplicate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicera modell</translation>
     </message>
     <message>
         <source>Move to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta till kategori</translation>
     </message>
 </context>
 <context>
@@ -5513,71 +5513,71 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lägg till</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ta bort</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Ta bort</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicera</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta ned</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta upp</translation>
     </message>
 </context>
 <context>
@@ -6400,27 +6400,27 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>Bind on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Binda vid start</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Låg effekt</translation>
     </message>
     <message>
         <source>Failsafe Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Failsafe-positioner</translation>
     </message>
     <message>
         <source>Show values in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa värden i:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
 </context>
 <context>
@@ -8048,94 +8048,97 @@ r</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished">Aldrig</translation>
+        <translation>Aldrig</translation>
     </message>
     <message>
         <source>On change</source>
-        <translation type="unfinished"></translation>
+        <translation>Vid ändring</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">Alltid</translation>
+        <translation>Alltid</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished">Modellbild</translation>
+        <translation>Modellbild</translation>
     </message>
     <message>
         <source>Top LCD Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer på övre LCD</translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished">Gaskälla</translation>
+        <translation>Gaskälla</translation>
     </message>
     <message>
         <source>Throttle Trim Idle Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastrim endast på tomgång</translation>
     </message>
     <message>
         <source>Throttle Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasvarning</translation>
     </message>
     <message>
         <source>Reverse Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvänd gas</translation>
     </message>
     <message>
         <source>Reverse throttle operation.
 If this is checked the throttle will be reversed.  Idle will be forward, trim will also be reversed and the throttle warning will be reversed as well.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Omvänd gasfunktion.
+Om detta är markerat blir gasen omvänd. Tomgång blir framåt, trimmen blir också omvänd och gasvarningen blir också omvänd.
+
+</translation>
     </message>
     <message>
         <source>Trim Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimsteg</translation>
     </message>
     <message>
         <source>Extended Limits</source>
-        <translation type="unfinished">Utökade gränser</translation>
+        <translation>Utökade gränser</translation>
     </message>
     <message>
         <source>Extended Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Utökade trimmar</translation>
     </message>
     <message>
         <source>Display Checklist</source>
-        <translation type="unfinished">Visa checklista</translation>
+        <translation>Visa checklista</translation>
     </message>
     <message>
         <source>Edit Checklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera checklista...</translation>
     </message>
     <message>
         <source>Trims Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimvisning</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished">Globala funktioner</translation>
+        <translation>Globala funktioner</translation>
     </message>
     <message>
         <source>Center beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Pip i mittläge</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varningar</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished">Brytarvarningar</translation>
+        <translation>Brytarvarningar</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished">Potentiometervarningar</translation>
+        <translation>Potentiometervarningar</translation>
     </message>
 </context>
 <context>
@@ -8173,159 +8176,159 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;+&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;+&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;-&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL</translation>
     </message>
     <message>
         <source>BKSP</source>
-        <translation type="unfinished"></translation>
+        <translation>BKSP</translation>
     </message>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTER</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>PG-UP</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-UP</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ UP ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ UP ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>PG-DN</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-DN</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ DN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ DN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>INS</source>
-        <translation type="unfinished"></translation>
+        <translation>INS</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</translation>
     </message>
 </context>
 <context>
@@ -8333,75 +8336,80 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     <message>
         <source>WARNING: couldn&apos;t initialize SDL:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VARNING: kunde inte initiera SDL:
+%1</translation>
     </message>
     <message>
         <source>ERROR: No simulator libraries available.</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL: Inga simulatorbibliotek tillgängliga.</translation>
     </message>
     <message>
         <source>ERROR: Couldn&apos;t start simulator, missing radio/profile/data file/folder.
   Profile ID: [%1]; Radio ID: [%2];
 Data File: [%3]</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL: Kunde inte starta simulatorn, radio/profil/datafil/mapp saknas.
+  Profil-ID: [%1]; Radio-ID: [%2];
+Datafil: [%3]</translation>
     </message>
     <message>
         <source>ERROR: Radio profile or simulator firmware not found.
 Profile ID: [%1]; Radio ID: [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>FEL: Radioprofil eller simulatorns firmware hittades inte.
+Profil-ID: [%1]; Radio-ID: [%2]</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished">Okänt fel vid start av simulatorn.</translation>
+        <translation>Okänt fel när simulatorn startades.</translation>
     </message>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished">Kelvra-simulator</translation>
+        <translation>Kelvra-simulator</translation>
     </message>
     <message>
         <source>Available profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga profiler:</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Namn: </translation>
     </message>
     <message>
         <source>Available radios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga radioapparater:</translation>
     </message>
     <message>
         <source>Radio profile ID or Name to use for simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioprofilens ID eller namn som simulatorn ska använda.</translation>
     </message>
     <message>
         <source>Radio type to simulate (usually defined in profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiotyp att simulera (anges vanligen i profilen).</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use. The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp som innehåller SD-kortets avbild. Standard anges i den valda radioprofilen.</translation>
     </message>
     <message>
         <source>Data source type to use (applicable to Horus only). One of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ av datakälla att använda (gäller endast Horus). En av:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).
 NOTE: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiodatafil (.bin/.eeprom/.kvr) att använda ELLER sökväg till datamapp (för radioapparater i Horus-stil).
+OBS: befintliga EEPROM-data som inte är kompatibla med den valda radiotypen kan skrivas över!</translation>
     </message>
     <message>
         <source>Error: Profile ID %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel: Profil-ID %1 hittades inte.</translation>
     </message>
     <message>
         <source>Unrecognized startup data source type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd typ av datakälla vid start: %1</translation>
     </message>
 </context>
 <context>
