@@ -8052,7 +8052,7 @@ s</source>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation>油门来源</translation>
+        <translation>油门源</translation>
     </message>
     <message>
         <source>Throttle Trim Idle Only</source>
