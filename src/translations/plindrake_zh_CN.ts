@@ -608,23 +608,23 @@ Mode 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">有弹出菜单可用</translation>
+        <translation>有弹出菜单可用</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">剪切(&amp;C)</translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -1241,23 +1241,23 @@ Mode 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">有弹出菜单可用</translation>
+        <translation>有弹出菜单可用</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">剪切(&amp;C)</translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -2447,19 +2447,19 @@ Please check advanced burn options to set the correct cpu type.</source>
     <name>FlightMode</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">开关</translation>
+        <translation>开关</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>淡出</translation>
     </message>
 </context>
 <context>
@@ -3707,71 +3707,71 @@ Are you sure ?</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>创建副本(&amp;U)</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
 </context>
 <context>
@@ -4033,23 +4033,23 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">有弹出菜单可用</translation>
+        <translation>有弹出菜单可用</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">剪切(&amp;C)</translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -4715,279 +4715,279 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">新值</translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>Create a new Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>新建模型和设置文件</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存模型和设置文件</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭模型和设置文件</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用程序</translation>
     </message>
     <message>
         <source>Ctrl+Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
         <source>View Log File...</source>
-        <translation type="unfinished"></translation>
+        <translation>查看日志文件...</translation>
     </message>
     <message>
         <source>Open and view log file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开并查看日志文件</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>设置...</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished">编辑设置</translation>
+        <translation>编辑设置</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>下载...</translation>
     </message>
     <message>
         <source>Download firmware and voice files</source>
-        <translation type="unfinished"></translation>
+        <translation>下载固件和语音文件</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Compare Models...</source>
-        <translation type="unfinished"></translation>
+        <translation>比较模型...</translation>
     </message>
     <message>
         <source>Compare models</source>
-        <translation type="unfinished"></translation>
+        <translation>比较模型</translation>
     </message>
     <message>
         <source>SD card synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 卡同步</translation>
     </message>
     <message>
         <source>Edit Radio Splash Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑遥控器开机画面...</translation>
     </message>
     <message>
         <source>Edit the splash image of your Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑您的遥控器的开机画面</translation>
     </message>
     <message>
         <source>List programmers...</source>
-        <translation type="unfinished"></translation>
+        <translation>列出编程器...</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished">列出可用的编程器</translation>
+        <translation>列出可用的编程器</translation>
     </message>
     <message>
         <source>Fuses...</source>
-        <translation type="unfinished"></translation>
+        <translation>熔丝位...</translation>
     </message>
     <message>
         <source>Show fuses dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示熔丝位对话框</translation>
     </message>
     <message>
         <source>Read firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>从遥控器读取固件</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished">将固件写入遥控器</translation>
+        <translation>将固件写入遥控器</translation>
     </message>
     <message>
         <source>Write firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>将固件写入遥控器</translation>
     </message>
     <message>
         <source>Write Models and Settings To Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>将模型和设置写入遥控器</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished">将模型和设置写入遥控器</translation>
+        <translation>将模型和设置写入遥控器</translation>
     </message>
     <message>
         <source>Read Models and Settings From Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>从遥控器读取模型和设置</translation>
     </message>
     <message>
         <source>Configure Communications...</source>
-        <translation type="unfinished"></translation>
+        <translation>配置通信...</translation>
     </message>
     <message>
         <source>Configure software for communicating with the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>配置软件与遥控器的通信方式</translation>
     </message>
     <message>
         <source>Write Backup to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>将备份写入遥控器</translation>
     </message>
     <message>
         <source>Write Backup from file to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>将备份文件写入遥控器</translation>
     </message>
     <message>
         <source>Backup Radio to File</source>
-        <translation type="unfinished"></translation>
+        <translation>将遥控器备份到文件</translation>
     </message>
     <message>
         <source>Save a complete backup file of all settings and model data in the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>将遥控器中的所有设置和模型数据保存为完整的备份文件</translation>
     </message>
     <message>
         <source>Add Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>添加遥控器配置</translation>
     </message>
     <message>
         <source>Create a new Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>新建遥控器设置配置</translation>
     </message>
     <message>
         <source>Copy Current Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>复制当前遥控器配置</translation>
     </message>
     <message>
         <source>Duplicate current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>创建当前遥控器设置配置的副本</translation>
     </message>
     <message>
         <source>Delete Current Radio Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前遥控器配置...</translation>
     </message>
     <message>
         <source>Delete the current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前遥控器设置配置</translation>
     </message>
     <message>
         <source>Tabbed Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>标签页窗口</translation>
     </message>
     <message>
         <source>Use tabs to arrange open windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用标签页排列打开的窗口。</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>平铺窗口</translation>
     </message>
     <message>
         <source>Arrange open windows across all the available space.</source>
-        <translation type="unfinished"></translation>
+        <translation>将打开的窗口排满所有可用空间。</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>层叠窗口</translation>
     </message>
     <message>
         <source>Arrange all open windows in a stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有打开的窗口层叠排列。</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Closes all open files (prompts to save if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有打开的文件（必要时提示保存）。</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新...</translation>
     </message>
     <message>
         <source>Check Kelvra and Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 Kelvra 和 Plindrake 的更新</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于...</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>显示应用程序的“关于”对话框</translation>
     </message>
     <message>
         <source>Manuals and other Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>手册和其他文档</translation>
     </message>
     <message>
         <source>Open the Kelvra document page in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在网页浏览器中打开 Kelvra 文档页面</translation>
     </message>
     <message>
         <source>Release notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>发行说明...</translation>
     </message>
     <message>
         <source>Show release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>显示发行说明</translation>
     </message>
     <message>
         <source>Contributors...</source>
-        <translation type="unfinished"></translation>
+        <translation>贡献者...</translation>
     </message>
     <message>
         <source>A tribute to those who have contributed to Kelvra and Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>向为 Kelvra 和 Plindrake 做出贡献的人们致敬</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件</translation>
     </message>
     <message>
         <source>List of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用的文件列表</translation>
     </message>
     <message>
         <source>Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控器配置</translation>
     </message>
     <message>
         <source>Create or Select Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>创建或选择遥控器配置</translation>
     </message>
 </context>
 <context>
@@ -5232,103 +5232,103 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Alt+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+E</translation>
     </message>
     <message>
         <source>Edit Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑遥控器设置</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Copy Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>复制遥控器设置</translation>
     </message>
     <message>
         <source>Ctrl+Alt+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>Paste Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴遥控器设置</translation>
     </message>
     <message>
         <source>Alt+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+S</translation>
     </message>
     <message>
         <source>Simulate Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟遥控器</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>添加分类</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>分类</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>添加模型</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>从备份恢复</translation>
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished">模型向导</translation>
+        <translation>模型向导</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>设为默认</translation>
     </message>
     <message>
         <source>Print Model</source>
-        <translation type="unfinished"></translation>
+        <translation>打印模型</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Simulate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟模型</translation>
     </message>
     <message>
         <source>Duplicate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>创建模型副本</translation>
     </message>
     <message>
         <source>Move to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>移动到分类</translation>
     </message>
 </context>
 <context>
@@ -5508,71 +5508,71 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>创建副本(&amp;U)</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
 </context>
 <context>
@@ -6395,27 +6395,27 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Bind on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>开机时对频</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>低功率</translation>
     </message>
     <message>
         <source>Failsafe Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>失控保护位置</translation>
     </message>
     <message>
         <source>Show values in:</source>
-        <translation type="unfinished"></translation>
+        <translation>数值显示为：</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
 </context>
 <context>
@@ -8028,94 +8028,97 @@ s</source>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished">从不</translation>
+        <translation>从不</translation>
     </message>
     <message>
         <source>On change</source>
-        <translation type="unfinished"></translation>
+        <translation>变化时</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">始终</translation>
+        <translation>总是</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished">模型图片</translation>
+        <translation>模型图片</translation>
     </message>
     <message>
         <source>Top LCD Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>顶部 LCD 计时器</translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished">油门源</translation>
+        <translation>油门源</translation>
     </message>
     <message>
         <source>Throttle Trim Idle Only</source>
-        <translation type="unfinished"></translation>
+        <translation>油门微调仅作用于怠速</translation>
     </message>
     <message>
         <source>Throttle Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>油门警告</translation>
     </message>
     <message>
         <source>Reverse Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>反向油门</translation>
     </message>
     <message>
         <source>Reverse throttle operation.
 If this is checked the throttle will be reversed.  Idle will be forward, trim will also be reversed and the throttle warning will be reversed as well.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>反向油门操作。
+勾选此项后油门将反向。怠速将位于前方，微调和油门警告也将随之反向。
+
+</translation>
     </message>
     <message>
         <source>Trim Step</source>
-        <translation type="unfinished"></translation>
+        <translation>微调步长</translation>
     </message>
     <message>
         <source>Extended Limits</source>
-        <translation type="unfinished">扩展舵量限制</translation>
+        <translation>扩展舵量限制</translation>
     </message>
     <message>
         <source>Extended Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展微调</translation>
     </message>
     <message>
         <source>Display Checklist</source>
-        <translation type="unfinished">显示检查清单</translation>
+        <translation>显示检查清单</translation>
     </message>
     <message>
         <source>Edit Checklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑检查清单...</translation>
     </message>
     <message>
         <source>Trims Display</source>
-        <translation type="unfinished"></translation>
+        <translation>微调显示</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished">全局功能</translation>
+        <translation>全局功能</translation>
     </message>
     <message>
         <source>Center beep</source>
-        <translation type="unfinished"></translation>
+        <translation>中位蜂鸣</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished">开关警告</translation>
+        <translation>开关警告</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished">旋钮警告</translation>
+        <translation>旋钮警告</translation>
     </message>
 </context>
 <context>
@@ -8153,159 +8156,159 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;+&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;+&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;-&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL</translation>
     </message>
     <message>
         <source>BKSP</source>
-        <translation type="unfinished"></translation>
+        <translation>BKSP</translation>
     </message>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTER</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>PG-UP</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-UP</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ UP ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ UP ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>PG-DN</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-DN</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ DN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ DN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>INS</source>
-        <translation type="unfinished"></translation>
+        <translation>INS</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</translation>
     </message>
 </context>
 <context>
@@ -8313,75 +8316,80 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     <message>
         <source>WARNING: couldn&apos;t initialize SDL:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：无法初始化 SDL：
+%1</translation>
     </message>
     <message>
         <source>ERROR: No simulator libraries available.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：没有可用的模拟器库。</translation>
     </message>
     <message>
         <source>ERROR: Couldn&apos;t start simulator, missing radio/profile/data file/folder.
   Profile ID: [%1]; Radio ID: [%2];
 Data File: [%3]</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：无法启动模拟器，缺少遥控器/配置/数据文件/文件夹。
+  配置 ID：[%1]；遥控器 ID：[%2]；
+数据文件：[%3]</translation>
     </message>
     <message>
         <source>ERROR: Radio profile or simulator firmware not found.
 Profile ID: [%1]; Radio ID: [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：未找到遥控器配置或模拟器固件。
+配置 ID：[%1]；遥控器 ID：[%2]</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished">模拟器启动时发生未知错误。</translation>
+        <translation>模拟器启动时发生未知错误。</translation>
     </message>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished">Kelvra 模拟器</translation>
+        <translation>Kelvra 模拟器</translation>
     </message>
     <message>
         <source>Available profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用的配置：</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>名称: </translation>
     </message>
     <message>
         <source>Available radios:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用的遥控器：</translation>
     </message>
     <message>
         <source>Radio profile ID or Name to use for simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器使用的遥控器配置 ID 或名称。</translation>
     </message>
     <message>
         <source>Radio type to simulate (usually defined in profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>要模拟的遥控器类型（通常在配置中定义）。</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use. The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>包含要使用的 SD 卡镜像的目录。默认值在所选的遥控器配置中设置。</translation>
     </message>
     <message>
         <source>Data source type to use (applicable to Horus only). One of:</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用的数据源类型（仅适用于 Horus）。可选值之一：</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).
 NOTE: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用的遥控器数据（.bin/.eeprom/.kvr）镜像文件，或数据文件夹路径（适用于 Horus 类遥控器）。
+注意：与所选遥控器类型不兼容的现有 EEPROM 数据可能会被覆盖！</translation>
     </message>
     <message>
         <source>Error: Profile ID %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：未找到配置 ID %1。</translation>
     </message>
     <message>
         <source>Unrecognized startup data source type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的启动数据源类型：%1</translation>
     </message>
 </context>
 <context>
