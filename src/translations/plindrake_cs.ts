@@ -608,23 +608,23 @@ Režim 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">K dispozici je místní nabídka</translation>
+        <translation>Kontextová nabídka je k dispozici</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Vyj&amp;mout</translation>
+        <translation>Vyj&amp;mout</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smazat</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vložit</translation>
     </message>
 </context>
 <context>
@@ -1241,23 +1241,23 @@ Režim 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">K dispozici je místní nabídka</translation>
+        <translation>Kontextová nabídka je k dispozici</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Vyj&amp;mout</translation>
+        <translation>Vyj&amp;mout</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smazat</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vložit</translation>
     </message>
 </context>
 <context>
@@ -2447,19 +2447,19 @@ Zkontrolujte pokročilé volby zápisu a nastavte správný typ CPU.</translatio
     <name>FlightMode</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Název</translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">Přepínač</translation>
+        <translation>Přepínač</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Náběh</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Doběh</translation>
     </message>
 </context>
 <context>
@@ -3707,71 +3707,71 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Př&amp;idat</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smazat</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upravit</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vložit</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Smazat</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplikovat</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
 </context>
 <context>
@@ -4033,23 +4033,23 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">K dispozici je místní nabídka</translation>
+        <translation>Kontextová nabídka je k dispozici</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Vyj&amp;mout</translation>
+        <translation>Vyj&amp;mout</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smazat</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vložit</translation>
     </message>
 </context>
 <context>
@@ -4715,279 +4715,279 @@ Doporučujeme prohlédnout si poznámky k vydání tlačítkem níže a seznámi
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">Nové</translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Create a new Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový soubor modelů a nastavení</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Uložit</translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit soubor modelů a nastavení</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Close Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít soubor modelů a nastavení</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit aplikaci</translation>
     </message>
     <message>
         <source>Ctrl+Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
         <source>View Log File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit soubor protokolu...</translation>
     </message>
     <message>
         <source>Open and view log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít a zobrazit soubor protokolu</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení...</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished">Upravit nastavení</translation>
+        <translation>Upravit nastavení</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout...</translation>
     </message>
     <message>
         <source>Download firmware and voice files</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout firmware a hlasové soubory</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Compare Models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat modely...</translation>
     </message>
     <message>
         <source>Compare models</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnat modely</translation>
     </message>
     <message>
         <source>SD card synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace SD karty</translation>
     </message>
     <message>
         <source>Edit Radio Splash Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit úvodní obrazovku vysílače...</translation>
     </message>
     <message>
         <source>Edit the splash image of your Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit obrázek úvodní obrazovky vysílače</translation>
     </message>
     <message>
         <source>List programmers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam programátorů...</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished">Vypsat dostupné programátory</translation>
+        <translation>Zobrazit dostupné programátory</translation>
     </message>
     <message>
         <source>Fuses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojistky...</translation>
     </message>
     <message>
         <source>Show fuses dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dialog pojistek</translation>
     </message>
     <message>
         <source>Read firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Přečíst firmware z vysílače</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished">Zapsat firmware do vysílače</translation>
+        <translation>Zapsat firmware do vysílače</translation>
     </message>
     <message>
         <source>Write firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat firmware do vysílače</translation>
     </message>
     <message>
         <source>Write Models and Settings To Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat modely a nastavení do vysílače</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished">Zapsat modely a nastavení do vysílače</translation>
+        <translation>Zapsat modely a nastavení do vysílače</translation>
     </message>
     <message>
         <source>Read Models and Settings From Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Přečíst modely a nastavení z vysílače</translation>
     </message>
     <message>
         <source>Configure Communications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit komunikaci...</translation>
     </message>
     <message>
         <source>Configure software for communicating with the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit software pro komunikaci s vysílačem</translation>
     </message>
     <message>
         <source>Write Backup to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat zálohu do vysílače</translation>
     </message>
     <message>
         <source>Write Backup from file to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat zálohu ze souboru do vysílače</translation>
     </message>
     <message>
         <source>Backup Radio to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovat vysílač do souboru</translation>
     </message>
     <message>
         <source>Save a complete backup file of all settings and model data in the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit úplnou zálohu všech nastavení a dat modelů z vysílače</translation>
     </message>
     <message>
         <source>Add Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat profil vysílače</translation>
     </message>
     <message>
         <source>Create a new Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový profil nastavení vysílače</translation>
     </message>
     <message>
         <source>Copy Current Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat aktuální profil vysílače</translation>
     </message>
     <message>
         <source>Duplicate current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat aktuální profil nastavení vysílače</translation>
     </message>
     <message>
         <source>Delete Current Radio Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat aktuální profil vysílače...</translation>
     </message>
     <message>
         <source>Delete the current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat aktuální profil nastavení vysílače</translation>
     </message>
     <message>
         <source>Tabbed Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna v kartách</translation>
     </message>
     <message>
         <source>Use tabs to arrange open windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspořádat otevřená okna do karet.</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna vedle sebe</translation>
     </message>
     <message>
         <source>Arrange open windows across all the available space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmístit otevřená okna po celé dostupné ploše.</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna kaskádově</translation>
     </message>
     <message>
         <source>Arrange all open windows in a stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspořádat všechna otevřená okna do zástupu.</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít všechna okna</translation>
     </message>
     <message>
         <source>Closes all open files (prompts to save if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavře všechny otevřené soubory (v případě potřeby se zeptá na uložení).</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat aktualizace...</translation>
     </message>
     <message>
         <source>Check Kelvra and Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat aktualizace Kelvra a Plindrake</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu...</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit okno O programu</translation>
     </message>
     <message>
         <source>Manuals and other Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Příručky a další dokumenty</translation>
     </message>
     <message>
         <source>Open the Kelvra document page in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít stránku dokumentace Kelvra ve webovém prohlížeči</translation>
     </message>
     <message>
         <source>Release notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky k vydání...</translation>
     </message>
     <message>
         <source>Show release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit poznámky k vydání</translation>
     </message>
     <message>
         <source>Contributors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Přispěvatelé...</translation>
     </message>
     <message>
         <source>A tribute to those who have contributed to Kelvra and Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Poděkování všem, kdo přispěli ke Kelvra a Plindrake</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávné soubory</translation>
     </message>
     <message>
         <source>List of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam nedávno použitých souborů</translation>
     </message>
     <message>
         <source>Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily vysílače</translation>
     </message>
     <message>
         <source>Create or Select Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nebo vybrat profily vysílače</translation>
     </message>
 </context>
 <context>
@@ -5242,103 +5242,103 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Alt+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+E</translation>
     </message>
     <message>
         <source>Edit Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit nastavení vysílače</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Copy Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat nastavení vysílače</translation>
     </message>
     <message>
         <source>Ctrl+Alt+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>Paste Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit nastavení vysílače</translation>
     </message>
     <message>
         <source>Alt+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+S</translation>
     </message>
     <message>
         <source>Simulate Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulovat vysílač</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat kategorii</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat model</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit ze zálohy</translation>
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished">Průvodce modelem</translation>
+        <translation>Průvodce modelem</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako výchozí</translation>
     </message>
     <message>
         <source>Print Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk modelu</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Simulate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulovat model</translation>
     </message>
     <message>
         <source>Duplicate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat model</translation>
     </message>
     <message>
         <source>Move to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout do kategorie</translation>
     </message>
 </context>
 <context>
@@ -5518,71 +5518,71 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Př&amp;idat</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopírovat</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Smazat</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Upravit</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vložit</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Smazat</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplikovat</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
 </context>
 <context>
@@ -6405,27 +6405,27 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Bind on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Párovat při spuštění</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízký výkon</translation>
     </message>
     <message>
         <source>Failsafe Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozice failsafe</translation>
     </message>
     <message>
         <source>Show values in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit hodnoty v:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
 </context>
 <context>
@@ -8054,94 +8054,97 @@ y</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished">Nikdy</translation>
+        <translation>Nikdy</translation>
     </message>
     <message>
         <source>On change</source>
-        <translation type="unfinished"></translation>
+        <translation>Při změně</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">Vždy</translation>
+        <translation>Vždy</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished">Obrázek modelu</translation>
+        <translation>Obrázek modelu</translation>
     </message>
     <message>
         <source>Top LCD Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Časovač na horním LCD</translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished">Zdroj plynu</translation>
+        <translation>Zdroj plynu</translation>
     </message>
     <message>
         <source>Throttle Trim Idle Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim plynu jen pro volnoběh</translation>
     </message>
     <message>
         <source>Throttle Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování plynu</translation>
     </message>
     <message>
         <source>Reverse Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrácený plyn</translation>
     </message>
     <message>
         <source>Reverse throttle operation.
 If this is checked the throttle will be reversed.  Idle will be forward, trim will also be reversed and the throttle warning will be reversed as well.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Obrácená funkce plynu.
+Je-li zaškrtnuto, plyn bude obrácen.  Volnoběh bude vpředu, trim bude také obrácen a stejně tak i varování plynu.
+
+</translation>
     </message>
     <message>
         <source>Trim Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok trimu</translation>
     </message>
     <message>
         <source>Extended Limits</source>
-        <translation type="unfinished">Rozšířené limity</translation>
+        <translation>Rozšířené limity</translation>
     </message>
     <message>
         <source>Extended Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířené trimy</translation>
     </message>
     <message>
         <source>Display Checklist</source>
-        <translation type="unfinished">Zobrazit kontrolní seznam</translation>
+        <translation>Zobrazit kontrolní seznam</translation>
     </message>
     <message>
         <source>Edit Checklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit kontrolní seznam...</translation>
     </message>
     <message>
         <source>Trims Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení trimů</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished">Globální funkce</translation>
+        <translation>Globální funkce</translation>
     </message>
     <message>
         <source>Center beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Pípnutí ve středu</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished">Varování přepínačů</translation>
+        <translation>Varování přepínačů</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished">Varování potenciometrů</translation>
+        <translation>Varování potenciometrů</translation>
     </message>
 </context>
 <context>
@@ -8179,159 +8182,159 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;+&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;+&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;-&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL</translation>
     </message>
     <message>
         <source>BKSP</source>
-        <translation type="unfinished"></translation>
+        <translation>BKSP</translation>
     </message>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTER</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>PG-UP</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-UP</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ UP ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ UP ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>PG-DN</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-DN</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ DN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ DN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>INS</source>
-        <translation type="unfinished"></translation>
+        <translation>INS</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</translation>
     </message>
 </context>
 <context>
@@ -8339,75 +8342,80 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     <message>
         <source>WARNING: couldn&apos;t initialize SDL:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VAROVÁNÍ: SDL nelze inicializovat:
+%1</translation>
     </message>
     <message>
         <source>ERROR: No simulator libraries available.</source>
-        <translation type="unfinished"></translation>
+        <translation>CHYBA: nejsou k dispozici žádné knihovny simulátoru.</translation>
     </message>
     <message>
         <source>ERROR: Couldn&apos;t start simulator, missing radio/profile/data file/folder.
   Profile ID: [%1]; Radio ID: [%2];
 Data File: [%3]</source>
-        <translation type="unfinished"></translation>
+        <translation>CHYBA: simulátor nelze spustit, chybí vysílač/profil/datový soubor/složka.
+  ID profilu: [%1]; ID vysílače: [%2];
+Datový soubor: [%3]</translation>
     </message>
     <message>
         <source>ERROR: Radio profile or simulator firmware not found.
 Profile ID: [%1]; Radio ID: [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>CHYBA: profil vysílače nebo firmware simulátoru nebyl nalezen.
+ID profilu: [%1]; ID vysílače: [%2]</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished">Neznámá chyba při spouštění simulátoru.</translation>
+        <translation>Neznámá chyba při spouštění simulátoru.</translation>
     </message>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished">Simulátor Kelvra</translation>
+        <translation>Simulátor Kelvra</translation>
     </message>
     <message>
         <source>Available profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupné profily:</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Název: </translation>
     </message>
     <message>
         <source>Available radios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupné vysílače:</translation>
     </message>
     <message>
         <source>Radio profile ID or Name to use for simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID nebo název profilu vysílače pro simulátor.</translation>
     </message>
     <message>
         <source>Radio type to simulate (usually defined in profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vysílače k simulaci (obvykle určen v profilu).</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use. The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka s obrazem SD karty. Výchozí je nastavena ve zvoleném profilu vysílače.</translation>
     </message>
     <message>
         <source>Data source type to use (applicable to Horus only). One of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zdroje dat (platí jen pro Horus). Jeden z:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).
 NOTE: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor obrazu dat vysílače (.bin/.eeprom/.kvr) NEBO cesta ke složce dat (u vysílačů typu Horus).
+POZOR: existující data EEPROM nekompatibilní se zvoleným typem vysílače mohou být přepsána!</translation>
     </message>
     <message>
         <source>Error: Profile ID %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: profil s ID %1 nebyl nalezen.</translation>
     </message>
     <message>
         <source>Unrecognized startup data source type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerozpoznaný typ zdroje startovních dat: %1</translation>
     </message>
 </context>
 <context>

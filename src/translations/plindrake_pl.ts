@@ -608,23 +608,23 @@ Tryb 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Dostępne menu podręczne</translation>
+        <translation>Dostępne menu podręczne</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Wy&amp;tnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
 </context>
 <context>
@@ -1241,23 +1241,23 @@ Tryb 4:
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Dostępne menu podręczne</translation>
+        <translation>Dostępne menu podręczne</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Wy&amp;tnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
 </context>
 <context>
@@ -2447,19 +2447,19 @@ Sprawdź zaawansowane opcje zapisu, aby ustawić właściwy typ procesora.</tran
     <name>FlightMode</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished">Przełącznik</translation>
+        <translation>Przełącznik</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście płynne</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście płynne</translation>
     </message>
 </context>
 <context>
@@ -3707,71 +3707,71 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiel</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w dół</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w górę</translation>
     </message>
 </context>
 <context>
@@ -4033,23 +4033,23 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Popup menu available</source>
-        <translation type="unfinished">Dostępne menu podręczne</translation>
+        <translation>Dostępne menu podręczne</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Cut</source>
-        <translation type="unfinished">Wy&amp;tnij</translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
 </context>
 <context>
@@ -4715,279 +4715,279 @@ Zalecamy przejrzenie informacji o wydaniu przyciskiem poniżej, aby poznać zmia
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished">Nowe</translation>
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Create a new Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy plik modeli i ustawień</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik modeli i ustawień</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Close Models and Settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij plik modeli i ustawień</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ aplikację</translation>
     </message>
     <message>
         <source>Ctrl+Alt+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
         <source>View Log File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż plik dziennika...</translation>
     </message>
     <message>
         <source>Open and view log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz i wyświetl plik dziennika</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia...</translation>
     </message>
     <message>
         <source>Edit Settings</source>
-        <translation type="unfinished">Edycja ustawień</translation>
+        <translation>Edytuj ustawienia</translation>
     </message>
     <message>
         <source>Ctrl+Alt+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+D</translation>
     </message>
     <message>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz...</translation>
     </message>
     <message>
         <source>Download firmware and voice files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz firmware i pliki głosowe</translation>
     </message>
     <message>
         <source>Ctrl+Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+R</translation>
     </message>
     <message>
         <source>Compare Models...</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj modele...</translation>
     </message>
     <message>
         <source>Compare models</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj modele</translation>
     </message>
     <message>
         <source>SD card synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja karty SD</translation>
     </message>
     <message>
         <source>Edit Radio Splash Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj ekran powitalny radia...</translation>
     </message>
     <message>
         <source>Edit the splash image of your Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj obraz ekranu powitalnego radia</translation>
     </message>
     <message>
         <source>List programmers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista programatorów...</translation>
     </message>
     <message>
         <source>List available programmers</source>
-        <translation type="unfinished">Pokaż dostępne programatory</translation>
+        <translation>Pokaż dostępne programatory</translation>
     </message>
     <message>
         <source>Fuses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusebity...</translation>
     </message>
     <message>
         <source>Show fuses dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okno fusebitów</translation>
     </message>
     <message>
         <source>Read firmware from Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj firmware z radia</translation>
     </message>
     <message>
         <source>Write Firmware to Radio</source>
-        <translation type="unfinished">Zapisz firmware do radia</translation>
+        <translation>Zapisz firmware do radia</translation>
     </message>
     <message>
         <source>Write firmware to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz firmware do radia</translation>
     </message>
     <message>
         <source>Write Models and Settings To Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz modele i ustawienia do radia</translation>
     </message>
     <message>
         <source>Write Models and Settings to Radio</source>
-        <translation type="unfinished">Zapisz modele i ustawienia do radia</translation>
+        <translation>Zapisz modele i ustawienia do radia</translation>
     </message>
     <message>
         <source>Read Models and Settings From Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj modele i ustawienia z radia</translation>
     </message>
     <message>
         <source>Configure Communications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguruj komunikację...</translation>
     </message>
     <message>
         <source>Configure software for communicating with the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj oprogramowanie do komunikacji z radiem</translation>
     </message>
     <message>
         <source>Write Backup to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz kopię zapasową do radia</translation>
     </message>
     <message>
         <source>Write Backup from file to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz kopię zapasową z pliku do radia</translation>
     </message>
     <message>
         <source>Backup Radio to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa radia do pliku</translation>
     </message>
     <message>
         <source>Save a complete backup file of all settings and model data in the Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pełną kopię zapasową wszystkich ustawień i danych modeli z radia</translation>
     </message>
     <message>
         <source>Add Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj profil radia</translation>
     </message>
     <message>
         <source>Create a new Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy profil ustawień radia</translation>
     </message>
     <message>
         <source>Copy Current Radio Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj bieżący profil radia</translation>
     </message>
     <message>
         <source>Duplicate current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel bieżący profil ustawień radia</translation>
     </message>
     <message>
         <source>Delete Current Radio Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżący profil radia...</translation>
     </message>
     <message>
         <source>Delete the current Radio Settings Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżący profil ustawień radia</translation>
     </message>
     <message>
         <source>Tabbed Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna w kartach</translation>
     </message>
     <message>
         <source>Use tabs to arrange open windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj kart do rozmieszczenia otwartych okien.</translation>
     </message>
     <message>
         <source>Tile Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna sąsiadująco</translation>
     </message>
     <message>
         <source>Arrange open windows across all the available space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieść otwarte okna na całej dostępnej przestrzeni.</translation>
     </message>
     <message>
         <source>Cascade Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Okna kaskadowo</translation>
     </message>
     <message>
         <source>Arrange all open windows in a stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż wszystkie otwarte okna w stos.</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij wszystkie okna</translation>
     </message>
     <message>
         <source>Closes all open files (prompts to save if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka wszystkie otwarte pliki (w razie potrzeby pyta o zapisanie).</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje...</translation>
     </message>
     <message>
         <source>Check Kelvra and Plindrake updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje Kelvra i Plindrake</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż okno informacji o programie</translation>
     </message>
     <message>
         <source>Manuals and other Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcje i inne dokumenty</translation>
     </message>
     <message>
         <source>Open the Kelvra document page in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz stronę dokumentacji Kelvra w przeglądarce</translation>
     </message>
     <message>
         <source>Release notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wydaniu...</translation>
     </message>
     <message>
         <source>Show release notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż informacje o wydaniu</translation>
     </message>
     <message>
         <source>Contributors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Współtwórcy...</translation>
     </message>
     <message>
         <source>A tribute to those who have contributed to Kelvra and Plindrake</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowanie dla wszystkich, którzy przyczynili się do rozwoju Kelvra i Plindrake</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie pliki</translation>
     </message>
     <message>
         <source>List of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ostatnio używanych plików</translation>
     </message>
     <message>
         <source>Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile radia</translation>
     </message>
     <message>
         <source>Create or Select Radio Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz lub wybierz profile radia</translation>
     </message>
 </context>
 <context>
@@ -5242,103 +5242,103 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Alt+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+E</translation>
     </message>
     <message>
         <source>Edit Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj ustawienia radia</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Copy Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj ustawienia radia</translation>
     </message>
     <message>
         <source>Ctrl+Alt+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+V</translation>
     </message>
     <message>
         <source>Paste Radio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej ustawienia radia</translation>
     </message>
     <message>
         <source>Alt+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Shift+S</translation>
     </message>
     <message>
         <source>Simulate Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Symuluj radio</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kategorię</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj model</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Restore from Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć z kopii zapasowej</translation>
     </message>
     <message>
         <source>Alt+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+W</translation>
     </message>
     <message>
         <source>Model Wizard</source>
-        <translation type="unfinished">Kreator modelu</translation>
+        <translation>Kreator modelu</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako domyślny</translation>
     </message>
     <message>
         <source>Print Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj model</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Simulate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Symuluj model</translation>
     </message>
     <message>
         <source>Duplicate Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiel model</translation>
     </message>
     <message>
         <source>Move to Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do kategorii</translation>
     </message>
 </context>
 <context>
@@ -5518,71 +5518,71 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Ctrl+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Down</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Ctrl+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Up</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Du&amp;plicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiel</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w dół</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w górę</translation>
     </message>
 </context>
 <context>
@@ -6405,27 +6405,27 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Bind on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindowanie przy starcie</translation>
     </message>
     <message>
         <source>Low Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska moc</translation>
     </message>
     <message>
         <source>Failsafe Positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje failsafe</translation>
     </message>
     <message>
         <source>Show values in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wartości w:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>μs</source>
-        <translation type="unfinished"></translation>
+        <translation>μs</translation>
     </message>
 </context>
 <context>
@@ -8057,94 +8057,97 @@ y</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished">Nigdy</translation>
+        <translation>Nigdy</translation>
     </message>
     <message>
         <source>On change</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy zmianie</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished">Zawsze</translation>
+        <translation>Zawsze</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Model Image</source>
-        <translation type="unfinished">Obraz modelu</translation>
+        <translation>Obraz modelu</translation>
     </message>
     <message>
         <source>Top LCD Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper na górnym LCD</translation>
     </message>
     <message>
         <source>Throttle Source</source>
-        <translation type="unfinished">Źródło gazu</translation>
+        <translation>Źródło gazu</translation>
     </message>
     <message>
         <source>Throttle Trim Idle Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Trym gazu tylko na biegu jałowym</translation>
     </message>
     <message>
         <source>Throttle Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie gazu</translation>
     </message>
     <message>
         <source>Reverse Throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrócony gaz</translation>
     </message>
     <message>
         <source>Reverse throttle operation.
 If this is checked the throttle will be reversed.  Idle will be forward, trim will also be reversed and the throttle warning will be reversed as well.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Odwrócone działanie gazu.
+Jeśli zaznaczone, gaz zostanie odwrócony.  Bieg jałowy będzie do przodu, trym również zostanie odwrócony, tak samo jak ostrzeżenie gazu.
+
+</translation>
     </message>
     <message>
         <source>Trim Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok trymu</translation>
     </message>
     <message>
         <source>Extended Limits</source>
-        <translation type="unfinished">Rozszerzone limity</translation>
+        <translation>Rozszerzone limity</translation>
     </message>
     <message>
         <source>Extended Trims</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzone trymy</translation>
     </message>
     <message>
         <source>Display Checklist</source>
-        <translation type="unfinished">Pokaż listę kontrolną</translation>
+        <translation>Pokaż listę kontrolną</translation>
     </message>
     <message>
         <source>Edit Checklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj listę kontrolną...</translation>
     </message>
     <message>
         <source>Trims Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie trymów</translation>
     </message>
     <message>
         <source>Global Functions</source>
-        <translation type="unfinished">Funkcje globalne</translation>
+        <translation>Funkcje globalne</translation>
     </message>
     <message>
         <source>Center beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał środka</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenia</translation>
     </message>
     <message>
         <source>Switch Warnings</source>
-        <translation type="unfinished">Ostrzeżenia przełączników</translation>
+        <translation>Ostrzeżenia przełączników</translation>
     </message>
     <message>
         <source>Pot Warnings</source>
-        <translation type="unfinished">Ostrzeżenia potencjometrów</translation>
+        <translation>Ostrzeżenia potencjometrów</translation>
     </message>
 </context>
 <context>
@@ -8182,159 +8185,159 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;uarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;darr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;larr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;rarr;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;+&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;+&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;-&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d1;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d3;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2686;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21b7;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;+&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ &lt;font size=+2&gt;-&lt;/font&gt; ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL</translation>
     </message>
     <message>
         <source>BKSP</source>
-        <translation type="unfinished"></translation>
+        <translation>BKSP</translation>
     </message>
     <message>
         <source>ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC</translation>
     </message>
     <message>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTER</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>PG-UP</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-UP</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ UP ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ UP ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>PG-DN</source>
-        <translation type="unfinished"></translation>
+        <translation>PG-DN</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ DN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ DN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MENU ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ EXIT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21d5;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x21c6;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>INS</source>
-        <translation type="unfinished"></translation>
+        <translation>INS</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ MDL ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SYS ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ TELE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ RTN ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgDn ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PgUp ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ PAGE ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font size=+3&gt;&amp;#x2261;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ ENT ]&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;[ SHIFT ]&lt;/pre&gt;</translation>
     </message>
 </context>
 <context>
@@ -8342,75 +8345,80 @@ If this is checked the throttle will be reversed.  Idle will be forward, trim wi
     <message>
         <source>WARNING: couldn&apos;t initialize SDL:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OSTRZEŻENIE: nie można zainicjować SDL:
+%1</translation>
     </message>
     <message>
         <source>ERROR: No simulator libraries available.</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: brak dostępnych bibliotek symulatora.</translation>
     </message>
     <message>
         <source>ERROR: Couldn&apos;t start simulator, missing radio/profile/data file/folder.
   Profile ID: [%1]; Radio ID: [%2];
 Data File: [%3]</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: nie można uruchomić symulatora, brak radia/profilu/pliku/folderu danych.
+  ID profilu: [%1]; ID radia: [%2];
+Plik danych: [%3]</translation>
     </message>
     <message>
         <source>ERROR: Radio profile or simulator firmware not found.
 Profile ID: [%1]; Radio ID: [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: nie znaleziono profilu radia lub firmware symulatora.
+ID profilu: [%1]; ID radia: [%2]</translation>
     </message>
     <message>
         <source>Uknown error during Simulator startup.</source>
-        <translation type="unfinished">Nieznany błąd podczas uruchamiania symulatora.</translation>
+        <translation>Nieznany błąd podczas uruchamiania symulatora.</translation>
     </message>
     <message>
         <source>Kelvra Simulator</source>
-        <translation type="unfinished">Symulator Kelvra</translation>
+        <translation>Symulator Kelvra</translation>
     </message>
     <message>
         <source>Available profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne profile:</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa: </translation>
     </message>
     <message>
         <source>Available radios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne radia:</translation>
     </message>
     <message>
         <source>Radio profile ID or Name to use for simulator.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lub nazwa profilu radia do użycia w symulatorze.</translation>
     </message>
     <message>
         <source>Radio type to simulate (usually defined in profile).</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ radia do symulacji (zwykle określony w profilu).</translation>
     </message>
     <message>
         <source>Directory containing the SD card image to use. The default is configured in the chosen Radio Profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog z obrazem karty SD do użycia. Domyślny jest ustawiony w wybranym profilu radia.</translation>
     </message>
     <message>
         <source>Data source type to use (applicable to Horus only). One of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ źródła danych do użycia (dotyczy tylko Horus). Jeden z:</translation>
     </message>
     <message>
         <source>Radio data (.bin/.eeprom/.kvr) image file to use OR data folder path (for Horus-style radios).
 NOTE: any existing EEPROM data incompatible with the selected radio type may be overwritten!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazu danych radia (.bin/.eeprom/.kvr) do użycia LUB ścieżka folderu danych (dla radiów typu Horus).
+UWAGA: istniejące dane EEPROM niezgodne z wybranym typem radia mogą zostać nadpisane!</translation>
     </message>
     <message>
         <source>Error: Profile ID %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie znaleziono profilu o ID %1.</translation>
     </message>
     <message>
         <source>Unrecognized startup data source type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozpoznany typ źródła danych startowych: %1</translation>
     </message>
 </context>
 <context>
