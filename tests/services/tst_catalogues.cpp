@@ -110,6 +110,8 @@ class TestCatalogues : public QObject
   private slots:
     void translationsKeepTheirSource_data();
     void translationsKeepTheirSource();
+    void everyTextTranslated_data();
+    void everyTextTranslated();
     void checker_data();
     void checker();
 };
@@ -142,6 +144,30 @@ void TestCatalogues::translationsKeepTheirSource()
       QVERIFY2(mnemonics(translation) <= 1, qPrintable(where));
     }
   }
+}
+
+// The nine languages hold every text; the English catalogue is the identity.
+void TestCatalogues::everyTextTranslated_data()
+{
+  QTest::addColumn<QString>("path");
+  const QDir folder(QStringLiteral(TESTDATA_DIR "/../../../src/translations"));
+  for (const char * language : {"cs", "de", "es", "fi", "fr", "it", "pl", "sv", "zh_CN"})
+    QTest::newRow(language) << folder.filePath(QStringLiteral("plindrake_%1.ts").arg(language));
+}
+
+void TestCatalogues::everyTextTranslated()
+{
+  QFETCH(QString, path);
+  QString error;
+  const QList<Message> messages = readCatalogue(path, &error);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QStringList unfinished;
+  for (const Message & message : messages) {
+    if (!message.finished)
+      unfinished << message.context + ": " + message.source.left(60);
+  }
+  QVERIFY2(unfinished.isEmpty(), qPrintable(QString::number(unfinished.size()) + " unfinished, first: " +
+                                             unfinished.value(0)));
 }
 
 // The checks themselves, on texts of the catalogues' kinds.
