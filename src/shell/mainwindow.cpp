@@ -56,6 +56,21 @@ QString siteLink()
 
 }  // namespace
 
+QString menuTitleWithMnemonic(const QString& title, QChar letter)
+{
+  if (title.contains('&'))
+    return title;
+  const int at = title.indexOf(letter, 0, Qt::CaseInsensitive);
+  if (at >= 0)
+    return QString(title).insert(at, '&');
+  for (const QChar c : title) {
+    if (c.isLetter() && c.unicode() < 0x80)
+      return '&' + title;
+  }
+  // A title in a script without Latin letters takes the key in brackets, as "文件(&F)".
+  return title + QStringLiteral("(&%1)").arg(letter.toUpper());
+}
+
 MainWindow::MainWindow() :
   QMainWindow(),
   updateSteps(0),
@@ -619,24 +634,15 @@ void MainWindow::retranslateUi(bool showMsg)
   for (const FixedAction& row : fixedActions)
     trAct(this->*row.member, tr(row.text), tr(row.tip));
 
-  // Each menu title opens with Alt and a letter of it (a translation may pick its own). The letter
-  // is the preferred one where the title holds it, so that Alt+S, Alt+R and Alt+W stay the model
-  // commands of the document windows; otherwise the first letter.
-  auto withMnemonic = [](const QString& title, QChar preferred = QChar()) {
-    if (title.contains('&'))
-      return title;
-    const int at = preferred.isNull() ? -1 : title.indexOf(preferred, 0, Qt::CaseInsensitive);
-    QString result = title;
-    return result.insert(qMax(at, 0), '&');
-  };
-  fileMenu->setTitle(withMnemonic(tr("File")));
-  editMenu->setTitle(withMnemonic(tr("Edit")));
-  settingsMenu->setTitle(withMnemonic(tr("Settings"), 't'));
+  // Alt+S, Alt+R and Alt+W stay the model commands of the document windows.
+  fileMenu->setTitle(menuTitleWithMnemonic(tr("File"), 'f'));
+  editMenu->setTitle(menuTitleWithMnemonic(tr("Edit"), 'e'));
+  settingsMenu->setTitle(menuTitleWithMnemonic(tr("Settings"), 't'));
   themeMenu->setTitle(tr("Set Icon Theme"));
   iconSizeMenu->setTitle(tr("Set Icon Size"));
-  burnMenu->setTitle(withMnemonic(tr("Read/Write"), 'd'));
-  windowMenu->setTitle(withMnemonic(tr("Window"), 'i'));
-  helpMenu->setTitle(withMnemonic(tr("Help")));
+  burnMenu->setTitle(menuTitleWithMnemonic(tr("Read/Write"), 'd'));
+  windowMenu->setTitle(menuTitleWithMnemonic(tr("Window"), 'i'));
+  helpMenu->setTitle(menuTitleWithMnemonic(tr("Help"), 'h'));
 
   fileToolBar->setWindowTitle(tr("File"));
   editToolBar->setWindowTitle(tr("Edit"));

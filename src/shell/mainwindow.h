@@ -21,6 +21,10 @@ class MdiChild;
 
 // The desktop application's main window: menus, tool bars, the document
 // windows, radio profiles, update checks and the launchers of tool windows.
+// A menu title with its Alt key: before the letter where the title holds it, else before its
+// first letter, else in brackets after a title without Latin letters.
+QString menuTitleWithMnemonic(const QString& title, QChar letter);
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

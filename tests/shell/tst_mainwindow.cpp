@@ -90,6 +90,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
   private slots:
+    void menuMnemonics_data();
+    void menuMnemonics();
     void initTestCase();
     void init();
     void cleanup();
@@ -784,6 +786,28 @@ void TestMainWindow::sdSyncRunsOneJobInAThread()
   launchers.progressDialog = nullptr;
   launchers.syncProcess = nullptr;
   g.profile[0].sdPath("");
+}
+
+void TestMainWindow::menuMnemonics_data()
+{
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("letter");
+  QTest::addColumn<QString>("result");
+  QTest::newRow("first letter") << "File" << "f" << "&File";
+  QTest::newRow("preferred letter") << "Settings" << "t" << "Se&ttings";
+  QTest::newRow("translated without it") << "Hilfe" << "h" << "&Hilfe";
+  QTest::newRow("translated, other letter") << "Paramètres" << "t" << "Paramè&tres";
+  QTest::newRow("own mnemonic kept") << "&Datei" << "f" << "&Datei";
+  QTest::newRow("no Latin letters") << QString::fromUtf8("\xE6\x96\x87\xE4\xBB\xB6") << "f"
+                                    << QString::fromUtf8("\xE6\x96\x87\xE4\xBB\xB6(&F)");
+}
+
+void TestMainWindow::menuMnemonics()
+{
+  QFETCH(QString, title);
+  QFETCH(QString, letter);
+  QFETCH(QString, result);
+  QCOMPARE(menuTitleWithMnemonic(title, letter.at(0)), result);
 }
 
 QTEST_MAIN(TestMainWindow)
