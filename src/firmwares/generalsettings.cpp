@@ -359,3 +359,20 @@ void GeneralSettings::convert(RadioDataConversionState & cstate)
   for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++)
     globalFunctions[i].convert(cstate.withComponentIndex(i));
 }
+
+QStringList channelOrderTexts()
+{
+  QStringList result;
+  const QString letters = QStringLiteral("RETA");
+  for (int a = 0; a < 4; ++a) {
+    for (int b = 0; b < 4; ++b) {
+      for (int c = 0; c < 4; ++c) {
+        if (b == a || c == a || c == b)
+          continue;
+        const int d = 6 - a - b - c;
+        result << QStringList{letters.at(a), letters.at(b), letters.at(c), letters.at(d)}.join(' ');
+      }
+    }
+  }
+  return result;
+}

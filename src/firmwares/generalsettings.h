@@ -7,6 +7,7 @@
 #include "trainerdata.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 class RadioDataConversionState;
 
@@ -120,3 +121,7 @@ class GeneralSettings
     char themeName[8 + 1];
     char themeOptionValue[PL_THEME_OPTIONS][PL_THEME_OPTION_SIZE + 1];
 };
+
+// The 24 default channel orders ("R E T A", "R E A T", ...), in the order of their index
+// `GeneralSettings::templateSetup`: lexicographic in the letter sequence R, E, T, A.
+QStringList channelOrderTexts();

@@ -1,5 +1,7 @@
 #include "generalsetupform.h"
 
+#include "generalsettings.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -22,20 +24,6 @@ const QString warningsHelp()
     "<p>Switch warning - will alert if switches are not in their defaul position</p>"
     "<p>Memory warning - will alert if there's not a lot of memory left</p>"
     "<p>Silent mode warning - will alert you if the beeper is set to quiet (0)</p></body></html>");
-}
-
-// The 24 orders of the sticks R, E, T and A, in lexicographic order of that letter sequence.
-QStringList channelOrders()
-{
-  QStringList orders;
-  const QString letters = QStringLiteral("RETA");
-  for (int a = 0; a < 4; a++)
-    for (int b = 0; b < 4; b++)
-      for (int c = 0; c < 4; c++)
-        for (int d = 0; d < 4; d++)
-          if (a != b && a != c && a != d && b != c && b != d && c != d)
-            orders << QStringLiteral("%1 %2 %3 %4").arg(letters[a]).arg(letters[b]).arg(letters[c]).arg(letters[d]);
-  return orders;
 }
 
 }  // namespace
@@ -206,7 +194,7 @@ void Ui_GeneralSetup::setupUi(QWidget * widget)
                                "Throttle, Rudder\n\nMode 4:\n  Left stick:  Throttle, Aileron\n  Right stick:  "
                                "Elevator, Rudder\n\n"));
   addRow(left, "label_14", QT_TRANSLATE_NOOP("GeneralSetup", "Stick Mode"), {stickmodeCB});
-  channelorderCB = combo("channelorderCB", channelOrders());
+  channelorderCB = combo("channelorderCB", channelOrderTexts());
   channelorderCB->setWhatsThis(tr("<html><head/><body><p>Channel order</p><p><br/></p><p>Defines the order of the "
                                   "default mixes created on a new model.</p></body></html>"));
   addRow(left, "label_13", QT_TRANSLATE_NOOP("GeneralSetup", "Default Channel Order"), {channelorderCB});

@@ -1,5 +1,7 @@
 #include "apppreferencesform.h"
 
+#include "generalsettings.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,23 +122,6 @@ namespace {
   };
 
 }  // namespace
-
-QStringList channelOrderTexts()
-{
-  QStringList result;
-  const QString letters = QStringLiteral("RETA");
-  for (int a = 0; a < 4; ++a) {
-    for (int b = 0; b < 4; ++b) {
-      for (int c = 0; c < 4; ++c) {
-        if (b == a || c == a || c == b)
-          continue;
-        const int d = 6 - a - b - c;
-        result << QStringList{letters.at(a), letters.at(b), letters.at(c), letters.at(d)}.join(' ');
-      }
-    }
-  }
-  return result;
-}
 
 void Ui_AppPreferencesDialog::setupUi(QDialog* dialog)
 {

@@ -102,5 +102,3 @@ class Ui_AppPreferencesDialog
     void setupSimulatorTab();
 };
 
-// The 24 default channel orders: every arrangement of R, E, T and A.
-QStringList channelOrderTexts();

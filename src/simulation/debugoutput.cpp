@@ -186,20 +186,8 @@ void DebugOutput::processBytesReceived()
 
 void DebugOutput::onDataBufferOverflow(qlonglong len)
 {
-  static QMutex reportMutex;
-  static QElapsedTimer reportTimer;
-  bool report = false;
-  {
-    QMutexLocker lock(&reportMutex);
-    if (len <= 0) {
-      reportTimer.invalidate();
-    }
-    else if (!reportTimer.isValid() || reportTimer.elapsed() > 30000) {
-      reportTimer.start();
-      report = true;
-    }
-  }
-  if (report)
+  static OverflowReport report(30000);
+  if (report.due(len))
     qWarning("Data buffer overflow by %lld bytes!", len);
 }
 

@@ -291,21 +291,23 @@ void FilteredTextBuffer::onInputBufferWrite(qint64)
   emit timerStart();
 }
 
+bool OverflowReport::due(qint64 len)
+{
+  QMutexLocker lock(&mutex);
+  if (len <= 0) {
+    timer.invalidate();
+    return false;
+  }
+  if (timer.isValid() && timer.elapsed() <= intervalMs)
+    return false;
+  timer.start();
+  return true;
+}
+
 void FilteredTextBuffer::onInputBufferOverflow(qint64 len)
 {
-  static QMutex reportMutex;
-  static QElapsedTimer reportTimer;
-  bool report = false;
-  {
-    QMutexLocker lock(&reportMutex);
-    if (len <= 0) {
-      reportTimer.invalidate();
-    }
-    else if (!reportTimer.isValid() || reportTimer.elapsed() > 15000) {
-      reportTimer.start();
-      report = true;
-    }
-  }
-  if (report)
+  static OverflowReport report(15000);
+  // Warned outside the lock, so that the message handler's own lock cannot deadlock with it.
+  if (report.due(len))
     qWarning("Input data buffer overflow by %lld bytes!", len);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QBuffer>
 #include <QReadWriteLock>
 #include <QRecursiveMutex>
@@ -47,6 +49,20 @@ class FIFOBufferDevice : public QBuffer
     QByteArray m_held;
     QAtomicInteger<qint64> m_writtenSinceSignal {0};
     QAtomicInt m_signalPending {0};
+};
+
+// Decides whether a buffer overflow is worth a warning: the first after a quiet spell of
+// `intervalMs`; a length of 0 or less ends the spell. Thread-safe.
+class OverflowReport
+{
+  public:
+    explicit OverflowReport(qint64 intervalMs) : intervalMs(intervalMs) {}
+    bool due(qint64 len);
+
+  private:
+    QMutex mutex;
+    QElapsedTimer timer;
+    const qint64 intervalMs;
 };
 
 // A FIFO whose held bytes are the filtered output: with the line filter on, written text
