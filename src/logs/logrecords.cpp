@@ -231,6 +231,10 @@ LogRecords::ReadResult LogRecords::read(QIODevice & device)
   clear();
   const qint64 chunk = qint64(1) << 18;
   qint64 size = qMax(qint64(0), device.size());
+  ReadResult tooLarge;
+  tooLarge.tooLarge = true;
+  if (size > maxSize)
+    return tooLarge;
   Buffer bytes = allocate(size);
   if (!bytes)
     return ReadResult {false, true};
@@ -262,8 +266,15 @@ LogRecords::ReadResult LogRecords::read(QIODevice & device)
       return ReadResult();
     }
   }
-  // A file that grew while it was read, or a device of unknown size.
-  const QByteArray rest = device.readAll();
+  // A file that grew while it was read, or a device of unknown size; never past the bound.
+  QByteArray rest;
+  for (QByteArray more = device.read(chunk); !more.isEmpty(); more = device.read(chunk)) {
+    rest += more;
+    if (done + rest.size() > maxSize) {
+      clear();
+      return tooLarge;
+    }
+  }
   if (!rest.isEmpty()) {
     Buffer grown = allocate(done + rest.size());
     if (!grown) {

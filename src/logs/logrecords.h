@@ -45,7 +45,11 @@ class LogRecords
       bool readError = false; // the device could not be read whole (nothing is kept)
       int invalidLines = 0;   // lines with another field count than the header
       int totalLines = 0;     // every line after the header
+      bool tooLarge = false;  // more than maxSize bytes (nothing is kept)
     };
+
+    // No log is read past this size, whatever the device claims.
+    static constexpr qint64 maxSize = qint64(1) << 30;
 
     LogRecords() = default;
     LogRecords(const LogRecords &) = delete;

@@ -4,10 +4,12 @@
 #include "appdata.h"
 #include "logtablemodel.h"
 #include "plindrakeicon.h"
+#include "regularfile.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -101,27 +103,52 @@ void LogsDialog::showLog()
 bool LogsDialog::cvsFileParse()
 {
   const QString fileName = ui->FileName_LE->text();
+  const QString shown = RegularFile::shown(fileName);
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
+  // Only a regular file is read: a named pipe would block, a device never ends.
+  if (file.exists() && !RegularFile::isRegular(fileName)) {
+    ShellPrompts::warning(this, ShellPrompts::appTitle(),
+                          tr("Cannot open %1:\n%2.").arg(shown, RegularFile::tr("Not a regular file")));
     return false;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShellPrompts::warning(this, ShellPrompts::appTitle(), tr("Cannot open %1:\n%2.").arg(shown, file.errorString()));
+    return false;
+  }
   LogRecords records;
   const LogRecords::ReadResult result = records.read(file);
+  const QString readError = file.errorString();
   file.close();
-  if (!result.headerOk || result.readError)
+  if (result.tooLarge) {
+    ShellPrompts::warning(this, ShellPrompts::appTitle(),
+                          tr("%1 is larger than %2 MB: it is no telemetry log.")
+                            .arg(shown)
+                            .arg(LogRecords::maxSize >> 20));
     return false;
+  }
+  if (result.readError) {
+    ShellPrompts::warning(this, ShellPrompts::appTitle(), tr("Cannot read %1:\n%2.").arg(shown, readError));
+    return false;
+  }
   if (result.invalidLines > 1) {
     ShellPrompts::warning(this, ShellPrompts::appTitle(),
                           tr("The selected logfile contains %1 invalid lines out of  %2 total lines")
                             .arg(result.invalidLines)
                             .arg(result.totalLines));
   }
-  if (records.size() < 2)
+  if (!result.headerOk || records.size() < 2) {
+    ShellPrompts::warning(this, ShellPrompts::appTitle(),
+                          tr("%1 holds no telemetry log: a log's first line begins with \"Date,Time\" and at least "
+                             "one record follows it.")
+                            .arg(shown));
     return false;
+  }
 
   // The table stops showing the old records before they go.
   logModel->setRecords(nullptr);
   logRecords = std::move(records);
   logBaseName = QFileInfo(fileName).baseName();
+  logFolder = QFileInfo(fileName).absolutePath();
 
   selectionGuard = true;
   setFlightSessions();
@@ -185,7 +212,7 @@ void LogsDialog::setFlightSessions()
                              .arg(count)
                              .arg(count < 2 ? tr("session") : tr("sessions"))
                              .arg(tr("total duration "))
-                             .arg(generateDuration(getRecordTimeStamp(1), getRecordTimeStamp(rows))));
+                             .arg(generateDuration(getRecordTimeStamp(1), lastTimeStamp(1, rows))));
   if (count < 2)
     return;
   for (int j = 0; j < count; ++j) {
@@ -195,9 +222,19 @@ void LogsDialog::setFlightSessions()
     ui->sessions_CB->addItem(QStringLiteral("%1 <%2%3>")
                                .arg(start.toString(QStringLiteral("HH:mm:ss")))
                                .arg(tr("duration "))
-                               .arg(generateDuration(start, getRecordTimeStamp(last + 1))),
+                               .arg(generateDuration(start, lastTimeStamp(first + 1, last + 1))),
                              first);
   }
+}
+
+QDateTime LogsDialog::lastTimeStamp(int first, int last) const
+{
+  for (int record = last; record >= first; --record) {
+    const QDateTime time = getRecordTimeStamp(record);
+    if (time.isValid())
+      return time;
+  }
+  return QDateTime();
 }
 
 void LogsDialog::on_sessions_CB_currentIndexChanged(int index)
@@ -216,6 +253,7 @@ void LogsDialog::on_sessions_CB_currentIndexChanged(int index)
     if (end > first && logModel->columnCount() > 0) {
       const QItemSelection rows(logModel->index(first, 0), logModel->index(end - 1, logModel->columnCount() - 1));
       ui->logTable->selectionModel()->select(rows, QItemSelectionModel::Select);
+      ui->logTable->scrollTo(logModel->index(first, 0), QAbstractItemView::PositionAtTop);
     }
     ui->SaveSession_PB->setEnabled(true);
   }
@@ -239,9 +277,9 @@ void LogsDialog::saveSession()
     return true;
   });
 
-  const QString suggested = logBaseName + QStringLiteral("-Session%1.csv").arg(session);
+  const QString suggested = QDir(logFolder).filePath(logBaseName + QStringLiteral("-Session%1.csv").arg(session));
   const QString fileName = ShellPrompts::getSaveFileName(this, QStringLiteral("Save log"), suggested,
-                                                         QStringLiteral("CSV files (.csv);"));
+                                                         QStringLiteral("CSV files (*.csv)"));
   if (fileName.isEmpty())
     return;
 

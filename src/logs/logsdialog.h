@@ -78,6 +78,8 @@ class LogsDialog : public QDialog
 
     bool cvsFileParse();
     QDateTime getRecordTimeStamp(int index) const;
+    // The time of the last record from `last` back to `first` whose time parses.
+    QDateTime lastTimeStamp(int first, int last) const;
     void setFlightSessions();
     // The session number of every data record is the count of session starts up to it;
     // calls back with each record index and its session (1 based).
@@ -103,6 +105,7 @@ class LogsDialog : public QDialog
     QCPLegend * secondLegend = nullptr;
     bool selectionGuard = false;
     QString logBaseName;
+    QString logFolder;  // where the open log lies; sessions are saved beside it
     QList<QColor> graphColours;
     QPen graphPen;
     double axisRatios[4] = {};

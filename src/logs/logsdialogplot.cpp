@@ -96,6 +96,8 @@ void LogsDialog::setupPlot()
   plot->xAxis->setTicker(ticker);
   const double now = QDateTime::currentSecsSinceEpoch();
   plot->xAxis->setRange(now - 7200, now);
+  // An empty plot has no times to show.
+  plot->xAxis->setTickLabels(false);
   plot->yAxis->setTickLabels(false);
   mainAxisRect->addAxis(QCPAxis::atLeft)->setVisible(false);
   mainAxisRect->addAxis(QCPAxis::atRight)->setVisible(false);
@@ -294,6 +296,7 @@ void LogsDialog::plotLogs()
   QCustomPlot * plot = ui->customPlot;
   plot->xAxis->setRange(lowerTime, upperTime);
   plot->yAxis->setRange(axisRanges[0].lower, axisRanges[0].upper);
+  plot->xAxis->setTickLabels(true);
   plot->yAxis->setTickLabels(!overflow);
   if (axisInUse(1)) {
     plot->yAxis2->setRange(axisRanges[1].lower, axisRanges[1].upper);
@@ -357,6 +360,7 @@ void LogsDialog::removeAllGraphs()
   plot->xAxis->setSelectedParts(QCPAxis::spNone);
   for (int n = 0; n < 4; ++n)
     valueAxis(n)->setSelectedParts(QCPAxis::spNone);
+  plot->xAxis->setTickLabels(false);
   plot->yAxis->setTickLabels(false);
   plot->replot();
   altitudeMarker = nullptr;

@@ -7,10 +7,15 @@
 #include <QInputDialog>
 #include <QTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTime>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <qcustomplot.h>
+
+#include <sys/stat.h>
 
 namespace {
   // Data lines "2018-01-01,<time>,<values>" at the given times.
@@ -88,12 +93,15 @@ class TestLogsDialog : public QObject
       QTest::newRow("quoted comma drops the line")
         << logText(header, QStringList {"2018-01-01,12:00:00,\"1,5\",x", "2018-01-01,12:00:01,2,x"}) << true << 1
         << QStringList();
+      const QString noLog = QStringLiteral("%1 holds no telemetry log: a log's first line begins with \"Date,Time\" "
+                                           "and at least one record follows it.");
+      const QString path = m_dir.filePath(QStringLiteral("parse.csv"));
       QTest::newRow("header not Date,Time")
-        << logText(QStringLiteral("Time,Date,Alt(m)"), good) << false << 0 << QStringList();
-      QTest::newRow("header only") << logText(header, QStringList()) << false << 0 << QStringList();
+        << logText(QStringLiteral("Time,Date,Alt(m)"), good) << false << 0 << QStringList {noLog.arg(path)};
+      QTest::newRow("header only") << logText(header, QStringList()) << false << 0 << QStringList {noLog.arg(path)};
       QTest::newRow("every line invalid, warned, not loaded")
         << logText(header, QStringList {"a", "b", "c"}) << false << 0
-        << QStringList {"The selected logfile contains 3 invalid lines out of  3 total lines"};
+        << QStringList {"The selected logfile contains 3 invalid lines out of  3 total lines", noLog.arg(path)};
     }
 
     void parse()
@@ -147,7 +155,81 @@ class TestLogsDialog : public QObject
       QFile file(saved);
       QVERIFY(file.open(QIODevice::ReadOnly));
       QCOMPARE(file.readAll(), QByteArray("Date,Time,A\n2018-01-01,12:05:00,1\n2018-01-01,12:05:01,1\n"));
-      QCOMPARE(m_script.fileRequests.last().start, QStringLiteral("flight-2018-Session2.csv"));
+      QCOMPARE(m_script.fileRequests.last().start, m_dir.filePath(QStringLiteral("flight-2018-Session2.csv")));
+    }
+
+    // What can't be a log is refused at once, with the reason, and the log shown stays.
+    void refusedFiles_data()
+    {
+      QTest::addColumn<QString>("kind");
+      QTest::addColumn<QString>("reason");
+      QTest::newRow("named pipe") << "fifo" << "Not a regular file";
+      QTest::newRow("link to /dev/zero") << "zero" << "Not a regular file";
+      QTest::newRow("folder") << "folder" << "Not a regular file";
+      QTest::newRow("missing") << "missing" << "No such file or directory";
+    }
+
+    void refusedFiles()
+    {
+      QFETCH(QString, kind);
+      QFETCH(QString, reason);
+      LogsViewer viewer;
+      const QString good = writeLog(QStringLiteral("kept.csv"), logText(QStringLiteral("Date,Time,A"),
+                                                                       timedLines({"12:00:00", "12:00:01"})));
+      viewer.open(m_script, good);
+      QCOMPARE(viewer.table()->model()->rowCount(), 2);
+
+      const QString path = m_dir.filePath(QStringLiteral("refused-") + kind);
+      if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+      else if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+      else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(m_dir.path()).mkdir(QFileInfo(path).fileName()));
+      QElapsedTimer timer;
+      timer.start();
+      viewer.open(m_script, path);
+      QVERIFY(timer.elapsed() < 5000);
+      QCOMPARE(m_script.texts(), QStringList {QStringLiteral("Cannot open %1:\n%2.").arg(path, reason)});
+      QCOMPARE(m_script.messages[0].title, QStringLiteral("Kelvra Plindrake"));
+      QCOMPARE(viewer.child<QLineEdit>("FileName_LE")->text(), good);
+      QCOMPARE(viewer.table()->model()->rowCount(), 2);
+    }
+
+    void chosenSessionScrolledIntoView()
+    {
+      QStringList times;
+      for (int i = 0; i < 200; ++i)
+        times << QTime(12, 0).addSecs(i).toString(QStringLiteral("HH:mm:ss"));
+      times << QStringLiteral("13:00:00") << QStringLiteral("13:00:01");
+      LogsViewer viewer;
+      viewer.dialog.resize(1000, 700);
+      viewer.dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&viewer.dialog));
+      viewer.open(m_script, writeLog(QStringLiteral("long.csv"), logText(QStringLiteral("Date,Time,A"), timedLines(times))));
+      QTableView * table = viewer.table();
+      QVERIFY(table->rowAt(0) == 0);
+
+      // The last session, picked with the keyboard in the combo.
+      viewer.sessions()->setFocus();
+      QTest::keyClick(viewer.sessions(), Qt::Key_End);
+      QCOMPARE(viewer.sessions()->currentIndex(), 2);
+      QCOMPARE(table->selectionModel()->selectedRows().size(), 2);
+      QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(200, 0))));
+    }
+
+    void emptyPlotShowsNoTimes()
+    {
+      LogsViewer viewer;
+      QCustomPlot * plot = viewer.child<QCustomPlot>("customPlot");
+      QVERIFY(!plot->xAxis->tickLabels());
+      viewer.open(m_script, writeLog(QStringLiteral("ticks.csv"), logText(QStringLiteral("Date,Time,A"),
+                                                                        timedLines({"12:00:00", "12:00:01"}))));
+      viewer.selectFields({"A"});
+      QVERIFY(plot->xAxis->tickLabels());
+      viewer.fields()->clearSelection();
+      QCOMPARE(plot->graphCount(), 0);
+      QVERIFY(!plot->xAxis->tickLabels());
     }
 
     void secondLogReplacesTheFirst()
@@ -191,7 +273,9 @@ class TestLogsDialog : public QObject
         << QStringList {"12:00:00.900", "12:01:01.800"} << QStringList {"1 session <total duration 01:00>"};
       QTest::newRow("unparsable time stays, the next starts anew")
         << QStringList {"12:00:00", "12:00:05", "noon", "12:00:10"}
-        << QStringList {"2 sessions <total duration 00:10>", "12:00:00 <duration 00:00>", "12:00:10 <duration 00:00>"};
+        << QStringList {"2 sessions <total duration 00:10>", "12:00:00 <duration 00:05>", "12:00:10 <duration 00:00>"};
+      QTest::newRow("durations end at the last time that parses")
+        << QStringList {"12:00:00", "12:00:30", "noon"} << QStringList {"1 session <total duration 00:30>"};
       QTest::newRow("three sessions with hours")
         << QStringList {"12:00:00", "12:01:00", "12:02:00", "12:03:00", "12:04:00", "12:05:00", "12:05:12",
                         "13:00:00", "13:00:30", "13:02:05"}
@@ -278,8 +362,9 @@ class TestLogsDialog : public QObject
       const ShellPrompts::FileRequest request = m_script.fileRequests.last();
       QCOMPARE(request.type, ShellPrompts::DIALOG_SAVE_FILE);
       QCOMPARE(request.caption, QStringLiteral("Save log"));
-      QCOMPARE(request.start, QStringLiteral("flight-Session2.csv"));
-      QCOMPARE(request.filter, QStringLiteral("CSV files (.csv);"));
+      // Beside the log, and the filter shows its CSV files.
+      QCOMPARE(request.start, m_dir.filePath(QStringLiteral("flight-Session2.csv")));
+      QCOMPARE(request.filter, QStringLiteral("CSV files (*.csv)"));
       QFile file(saved);
       QVERIFY(file.open(QIODevice::ReadOnly));
       QCOMPARE(file.readAll(), QByteArray("Date,Time,Alt(m)\n2018-01-01,12:10:00,3\n2018-01-01,12:10:01,4\n"));
