@@ -1,9 +1,13 @@
 #include "logrecords.h"
 #include "logtimeparser.h"
+#include "parallelrun.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -14,6 +18,9 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <unistd.h>
 #endif
 
 namespace {
@@ -30,8 +37,12 @@ namespace {
   {
 #ifdef Q_OS_LINUX
     if (bytes >= bigBuffer) {
-      void * mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-      return mapped == MAP_FAILED ? nullptr : mapped;
+      void * mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (mapped == MAP_FAILED)
+        return nullptr;
+      // Huge pages where the system allows them: far fewer page faults to fill.
+      madvise(mapped, bytes, MADV_HUGEPAGE);
+      return mapped;
     }
 #endif
     return nullptr;
@@ -88,25 +99,30 @@ class LogRecords::Indexer
   public:
     explicit Indexer(LogRecords & records) : m_records(records) {}
 
+    // A part of a log whose header has been read: lines of `fieldCount` fields from `start`.
+    Indexer(LogRecords & records, int fieldCount, qint64 start) :
+      m_records(records), m_scanned(start), m_lineStart(start),
+      m_line(size_t(fieldCount) + 2), m_first(false)
+    {
+      m_records.m_fieldCount = fieldCount;
+      m_result.headerOk = true;
+    }
+
     // False without the "Date,Time" header; `available` bytes of `size` are there.
     bool begin(const char * text, qint64 available, qint64 size)
     {
-      static const char header[] = "Date,Time";
-      const qint64 headerLength = sizeof(header) - 1;
-      if (available < headerLength || std::memcmp(text, header, headerLength) != 0)
+      if (!hasHeader(text, available))
         return false;
-      // Room for the records, guessed from the first 64 kB.
-      const qint64 sample = qMin(available, qint64(1) << 16);
-      const qint64 sampleLines = std::count(text, text + sample, '\n') + 1;
-      const qint64 expectedLines = qMax(size, available) / qMax(qint64(1), sample / sampleLines) + 16;
-      if (expectedLines < (qint64(1) << 31)) {
-        const size_t lines = size_t(expectedLines + expectedLines / 16);
-        m_records.m_lineStart.reserve(lines);
-        m_records.m_times.reserve(lines);
-        m_records.m_fieldOffsets.reserve(lines * size_t(std::count(text, text + sample, ',') / sampleLines + 2));
-      }
+      m_records.reserveFor(text, available, qMax(size, available));
       m_result.headerOk = true;
       return true;
+    }
+
+    static bool hasHeader(const char * text, qint64 available)
+    {
+      static const char header[] = "Date,Time";
+      const qint64 headerLength = sizeof(header) - 1;
+      return available >= headerLength && std::memcmp(text, header, headerLength) == 0;
     }
 
     // Indexes the bytes up to `end`.
@@ -218,6 +234,131 @@ class LogRecords::Indexer
     bool m_first = true;
 };
 
+void LogRecords::reserveFor(const char * sample, qint64 sampleLength, qint64 bytes)
+{
+  sampleLength = qMin(sampleLength, qint64(1) << 16);
+  const qint64 sampleLines = std::count(sample, sample + sampleLength, '\n') + 1;
+  const qint64 expectedLines = bytes / qMax(qint64(1), sampleLength / sampleLines) + 16;
+  if (expectedLines >= (qint64(1) << 31))
+    return;
+  const size_t lines = size_t(expectedLines + expectedLines / 16);
+  m_lineStart.reserve(lines);
+  m_times.reserve(lines);
+  m_fieldOffsets.reserve(lines * size_t(std::count(sample, sample + sampleLength, ',') / sampleLines + 2));
+}
+
+namespace {
+  // Files from this size on are read and indexed by several threads.
+  const qint64 partedSize = qint64(8) << 20;
+  const qint64 minimumPart = qint64(2) << 20;
+}
+
+bool LogRecords::readInParts(QIODevice & device, qint64 size, ReadResult * result)
+{
+#ifdef Q_OS_UNIX
+  auto * file = qobject_cast<QFileDevice *>(&device);
+  const int parts = size < partedSize ? 1 : ParallelRun::parts(size, minimumPart);
+  if (!file || file->handle() < 0 || device.isSequential() || parts < 2 || device.pos() != 0)
+    return false;
+  const int fd = file->handle();
+  Buffer bytes = allocate(size);
+  if (!bytes)
+    return false;
+
+  // The bytes, each thread a stretch of them.
+  std::atomic<bool> failed(false);
+  ParallelRun::run(parts, [&](int k) {
+    const qint64 from = size * k / parts;
+    const qint64 to = size * (k + 1) / parts;
+    for (qint64 at = from; at < to && !failed;) {
+      const ssize_t count = ::pread(fd, bytes.get() + at, size_t(to - at), off_t(at));
+      if (count > 0)
+        at += count;
+      else if (count == 0 || errno != EINTR)
+        failed = true;
+    }
+  });
+  if (failed || !device.seek(size))
+    return false;
+  // A file that grew while it was read is read again in one pass.
+  if (!device.atEnd())
+    return false;
+
+  const char * text = bytes.get();
+  Indexer header(*this);
+  if (!header.begin(text, size, size)) {
+    clear();
+    *result = ReadResult();
+    return true;
+  }
+  const char * feed = static_cast<const char *>(std::memchr(text, '\n', size_t(size)));
+  const qint64 headerEnd = feed ? feed - text + 1 : size;
+  header.scan(text, headerEnd);
+  if (headerEnd == size) {
+    *result = header.finish(text, size);
+    m_bytes = std::move(bytes);
+    return true;
+  }
+  const int fieldCount = m_fieldCount;
+
+  // The lines after the header in parts that end after a line feed.
+  std::vector<qint64> starts {headerEnd};
+  for (int k = 1; k < parts; ++k) {
+    const qint64 guess = qMax(starts.back(), headerEnd + (size - headerEnd) * k / parts);
+    const void * next = std::memchr(text + guess, '\n', size_t(size - guess));
+    if (!next)
+      break;
+    const qint64 start = static_cast<const char *>(next) - text + 1;
+    if (start < size && start > starts.back())
+      starts.push_back(start);
+  }
+  starts.push_back(size);
+  const int count = int(starts.size()) - 1;
+  std::vector<LogRecords> pieces(static_cast<size_t>(count));
+  std::vector<ReadResult> results(static_cast<size_t>(count));
+  ParallelRun::run(count, [&](int k) {
+    LogRecords & piece = pieces[size_t(k)];
+    const qint64 from = starts[size_t(k)];
+    const qint64 to = starts[size_t(k) + 1];
+    piece.reserveFor(text + from, to - from, to - from);
+    Indexer indexer(piece, fieldCount, from);
+    results[size_t(k)] = indexer.finish(text, to);
+  });
+
+  // The parts' indexes, one after the other behind the header's.
+  std::vector<size_t> lineAt {m_lineStart.size()};
+  for (const LogRecords & piece : pieces)
+    lineAt.push_back(lineAt.back() + piece.m_lineStart.size());
+  const size_t lines = lineAt.back();
+  const size_t stride = size_t(fieldCount) + 1;
+  m_lineStart.resize(lines);
+  m_times.resize(lines);
+  m_fieldOffsets.resize(lines * stride);
+  ParallelRun::run(count, [&](int k) {
+    const LogRecords & piece = pieces[size_t(k)];
+    const size_t at = lineAt[size_t(k)];
+    std::copy(piece.m_lineStart.begin(), piece.m_lineStart.end(), m_lineStart.begin() + ptrdiff_t(at));
+    std::copy(piece.m_times.begin(), piece.m_times.end(), m_times.begin() + ptrdiff_t(at));
+    std::copy(piece.m_fieldOffsets.begin(), piece.m_fieldOffsets.end(), m_fieldOffsets.begin() + ptrdiff_t(at * stride));
+  });
+  ReadResult total;
+  total.headerOk = true;
+  for (const ReadResult & part : results) {
+    total.invalidLines += part.invalidLines;
+    total.totalLines += part.totalLines;
+  }
+  *result = total;
+  m_bytes = std::move(bytes);
+  shrinkIndexes();
+  return true;
+#else
+  Q_UNUSED(device);
+  Q_UNUSED(size);
+  Q_UNUSED(result);
+  return false;
+#endif
+}
+
 LogRecords::ReadResult LogRecords::read(const QByteArray & text)
 {
   QBuffer buffer;
@@ -235,6 +376,13 @@ LogRecords::ReadResult LogRecords::read(QIODevice & device)
   tooLarge.tooLarge = true;
   if (size > maxSize)
     return tooLarge;
+  ReadResult parted;
+  if (readInParts(device, size, &parted))
+    return parted;
+  clear();
+  // Back to the start when the parted read gave up after reading.
+  if (device.pos() != 0 && !device.seek(0))
+    return ReadResult {false, true};
   Buffer bytes = allocate(size);
   if (!bytes)
     return ReadResult {false, true};
@@ -293,13 +441,18 @@ LogRecords::ReadResult LogRecords::read(QIODevice & device)
   }
   const ReadResult result = indexer.finish(bytes.get(), done);
   m_bytes = std::move(bytes);
+  shrinkIndexes();
+  return result;
+}
+
+void LogRecords::shrinkIndexes()
+{
   // Only a guess far off is worth the copy.
   if (m_lineStart.capacity() > m_lineStart.size() + m_lineStart.size() / 4) {
     m_lineStart.shrink_to_fit();
     m_times.shrink_to_fit();
     m_fieldOffsets.shrink_to_fit();
   }
-  return result;
 }
 
 void LogRecords::clear()

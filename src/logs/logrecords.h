@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 // A telemetry log held once: the file's bytes and, for every kept line, the offsets of its
@@ -28,6 +30,12 @@ template <typename T> struct LogIndexAllocator
   template <typename U> LogIndexAllocator(const LogIndexAllocator<U> &) {}
   T * allocate(size_t count);
   void deallocate(T * items, size_t count);
+  // A grown index is written before it is read: its new items are not zeroed first.
+  template <typename U> void construct(U * item) noexcept { ::new (static_cast<void *>(item)) U; }
+  template <typename U, typename... Args> void construct(U * item, Args &&... args)
+  {
+    ::new (static_cast<void *>(item)) U(std::forward<Args>(args)...);
+  }
   template <typename U> bool operator==(const LogIndexAllocator<U> &) const { return true; }
   template <typename U> bool operator!=(const LogIndexAllocator<U> &) const { return false; }
 };
@@ -95,6 +103,12 @@ class LogRecords
 
   private:
     class Indexer;
+    // A big file read and indexed in parts, one thread a part; false when the file could
+    // not be read that way (nothing is kept, the caller reads it in one pass).
+    bool readInParts(QIODevice & device, qint64 size, ReadResult * result);
+    // Room in the indexes for `bytes` of lines like those of the sample.
+    void reserveFor(const char * sample, qint64 sampleLength, qint64 bytes);
+    void shrinkIndexes();
     // Room for a file of this size (null when there is none).
     static Buffer allocate(qint64 size);
 

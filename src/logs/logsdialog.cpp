@@ -97,6 +97,8 @@ void LogsDialog::showLog()
   logModel->setRecords(&logRecords);
   QHeaderView * header = ui->logTable->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Interactive);
+  // The widths from the first hundred records and those in view: a log's lines are alike.
+  header->setResizeContentsPrecision(100);
   ui->logTable->resizeColumnsToContents();
 }
 

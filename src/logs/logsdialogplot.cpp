@@ -4,6 +4,7 @@
 #include "ui_logsdialog.h"
 
 #include "logtablemodel.h"
+#include "parallelrun.h"
 
 #include <QDateTime>
 #include <QInputDialog>
@@ -18,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
   const double unusedLower = 999999;
@@ -193,7 +195,8 @@ void LogsDialog::plotLogs()
   double lowerTime = QDateTime::currentSecsSinceEpoch();
   double upperTime = 0;
   bool sorted = true;
-  int pointCount = 0;
+  std::vector<int> records;
+  std::vector<double> times;
   {
     double last = 0;
     for (const QPair<int, int> & range : qAsConst(rows)) {
@@ -202,15 +205,17 @@ void LogsDialog::plotLogs()
         if (!logRecords.time(row + 1, &msecs))
           continue;
         const double seconds = msecs / 1000.0;
-        if (pointCount > 0 && seconds < last)
+        if (!times.empty() && seconds < last)
           sorted = false;
         last = seconds;
-        ++pointCount;
+        records.push_back(row + 1);
+        times.push_back(seconds);
         lowerTime = qMin(lowerTime, seconds);
         upperTime = qMax(upperTime, seconds);
       }
     }
   }
+  const int pointCount = int(records.size());
 
   QVarLengthArray<coords_t, 256> plotsCollection;
   for (const QTableWidgetItem * item : fields) {
@@ -219,27 +224,48 @@ void LogsDialog::plotLogs()
     field.maxValue = unusedUpper;
     field.axisIndex = 0;
     field.fieldName = item->text();
-    const int column = item->row() + 2;
-    field.points.reserve(pointCount);
-    for (const QPair<int, int> & range : qAsConst(rows)) {
-      for (int row = range.first; row <= range.second; ++row) {
-        qint64 msecs = 0;
-        if (!logRecords.time(row + 1, &msecs))
-          continue;
+    field.points.resize(pointCount);
+    plotsCollection.append(std::move(field));
+  }
+  // Every field's values, read by several threads over parts of the records.
+  const int fieldCount = plotsCollection.size();
+  const int parts = ParallelRun::parts(qint64(pointCount) * fieldCount, 50000);
+  std::vector<AxisRange> partRanges(size_t(parts) * size_t(fieldCount), AxisRange {unusedLower, unusedUpper});
+  std::vector<QCPGraphData *> fieldPoints;
+  std::vector<int> columns;
+  for (int f = 0; f < fieldCount; ++f) {
+    fieldPoints.push_back(plotsCollection[f].points.data());
+    columns.push_back(fields[f]->row() + 2);
+  }
+  ParallelRun::run(parts, [&](int part) {
+    const int from = int(qint64(pointCount) * part / parts);
+    const int to = int(qint64(pointCount) * (part + 1) / parts);
+    for (int f = 0; f < fieldCount; ++f) {
+      const int column = columns[size_t(f)];
+      QCPGraphData * points = fieldPoints[size_t(f)];
+      AxisRange & range = partRanges[size_t(part) * size_t(fieldCount) + size_t(f)];
+      for (int i = from; i < to; ++i) {
         int length = 0;
-        const char * cell = logRecords.fieldData(row + 1, column, &length);
+        const char * cell = logRecords.fieldData(records[size_t(i)], column, &length);
         const double value = cellNumber(cell, length);
-        field.points.append(QCPGraphData(msecs / 1000.0, value));
-        field.minValue = qMin(field.minValue, value);
-        field.maxValue = qMax(field.maxValue, value);
+        points[i] = QCPGraphData(times[size_t(i)], value);
+        range.lower = qMin(range.lower, value);
+        range.upper = qMax(range.upper, value);
       }
+    }
+  });
+  for (int f = 0; f < fieldCount; ++f) {
+    coords_t & field = plotsCollection[f];
+    for (int part = 0; part < parts; ++part) {
+      const AxisRange & range = partRanges[size_t(part) * size_t(fieldCount) + size_t(f)];
+      field.minValue = qMin(field.minValue, range.lower);
+      field.maxValue = qMax(field.maxValue, range.upper);
     }
     double margin = (field.maxValue - field.minValue) / 100;
     if (margin == 0)
       margin = 1;
     field.maxValue += margin;
     field.minValue -= margin;
-    plotsCollection.append(std::move(field));
   }
 
   // Fields of like range share an axis; when four axes do not do, all are normalised.

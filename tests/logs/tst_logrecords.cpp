@@ -2,7 +2,9 @@
 #include "logtimeparser.h"
 
 #include <QDateTime>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTime>
 
 #include <cstring>
 
@@ -134,6 +136,79 @@ class TestLogRecords : public QObject
       QVERIFY(parser.parse("2018-01-01", 10, "12:30:00", 8, &first));
       QVERIFY(parser.parse("2018-01-02", 10, "12:30:00", 8, &second));
       QCOMPARE(second - first, qint64(86400) * 1000);
+    }
+
+    // A big file is read and indexed by several threads: the records, their times and the
+    // counts are those of one pass over the same bytes, wherever the parts split.
+    void bigFileReadInParts()
+    {
+      QByteArray text = "Date,Time,Alt(m),GPS,Note\r\n";
+      for (int i = 0; text.size() < (12 << 20); ++i) {
+        const int second = i / 10;
+        QByteArray line = QByteArrayLiteral("2018-06-01,") +
+                          QTime(10, 0).addSecs(second).toString(QStringLiteral("HH:mm:ss")).toLatin1() + '.' +
+                          QByteArray::number(i % 10) + "00," + QByteArray::number(i % 977) + ",46.5 7.25,";
+        switch (i % 101) {
+          case 7: line = "2018-06-01,10:00:00,short"; break;                  // invalid
+          case 13: line.clear(); break;                                        // empty line, invalid
+          case 29: line = " 2018-06-01,noon,1,2,  padded\t"; break;         // bad time, blanks
+          case 31: line += QByteArray(300, 'x'); break;                        // a long line
+          default: line += "ok"; break;
+        }
+        text += line + (i % 2 ? "\n" : "\r\n");
+      }
+      text += "2018-06-01,23:59:59.999,1,2,no line feed";
+
+      QTemporaryFile file;
+      QVERIFY(file.open());
+      QCOMPARE(file.write(text), qint64(text.size()));
+      QVERIFY(file.flush());
+      QVERIFY(file.seek(0));
+      LogRecords parted;
+      const LogRecords::ReadResult partedResult = parted.read(file);
+      LogRecords whole;
+      const LogRecords::ReadResult wholeResult = whole.read(text);  // a buffer: one pass
+
+      QVERIFY(partedResult.headerOk && wholeResult.headerOk);
+      QCOMPARE(partedResult.invalidLines, wholeResult.invalidLines);
+      QCOMPARE(partedResult.totalLines, wholeResult.totalLines);
+      QVERIFY(wholeResult.invalidLines > 1000);
+      QCOMPARE(parted.size(), whole.size());
+      QCOMPARE(parted.fieldCount(), 5);
+      for (int r = 0; r < whole.size(); ++r) {
+        QCOMPARE(parted.line(r), whole.line(r));
+        qint64 a = 0, b = 0;
+        QCOMPARE(parted.time(r, &a), whole.time(r, &b));
+        QCOMPARE(a, b);
+      }
+      QCOMPARE(parted.record(whole.size() - 1).last(), QStringLiteral("no line feed"));
+    }
+
+    void tooLargeIsRefused()
+    {
+      // A device that claims more than the bound is not read at all.
+      class Huge : public QIODevice
+      {
+        public:
+          Huge() { open(QIODevice::ReadOnly); }
+          qint64 size() const override { return LogRecords::maxSize + 1; }
+          bool isSequential() const override { return false; }
+        protected:
+          qint64 readData(char * data, qint64 max) override
+          {
+            ++reads;
+            std::memset(data, 'a', size_t(max));
+            return max;
+          }
+          qint64 writeData(const char *, qint64) override { return -1; }
+        public:
+          int reads = 0;
+      } huge;
+      LogRecords records;
+      const LogRecords::ReadResult result = records.read(huge);
+      QVERIFY(result.tooLarge);
+      QVERIFY(records.isEmpty());
+      QCOMPARE(huge.reads, 0);
     }
 };
 
