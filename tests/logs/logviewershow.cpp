@@ -4,6 +4,7 @@
 // It opens the settings store: run it with XDG_CONFIG_HOME set to a scratch folder.
 
 #include "logstestsupport.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,6 +17,8 @@ int main(int argc, char ** argv)
 {
   QApplication app(argc, argv);
   initAppTestRegistries();
+  // The catalogue of the settings' or the system's language, as the application installs it.
+  Translations::installTranslators();
   const QStringList args = app.arguments();
   if (args.size() < 2) {
     fprintf(stderr, "usage: logviewershow LOG [--fields A,B] [--pick N] [--cursors A,B] [--gepath PROGRAM]\n");
@@ -38,7 +41,6 @@ int main(int argc, char ** argv)
   PromptScript script;
   script.install();
   LogsViewer viewer;
-  viewer.dialog.resize(1200, 820);
   viewer.dialog.move(10, 10);
   viewer.dialog.show();
   viewer.open(script, args[1]);
