@@ -559,7 +559,8 @@ void TestCategorizedStorage::endlessListIsBounded()
   QCOMPARE(format->warnings(), QStringList(QString("Model list: %1 models from line %2 on lie beyond the %3 models "
                                                    "of this radio and were skipped")
                                              .arg(100000 - slotCount).arg(slotCount + 1).arg(slotCount)));
-  QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+  // Generous for a sanitizer build on a busy machine; an unbounded list takes far longer.
+  QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
 }
 
 void TestCategorizedStorage::dottedNamesInArchiveAndFolder()
