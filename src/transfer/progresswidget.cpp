@@ -69,8 +69,11 @@ void ProgressWidget::forceOpen()
 
 void ProgressWidget::setInfo(const QString& text)
 {
+  if (!infoLabel->isHidden() && infoLabel->text() == text)
+    return;
   infoLabel->show();
   infoLabel->setText(text);
+  emit infoChanged();
 }
 
 QString ProgressWidget::info() const

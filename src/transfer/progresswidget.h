@@ -38,6 +38,7 @@ class ProgressWidget : public QWidget
 
   signals:
     void detailsToggled();
+    void infoChanged();
     void locked(bool);
     void stopped();
 

@@ -135,13 +135,15 @@ class TestBurnConfigDialog : public QObject
       QTest::addColumn<QString>("outcome");  // "exit N" or "crash"
       QTest::addColumn<QString>("title");
       QTest::addColumn<QString>("info");
-      const QByteArray list = "\nValid programmers are:\n  usbasp             = USBasp, http://www.fischl.de/usbasp/\n\n";
+      const QByteArray list =
+        "\nValid programmers are:\n  usbasp             = USBasp, http://www.fischl.de/usbasp/\n\n";
       const QString programmers = "List available programmers";
       QTest::newRow("list") << "pushButton_3" << list << "exit 1" << programmers << "";
       QTest::newRow("help") << "pushButton_4" << QByteArray("Usage: avrdude [options]\n") << "exit 0" << "Avrdude help"
                             << "";
       QTest::newRow("list prints nothing")
-        << "pushButton_3" << QByteArray() << "exit 1" << programmers << "Failed: avrdude did not print what was asked for.";
+        << "pushButton_3" << QByteArray() << "exit 1" << programmers
+        << "Failed: avrdude did not print what was asked for.";
       QTest::newRow("list exit 2") << "pushButton_3" << list << "exit 2" << programmers
                                    << "Failed: avrdude ended with exit code 2.";
       QTest::newRow("list crash") << "pushButton_3" << list << "crash" << programmers

@@ -290,7 +290,8 @@ class TestFlashEepromDialog : public QObject
         QTest::mouseClick(box(dialog, "checkFirmwareCompatibility"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
       QCOMPARE(burn(dialog), QStringList{"Write Models and Settings to Radio"});
       QCOMPARE(progressInfo, info);
-      QVERIFY2(progressValue < progressMaximum, qPrintable(QString("%1 of %2").arg(progressValue).arg(progressMaximum)));
+      QVERIFY2(progressValue < progressMaximum,
+               qPrintable(QString("%1 of %2").arg(progressValue).arg(progressMaximum)));
       if (check)
         QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
     }

@@ -597,7 +597,8 @@ class TestRadioInterface : public QObject
       const QString file = bench->path("e.hex");
       QVERIFY(readEeprom(file, &widget));
       QCOMPARE(bench->avrdude.args().mid(0, 5), QStringList({"-c", "usbasp", "-p", "m64", "-U"}));
-      QVERIFY2(QRegularExpression("^eeprom:r:" + QRegularExpression::escape(bench->path(".read-")) + "[^/]{6}/e\\.hex:i$")
+      QVERIFY2(QRegularExpression("^eeprom:r:" + QRegularExpression::escape(bench->path(".read-")) +
+                                  "[^/]{6}/e\\.hex:i$")
                  .match(bench->avrdude.args().last())
                  .hasMatch(),
                qPrintable(bench->avrdude.args().last()));

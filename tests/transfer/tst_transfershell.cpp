@@ -125,11 +125,14 @@ class TestTransferShell : public QObject
       QTest::newRow("9x backup, crash") << "kelvra-9x" << "Backup Radio to File" << "avrdude" << "crash" << eeprom;
       QTest::newRow("9x backup, nothing read")
         << "kelvra-9x" << "Backup Radio to File" << "avrdude" << "nothing read" << eeprom;
-      QTest::newRow("9x firmware, exit 2") << "kelvra-9x" << "Read Firmware from Radio" << "avrdude" << "exit 2" << flash;
-      QTest::newRow("sky9x backup, exit 2") << "kelvra-sky9x" << "Backup Radio to File" << "sam-ba" << "exit 2" << eeprom;
+      QTest::newRow("9x firmware, exit 2")
+        << "kelvra-9x" << "Read Firmware from Radio" << "avrdude" << "exit 2" << flash;
+      QTest::newRow("sky9x backup, exit 2")
+        << "kelvra-sky9x" << "Backup Radio to File" << "sam-ba" << "exit 2" << eeprom;
       QTest::newRow("sky9x firmware, crash")
         << "kelvra-sky9x" << "Read Firmware from Radio" << "sam-ba" << "crash" << flash;
-      QTest::newRow("x9d firmware, no radio") << "kelvra-x9d" << "Read Firmware from Radio" << "dfu" << "exit 74" << flash;
+      QTest::newRow("x9d firmware, no radio")
+        << "kelvra-x9d" << "Read Firmware from Radio" << "dfu" << "exit 74" << flash;
       QTest::newRow("9x backup, read") << "kelvra-9x" << "Backup Radio to File" << "avrdude" << "ok" << "";
       QTest::newRow("x9d firmware, read") << "kelvra-x9d" << "Read Firmware from Radio" << "dfu" << "ok" << "";
     }
@@ -184,7 +187,8 @@ class TestTransferShell : public QObject
         QVERIFY2(value < maximum || maximum == 0, qPrintable(QString("%1 of %2").arg(value).arg(maximum)));
       }
       // Nothing of the read is left next to the file.
-      QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"radio.bin"});
+      QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+               QStringList{"radio.bin"});
     }
 
     // "Save anyway?" answered No: nothing goes to the radio, and no error is shown.
