@@ -320,6 +320,11 @@ void FlashEEpromDialog::on_burnButton_clicked()
     backupFile = work.path() + "/eeprom.bin";
   // A failed read stays on screen with what went wrong.
   if (!backupFile.isEmpty() && !readEeprom(backupFile, progress)) {
+    if (backup) {
+      const QString text = tr("Models and Settings could not be backed up: nothing was written to the radio.");
+      progress->setInfo(text);
+      progress->addMessage(text.toHtmlEscaped(), 3);
+    }
     progressDialog.exec();
     return;
   }

@@ -50,7 +50,9 @@ int FlashProcess::fuse(int index) const
 bool FlashProcess::run()
 {
   if (!QFileInfo::exists(cmd)) {
-    ShellPrompts::critical(nullptr, ShellPrompts::appTitle(), tr("Executable %1 not found").arg(cmd));
+    const QString text = tr("Executable %1 not found").arg(cmd);
+    progressWidget->setInfo(text);
+    ShellPrompts::critical(nullptr, ShellPrompts::appTitle(), text);
     return false;
   }
   QEventLoop loop;

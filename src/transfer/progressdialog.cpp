@@ -111,9 +111,14 @@ void ProgressDialog::fitToScreen(bool growOnly)
   const int widest = area.width() - decoration.width();
   const int highest = area.height() - decoration.height();
   layout()->activate();
-  // As wide as the contents like to be (the info line wraps at a readable width), as high as
-  // the info line needs at that width, and never larger than the screen.
+  // As wide as the contents like to be and the info line on one line, as high as the info line
+  // needs at that width, and never larger than the screen (where the info line wraps).
+  const QMargins margins = layout()->contentsMargins();
   int width = qMax(minimumSizeHint().width(), sizeHint().width());
+  // A long info line wraps rather than stretching the window across the screen.
+  width = qMax(width, qMin(outputProgress->infoLineWidth() + margins.left() + margins.right(), widest * 2 / 3));
+  // Room for the title beside the title bar's buttons.
+  width = qMax(width, fontMetrics().horizontalAdvance(windowTitle()) + 160);
   if (growOnly)
     width = qMax(width, this->width());
   width = qMin(width, widest);

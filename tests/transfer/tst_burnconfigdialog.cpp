@@ -275,6 +275,46 @@ class TestBurnConfigDialog : public QObject
       QCOMPARE(bcd.getDFU(), QString("/usr/bin/dfu-util"));
     }
 
+    // A fuse read that fails says so with the details hidden; its bar is not full.
+    void fuseReadSaysWhetherItFailed_data()
+    {
+      QTest::addColumn<QString>("outcome");  // "exit N" or "crash"
+      QTest::addColumn<QString>("info");
+      QTest::newRow("read") << "exit 0" << "";
+      QTest::newRow("exit 1") << "exit 1" << "Failed: avrdude ended with exit code 1.";
+      QTest::newRow("exit 2") << "exit 2" << "Failed: avrdude ended with exit code 2.";
+      QTest::newRow("crash") << "crash" << "Failed: avrdude stopped unexpectedly.";
+    }
+    void fuseReadSaysWhetherItFailed()
+    {
+      QFETCH(QString, outcome);
+      QFETCH(QString, info);
+      TransferBench bench;
+      bench.avrdude.use();
+      bench.avrdude.set("stdout", ":01000000FF00\n:01000000D900\n:01000000FF00\n");
+      if (outcome == "crash")
+        bench.avrdude.set("crash", "");
+      else
+        bench.avrdude.set("exit", outcome.mid(5).toLatin1());
+      g.outputDisplayDetails(false);
+      FusesDialog dialog(nullptr);
+      dialog.show();
+      ModalCloser closer;
+      QString shown = "-";
+      int value = -1, maximum = -1;
+      closer.action = [&](QWidget* modal) {
+        ProgressWidget* progress = modal->findChild<ProgressWidget*>();
+        shown = progress->info();
+        value = progress->value();
+        maximum = progress->maximum();
+        modal->close();
+      };
+      QTest::mouseClick(dialog.findChild<QPushButton*>("readFuses"), Qt::LeftButton);
+      QCOMPARE(closer.titles, QStringList{"Read Fuses from Radio"});
+      QCOMPARE(shown, info);
+      QCOMPARE(value == maximum, info.isEmpty());
+    }
+
     void fusesResetAnsweredNo()
     {
       TransferBench bench;

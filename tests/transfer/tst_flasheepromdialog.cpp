@@ -272,6 +272,8 @@ class TestFlashEepromDialog : public QObject
       const QString notRead = "Models and Settings could not be read from the radio.";
       const QString notWritten = "Models and Settings could not be written to the radio.";
       QTest::newRow("read exit 1") << "exit-eeprom-r" << QByteArray("1") << true << notRead;
+      QTest::newRow("backup exit 2") << "exit-eeprom-r" << QByteArray("2") << false
+                                     << "Models and Settings could not be backed up: nothing was written to the radio.";
       QTest::newRow("write exit 1") << "exit-eeprom-w" << QByteArray("1") << false << notWritten;
       QTest::newRow("write exit 2") << "exit-eeprom-w" << QByteArray("2") << false << notWritten;
       QTest::newRow("write crash") << "crash" << QByteArray() << false << notWritten;
@@ -283,6 +285,7 @@ class TestFlashEepromDialog : public QObject
       QFETCH(bool, check);
       QFETCH(QString, info);
       g.outputDisplayDetails(false);
+      g.enableBackup(info.contains("backed up"));
       bench->avrdude.set(steering, value);
       FlashEEpromDialog dialog(nullptr, radioFile);
       dialog.show();
@@ -292,7 +295,7 @@ class TestFlashEepromDialog : public QObject
       QCOMPARE(progressInfo, info);
       QVERIFY2(progressValue < progressMaximum,
                qPrintable(QString("%1 of %2").arg(progressValue).arg(progressMaximum)));
-      if (check)
+      if (steering == "exit-eeprom-r")
         QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
     }
 
