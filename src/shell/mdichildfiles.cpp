@@ -332,8 +332,13 @@ void MdiChild::writeEeprom()
 
   // Claimed as our own empty file first, so nothing planted under the name redirects the write.
   const QString tempFile = claimProcessUniqueTempFile("temp.bin");
-  if (tempFile.isEmpty() || !saveFile(tempFile, false) || !QFile::exists(tempFile)) {
+  if (tempFile.isEmpty()) {
     ShellPrompts::critical(this, ShellPrompts::errorTitle(), tr("Cannot write temporary file!"));
+    return;
+  }
+  // saveFile() has said why it failed, or the user declined to save: nothing goes to the radio.
+  if (!saveFile(tempFile, false)) {
+    qunlink(tempFile);
     return;
   }
   if (!launchers.flashEeprom)

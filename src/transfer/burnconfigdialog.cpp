@@ -407,16 +407,27 @@ void burnConfigDialog::on_dfu_browse_clicked()
     dfuLoc = fileName;
 }
 
-void burnConfigDialog::runAvrdude(const QString& title, const QString& icon, const QStringList& args)
+void burnConfigDialog::runAvrdude(const QString& title, const QString& icon, const QStringList& args,
+                                  const QString& expected)
 {
   ProgressDialog progressDialog(this, title, PlindrakeIcon(icon), true);
-  FlashProcess flashProcess(avrdudeLocation->text(), args, progressDialog.progress());
-  flashProcess.run();
+  ProgressWidget* progress = progressDialog.progress();
+  FlashProcess flashProcess(avrdudeLocation->text(), args, progress);
+  // avrdude ends its programmer list with exit code 1: what it printed tells whether it worked.
+  flashProcess.acceptExitCode(1);
+  if (flashProcess.run() && !progress->getText().contains(expected)) {
+    const QString text = tr("Failed: avrdude did not print what was asked for.");
+    progress->setInfo(text);
+    progress->addMessage(text.toHtmlEscaped(), 3);
+    progress->setValue(0);
+  }
+  // The list stays until the user has read it.
+  progressDialog.exec();
 }
 
 void burnConfigDialog::listAvrdudeProgrammers()
 {
-  runAvrdude(tr("List available programmers"), "list.png", {"-c?"});
+  runAvrdude(tr("List available programmers"), "list.png", {"-c?"}, "Valid programmers are:");
 }
 
 void burnConfigDialog::on_pushButton_3_clicked()
@@ -426,7 +437,7 @@ void burnConfigDialog::on_pushButton_3_clicked()
 
 void burnConfigDialog::on_pushButton_4_clicked()
 {
-  runAvrdude(tr("Avrdude help"), "configure.png", {"-?"});
+  runAvrdude(tr("Avrdude help"), "configure.png", {"-?"}, "Usage:");
 }
 
 void burnConfigDialog::on_advCtrChkB_toggled(bool checked)

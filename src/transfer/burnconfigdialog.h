@@ -62,7 +62,7 @@ class burnConfigDialog : public QDialog
   private:
     void buildForm();
     void populateProgrammers();
-    void runAvrdude(const QString& title, const QString& icon, const QStringList& args);
+    void runAvrdude(const QString& title, const QString& icon, const QStringList& args, const QString& expected);
     void setRowVisible(int row, bool visible);
     QString browse(QLineEdit* edit);
 

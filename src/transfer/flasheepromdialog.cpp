@@ -72,12 +72,20 @@ FlashEEpromDialog::FlashEEpromDialog(QWidget* parent, const QString& fileName) :
   else
     backupWanted = profile.penableBackup();
   backupBeforeWrite->setChecked(backupWanted);
-  const QString folder = TransferForms::backupFolder();
-  if (folder.isEmpty() || !QDir(folder).exists()) {
-    // Nothing to back up into.
-    backupBeforeWrite->setEnabled(false);
-    backupBeforeWrite->setChecked(false);
-  }
+  connect(backupBeforeWrite, &QCheckBox::toggled, this, [this]() {
+    const bool blocked = backupBlocked();
+    burnButton->setEnabled(fileValid && !blocked);
+    QTimer::singleShot(0, this, &FlashEEpromDialog::shrink);
+  });
+}
+
+bool FlashEEpromDialog::backupBlocked()
+{
+  // A backup asked for that cannot be made stops the write.
+  const QString problem = backupBeforeWrite->isChecked() ? TransferForms::backupProblem() : QString();
+  backupNote->setText(problem);
+  backupNote->setVisible(!problem.isEmpty());
+  return !problem.isEmpty();
 }
 
 FlashEEpromDialog::~FlashEEpromDialog()
@@ -113,6 +121,7 @@ void FlashEEpromDialog::buildForm()
     box("backupBeforeWrite", tr("Backup before Write"),
         tr("<html><head/><body><p>Saves a dated copy of your eeprom to the backup folder you specified in the "
            "Plindrake settings before writing the current model to the radio.</p></body></html>"));
+  backupNote = TransferForms::addBackupNote(this, layout);
   patchCalibrationBox = box("patchCalibration", tr("Patch calibration setting from profile"),
                             tr("<html><head/><body><p>Modify calibration parameters using settings from current "
                                "profile</p></body></html>"));
@@ -136,12 +145,14 @@ void FlashEEpromDialog::showEvent(QShowEvent* event)
 void FlashEEpromDialog::updateUI()
 {
   eepromFilename->setText(fileName);
+  const bool blocked = backupBlocked();
   const bool valid = !fileName.isEmpty() && getEEpromVersion(fileName) >= 0;
+  fileValid = valid;
   if (valid) {
     profileLabel->show();
     patchCalibrationBox->show();
     patchHardwareSettingsBox->show();
-    burnButton->setEnabled(true);
+    burnButton->setEnabled(!blocked);
     const Profile& profile = g.profile[g.id()];
     if (profile.name().isEmpty()) {
       profileLabel->hide();
@@ -256,6 +267,10 @@ bool FlashEEpromDialog::patchHardwareSettings()
 
 void FlashEEpromDialog::on_burnButton_clicked()
 {
+  if (backupBlocked()) {
+    burnButton->setEnabled(false);
+    return;
+  }
   QString filename = fileName;
   bool patched = false;
   if (patchCalibrationBox->isChecked() || patchHardwareSettingsBox->isChecked()) {
@@ -290,7 +305,7 @@ void FlashEEpromDialog::on_burnButton_clicked()
     }
   }
 
-  const bool backup = backupBeforeWrite->isEnabled() && backupBeforeWrite->isChecked();
+  const bool backup = backupBeforeWrite->isChecked();
   const bool check = checkFirmwareCompatibility->isChecked();
   close();
 
@@ -303,17 +318,24 @@ void FlashEEpromDialog::on_burnButton_clicked()
     backupFile = TransferForms::backupFileName();
   else if (check)
     backupFile = work.path() + "/eeprom.bin";
-  if (backupWanted && !backup) {
-    progress->addMessage(tr("No usable backup folder: Models and Settings are not backed up.").toHtmlEscaped(), 3);
-  }
-  if (!backupFile.isEmpty() && !readEeprom(backupFile, progress))
+  // A failed read stays on screen with what went wrong.
+  if (!backupFile.isEmpty() && !readEeprom(backupFile, progress)) {
+    if (backup) {
+      const QString text = tr("Models and Settings could not be backed up: nothing was written to the radio.");
+      progress->setInfo(text);
+      progress->addMessage(text.toHtmlEscaped(), 3);
+    }
+    progressDialog.exec();
     return;
+  }
 
   if (check) {
     const int version = getEEpromVersion(filename);
     const QString firmwareFile = work.path() + "/flash.bin";
-    if (!readFirmware(firmwareFile, progress))
+    if (!readFirmware(firmwareFile, progress)) {
+      progressDialog.exec();
       return;
+    }
     const QString compatFile = work.path() + "/compat.bin";
     if (convertEEprom(filename, compatFile, firmwareFile)) {
       const int compatVersion = getEEpromVersion(compatFile);
@@ -350,4 +372,7 @@ void FlashEEpromDialog::on_cancelButton_clicked()
 void FlashEEpromDialog::shrink()
 {
   resize(0, 0);
+  // Room for every line of the wrapped backup note.
+  if (layout()->hasHeightForWidth())
+    resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }

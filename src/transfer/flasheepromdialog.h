@@ -36,6 +36,8 @@ class FlashEEpromDialog : public QDialog
   private:
     void buildForm();
     void updateUI();
+    // Shows why the backup asked for cannot be made; true when it cannot.
+    bool backupBlocked();
     int getEEpromVersion(const QString& file);
 
     QString fileName;
@@ -51,4 +53,6 @@ class FlashEEpromDialog : public QDialog
     QPushButton* cancelButton;
     QPushButton* burnButton;
     bool backupWanted = false;
+    QLabel* backupNote = nullptr;
+    bool fileValid = false;
 };

@@ -4,6 +4,7 @@
 
 #include "appdata.h"
 #include "boards.h"
+#include "dfusuffix.h"
 #include "firmware.h"
 #include "firmwareinterface.h"
 #include "makepixmap.h"
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,21 +78,31 @@ FlashFirmwareDialog::FlashFirmwareDialog(QWidget* parent) :
   }
   else {
     backupEEprom->setChecked(g.backupOnFlash());
-    // Without a usable folder there is nothing to back up into.
-    if (!backupUsable()) {
-      backupEEprom->setEnabled(false);
-      backupEEprom->setChecked(false);
-    }
   }
   checkHardwareCompatibility->setChecked(g.checkHardwareCompatibility());
+  connect(backupEEprom, &QCheckBox::toggled, this, [this]() {
+    const bool blocked = backupBlocked();
+    burnButton->setEnabled(QFile::exists(fwName) && !blocked);
+  });
   updateUI();
   resize(0, 0);
 }
 
-bool FlashFirmwareDialog::backupUsable() const
+bool FlashFirmwareDialog::backupBlocked()
 {
-  const QString folder = TransferForms::backupFolder();
-  return !folder.isEmpty() && QDir(folder).exists();
+  // A backup asked for that cannot be made stops the write: on 8-bit radios a write erases the models.
+  const QString problem =
+    !backupEEprom->isHidden() && backupEEprom->isChecked() ? TransferForms::backupProblem() : QString();
+  backupNote->setText(problem);
+  if (backupNote->isHidden() == problem.isEmpty())
+    return !problem.isEmpty();
+  backupNote->setVisible(!problem.isEmpty());
+  QTimer::singleShot(0, this, [this]() {
+    resize(0, 0);
+    if (layout()->hasHeightForWidth())
+      resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
+  });
+  return !problem.isEmpty();
 }
 
 void FlashFirmwareDialog::buildForm()
@@ -148,6 +160,7 @@ void FlashFirmwareDialog::buildForm()
   backupEEprom = new QCheckBox(tr("Backup and restore Models and Settings"), this);
   backupEEprom->setObjectName("backupEEprom");
   layout->addWidget(backupEEprom);
+  backupNote = TransferForms::addBackupNote(this, layout);
 
   TransferForms::addWriteButtons(this, layout, &cancelButton, &burnButton);
 
@@ -162,7 +175,8 @@ void FlashFirmwareDialog::buildForm()
 void FlashFirmwareDialog::updateUI()
 {
   firmwareFilename->setText(fwName);
-  burnButton->setEnabled(QFile::exists(fwName));
+  const bool blocked = backupBlocked();
+  burnButton->setEnabled(QFile::exists(fwName) && !blocked);
 
   FirmwareInterface firmware(fwName);
   if (firmware.isValid()) {
@@ -288,11 +302,15 @@ void FlashFirmwareDialog::on_useExternalSplash_clicked()
 
 void FlashFirmwareDialog::on_burnButton_clicked()
 {
+  if (backupBlocked()) {
+    burnButton->setEnabled(false);
+    return;
+  }
   g.flashDir(QFileInfo(fwName).dir().absolutePath());
   g.profile[g.id()].fwName(fwName);
   g.checkHardwareCompatibility(checkHardwareCompatibility->isChecked());
-  // A hidden or disabled box offers no choice: the stored preference stays.
-  if (!backupEEprom->isHidden() && backupEEprom->isEnabled())
+  // A hidden box offers no choice: the stored preference stays.
+  if (!backupEEprom->isHidden())
     g.backupOnFlash(backupEEprom->isChecked());
   qDebug() << "FlashFirmwareDialog: flashing" << fwName;
 
@@ -308,13 +326,17 @@ void FlashFirmwareDialog::on_burnButton_clicked()
     ShellPrompts::critical(this, tr("Warning"), tr("Splash image not found"));
     return;
   }
-  const QString name = getStorageType(fwName) == STORAGE_TYPE_HEX ? "flash.hex" : "flash.bin";
+  // A .dfu stays a .dfu: its container goes to dfu-util as it is, with the suffix CRC made anew.
+  const bool dfu = fwName.endsWith(".dfu");
+  const QString name = getStorageType(fwName) == STORAGE_TYPE_HEX ? "flash.hex" : dfu ? "flash.dfu" : "flash.bin";
   // Claimed as our own file first, so nothing planted under the name takes the write.
   const QString copy = claimProcessUniqueTempFile(name);
   qDebug() << "FlashFirmwareDialog: patching" << fwName << "with custom splash screen and saving to" << copy;
   FirmwareInterface firmware(fwName);
   firmware.setSplash(image);
-  if (copy.isEmpty() || firmware.save(copy) <= 0) {
+  QString reason;
+  if (copy.isEmpty() || firmware.save(copy) <= 0 || (dfu && !DfuSuffix::refreshCrc(copy, &reason))) {
+    qDebug() << "FlashFirmwareDialog: cannot save the patched copy" << copy << reason;
     if (!copy.isEmpty())
       qunlink(copy);
     ShellPrompts::critical(this, tr("Warning"), tr("Cannot save customized firmware"));
@@ -337,8 +359,7 @@ void FlashFirmwareDialog::failed(ProgressWidget* progress, const QString& text)
 
 void FlashFirmwareDialog::startFlash(const QString& fileName)
 {
-  const bool backupWanted = g.backupOnFlash() && !backupEEprom->isHidden();
-  const bool backup = backupWanted && backupEEprom->isEnabled() && backupEEprom->isChecked();
+  const bool backup = !backupEEprom->isHidden() && backupEEprom->isChecked();
   close();
 
   ProgressDialog progressDialog(this, tr("Write Firmware to Radio"), PlindrakeIcon("write_flash.png"));
@@ -378,11 +399,6 @@ void FlashFirmwareDialog::startFlash(const QString& fileName)
     backupFile = TransferForms::backupFileName();
     backupOk = readEeprom(backupFile, progress);
     pause();
-  }
-  else if (backupWanted) {
-    progress->addMessage(tr("No usable backup folder: Models and Settings are neither backed up nor restored.")
-                           .toHtmlEscaped(),
-                         3);
   }
 
   if (!backupOk) {

@@ -44,7 +44,8 @@ class FlashFirmwareDialog : public QDialog
     void buildForm();
     void updateUI();
     void startFlash(const QString& fileName);
-    bool backupUsable() const;
+    // Shows why the backup asked for cannot be made; true when it cannot.
+    bool backupBlocked();
     void failed(ProgressWidget* progress, const QString& text);
 
     QString fwName;
@@ -66,6 +67,7 @@ class FlashFirmwareDialog : public QDialog
     QLabel* splash;
     QCheckBox* checkHardwareCompatibility;
     QCheckBox* backupEEprom;
+    QLabel* backupNote;
     QPushButton* cancelButton;
     QPushButton* burnButton;
 };

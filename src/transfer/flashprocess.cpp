@@ -6,6 +6,7 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -37,7 +38,7 @@ FlashProcess::FlashProcess(const QString& cmd, const QStringList& args, Progress
   connect(process, SIGNAL(started()), this, SLOT(onStarted()));
   connect(process, SIGNAL(readyReadStandardOutput()), this, SLOT(onReadyReadStandardOutput()));
   connect(process, SIGNAL(readyReadStandardError()), this, SLOT(onReadyReadStandardError()));
-  connect(process, SIGNAL(finished(int)), this, SLOT(onFinished(int)));
+  connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &FlashProcess::onFinished);
   connect(process, &QProcess::errorOccurred, this, &FlashProcess::onErrorOccurred);
 }
 
@@ -49,7 +50,9 @@ int FlashProcess::fuse(int index) const
 bool FlashProcess::run()
 {
   if (!QFileInfo::exists(cmd)) {
-    ShellPrompts::critical(nullptr, ShellPrompts::appTitle(), tr("Executable %1 not found").arg(cmd));
+    const QString text = tr("Executable %1 not found").arg(cmd);
+    progressWidget->setInfo(text);
+    ShellPrompts::critical(nullptr, ShellPrompts::appTitle(), text);
     return false;
   }
   QEventLoop loop;
@@ -58,7 +61,12 @@ bool FlashProcess::run()
   process->start(cmd, args, QIODevice::ReadWrite);
   if (!ended)
     loop.exec();
-  return started && exitStatus == 0 && !hasErrors;
+  return succeeded();
+}
+
+bool FlashProcess::succeeded() const
+{
+  return started && !crashed && (exitStatus == 0 || exitStatus == acceptedCode) && !hasErrors;
 }
 
 void FlashProcess::onStarted()
@@ -160,11 +168,11 @@ void FlashProcess::analyseStandardError(const QString& text)
   if (errorLine.contains("\n"))
     errorLine = errorLine.mid(errorLine.lastIndexOf("\n") + 1);
   if ((text.contains("-E-") && !text.contains("-E- No receive file name")) ||
-      text.contains("No DFU capable USB device found"))
+      text.contains("No DFU capable USB device found") || text.contains("No DFU capable USB device available"))
     hasErrors = true;
 }
 
-void FlashProcess::onFinished(int code)
+void FlashProcess::onFinished(int code, QProcess::ExitStatus status)
 {
   if (ended)
     return;
@@ -173,17 +181,22 @@ void FlashProcess::onFinished(int code)
   if (code == 1 && cmd.toLower().contains("sam-ba"))
     code = 0;
   exitStatus = code;
-  if (code != 0) {
-    progressWidget->setInfo(tr("Flashing done (exit code = %1)").arg(code));
-    if (cmd.toLower().contains("avrdude") || cmd.toLower().contains("dfu"))
+  crashed = status == QProcess::CrashExit;
+  const QString tool = QFileInfo(cmd).fileName();
+  if (!succeeded()) {
+    const QString text = crashed ? tr("Failed: %1 stopped unexpectedly.").arg(tool)
+                         : hasErrors && (code == 0 || code == acceptedCode)
+                           ? tr("Failed: %1 reported errors.").arg(tool)
+                           : tr("Failed: %1 ended with exit code %2.").arg(tool).arg(code);
+    progressWidget->setInfo(text);
+    progressWidget->addMessage(text.toHtmlEscaped(), 3);
+    if (!crashed && code != 0 && (cmd.toLower().contains("avrdude") || cmd.toLower().contains("dfu")))
       errorWizard();
-  }
-  else if (hasErrors) {
-    progressWidget->setInfo(tr("Flashing done with errors"));
   }
   if (fuseRead[0] || fuseRead[1] || fuseRead[2])
     addReadFuses();
-  progressWidget->setValue(progressWidget->maximum());
+  // A failed run does not leave the bar looking like a finished one.
+  progressWidget->setValue(succeeded() ? progressWidget->maximum() : 0);
   progressWidget->lock(false);
   ended = true;
   emit finished();
@@ -214,9 +227,13 @@ void FlashProcess::addReadFuses()
 
 QString FlashProcess::errorTip(const QString& log, const QString& firmwareName)
 {
-  if (log.contains("avrdude: Expected signature for")) {
-    const int pos = log.indexOf("avrdude: Device signature = ");
-    const QString signature = pos > 0 ? log.mid(pos + 28, 8) : QString();
+  // avrdude up to 6 and from 7 on word these differently.
+  static const QRegularExpression wrongCpu("avrdude( error)?: expected signature for",
+                                           QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression deviceSignature("avrdude: device signature = (0x[0-9a-f]{6})",
+                                                  QRegularExpression::CaseInsensitiveOption);
+  if (log.contains(wrongCpu)) {
+    const QString signature = deviceSignature.match(log).captured(1).toLower();
     QString name = tr("unknown");
     const char* hint = nullptr;
     for (const CpuSignature& cpu : cpuSignatures) {
@@ -233,7 +250,7 @@ QString FlashProcess::errorTip(const QString& log, const QString& firmwareName)
     return tr("Your radio uses a %1 CPU!!!\n\nPlease check advanced burn options to set the correct cpu type.")
       .arg(name);
   }
-  if (log.contains("No DFU capable USB device found"))
+  if (log.contains("No DFU capable USB device found") || log.contains("No DFU capable USB device available"))
     return tr("Your radio does not seem connected to USB or the driver is not initialized!!!.");
   return QString();
 }

@@ -18,6 +18,8 @@ class FlashProcess : public QObject
     // counting as 0, and no error in its output).
     bool run();
 
+    // An exit code that counts as success too (avrdude ends its programmer list with 1).
+    void acceptExitCode(int code) { acceptedCode = code; }
     bool errorsSeen() const { return hasErrors; }
     int exitCode() const { return exitStatus; }
     int fuse(int index) const;
@@ -32,13 +34,14 @@ class FlashProcess : public QObject
     void onStarted();
     void onReadyReadStandardOutput();
     void onReadyReadStandardError();
-    void onFinished(int code);
+    void onFinished(int code, QProcess::ExitStatus status);
     void onErrorOccurred(QProcess::ProcessError error);
 
   private:
     void analyseStandardOutput(const QString& text);
     void analyseStandardError(const QString& text);
     void addReadFuses();
+    bool succeeded() const;
     void errorWizard();
 
     ProgressWidget* progressWidget;
@@ -56,4 +59,6 @@ class FlashProcess : public QObject
     bool started = false;
     bool ended = false;
     int exitStatus = -1;
+    int acceptedCode = 0;
+    bool crashed = false;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,8 +31,10 @@ ProgressDialog::ProgressDialog(QWidget* parent, const QString& title, const QIco
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   if (forceOpen)
     outputProgress->forceOpen();
-  resize(0, 0);
+  fitToScreen(false);
   show();
+  // Placed now: keep it inside the screen.
+  fitToScreen(false);
 }
 
 ProgressWidget* ProgressDialog::progress()
@@ -82,7 +85,60 @@ void ProgressDialog::on_outputProgress_locked(bool lock)
   locked = lock;
 }
 
+void ProgressDialog::on_outputProgress_infoChanged()
+{
+  if (fitPending)
+    return;
+  fitPending = true;
+  QTimer::singleShot(0, this, [this]() {
+    fitPending = false;
+    fitToScreen(true);
+  });
+}
+
 void ProgressDialog::shrink()
 {
-  resize(0, 0);
+  fitToScreen(false);
+}
+
+void ProgressDialog::fitToScreen(bool growOnly)
+{
+  const QScreen* screen = this->screen();
+  if (!screen || !layout())
+    return;
+  const QRect area = screen->availableGeometry();
+  const QSize decoration = frameGeometry().size() - geometry().size();
+  const int widest = area.width() - decoration.width();
+  const int highest = area.height() - decoration.height();
+  layout()->activate();
+  // As wide as the contents like to be and the info line on one line, as high as the info line
+  // needs at that width, and never larger than the screen (where the info line wraps).
+  const QMargins margins = layout()->contentsMargins();
+  int width = qMax(minimumSizeHint().width(), sizeHint().width());
+  // A long info line wraps rather than stretching the window across the screen.
+  width = qMax(width, qMin(outputProgress->infoLineWidth() + margins.left() + margins.right(), widest * 2 / 3));
+  // Room for the title beside the title bar's buttons.
+  width = qMax(width, fontMetrics().horizontalAdvance(windowTitle()) + 160);
+  if (growOnly)
+    width = qMax(width, this->width());
+  width = qMin(width, widest);
+  int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+  height = qMax(height, minimumSizeHint().height());
+  if (growOnly)
+    height = qMax(height, this->height());
+  height = qMin(height, highest);
+  if (QSize(width, height) != size())
+    resize(width, height);
+
+  QRect frame(frameGeometry().topLeft(), QSize(width, height) + decoration);
+  if (frame.right() > area.right())
+    frame.moveRight(area.right());
+  if (frame.bottom() > area.bottom())
+    frame.moveBottom(area.bottom());
+  if (frame.left() < area.left())
+    frame.moveLeft(area.left());
+  if (frame.top() < area.top())
+    frame.moveTop(area.top());
+  if (frame.topLeft() != frameGeometry().topLeft())
+    move(frame.topLeft());
 }

@@ -28,10 +28,15 @@ class ProgressDialog : public QDialog
     void on_closeButton_clicked();
     void on_outputProgress_detailsToggled();
     void on_outputProgress_locked(bool lock);
+    void on_outputProgress_infoChanged();
     void shrink();
 
   private:
+    // Sizes the window to its contents, inside the screen it is on; growOnly keeps a larger size.
+    void fitToScreen(bool growOnly);
+
     ProgressWidget* outputProgress;
     QPushButton* closeBtn;
     bool locked;
+    bool fitPending = false;
 };

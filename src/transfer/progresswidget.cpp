@@ -9,9 +9,12 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 ProgressWidget::ProgressWidget(QWidget* parent) :
   QWidget(parent),
@@ -69,13 +72,31 @@ void ProgressWidget::forceOpen()
 
 void ProgressWidget::setInfo(const QString& text)
 {
+  if (!infoLabel->isHidden() && infoLabel->text() == text)
+    return;
   infoLabel->show();
   infoLabel->setText(text);
+  emit infoChanged();
 }
 
 QString ProgressWidget::info() const
 {
   return infoLabel->text();
+}
+
+int ProgressWidget::infoLineWidth() const
+{
+  if (infoLabel->isHidden() || infoLabel->text().isEmpty())
+    return 0;
+  QTextDocument document;
+  document.setDefaultFont(infoLabel->font());
+  document.setDocumentMargin(0);
+  if (Qt::mightBeRichText(infoLabel->text()))
+    document.setHtml(infoLabel->text());
+  else
+    document.setPlainText(infoLabel->text());
+  const QMargins margins = layout()->contentsMargins();
+  return int(std::ceil(document.idealWidth())) + 2 * infoLabel->margin() + margins.left() + margins.right();
 }
 
 void ProgressWidget::setMaximum(int value)

@@ -25,6 +25,8 @@ class ProgressWidget : public QWidget
     int maximum() const;
     int value() const;
     QString info() const;
+    // The width the info line takes on one line; 0 without one.
+    int infoLineWidth() const;
     void lock(bool lock);
     void stop();
 
@@ -38,6 +40,7 @@ class ProgressWidget : public QWidget
 
   signals:
     void detailsToggled();
+    void infoChanged();
     void locked(bool);
     void stopped();
 

@@ -19,6 +19,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -46,16 +51,62 @@ QString findEepromOnDrive()
   return QString();
 }
 
-bool removeOldFile(const QString& filename)
+// A read from the radio goes into a private folder beside the file it is to replace,
+// under the same name (the tools take the format from the suffix, and dfu-util refuses
+// an existing file); only a read that succeeded is put in place.
+class ReadTarget
 {
-  if (QFile::exists(filename) && !QFile::remove(filename)) {
-    ShellPrompts::warning(nullptr, errorTitle(),
-                          QCoreApplication::translate("RadioInterface", "Could not delete temporary file: %1")
-                            .arg(filename));
-    return false;
-  }
-  return true;
+  public:
+    explicit ReadTarget(const QString& target) :
+      target(target),
+      folder(QFileInfo(target).absolutePath() + "/.read-XXXXXX")
+    {
+    }
+
+    bool isValid() const { return folder.isValid(); }
+    QString path() const { return folder.path() + "/" + QFileInfo(target).fileName(); }
+
+    // Puts the file read in place of the target; false, with a message, when it cannot.
+    bool commit() const
+    {
+      if (::rename(QFile::encodeName(path()).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+      const QString reason = QString::fromLocal8Bit(strerror(errno));
+      ShellPrompts::warning(
+        nullptr, errorTitle(),
+        QCoreApplication::translate("RadioInterface", "Could not replace %1: %2").arg(target, reason));
+      return false;
+    }
+
+    void warnInvalid() const
+    {
+      ShellPrompts::warning(
+        nullptr, errorTitle(),
+        QCoreApplication::translate("RadioInterface", "Could not create a temporary file next to %1: %2")
+          .arg(target, folder.errorString()));
+    }
+
+  private:
+    QString target;
+    QTemporaryDir folder;
+};
+
+// Ends a failed operation: the info line says so in plain words.
+bool failed(ProgressWidget* progress, const char* text)
+{
+  const QString message = QCoreApplication::translate("RadioInterface", text);
+  progress->setInfo(message);
+  progress->addMessage(message.toHtmlEscaped(), 3);
+  progress->setValue(0);
+  return false;
 }
+
+const char* const firmwareNotRead =
+  QT_TRANSLATE_NOOP("RadioInterface", "The firmware could not be read from the radio.");
+const char* const eepromNotRead =
+  QT_TRANSLATE_NOOP("RadioInterface", "Models and Settings could not be read from the radio.");
+const char* const eepromNotWritten =
+  QT_TRANSLATE_NOOP("RadioInterface", "Models and Settings could not be written to the radio.");
 
 bool runTool(const QStringList& args, ProgressWidget* progress)
 {
@@ -95,6 +146,51 @@ QString sambaScript(const QString& before, const QString& filename, const QStrin
 QStringList sambaArgs(const QString& tcl)
 {
   return tcl.isEmpty() ? QStringList() : getSambaArgs(tcl);
+}
+
+bool readEepromInto(const QString& filename, ProgressWidget* progress)
+{
+  const Board::Type board = getCurrentBoard();
+  if (isHorusBoard(board)) {
+    const QString radioPath = findMassstoragePath("RADIO", true);
+    qDebug() << "Searching for SD card, found" << radioPath;
+    if (radioPath.isEmpty()) {
+      ShellPrompts::critical(progress, errorTitle(),
+                             QCoreApplication::translate("RadioInterface", "Unable to find Horus radio SD card!"));
+      return false;
+    }
+    RadioData radioData;
+    Storage inputStorage(radioPath);
+    if (!inputStorage.load(radioData)) {
+      ShellPrompts::critical(progress, errorTitle(), inputStorage.error());
+      return false;
+    }
+    Storage outputStorage(filename);
+    if (!outputStorage.write(radioData)) {
+      ShellPrompts::critical(progress, errorTitle(), outputStorage.error());
+      return false;
+    }
+  }
+  else if (isArmBoard(board)) {
+    // Taranis radios are read from their drive only; the Sky9x family from its drive,
+    // else with sam-ba.
+    const QString path = findEepromOnDrive();
+    if (!path.isEmpty()) {
+      if (!copyFile(path, filename, progress))
+        return false;
+    }
+    else if (isTaranisBoard(board)) {
+      showRadioNotFound(progress);
+      return false;
+    }
+    else if (!runTool(getReadEEpromCmd(filename), progress)) {
+      return false;
+    }
+  }
+  else if (!runTool(getReadEEpromCmd(filename), progress)) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -254,22 +350,30 @@ QString findMassstoragePath(const QString& filename, bool onlyPath)
 
 bool readFirmware(const QString& filename, ProgressWidget* progress)
 {
-  if (!removeOldFile(filename))
-    return false;
+  const ReadTarget target(filename);
+  if (!target.isValid()) {
+    target.warnInvalid();
+    return failed(progress, firmwareNotRead);
+  }
+  const QString readFile = target.path();
   bool result = false;
   if (isArmBoard(getCurrentBoard())) {
     const QString path = findMassstoragePath("FIRMWARE.BIN");
     if (!path.isEmpty()) {
-      qDebug() << "readFirmware: reading" << path << "into" << filename;
-      result = copyFile(path, filename, progress);
+      qDebug() << "readFirmware: reading" << path << "into" << readFile;
+      result = copyFile(path, readFile, progress);
+      if (!result)
+        QFile::remove(readFile);
     }
   }
   if (!result) {
-    const QStringList args = getReadFirmwareArgs(filename);
-    qDebug() << "readFirmware: reading" << filename << "with" << getRadioInterfaceCmd() << args;
+    const QStringList args = getReadFirmwareArgs(readFile);
+    qDebug() << "readFirmware: reading" << readFile << "with" << getRadioInterfaceCmd() << args;
     result = runTool(args, progress);
   }
-  return result && QFile::exists(filename);
+  if (!result || !QFile::exists(readFile) || !target.commit())
+    return failed(progress, firmwareNotRead);
+  return true;
 }
 
 bool writeFirmware(const QString& filename, ProgressWidget* progress)
@@ -288,49 +392,14 @@ bool writeFirmware(const QString& filename, ProgressWidget* progress)
 
 bool readEeprom(const QString& filename, ProgressWidget* progress)
 {
-  if (!removeOldFile(filename))
-    return false;
-  const Board::Type board = getCurrentBoard();
-  if (isHorusBoard(board)) {
-    const QString radioPath = findMassstoragePath("RADIO", true);
-    qDebug() << "Searching for SD card, found" << radioPath;
-    if (radioPath.isEmpty()) {
-      ShellPrompts::critical(progress, errorTitle(),
-                             QCoreApplication::translate("RadioInterface", "Unable to find Horus radio SD card!"));
-      return false;
-    }
-    RadioData radioData;
-    Storage inputStorage(radioPath);
-    if (!inputStorage.load(radioData)) {
-      ShellPrompts::critical(progress, errorTitle(), inputStorage.error());
-      return false;
-    }
-    Storage outputStorage(filename);
-    if (!outputStorage.write(radioData)) {
-      ShellPrompts::critical(progress, errorTitle(), outputStorage.error());
-      return false;
-    }
+  const ReadTarget target(filename);
+  if (!target.isValid()) {
+    target.warnInvalid();
+    return failed(progress, eepromNotRead);
   }
-  else if (isArmBoard(board)) {
-    // Taranis radios are read from their drive only; the Sky9x family from its drive,
-    // else with sam-ba.
-    const QString path = findEepromOnDrive();
-    if (!path.isEmpty()) {
-      if (!copyFile(path, filename, progress))
-        return false;
-    }
-    else if (isTaranisBoard(board)) {
-      showRadioNotFound(progress);
-      return false;
-    }
-    else if (!runTool(getReadEEpromCmd(filename), progress)) {
-      return false;
-    }
-  }
-  else if (!runTool(getReadEEpromCmd(filename), progress)) {
-    return false;
-  }
-  return QFile::exists(filename);
+  if (!readEepromInto(target.path(), progress) || !QFile::exists(target.path()) || !target.commit())
+    return failed(progress, eepromNotRead);
+  return true;
 }
 
 bool writeEeprom(const QString& filename, ProgressWidget* progress)
@@ -339,10 +408,10 @@ bool writeEeprom(const QString& filename, ProgressWidget* progress)
   if (isArmBoard(board)) {
     const QString path = findEepromOnDrive();
     if (!path.isEmpty())
-      return copyFile(filename, path, progress);
+      return copyFile(filename, path, progress) || failed(progress, eepromNotWritten);
     if (isTaranisBoard(board)) {
       showRadioNotFound(progress);
-      return false;
+      return failed(progress, eepromNotWritten);
     }
     // The Horus radios keep their radio data on the SD card: there is no image to write.
     if (isHorusBoard(board)) {
@@ -353,7 +422,7 @@ bool writeEeprom(const QString& filename, ProgressWidget* progress)
       return false;
     }
   }
-  return runTool(getWriteEEpromCmd(filename), progress);
+  return runTool(getWriteEEpromCmd(filename), progress) || failed(progress, eepromNotWritten);
 }
 
 void readAvrdudeFuses(ProgressWidget* progress)

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,6 +26,32 @@ bool sameContents(QFile& a, QFile& b)
          QCryptographicHash::hash(b.readAll(), QCryptographicHash::Md5);
 }
 
+// Copies the rest of `from` into `to` in blocks; false on a read or write error.
+bool copyContents(QFile& from, QFile& to)
+{
+  QByteArray block;
+  do {
+    block = from.read(64 * 1024);
+    if (block.isEmpty() && from.error() != QFileDevice::NoError)
+      return false;
+    if (to.write(block) != block.size())
+      return false;
+  } while (!block.isEmpty());
+  return to.flush();
+}
+
+bool isInside(const QString& path, const QString& root)
+{
+  return path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+}
+
+// The real path of a folder; the path itself when nothing is there yet.
+QString realPath(const QString& folder)
+{
+  const QString real = QFileInfo(folder).canonicalFilePath();
+  return real.isEmpty() ? QFileInfo(folder).absoluteFilePath() : real;
+}
+
 }  // namespace
 
 SyncProcess::SyncProcess(const QString& folder1, const QString& folder2, const int& syncDirection,
@@ -35,8 +61,8 @@ SyncProcess::SyncProcess(const QString& folder1, const QString& folder2, const i
   syncDirection(syncDirection),
   cmpType(compareType),
   maxFileSize(maxFileSize),
-  // Symbolic links are never followed: a link on the card or in the local copy is left alone.
-  dirFilters(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks),
+  // Links to folders are followed as long as they stay inside the folder walked (see walk()).
+  dirFilters(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot),
   reportTemplate(tr("New: <b>%1</b>; Updated: <b>%2</b>; Skipped: <b>%3</b>; "
                     "Errors: <font color=%5><b>%4</b></font>;")),
   testRunStr(dryRun ? tr("[TEST RUN] ") : QString()),
@@ -120,13 +146,52 @@ int SyncProcess::getFilesCount(const QString& directory)
   int total = 0;
   if (!QFileInfo::exists(directory))
     return total;
-  QDirIterator it(directory, dirFilters, QDirIterator::Subdirectories);
-  while (it.hasNext() && !isStopRequsted()) {
-    it.next();
+  walk(directory, [&total](const QFileInfo&, Reach) {
     ++total;
     QCoreApplication::processEvents();
-  }
+    return true;
+  });
   return total;
+}
+
+void SyncProcess::walk(const QString& folder, const Visitor& visit)
+{
+  const QString root = realPath(folder);
+  QStringList chain{root};
+  QSet<QString> linked;
+  walkFolder(folder, root, chain, linked, visit);
+}
+
+bool SyncProcess::walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
+                             const Visitor& visit)
+{
+  const QFileInfoList entries = QDir(folder).entryInfoList(dirFilters, QDir::Name);
+  for (const QFileInfo& entry : entries) {
+    if (isStopRequsted())
+      return false;
+    Reach reach = Reach::Inside;
+    const QString real = entry.isSymLink() || entry.isDir() ? entry.canonicalFilePath() : QString();
+    if (entry.isSymLink()) {
+      if (!isInside(real, root))
+        reach = Reach::Outside;
+      // A folder link into its own ancestors would never end; one into a folder already
+      // entered through a link is walked once.
+      else if (entry.isDir() && (chain.contains(real) || linked.contains(real)))
+        reach = Reach::Loop;
+    }
+    if (!visit(entry, reach))
+      return false;
+    if (reach == Reach::Inside && entry.isDir()) {
+      if (entry.isSymLink())
+        linked.insert(real);
+      chain.append(real);
+      const bool goOn = walkFolder(entry.filePath(), root, chain, linked, visit);
+      chain.removeLast();
+      if (!goOn)
+        return false;
+    }
+  }
+  return true;
 }
 
 void SyncProcess::updateDir(const QString& source, const QString& destination)
@@ -136,25 +201,33 @@ void SyncProcess::updateDir(const QString& source, const QString& destination)
                                         .arg(esc(source), esc(destination), "<b>%1</b>|<b>%2</b> (%3)");
   emit progressMessage(testRunStr + tr("Starting synchronization: %1 -&gt; %2<br>").arg(esc(source), esc(destination)));
 
-  QDirIterator it(source, dirFilters, QDirIterator::Subdirectories);
-  while (it.hasNext() && !isStopRequsted()) {
-    it.next();
+  destinationRoot = realPath(destination);
+  walk(source, [&](const QFileInfo& info, Reach reach) {
     ++index;
     emit statusMessage(status.arg(index).arg(count).arg(counters(created, updated, skipped, errored)));
     emit progressStep(index);
-    const QFileInfo info = it.fileInfo();
-    if (maxFileSize > 0 && info.isFile() && info.size() > maxFileSize) {
+    if (reach == Reach::Outside) {
+      ++skipped;
+      emit progressMessage(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(source)), 2);
+    }
+    else if (reach == Reach::Loop) {
+      ++skipped;
+      emit progressMessage(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(info.filePath())),
+                           2);
+    }
+    else if (maxFileSize > 0 && info.isFile() && info.size() > maxFileSize) {
       ++skipped;
     }
     else {
-      updateEntry(it.filePath(), QDir(source), QDir(destination));
+      updateEntry(info.filePath(), QDir(source), QDir(destination));
       if (errored - startErrors > 50) {
         emit progressMessage(tr("<br><b>Too many errors, giving up.<b>"), 3);
-        break;
+        return false;
       }
     }
     QCoreApplication::processEvents();
-  }
+    return true;
+  });
 
   const int passErrors = errored - startErrors;
   emit progressMessage("<br>" + testRunStr +
@@ -175,6 +248,22 @@ bool SyncProcess::error(const QString& text)
   return false;
 }
 
+bool SyncProcess::destinationInside(const QString& path) const
+{
+  // The nearest folder that exists on the way to the entry decides where the
+  // folders still missing are made and where the file lands.
+  QFileInfo parent(QFileInfo(path).absolutePath());
+  while (!parent.exists()) {
+    if (parent.isSymLink())
+      return false;  // a broken link: it leads nowhere we know
+    const QString up = parent.absolutePath();
+    if (up == parent.absoluteFilePath())
+      return false;
+    parent.setFile(up);
+  }
+  return isInside(parent.canonicalFilePath(), destinationRoot);
+}
+
 bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDir& destination)
 {
   const QFileInfo sourceInfo(path);
@@ -183,6 +272,14 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
     QDir::toNativeSeparators(destination.absoluteFilePath(source.relativeFilePath(sourceInfo.absoluteFilePath())));
   const QFileInfo destinationInfo(destinationPath);
   const bool exists = destinationInfo.exists() || destinationInfo.isSymLink();
+
+  if (!destinationInside(destinationPath)) {
+    // A link among the destination's folders: writing there would change files elsewhere.
+    ++skipped;
+    emit progressMessage(
+      tr("Skipped %1: it leads outside %2").arg(esc(destinationPath), esc(destination.absolutePath())), 2);
+    return true;
+  }
 
   if (sourceInfo.isDir()) {
     if (exists) {
@@ -229,22 +326,28 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
   }
 
   if (!dryRun) {
-    // Copy under a temporary name next to the destination, then put it in place, so a
-    // failed copy never loses the old file.
+    // Copy into a new file of our own next to the destination, then put it in place,
+    // so a failed copy never loses the old file.
     QFile sourceFile(sourcePath);
-    const QString partial = destinationInfo.absolutePath() + "/." + destinationInfo.fileName() + ".part";
-    QFile::remove(partial);
-    if (!sourceFile.copy(partial)) {
-      QFile::remove(partial);
-      return error(tr("Copy failed: '%1' to '%2': %3")
-                     .arg(esc(sourcePath), esc(destinationPath), esc(sourceFile.errorString())));
-    }
+    QTemporaryFile partial(destinationInfo.absolutePath() + "/.sync-XXXXXX");
+    QString reason;
+    if (!sourceFile.open(QIODevice::ReadOnly))
+      reason = sourceFile.errorString();
+    else if (!partial.open())
+      reason = partial.errorString();
+    else if (!copyContents(sourceFile, partial))
+      reason = partial.error() != QFileDevice::NoError ? partial.errorString() : sourceFile.errorString();
+    if (!reason.isEmpty())
+      return error(tr("Copy failed: '%1' to '%2': %3").arg(esc(sourcePath), esc(destinationPath), esc(reason)));
+    partial.setPermissions(sourceFile.permissions());
+    partial.close();
     // rename() replaces the old file in one step.
-    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destinationPath).constData()) != 0) {
-      const QString reason = QString::fromLocal8Bit(strerror(errno));
-      QFile::remove(partial);
-      return error(tr("Could not delete destination file '%1': %2").arg(esc(destinationPath), esc(reason)));
+    if (::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(destinationPath).constData()) !=
+        0) {
+      return error(tr("Could not delete destination file '%1': %2")
+                     .arg(esc(destinationPath), esc(QString::fromLocal8Bit(strerror(errno)))));
     }
+    partial.setAutoRemove(false);
   }
   if (exists)
     ++updated;

@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QFileInfo;
 
 // Synchronises a local folder with the radio's SD card; runs in a worker thread
 // and reports through its signals.
@@ -46,7 +52,17 @@ class SyncProcess : public QObject
     void statusMessage(const QString& text);
 
   private:
+    // Where an entry of the walk leads: inside the folder walked, outside its real
+    // path, or (a folder link) back into a folder already walked.
+    enum class Reach { Inside, Outside, Loop };
+    // Called for each entry, a folder before its contents; false ends the walk.
+    using Visitor = std::function<bool(const QFileInfo&, Reach)>;
+
     bool isStopRequsted();
+    void walk(const QString& folder, const Visitor& visit);
+    bool walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
+                    const Visitor& visit);
+    bool destinationInside(const QString& path) const;
     int getFilesCount(const QString& directory);
     void updateDir(const QString& source, const QString& destination);
     bool updateEntry(const QString& path, const QDir& source, const QDir& destination);
@@ -61,6 +77,7 @@ class SyncProcess : public QObject
     qint64 maxFileSize;
     QDir::Filters dirFilters;
     QMutex stopMutex;
+    QString destinationRoot;  // real path of the current pass's destination
     QString reportTemplate;
     QString testRunStr;
     int index = 0;

@@ -5,7 +5,9 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,6 +43,34 @@ QString backupFolder()
 QString backupFileName()
 {
   return backupFolder() + "/backup-" + QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss") + ".bin";
+}
+
+QString backupProblem()
+{
+  const QString folder = backupFolder();
+  if (folder.isEmpty()) {
+    return QCoreApplication::translate("TransferForms",
+                                       "No backup can be made: no backup folder is set in the settings. Untick the "
+                                       "box to write without a backup.");
+  }
+  if (!QDir(folder).exists()) {
+    return QCoreApplication::translate("TransferForms",
+                                       "No backup can be made: the backup folder %1 does not exist. Untick the box to "
+                                       "write without a backup.")
+      .arg(QDir::toNativeSeparators(folder));
+  }
+  return QString();
+}
+
+QLabel* addBackupNote(QWidget* parent, QBoxLayout* layout)
+{
+  QLabel* note = new QLabel(parent);
+  note->setObjectName("backupNote");
+  note->setWordWrap(true);
+  note->setStyleSheet("color: red;");
+  note->hide();
+  layout->addWidget(note);
+  return note;
 }
 
 QLineEdit* addFileRow(QWidget* parent, QBoxLayout* layout, const char* editName, const char* buttonName,

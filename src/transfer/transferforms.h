@@ -3,6 +3,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -20,6 +21,10 @@ QString imageFormats();
 QString backupFolder();
 // A dated backup file name in the backup folder.
 QString backupFileName();
+// Why no backup can be made into the backup folder; empty when one can.
+QString backupProblem();
+// The line under a backup check box that says why no backup can be made; hidden.
+QLabel* addBackupNote(QWidget* parent, QBoxLayout* layout);
 // A read-only file name line and its "Load..." button, in a row of their own.
 QLineEdit* addFileRow(QWidget* parent, QBoxLayout* layout, const char* editName, const char* buttonName,
                       QPushButton** button);

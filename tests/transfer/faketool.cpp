@@ -8,6 +8,7 @@
 //   fixture-MEMORY, written-MEMORY  the same for one avrdude memory (flash, eeprom)
 //   stdout, stderr  read: printed; "\x01" splits them into pieces printed with a short pause
 //   exit      read: the exit code (0 when missing); exit-MEMORY-r, exit-MEMORY-w for one avrdude operation
+//   crash     read: when present, the tool aborts after printing
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +161,10 @@ int main(int argc, char** argv)
 
   print(stdout, readFile(dir + "/stdout"));
   print(stderr, readFile(dir + "/stderr"));
+  bool crash = false;
+  readFile(dir + "/crash", &crash);
+  if (crash)
+    abort();
   const std::string code = exitOverride.empty() ? readFile(dir + "/exit") : exitOverride;
   return code.empty() ? 0 : atoi(code.c_str());
 }

@@ -1,9 +1,13 @@
 // Opens one window of the radio transfer tools with fake tools and a fake radio, for screenshots.
 // Usage: transfershots NAME   (progress, burnconfig-9x, burnconfig-sky9x, burnconfig-x9d, fuses,
-// flashfirmware, flasheeprom, download, sdsync, splash, library, radionotfound)
+// flashfirmware, flasheeprom, download, sdsync, splash, library, radionotfound, firmwarewrite,
+// eepromwrite, fuseread, programmers)
+// SHOT_FAIL=1 makes the fake tools fail, SHOT_DETAILS=1 shows the details, SHOT_NOBACKUP=1
+// points the backup folder nowhere, SHOT_LANG picks the language.
 #include "flashfixtures.h"
 
 #include "burnconfigdialog.h"
+#include "copyprocess.h"
 #include "customizesplashdialog.h"
 #include "downloaddialog.h"
 #include "flasheepromdialog.h"
@@ -17,6 +21,7 @@
 #include "splashlibrarydialog.h"
 #include "syncprocess.h"
 #include "transferlaunchers.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,9 +32,56 @@
 
 namespace {
 
+
+bool shotFlag(const char* name)
+{
+  return qgetenv(name) == "1";
+}
+
+// Prints where each window ends up, to check it against the screen.
+void reportGeometry()
+{
+  QTimer* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, []() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) {
+        const QRect frame = window->frameGeometry();
+        fprintf(stderr, "window '%s' %d,%d %dx%d\n", qPrintable(window->windowTitle()), frame.x(), frame.y(),
+                frame.width(), frame.height());
+      }
+    }
+  });
+  timer->start(1500);
+}
+
+// Fake avrdude output of a run that writes and verifies, or fails as a radio that is not there.
+void steerAvrdude(TransferBench& bench)
+{
+  bench.avrdude.reset();
+  if (shotFlag("SHOT_FAIL")) {
+    bench.avrdude.set("stderr", "avrdude error: program enable: target does not answer (0x01)\n"
+                                "avrdude error: initialization failed, rc=-1\n"
+                                "        - double check the connections and try again\n");
+    bench.avrdude.set("exit", "1");
+  }
+  else {
+    bench.avrdude.set("stderr", "avrdude: AVR device initialized and ready to accept instructions\n\nWriting | " +
+                                  QByteArray(50, '#') + " | 100% 4.20s\n\navrdude: 65536 bytes of flash written\n");
+    bench.avrdude.set("stdout", ":01000000FF00\n:01000000D900\n:01000000FF00\n");
+  }
+  bench.avrdude.use();
+}
+
+void clickLater(QWidget* dialog, const char* button)
+{
+  QTimer::singleShot(300, dialog, [dialog, button]() {
+    if (QPushButton* push = dialog->findChild<QPushButton*>(button))
+      push->click();
+  });
+}
+
 int runProgress(TransferBench& bench)
 {
-  g.outputDisplayDetails(true);
   bench.avrdude.reset();
   bench.avrdude.set("stderr", "avrdude: AVR device initialized and ready to accept instructions\n\nWriting | " +
                                 QByteArray(50, '#') + " | 100% 4.20s\n\navrdude: 65536 bytes of flash written\n" +
@@ -46,7 +98,7 @@ int runProgress(TransferBench& bench)
 
 int runSync(TransferBench& bench)
 {
-  const QString local = bench.path("sdcard-copy");
+  const QString local = bench.path("Plindrake/sdcard-copy-for-the-radio-in-the-workshop");
   const QString radio = bench.addVolume("RADIO-SD", "vfat");
   QDir().mkpath(radio + "/MODELS");
   writeBytes(radio + "/MODELS/old.bin", "old");
@@ -56,6 +108,12 @@ int runSync(TransferBench& bench)
   writeBytes(local + "/SOUNDS/en/bye.wav", "bye");
   writeBytes(local + "/MODELS/glider.bin", "glider");
   writeBytes(local + "/IMAGES/logo.bmp", "logo");
+  if (shotFlag("SHOT_FAIL")) {
+    // A folder link on the card that leads off it, and a file where the copy wants a folder.
+    QDir().mkpath(bench.path("elsewhere"));
+    QFile::link(bench.path("elsewhere"), radio + "/SOUNDS");
+    writeBytes(radio + "/IMAGES", "in the way");
+  }
   ProgressDialog* dialog = new ProgressDialog(nullptr, QObject::tr("Synchronize SD :: Progress"),
                                               PlindrakeIcon("sdsync.png"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,7 +125,6 @@ int runSync(TransferBench& bench)
   QObject::connect(&job, &SyncProcess::statusMessage, progress, &ProgressWidget::setInfo);
   QObject::connect(&job, &SyncProcess::started, dialog, &ProgressDialog::setProcessStarted);
   QObject::connect(&job, &SyncProcess::finished, dialog, &ProgressDialog::setProcessStopped);
-  g.outputDisplayDetails(true);
   job.run();
   QTimer::singleShot(2000, dialog, [dialog]() {
     fprintf(stderr, "geometry %d %d %d %d\n", dialog->x(), dialog->y(), dialog->width(), dialog->height());
@@ -112,6 +169,63 @@ int main(int argc, char** argv)
     return QMessageBox::Ok;
   });
   g.profile[g.id()].name("My Taranis");
+  if (!qEnvironmentVariableIsEmpty("SHOT_LANG")) {
+    g.locale(QString::fromLatin1(qgetenv("SHOT_LANG")));
+    Translations::installTranslators();
+  }
+  g.outputDisplayDetails(shotFlag("SHOT_DETAILS"));
+  reportGeometry();
+  const QString backups = bench.path("backups");
+  if (!shotFlag("SHOT_NOBACKUP"))
+    QDir().mkpath(backups);
+  g.backupDir(backups);
+  g.backupOnFlash(true);
+  g.enableBackup(true);
+  g.checkHardwareCompatibility(false);
+  FlashFirmwareDialog::setPause(0);
+  CopyProcess::setStartDelay(0);
+
+  if (name == "firmwarewrite" || name == "eepromwrite") {
+    useFirmware("kelvra-9x");
+    steerAvrdude(bench);
+    bench.avrdude.set("fixture-eeprom", QByteArray(2048, '\xff'));
+    if (name == "firmwarewrite") {
+      const QString firmware = bench.path("kelvra-9x-2.2.4.bin");
+      writeBytes(firmware, firmwareImage("kelvra-9x", "216-0"));
+      g.profile[g.id()].fwName(firmware);
+      g.backupOnFlash(false);
+      FlashFirmwareDialog dialog;
+      clickLater(&dialog, "burnButton");
+      return dialog.exec();
+    }
+    const QString file = bench.path("models.bin");
+    writeRadioFile(file);
+    FlashEEpromDialog dialog(nullptr, file);
+    clickLater(&dialog, "burnButton");
+    return dialog.exec();
+  }
+  if (name == "fuseread") {
+    useFirmware("kelvra-9x");
+    steerAvrdude(bench);
+    FusesDialog dialog(nullptr);
+    clickLater(&dialog, "readFuses");
+    return dialog.exec();
+  }
+  if (name == "programmers") {
+    useFirmware("kelvra-9x");
+    bench.avrdude.reset();
+    QByteArray list = "\nValid programmers are:\n";
+    for (const char* id : {"2232hio", "arduino", "avrisp", "avrispmkII", "stk500", "stk500v2", "usbasp", "usbtiny"})
+      list += "  " + QByteArray(id).leftJustified(18, ' ') + " = " + id + " programmer\n";
+    bench.avrdude.set("stderr", list);
+    bench.avrdude.set("exit", "1");
+    if (shotFlag("SHOT_FAIL"))
+      bench.avrdude.set("crash", "");
+    bench.avrdude.use();
+    burnConfigDialog dialog;
+    QTimer::singleShot(300, &dialog, [&dialog]() { dialog.listAvrdudeProgrammers(); });
+    return dialog.exec();
+  }
 
   if (name == "progress")
     return runProgress(bench);
@@ -135,8 +249,6 @@ int main(int argc, char** argv)
     writeBytes(firmware, firmwareImage("kelvra-9x", "216-0"));
     g.profile[g.id()].fwName(firmware);
     g.profile[g.id()].splashFile(":/images/library/00051.png");
-    QDir().mkpath(bench.path("backups"));
-    g.backupDir(bench.path("backups"));
     FlashFirmwareDialog dialog;
     return dialog.exec();
   }

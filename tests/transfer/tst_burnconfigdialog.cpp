@@ -2,6 +2,7 @@
 
 #include "burnconfigdialog.h"
 #include "fusesdialog.h"
+#include "progresswidget.h"
 #include "radionotfounddialog.h"
 
 #include <QCheckBox>
@@ -125,6 +126,94 @@ class TestBurnConfigDialog : public QObject
       QCOMPARE(again.getProgrammer(), QString("usbasp"));
     }
 
+
+    // The programmer list and the help stay on screen until closed, and say when they failed.
+    void logWindowsStayOpen_data()
+    {
+      QTest::addColumn<QString>("button");
+      QTest::addColumn<QByteArray>("err");
+      QTest::addColumn<QString>("outcome");  // "exit N" or "crash"
+      QTest::addColumn<QString>("title");
+      QTest::addColumn<QString>("info");
+      const QByteArray list =
+        "\nValid programmers are:\n  usbasp             = USBasp, http://www.fischl.de/usbasp/\n\n";
+      const QString programmers = "List available programmers";
+      QTest::newRow("list") << "pushButton_3" << list << "exit 1" << programmers << "";
+      QTest::newRow("help") << "pushButton_4" << QByteArray("Usage: avrdude [options]\n") << "exit 0" << "Avrdude help"
+                            << "";
+      QTest::newRow("list prints nothing")
+        << "pushButton_3" << QByteArray() << "exit 1" << programmers
+        << "Failed: avrdude did not print what was asked for.";
+      QTest::newRow("list exit 2") << "pushButton_3" << list << "exit 2" << programmers
+                                   << "Failed: avrdude ended with exit code 2.";
+      QTest::newRow("list crash") << "pushButton_3" << list << "crash" << programmers
+                                  << "Failed: avrdude stopped unexpectedly.";
+      QTest::newRow("help crash") << "pushButton_4" << QByteArray("Usage: avrdude [options]\n") << "crash"
+                                  << "Avrdude help" << "Failed: avrdude stopped unexpectedly.";
+    }
+    void logWindowsStayOpen()
+    {
+      QFETCH(QString, button);
+      QFETCH(QByteArray, err);
+      QFETCH(QString, outcome);
+      QFETCH(QString, title);
+      QFETCH(QString, info);
+      TransferBench bench;
+      bench.avrdude.use();
+      bench.avrdude.set("stderr", err);
+      if (outcome == "crash")
+        bench.avrdude.set("crash", "");
+      else
+        bench.avrdude.set("exit", outcome.mid(5).toLatin1());
+      burnConfigDialog bcd;
+      bcd.show();
+      ModalCloser closer;
+      QString shown = "-";
+      QString log;
+      int value = -1, maximum = -1;
+      closer.action = [&](QWidget* modal) {
+        ProgressWidget* progress = modal->findChild<ProgressWidget*>();
+        QVERIFY(progress);
+        // Nothing runs any more: the window waits for the user.
+        QVERIFY(modal->findChild<QPushButton*>("closeButton")->isEnabled());
+        shown = progress->info();
+        log = progress->getText();
+        value = progress->value();
+        maximum = progress->maximum();
+        QTest::mouseClick(modal->findChild<QPushButton*>("closeButton"), Qt::LeftButton);
+      };
+      QTest::mouseClick(bcd.findChild<QPushButton*>(button), Qt::LeftButton);
+      QCOMPARE(closer.titles, QStringList{title});
+      QCOMPARE(shown, info);
+      if (info.isEmpty())
+        QVERIFY(log.contains(QString::fromUtf8(err.trimmed())));
+      else
+        QVERIFY2(value < maximum, qPrintable(QString("%1 of %2").arg(value).arg(maximum)));
+    }
+
+    // The installed avrdude ends its list with exit code 1: still a list, not a failure.
+    void realProgrammerList()
+    {
+      if (!QFileInfo::exists("/usr/bin/avrdude"))
+        QSKIP("avrdude is not installed");
+      g.avrdudeLocation("/usr/bin/avrdude");
+      burnConfigDialog bcd;
+      bcd.show();
+      ModalCloser closer;
+      QString shown = "-";
+      QString log;
+      closer.action = [&](QWidget* modal) {
+        ProgressWidget* progress = modal->findChild<ProgressWidget*>();
+        shown = progress->info();
+        log = progress->getText();
+        modal->close();
+      };
+      QTest::mouseClick(bcd.findChild<QPushButton*>("pushButton_3"), Qt::LeftButton);
+      QCOMPARE(closer.titles, QStringList{"List available programmers"});
+      QCOMPARE(shown, QString());
+      QVERIFY(log.contains("usbasp"));
+    }
+
     void boardForms_data()
     {
       QTest::addColumn<QString>("firmware");
@@ -184,6 +273,46 @@ class TestBurnConfigDialog : public QObject
       QCOMPARE(prompts.fileRequests.last().caption, QString("Select Location"));
       bcd.findChild<QPushButton*>("dfu_browse")->click();  // cancelled
       QCOMPARE(bcd.getDFU(), QString("/usr/bin/dfu-util"));
+    }
+
+    // A fuse read that fails says so with the details hidden; its bar is not full.
+    void fuseReadSaysWhetherItFailed_data()
+    {
+      QTest::addColumn<QString>("outcome");  // "exit N" or "crash"
+      QTest::addColumn<QString>("info");
+      QTest::newRow("read") << "exit 0" << "";
+      QTest::newRow("exit 1") << "exit 1" << "Failed: avrdude ended with exit code 1.";
+      QTest::newRow("exit 2") << "exit 2" << "Failed: avrdude ended with exit code 2.";
+      QTest::newRow("crash") << "crash" << "Failed: avrdude stopped unexpectedly.";
+    }
+    void fuseReadSaysWhetherItFailed()
+    {
+      QFETCH(QString, outcome);
+      QFETCH(QString, info);
+      TransferBench bench;
+      bench.avrdude.use();
+      bench.avrdude.set("stdout", ":01000000FF00\n:01000000D900\n:01000000FF00\n");
+      if (outcome == "crash")
+        bench.avrdude.set("crash", "");
+      else
+        bench.avrdude.set("exit", outcome.mid(5).toLatin1());
+      g.outputDisplayDetails(false);
+      FusesDialog dialog(nullptr);
+      dialog.show();
+      ModalCloser closer;
+      QString shown = "-";
+      int value = -1, maximum = -1;
+      closer.action = [&](QWidget* modal) {
+        ProgressWidget* progress = modal->findChild<ProgressWidget*>();
+        shown = progress->info();
+        value = progress->value();
+        maximum = progress->maximum();
+        modal->close();
+      };
+      QTest::mouseClick(dialog.findChild<QPushButton*>("readFuses"), Qt::LeftButton);
+      QCOMPARE(closer.titles, QStringList{"Read Fuses from Radio"});
+      QCOMPARE(shown, info);
+      QCOMPARE(value == maximum, info.isEmpty());
     }
 
     void fusesResetAnsweredNo()

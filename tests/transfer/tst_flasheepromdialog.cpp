@@ -23,9 +23,22 @@ class TestFlashEepromDialog : public QObject
 
     Profile& profile() { return g.profile[g.id()]; }
 
+    QString progressInfo;
+    int progressValue = -1;
+    int progressMaximum = -1;
+
+    // Presses the write button; closes the progress window when it waits for the user.
     QStringList burn(FlashEEpromDialog& dialog)
     {
       ModalCloser closer;
+      closer.action = [this](QWidget* modal) {
+        if (ProgressWidget* progress = modal->findChild<ProgressWidget*>()) {
+          progressInfo = progress->info();
+          progressValue = progress->value();
+          progressMaximum = progress->maximum();
+        }
+        modal->close();
+      };
       dialog.findChild<QPushButton*>("burnButton")->click();
       return closer.titles;
     }
@@ -42,6 +55,8 @@ class TestFlashEepromDialog : public QObject
     void init()
     {
       prompts.clear();
+      progressInfo.clear();
+      progressValue = progressMaximum = -1;
       bench.reset(new TransferBench());
       useFirmware("kelvra-9x");
       backups = bench->path("backups");
@@ -70,22 +85,23 @@ class TestFlashEepromDialog : public QObject
       QTest::addColumn<QString>("profileFolder");  // "-": none, "missing": a folder that does not exist
       QTest::addColumn<bool>("appSwitch");
       QTest::addColumn<bool>("profileSwitch");
-      QTest::addColumn<bool>("enabled");
       QTest::addColumn<bool>("checked");
-      QTest::newRow("app folder, app switch") << "-" << true << false << true << true;
-      QTest::newRow("app folder, profile switch") << "-" << false << true << true << true;
-      QTest::newRow("app folder, off") << "-" << false << false << true << false;
-      QTest::newRow("own folder follows profile switch") << "own" << true << true << true << true;
-      QTest::newRow("own folder, profile switch off") << "own" << true << false << true << false;
-      QTest::newRow("missing folder") << "missing" << true << true << false << false;
+      QTest::addColumn<bool>("blocked");  // no backup can be made: the window says why, no write
+      QTest::newRow("app folder, app switch") << "-" << true << false << true << false;
+      QTest::newRow("app folder, profile switch") << "-" << false << true << true << false;
+      QTest::newRow("app folder, off") << "-" << false << false << false << false;
+      QTest::newRow("own folder follows profile switch") << "own" << true << true << true << false;
+      QTest::newRow("own folder, profile switch off") << "own" << true << false << false << false;
+      QTest::newRow("missing folder") << "missing" << true << true << true << true;
+      QTest::newRow("missing folder, off") << "missing" << true << false << false << false;
     }
     void backupBox()
     {
       QFETCH(QString, profileFolder);
       QFETCH(bool, appSwitch);
       QFETCH(bool, profileSwitch);
-      QFETCH(bool, enabled);
       QFETCH(bool, checked);
+      QFETCH(bool, blocked);
       if (profileFolder == "own") {
         QDir().mkpath(bench->path("own"));
         profile().pBackupDir(bench->path("own"));
@@ -96,8 +112,35 @@ class TestFlashEepromDialog : public QObject
       g.enableBackup(appSwitch);
       profile().penableBackup(profileSwitch);
       FlashEEpromDialog dialog(nullptr, radioFile);
-      QCOMPARE(box(dialog, "backupBeforeWrite")->isEnabled(), enabled);
-      QCOMPARE(box(dialog, "backupBeforeWrite")->isChecked(), checked);
+      dialog.show();
+      QTest::qWait(20);
+      QCheckBox* backup = box(dialog, "backupBeforeWrite");
+      QLabel* why = dialog.findChild<QLabel*>("backupNote");
+      QPushButton* write = dialog.findChild<QPushButton*>("burnButton");
+      QVERIFY(backup->isEnabled());
+      QCOMPARE(backup->isChecked(), checked);
+      QCOMPARE(why->isVisible(), blocked);
+      QCOMPARE(write->isEnabled(), !blocked);
+      if (!blocked)
+        return;
+      QCOMPARE(why->text(), "No backup can be made: the backup folder " + bench->path("missing") +
+                              " does not exist. Untick the box to write without a backup.");
+      QVERIFY(why->geometry().top() >= backup->geometry().bottom());
+      QVERIFY(why->height() >= why->heightForWidth(why->width()));
+      {
+        ModalCloser closer;
+        QTest::mouseClick(write, Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(closer.titles.isEmpty());
+      }
+      QVERIFY(bench->avrdude.get("args").isEmpty());
+      // Unticked, the write goes ahead without a backup.
+      QTest::mouseClick(backup, Qt::LeftButton, Qt::NoModifier, QPoint(5, backup->height() / 2));
+      QVERIFY(!why->isVisible());
+      QVERIFY(write->isEnabled());
+      QCOMPARE(burn(dialog), QStringList());
+      QCOMPARE(bench->avrdude.get("written-eeprom"), readBytes(radioFile));
+      QVERIFY(bench->avrdude.get("args").contains("eeprom:w:"));
     }
 
     void fileChecks()
@@ -219,22 +262,41 @@ class TestFlashEepromDialog : public QObject
       QCOMPARE(readBytes(backups + "/" + saved.first()), QByteArray("old radio data"));
     }
 
-    void failedBackupWritesNothing()
+    // A failed read or write says so with the details hidden, and its bar is not full.
+    void failuresSayTheyFailed_data()
     {
-      bench->avrdude.set("exit-eeprom-r", "1");
-      FlashEEpromDialog dialog(nullptr, radioFile);
-      dialog.show();
-      box(dialog, "checkFirmwareCompatibility")->setChecked(true);
-      burn(dialog);
-      QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
+      QTest::addColumn<QString>("steering");  // the fake avrdude's file set to make it fail
+      QTest::addColumn<QByteArray>("value");
+      QTest::addColumn<bool>("check");
+      QTest::addColumn<QString>("info");
+      const QString notRead = "Models and Settings could not be read from the radio.";
+      const QString notWritten = "Models and Settings could not be written to the radio.";
+      QTest::newRow("read exit 1") << "exit-eeprom-r" << QByteArray("1") << true << notRead;
+      QTest::newRow("backup exit 2") << "exit-eeprom-r" << QByteArray("2") << false
+                                     << "Models and Settings could not be backed up: nothing was written to the radio.";
+      QTest::newRow("write exit 1") << "exit-eeprom-w" << QByteArray("1") << false << notWritten;
+      QTest::newRow("write exit 2") << "exit-eeprom-w" << QByteArray("2") << false << notWritten;
+      QTest::newRow("write crash") << "crash" << QByteArray() << false << notWritten;
     }
-
-    void failedWriteKeepsLogOpen()
+    void failuresSayTheyFailed()
     {
-      bench->avrdude.set("exit-eeprom-w", "1");
+      QFETCH(QString, steering);
+      QFETCH(QByteArray, value);
+      QFETCH(bool, check);
+      QFETCH(QString, info);
+      g.outputDisplayDetails(false);
+      g.enableBackup(info.contains("backed up"));
+      bench->avrdude.set(steering, value);
       FlashEEpromDialog dialog(nullptr, radioFile);
       dialog.show();
+      if (check)
+        QTest::mouseClick(box(dialog, "checkFirmwareCompatibility"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
       QCOMPARE(burn(dialog), QStringList{"Write Models and Settings to Radio"});
+      QCOMPARE(progressInfo, info);
+      QVERIFY2(progressValue < progressMaximum,
+               qPrintable(QString("%1 of %2").arg(progressValue).arg(progressMaximum)));
+      if (steering == "exit-eeprom-r")
+        QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
     }
 
     void firmwareCheck_data()

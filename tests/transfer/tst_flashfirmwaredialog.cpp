@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -198,20 +199,56 @@ class TestFlashFirmwareDialog : public QObject
       QVERIFY(!progressInfo.contains("Flashing done"));
     }
 
+    // A backup asked for that cannot be made: the box keeps the choice, the window says why
+    // and the firmware is not written; without the box the write goes ahead.
+    void noBackupFolder_data()
+    {
+      QTest::addColumn<QString>("folder");
+      QTest::addColumn<QString>("note");
+      QTest::newRow("missing folder") << "missing"
+                                      << "No backup can be made: the backup folder %1 does not exist. Untick the box "
+                                         "to write without a backup.";
+      QTest::newRow("no folder set") << ""
+                                     << "No backup can be made: no backup folder is set in the settings. Untick the "
+                                        "box to write without a backup.";
+    }
     void noBackupFolder()
     {
+      QFETCH(QString, folder);
+      QFETCH(QString, note);
       g.checkHardwareCompatibility(false);
-      g.backupDir(bench->path("missing"));
+      g.backupDir(folder.isEmpty() ? QString() : bench->path(folder));
       FlashFirmwareDialog dialog;
+      dialog.show();
       QCheckBox* box = dialog.findChild<QCheckBox*>("backupEEprom");
-      QVERIFY(!box->isEnabled());
+      QLabel* why = dialog.findChild<QLabel*>("backupNote");
+      QPushButton* write = dialog.findChild<QPushButton*>("burnButton");
+      QVERIFY(box->isEnabled());
+      QVERIFY(box->isChecked());
+      QVERIFY(why && why->isVisible());
+      QCOMPARE(why->text(), note.arg(bench->path(folder)));
+      QVERIFY(why->geometry().top() >= box->geometry().bottom());
+      QVERIFY(!write->isEnabled());
+      {
+        ModalCloser closer;
+        QTest::mouseClick(write, Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(closer.titles.isEmpty());
+      }
+      QVERIFY(bench->avrdude.get("args").isEmpty());
+      QVERIFY(dialog.isVisible());
+
+      // Unticked, the write goes ahead without a backup, and the choice is stored.
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
       QVERIFY(!box->isChecked());
+      QVERIFY(!why->isVisible());
+      QVERIFY(write->isEnabled());
       burn(dialog);
       QCOMPARE(bench->avrdude.get("written-flash"), readBytes(firmwareFile));
       QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
-      QVERIFY(progressLog.contains("No usable backup folder"));
       QCOMPARE(progressInfo, QString("Flashing done"));
-      QVERIFY(g.backupOnFlash());  // a disabled box stores nothing
+      QVERIFY(!g.backupOnFlash());
     }
 
     void backupUnchecked()
@@ -222,7 +259,6 @@ class TestFlashFirmwareDialog : public QObject
       burn(dialog);
       QVERIFY(!g.backupOnFlash());
       QVERIFY(bench->avrdude.get("written-eeprom").isEmpty());
-      QVERIFY(!progressLog.contains("No usable backup folder"));
       QVERIFY(QDir(backups).entryList(QDir::Files).isEmpty());
     }
 
@@ -239,7 +275,6 @@ class TestFlashFirmwareDialog : public QObject
       burn(dialog);
       QCOMPARE(bench->dfu.get("written"), readBytes(firmwareFile));
       QVERIFY(g.backupOnFlash());
-      QVERIFY(!progressLog.contains("No usable backup folder"));
     }
 
     void profileStartScreen()
@@ -262,6 +297,58 @@ class TestFlashFirmwareDialog : public QObject
       // The patched copy is gone, the firmware file itself unchanged.
       QVERIFY(!QFile::exists(generateProcessUniqueTempFileName("flash.bin")));
       QVERIFY(readBytes(firmwareFile).contains(QByteArray(1024, '\0')));
+      g.profile[g.id()].splashFile("");
+    }
+
+
+    // A .dfu firmware with a start screen goes to dfu-util as a .dfu, its suffix CRC made anew.
+    void dfuWithStartScreen()
+    {
+      if (!QFileInfo::exists("/usr/bin/dfu-suffix"))
+        QSKIP("dfu-suffix (Debian package dfu-util) is not installed");
+      useFirmware("kelvra-x9d");
+      g.checkHardwareCompatibility(false);
+      bench->dfu.reset();
+      bench->dfu.use();
+      const QByteArray image = firmwareImage("kelvra-x9d", eepromLabel(dataVersion));
+      auto le32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+          b[i] = char((v >> (8 * i)) & 0xFF);
+        return b;
+      };
+      const QByteArray element = le32(0x08000000) + le32(quint32(image.size())) + image;
+      QByteArray target = "Target" + QByteArray(1, '\0') + le32(1) + QByteArray("Kelvra").leftJustified(255, '\0') +
+                          le32(quint32(element.size())) + le32(1) + element;
+      const QByteArray prefix = "DfuSe" + QByteArray(1, '\x01') + le32(quint32(11 + target.size() + 16)) +
+                                QByteArray(1, '\x01');
+      const QString dfuFile = bench->path("new.dfu");
+      writeBytes(dfuFile, prefix + target);
+      QProcess suffix;
+      suffix.start("/usr/bin/dfu-suffix", {"-v", "0483", "-p", "df11", "-a", dfuFile});
+      QVERIFY(suffix.waitForFinished(5000) && suffix.exitCode() == 0);
+      g.profile[g.id()].fwName(dfuFile);
+      QImage black(128, 64, QImage::Format_RGB32);
+      black.fill(Qt::black);
+      const QString picture = bench->path("splash.png");
+      QVERIFY(black.save(picture));
+      g.profile[g.id()].splashFile(picture);
+
+      FlashFirmwareDialog dialog;
+      QCOMPARE(dialog.source(), int(FlashFirmwareDialog::PROFILE));
+      burn(dialog);
+      const QStringList args = bench->dfu.args();
+      QVERIFY2(!args.contains("--dfuse-address"), qPrintable(args.join(' ')));
+      QVERIFY2(args.last().startsWith("-D") && args.last().endsWith(".dfu"), qPrintable(args.join(' ')));
+      const QByteArray written = bench->dfu.get("written");
+      QCOMPARE(written.size(), readBytes(dfuFile).size());
+      QVERIFY(written.startsWith("DfuSe"));
+      QVERIFY(written.contains(QByteArray(1024, '\xff')));
+      const QString copy = bench->path("written.dfu");
+      writeBytes(copy, written);
+      suffix.start("/usr/bin/dfu-suffix", {"-c", copy});
+      QVERIFY(suffix.waitForFinished(5000));
+      QVERIFY2(suffix.exitCode() == 0, suffix.readAllStandardError().constData());
       g.profile[g.id()].splashFile("");
     }
 

@@ -4,6 +4,8 @@
 #include "progresswidget.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -116,6 +118,51 @@ class TestProgressWidget : public QObject
       QVERIFY(!dialog.isVisible());
       QVERIFY(rejected.count() >= 1);
       QCOMPARE(stopped.count(), 1);
+    }
+
+
+    // The whole status line can be read, and the window stays inside its screen, with the
+    // details shown or hidden.
+    void wholeStatusLineOnScreen_data()
+    {
+      QTest::addColumn<bool>("details");
+      QTest::addColumn<QString>("text");
+      const QString summary = "Synchronizing /home/pilot/Documents/Plindrake/sdcard-copy-for-the-x9d-plus -&gt; "
+                              "/media/pilot/RADIO-SD: <b>120</b>|<b>300</b> (New: <b>12</b>; Updated: <b>3</b>; "
+                              "Skipped: <b>40</b>; Errors: <font color=red><b>2</b></font>;)";
+      const QString failed = "The firmware could not be written.";
+      QTest::newRow("sync status, details off") << false << summary;
+      QTest::newRow("sync status, details on") << true << summary;
+      QTest::newRow("failure, details off") << false << failed;
+      QTest::newRow("failure, details on") << true << failed;
+    }
+    void wholeStatusLineOnScreen()
+    {
+      QFETCH(bool, details);
+      QFETCH(QString, text);
+      ProgressDialog dialog(nullptr, "Synchronize SD :: Progress", QIcon());
+      ProgressWidget* progress = dialog.progress();
+      progress->addMessage(QString(120, 'x'), 4);
+      QCheckBox* show = progress->findChild<QCheckBox*>("checkBox");
+      if (details)
+        QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(5, show->height() / 2));
+      QCOMPARE(show->isChecked(), details);
+      progress->setInfo(QString(20, 'y'));
+      QTest::qWait(20);
+      progress->setInfo(text);
+      QTest::qWait(50);
+      QLabel* info = progress->findChild<QLabel*>("info");
+      QVERIFY(info->isVisible());
+      QVERIFY2(info->height() >= info->heightForWidth(info->width()),
+               qPrintable(QString("%1 high, %2 needed").arg(info->height()).arg(info->heightForWidth(info->width()))));
+      QVERIFY(QRect(QPoint(0, 0), dialog.size()).contains(QRect(info->mapTo(&dialog, QPoint(0, 0)), info->size())));
+      // No more lines than the text needs at a readable width.
+      QVERIFY(info->width() >= qMin(info->sizeHint().width(), dialog.screen()->availableGeometry().width() - 40));
+      const QRect screen = dialog.screen()->availableGeometry();
+      QVERIFY2(screen.contains(dialog.frameGeometry()),
+               qPrintable(QString("%1,%2 %3x%4").arg(dialog.frameGeometry().x()).arg(dialog.frameGeometry().y())
+                            .arg(dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())));
+      QCOMPARE(progress->findChild<QTextEdit*>("textEdit")->isVisible(), details);
     }
 
     void startStopButtonText()

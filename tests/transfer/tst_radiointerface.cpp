@@ -9,6 +9,7 @@
 
 #include <QFileDevice>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <unistd.h>
@@ -292,16 +293,19 @@ class TestRadioInterface : public QObject
 
       QTest::newRow("avrdude ok") << 0 << QByteArray() << QByteArray() << 0 << true << "";
       QTest::newRow("avrdude exit 1") << 0 << QByteArray() << QByteArray() << 1 << false
-                                      << "Flashing done (exit code = 1)";
+                                      << "Failed: avrdude ended with exit code 1.";
       QTest::newRow("sam-ba exit 1") << 1 << QByteArray() << QByteArray() << 1 << true << "";
       QTest::newRow("sam-ba exit 2") << 1 << QByteArray() << QByteArray() << 2 << false
-                                     << "Flashing done (exit code = 2)";
+                                     << "Failed: sam-ba ended with exit code 2.";
       QTest::newRow("sam-ba -E- out") << 1 << QByteArray("-E- failed\n") << QByteArray() << 1 << false
-                                      << "Flashing done with errors";
+                                      << "Failed: sam-ba reported errors.";
       QTest::newRow("no receive file") << 1 << QByteArray() << QByteArray("-E- No receive file name\n") << 0
                                        << true << "";
       QTest::newRow("dfu none") << 2 << QByteArray() << QByteArray("No DFU capable USB device found\n") << 0 << false
-                                << "Flashing done with errors";
+                                << "Failed: dfu-util reported errors.";
+      QTest::newRow("dfu 0.11 none") << 2 << QByteArray()
+                                     << QByteArray("dfu-util: No DFU capable USB device available\n") << 74 << false
+                                     << "Failed: dfu-util ended with exit code 74.";
     }
     void exitCodesAndErrors()
     {
@@ -334,6 +338,15 @@ class TestRadioInterface : public QObject
                                              "ATmega64\n")
                                << "Your radio uses a unknown CPU!!!\n\nPlease check advanced burn options to set the "
                                   "correct cpu type.";
+      QTest::newRow("m128, avrdude 7.1")
+        << QByteArray("avrdude: device signature = 0x1e9702 (probably m128)\navrdude error: expected signature for "
+                      "ATmega64 is 1E 96 02\n        double check chip or use -F to override this check\n")
+        << "Your radio uses a Atmega 128 CPU!!!\n\nPlease select an appropriate firmware type to "
+           "program it.\nie: Kelvra for M128 / 9X board or Kelvra for 9XR board with M128 "
+           "chip\nYou are currently using:\n 9X with stock board";
+      QTest::newRow("no dfu, dfu-util 0.11") << QByteArray("dfu-util: No DFU capable USB device available\n")
+                                             << "Your radio does not seem connected to USB or the driver is not "
+                                                "initialized!!!.";
       QTest::newRow("no dfu") << QByteArray("No DFU capable USB device found\n")
                               << "Your radio does not seem connected to USB or the driver is not initialized!!!.";
     }
@@ -469,7 +482,11 @@ class TestRadioInterface : public QObject
       const QString target = bench->path("read.bin");
       QVERIFY(readFirmware(target, &widget));
       QCOMPARE(readBytes(target), QByteArray("from dfu"));
-      QCOMPARE(bench->dfu.args().last(), "-U" + target);
+      // Read into a private folder beside the target, under the target's name.
+      QVERIFY2(QRegularExpression("^-U" + QRegularExpression::escape(bench->path(".read-")) + "[^/]{6}/read\\.bin$")
+                 .match(bench->dfu.args().last())
+                 .hasMatch(),
+               qPrintable(bench->dfu.args().last()));
 
       bench->dfu.reset();
       writeBytes(bench->path("new.bin"), "new");
@@ -487,23 +504,29 @@ class TestRadioInterface : public QObject
       ProgressWidget widget(nullptr);
       QVERIFY(!readFirmware(bench->path("read.bin"), &widget));
       QVERIFY(!QFile::exists(bench->path("read.bin")));
-      QVERIFY(widget.info().contains("exit code = 74"));
+      QCOMPARE(widget.info(), QString("The firmware could not be read from the radio."));
+      QVERIFY(widget.getText().contains("Failed: dfu-util ended with exit code 74."));
     }
 
-    void readFirmwareOldFileInTheWay()
+    // No file of its own can be made beside the target: nothing is read and the old file stays.
+    void readFirmwareFolderLocked()
     {
       useFirmware("kelvra-9x");
+      bench->avrdude.set("fixture", "new");
       const QString folder = bench->path("locked");
       QDir().mkpath(folder);
       writeBytes(folder + "/fw.hex", "x");
       QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
       ProgressWidget widget(nullptr);
       const bool result = readFirmware(folder + "/fw.hex", &widget);
+      const bool rootWrites = QFileInfo(folder).isWritable() || getuid() == 0;
       QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      if (QFileInfo(folder).isWritable() && getuid() == 0)
-        QSKIP("root can delete anything");
+      if (rootWrites)
+        QSKIP("root can write into any folder");
       QVERIFY(!result);
-      QVERIFY(prompts.saw("Could not delete temporary file: " + folder + "/fw.hex"));
+      QCOMPARE(readBytes(folder + "/fw.hex"), QByteArray("x"));
+      QVERIFY(prompts.texts().first().startsWith("Could not create a temporary file next to " + folder + "/fw.hex"));
+      QVERIFY(bench->avrdude.get("args").isEmpty());
     }
 
     void taranisEepromWithoutDrive()
@@ -573,7 +596,12 @@ class TestRadioInterface : public QObject
       ProgressWidget widget(nullptr);
       const QString file = bench->path("e.hex");
       QVERIFY(readEeprom(file, &widget));
-      QCOMPARE(bench->avrdude.args(), QStringList({"-c", "usbasp", "-p", "m64", "-U", "eeprom:r:" + file + ":i"}));
+      QCOMPARE(bench->avrdude.args().mid(0, 5), QStringList({"-c", "usbasp", "-p", "m64", "-U"}));
+      QVERIFY2(QRegularExpression("^eeprom:r:" + QRegularExpression::escape(bench->path(".read-")) +
+                                  "[^/]{6}/e\\.hex:i$")
+                 .match(bench->avrdude.args().last())
+                 .hasMatch(),
+               qPrintable(bench->avrdude.args().last()));
       QCOMPARE(readBytes(file), QByteArray(":00000001FF\n"));
     }
 
@@ -672,14 +700,14 @@ class TestRadioInterface : public QObject
       ProgressWidget listing(nullptr);
       FlashProcess list("/usr/bin/avrdude", {"-c?"}, &listing);
       QVERIFY(!list.run());
-      QCOMPARE(listing.info(), QString("Flashing done (exit code = 1)"));
+      QCOMPARE(listing.info(), QString("Failed: avrdude ended with exit code 1."));
       QVERIFY(listing.getText().contains("usbasp"));
 
       useFirmware("kelvra-9x");
       ProgressWidget avr(nullptr);
       QVERIFY(!readFirmware(bench->path("real.hex"), &avr));
       QVERIFY(!QFile::exists(bench->path("real.hex")));
-      QVERIFY(avr.info().contains("exit code"));
+      QCOMPARE(avr.info(), QString("The firmware could not be read from the radio."));
 
       useFirmware("kelvra-x9d");
       ProgressWidget dfu(nullptr);

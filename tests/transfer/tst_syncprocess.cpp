@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QtTest>
 
 namespace {
@@ -75,6 +77,52 @@ void touch(const QString& path, const QByteArray& data, int minutesAgo)
   file.open(QIODevice::ReadWrite);
   file.setFileTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)).addSecs(-60 * minutesAgo),
                    QFileDevice::FileModificationTime);
+}
+
+
+// Builds a tree from lines "path=content" (a file), "path->target" (a link) and
+// "path/" (a folder), paths relative to base.
+void buildTree(const QString& base, const QStringList& lines)
+{
+  for (const QString& line : lines) {
+    if (line.contains("->")) {
+      const QString path = base + "/" + line.section("->", 0, 0);
+      QDir().mkpath(QFileInfo(path).absolutePath());
+      QVERIFY2(QFile::link(line.section("->", 1), path), qPrintable(line));
+    }
+    else if (line.endsWith('/')) {
+      QDir().mkpath(base + "/" + line);
+    }
+    else {
+      touch(base + "/" + line.section('=', 0, 0), line.section('=', 1).toUtf8(), 1);
+    }
+  }
+}
+
+// Names, kinds, link targets, sizes, times and contents of everything under root, links not followed.
+QByteArray treeHash(const QString& root)
+{
+  QStringList lines;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    const QFileInfo info = it.fileInfo();
+    QString line = QDir(root).relativeFilePath(info.filePath());
+    if (info.isSymLink())
+      line += " -> " + info.symLinkTarget();
+    else if (info.isDir())
+      line += "/";
+    else
+      line += QString(" %1 %2 %3")
+                .arg(info.size())
+                .arg(info.lastModified().toMSecsSinceEpoch())
+                .arg(QString::fromLatin1(
+                  QCryptographicHash::hash(readBytes(info.filePath()), QCryptographicHash::Md5).toHex()));
+    lines << line;
+  }
+  lines.sort();
+  return lines.join('\n').toUtf8();
 }
 
 }  // namespace
@@ -235,11 +283,108 @@ class TestSyncProcess : public QObject
       SyncProcess job(local, radio, 2, 3, 0, false);
       SyncRun run;
       run.run(job);
-      QCOMPARE(run.total, 2);
+      // The links leading outside are counted and skipped.
+      QCOMPARE(run.total, 4);
       QCOMPARE(QDir(radio).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                QStringList({"real.txt", "target.txt"}));
       QCOMPARE(readBytes(temp->path() + "/outside/secret.txt"), QByteArray("s"));
-      QCOMPARE(run.summary(), "Synchronization finished. " + counts(1, 0, 1, 0));
+      QCOMPARE(run.summary(), "Synchronization finished. " + counts(1, 0, 3, 0));
+    }
+
+
+    // Links in either folder: nothing outside the two folders changes, in any direction.
+    void confinedToBothFolders_data()
+    {
+      QTest::addColumn<int>("direction");
+      QTest::addColumn<QStringList>("tree");       // under the test folder: local/, radio/, other/
+      QTest::addColumn<QStringList>("expected");   // path=content after the sync; "path!" for nothing there
+      QTest::addColumn<QStringList>("skippedLog"); // paths named in "Skipped" lines
+      QTest::newRow("radio folder links outside")
+        << 2 << QStringList{"local/SOUNDS/keep.txt=new", "other/keep.txt=precious", "radio/SOUNDS->../other"}
+        << QStringList{"other/keep.txt=precious"} << QStringList{"radio/SOUNDS/keep.txt"};
+      QTest::newRow("local folder links outside, radio to local")
+        << 3 << QStringList{"radio/MODELS/m.bin=new", "other/m.bin=precious", "local/MODELS->../other"}
+        << QStringList{"other/m.bin=precious"} << QStringList{"local/MODELS/m.bin"};
+      QTest::newRow("both folders link outside, both ways")
+        << 0
+        << QStringList{"local/SOUNDS/keep.txt=new", "radio/MODELS/m.bin=new", "other/keep.txt=precious",
+                       "other/m.bin=precious", "radio/SOUNDS->../other", "local/MODELS->../other"}
+        << QStringList{"other/keep.txt=precious", "other/m.bin=precious"}
+        << QStringList{"local/MODELS", "radio/SOUNDS/keep.txt", "local/MODELS/m.bin", "radio/SOUNDS"};
+      QTest::newRow("deeper folder link outside")
+        << 2 << QStringList{"local/A/B/C/x.txt=new", "radio/A/", "radio/A/B->../../other", "other/C/x.txt=precious"}
+        << QStringList{"other/C/x.txt=precious"} << QStringList{"radio/A/B/C", "radio/A/B/C/x.txt"};
+      QTest::newRow("source links outside are not followed")
+        << 2
+        << QStringList{"local/a.txt=a", "other/secret.txt=s", "local/ext->../other",
+                       "local/s.txt->../other/secret.txt"}
+        << QStringList{"radio/a.txt=a", "radio/ext!", "radio/s.txt!"} << QStringList{"local/ext", "local/s.txt"};
+      QTest::newRow("source links inside are followed")
+        << 0 << QStringList{"local/SOUNDS/k.wav=k", "local/alias->SOUNDS", "local/k2.wav->SOUNDS/k.wav"}
+        << QStringList{"radio/SOUNDS/k.wav=k", "radio/alias/k.wav=k", "radio/k2.wav=k"} << QStringList();
+      QTest::newRow("link loop")
+        << 0 << QStringList{"local/a/f.txt=f", "local/a/up->..", "local/a/self->.", "radio/b/down->../b"}
+        << QStringList{"radio/a/f.txt=f", "radio/a/up!", "radio/a/self!", "local/b/"}
+        << QStringList{"local/a/self", "local/a/up", "radio/b/down"};
+    }
+    void confinedToBothFolders()
+    {
+      QFETCH(int, direction);
+      QFETCH(QStringList, tree);
+      QFETCH(QStringList, expected);
+      QFETCH(QStringList, skippedLog);
+      const QString base = temp->path();
+      QDir().mkpath(base + "/other");
+      buildTree(base, tree);
+      const QByteArray before = treeHash(base + "/other");
+      SyncProcess job(local, radio, direction, 3, 0, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(treeHash(base + "/other"), before);
+      for (const QString& entry : expected) {
+        if (entry.endsWith('!'))
+          QVERIFY2(!QFileInfo(base + "/" + entry.chopped(1)).exists(), qPrintable(entry));
+        else if (entry.endsWith('/'))
+          QVERIFY2(QFileInfo(base + "/" + entry).isDir(), qPrintable(entry));
+        else
+          QCOMPARE(readBytes(base + "/" + entry.section('=', 0, 0)), entry.section('=', 1).toUtf8());
+      }
+      QStringList named;
+      for (const QString& text : run.texts(2)) {
+        QVERIFY2(text.startsWith("Skipped "), qPrintable(text));
+        named << QDir(base).relativeFilePath(text.mid(8).section(':', 0, 0));
+      }
+      QCOMPARE(named, skippedLog);
+      QVERIFY2(run.texts(3).isEmpty(), qPrintable(run.texts(3).join("; ")));
+    }
+
+    // The copy goes through a file of its own: a user's file of any name is never in the way.
+    void temporaryFileOfItsOwn_data()
+    {
+      QTest::addColumn<bool>("replace");
+      QTest::newRow("new file") << false;
+      QTest::newRow("replaced file") << true;
+    }
+    void temporaryFileOfItsOwn()
+    {
+      QFETCH(bool, replace);
+      const QString longName = QString(251, 'n') + ".wav";  // 255 bytes, the longest a name can be
+      touch(local + "/" + longName, "new", 1);
+      touch(local + "/keep.txt", "new", 1);
+      touch(radio + "/.keep.txt.part", "the user's own", 5);
+      if (replace) {
+        touch(radio + "/" + longName, "old", 5);
+        touch(radio + "/keep.txt", "old", 5);
+      }
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      QVERIFY2(run.texts(3).isEmpty(), qPrintable(run.texts(3).join("; ")));
+      QCOMPARE(readBytes(radio + "/" + longName), QByteArray("new"));
+      QCOMPARE(readBytes(radio + "/keep.txt"), QByteArray("new"));
+      QCOMPARE(readBytes(radio + "/.keep.txt.part"), QByteArray("the user's own"));
+      // Nothing of the copy is left behind.
+      QCOMPARE(QDir(radio).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
     }
 
     void existingEntries()

@@ -3,6 +3,7 @@
 #include "copyprocess.h"
 #include "mainwindow.h"
 #include "mdichild.h"
+#include "progresswidget.h"
 #include "transferlaunchers.h"
 
 #include <QAction>
@@ -10,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+
+#include <unistd.h>
 
 // The main window's radio commands, with the transfer tools installed and fake tools.
 class TestTransferShell : public QObject
@@ -105,6 +108,118 @@ class TestTransferShell : public QObject
       action(window, "Read Models and Settings From Radio")->trigger();
       QCOMPARE(closer.titles, QStringList{"Read Models and Settings from Radio"});
       QCOMPARE(window.documentArea()->subWindowList().size(), 0);
+    }
+
+
+    // A read that fails leaves the file it was to replace as it was, and says it failed.
+    void failedReadKeepsTheFile_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<QString>("command");
+      QTest::addColumn<QString>("tool");
+      QTest::addColumn<QString>("outcome");  // "exit N", "crash", "nothing read", "ok"
+      QTest::addColumn<QString>("info");     // the info line of the progress window; empty: it closes at once
+      const QString eeprom = "Models and Settings could not be read from the radio.";
+      const QString flash = "The firmware could not be read from the radio.";
+      QTest::newRow("9x backup, exit 1") << "kelvra-9x" << "Backup Radio to File" << "avrdude" << "exit 1" << eeprom;
+      QTest::newRow("9x backup, crash") << "kelvra-9x" << "Backup Radio to File" << "avrdude" << "crash" << eeprom;
+      QTest::newRow("9x backup, nothing read")
+        << "kelvra-9x" << "Backup Radio to File" << "avrdude" << "nothing read" << eeprom;
+      QTest::newRow("9x firmware, exit 2")
+        << "kelvra-9x" << "Read Firmware from Radio" << "avrdude" << "exit 2" << flash;
+      QTest::newRow("sky9x backup, exit 2")
+        << "kelvra-sky9x" << "Backup Radio to File" << "sam-ba" << "exit 2" << eeprom;
+      QTest::newRow("sky9x firmware, crash")
+        << "kelvra-sky9x" << "Read Firmware from Radio" << "sam-ba" << "crash" << flash;
+      QTest::newRow("x9d firmware, no radio")
+        << "kelvra-x9d" << "Read Firmware from Radio" << "dfu" << "exit 74" << flash;
+      QTest::newRow("9x backup, read") << "kelvra-9x" << "Backup Radio to File" << "avrdude" << "ok" << "";
+      QTest::newRow("x9d firmware, read") << "kelvra-x9d" << "Read Firmware from Radio" << "dfu" << "ok" << "";
+    }
+    void failedReadKeepsTheFile()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(QString, command);
+      QFETCH(QString, tool);
+      QFETCH(QString, outcome);
+      QFETCH(QString, info);
+      g.profile[0].fwType(firmware);
+      useFirmware(firmware);
+      const FakeTool& fake = tool == "avrdude" ? bench->avrdude : tool == "sam-ba" ? bench->samba : bench->dfu;
+      fake.use();
+      if (outcome != "nothing read")
+        fake.set("fixture", "read from the radio");
+      if (outcome.startsWith("exit "))
+        fake.set("exit", outcome.mid(5).toLatin1());
+      if (outcome == "crash")
+        fake.set("crash", "");
+      if (outcome == "exit 74")
+        fake.set("stderr", "dfu-util: No DFU capable USB device available\n");
+      // The file to replace is read-only: root could write it anyway, a rename replaces it for anyone.
+      const QString folder = bench->path("backups");
+      QDir().mkpath(folder);
+      const QString target = folder + "/radio.bin";
+      writeBytes(target, "the only backup");
+      QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+      prompts.files << target;
+      MainWindow window;
+      ModalCloser closer;
+      QString shown;
+      int value = -1, maximum = -1;
+      closer.action = [&](QWidget* modal) {
+        if (ProgressWidget* progress = modal->findChild<ProgressWidget*>()) {
+          shown = progress->info();
+          value = progress->value();
+          maximum = progress->maximum();
+        }
+        modal->close();
+      };
+      QVERIFY(action(window, command));
+      action(window, command)->trigger();
+      QVERIFY(fake.get("args").size() > 0);
+      QCOMPARE(shown, info);
+      if (info.isEmpty()) {
+        QCOMPARE(readBytes(target), QByteArray("read from the radio"));
+      }
+      else {
+        QCOMPARE(readBytes(target), QByteArray("the only backup"));
+        QVERIFY(!QFileInfo(target).isWritable() || getuid() == 0);
+        QVERIFY2(value < maximum || maximum == 0, qPrintable(QString("%1 of %2").arg(value).arg(maximum)));
+      }
+      // Nothing of the read is left next to the file.
+      QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+               QStringList{"radio.bin"});
+    }
+
+    // "Save anyway?" answered No: nothing goes to the radio, and no error is shown.
+    void writeToRadioDeclined()
+    {
+      const QString file = bench->path("models.bin");
+      QVERIFY(writeRadioFile(file, "Falcon") > 0);
+      MainWindow window;
+      prompts.files << file;
+      window.show();
+      action(window, "Open...")->trigger();
+      QCOMPARE(window.documentArea()->subWindowList().size(), 1);
+      window.documentArea()->setActiveSubWindow(window.documentArea()->subWindowList().first());
+      MdiChild* child = qobject_cast<MdiChild*>(window.documentArea()->subWindowList().first()->widget());
+      QVERIFY(child);
+      // A value this radio cannot store.
+      ModelData& model = child->getRadioData().models[0];
+      model.logicalSwitches[0].func = LSW_FUNC_AND;
+      model.logicalSwitches[0].val1 = RawSwitch(SW_PHYSICAL, 200).toValue();
+      const QString ours = QString::number(QCoreApplication::applicationPid()) + "-*";
+      const QStringList before = QDir::temp().entryList({ours}, QDir::Files);
+      prompts.clear();
+      prompts.answers << QMessageBox::No;
+      ModalCloser closer;
+      action(window, "Write Models and Settings To Radio")->trigger();
+      QCOMPARE(prompts.messages.size(), 1);
+      QVERIFY2(prompts.messages.at(0).text.contains("Save anyway?"), qPrintable(prompts.messages.at(0).text));
+      QVERIFY(closer.titles.isEmpty());
+      QVERIFY(bench->avrdude.get("args").isEmpty());
+      QCOMPARE(QDir::temp().entryList({ours}, QDir::Files), before);
+      closeAll(window);
     }
 
     void writeDocumentToRadio()
