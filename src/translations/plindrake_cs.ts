@@ -2197,10 +2197,6 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>Žádná použitelná složka záloh: modely a nastavení se nezálohují.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>Firmware vysílače patří do jiné produktové řady, zkontrolujte soubor a předvolby!</translation>
     </message>
@@ -2211,6 +2207,10 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>Kompatibilitu modelů a nastavení nelze zkontrolovat! Přesto pokračovat?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
         <translation>Nový firmware není kompatibilní s aktuálně nainstalovaným!</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>Žádná použitelná složka záloh: modely a nastavení se nezálohují ani neobnovují.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>Modely a nastavení nelze zálohovat: firmware nebyl zapsán.</translation>
     </message>
@@ -2395,14 +2391,6 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
         <translation>Čte se...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Flashování dokončeno (návratový kód = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Flashování dokončeno s chybami</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>Spustitelný soubor %1 nelze spustit: %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Zkontrolujte pokročilé volby zápisu a nastavte správný typ CPU.</translatio
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>Zdá se, že váš vysílač není připojen k USB nebo není inicializován ovladač!!!.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Sloupce pro výšku „GAlt“ a rychlost „GSpd“ jsou nepovinné</translatio
     <message>
         <source>New graph name:</source>
         <translation>Nový název křivky grafu:</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7187,10 +7205,6 @@ Chcete je importovat?</translation>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>Dočasný soubor nelze smazat: %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>Název souboru %1 nelze předat programu sam-ba.</translation>
     </message>
@@ -7211,6 +7225,26 @@ Chcete je importovat?</translation>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;VAROVÁNÍ!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Tímto se pojistky %1 obnoví na tovární nastavení.&lt;br&gt;Zápis pojistek může vysílač poškodit.&lt;br&gt;Dělejte to, jen pokud jste si jisti, že jsou chybné!&lt;br&gt;Opravdu chcete pokračovat?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8967,6 +9001,14 @@ Chyba: %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>Cílový soubor „%1“ nelze smazat: %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9944,6 +9986,14 @@ CTRL + kolečko nebo klávesy PAGE UP/DOWN mění čas po větších krocích.</
         <source>Write to TX</source>
         <translation>Zapsat do vysílače</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10449,6 +10499,10 @@ Používejte to jen tehdy, když víte, co děláte.  Neprovádí se žádné ko
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;VAROVÁNÍ!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Typ CPU se obvykle vybírá automaticky podle zvoleného firmwaru.&lt;br&gt;Změníte-li typ CPU, výsledná eeprom může být nekonzistentní.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

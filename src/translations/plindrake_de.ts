@@ -2197,10 +2197,6 @@ Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuer
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>Kein nutzbarer Backup-Ordner: Modelle und Einstellungen werden nicht gesichert.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>Die Senderfirmware gehört zu einer anderen Produktfamilie, prüfen Sie Datei und Einstellungen!</translation>
     </message>
@@ -2211,6 +2207,10 @@ Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuer
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>Kompatibilität der Modelle und Einstellungen kann nicht geprüft werden! Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuer
         <translation>Die neue Firmware ist nicht kompatibel mit der derzeit installierten!</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>Kein nutzbarer Backup-Ordner: Modelle und Einstellungen werden weder gesichert noch wiederhergestellt.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>Modelle und Einstellungen konnten nicht gesichert werden: die Firmware wurde nicht geschrieben.</translation>
     </message>
@@ -2395,14 +2391,6 @@ Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuer
         <translation>Lese...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Flashen abgeschlossen (Exitcode = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Flashen mit Fehlern abgeschlossen</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>Programm %1 konnte nicht gestartet werden: %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Bitte prüfen Sie die erweiterten Brennoptionen, um den richtigen CPU-Typ einzus
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>Ihr Sender scheint nicht per USB verbunden oder der Treiber nicht initialisiert zu sein!!!.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Die Spalten für Höhe &quot;GAlt&quot; und Geschwindigkeit &quot;GSpd&quot; sin
     <message>
         <source>New graph name:</source>
         <translation>Neuer Graphname:</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7182,10 +7200,6 @@ Möchten Sie sie importieren?</translation>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>Temporäre Datei konnte nicht gelöscht werden: %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>Der Dateiname %1 kann nicht an sam-ba übergeben werden.</translation>
     </message>
@@ -7206,6 +7220,26 @@ Möchten Sie sie importieren?</translation>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;WARNUNG!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Dies setzt die Fuses von  %1 auf die Werkseinstellungen zurück.&lt;br&gt;Das Schreiben von Fuses kann Ihren Sender unbrauchbar machen.&lt;br&gt;Tun Sie dies nur, wenn Sie sicher sind, dass sie falsch sind!&lt;br&gt;Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8962,6 +8996,14 @@ Fehler: %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>Zieldatei &apos;%1&apos; konnte nicht gelöscht werden: %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9939,6 +9981,14 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
         <source>Write to TX</source>
         <translation>In den Sender schreiben</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10444,6 +10494,10 @@ Bitte nur verwenden, wenn Sie wissen, was Sie tun.  Es gibt keine Fehlerprüfung
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;WARNUNG!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalerweise wird der CPU-Typ automatisch passend zur gewählten Firmware gewählt.&lt;br&gt;Wenn Sie den CPU-Typ ändern, kann das entstehende EEPROM inkonsistent sein.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

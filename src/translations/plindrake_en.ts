@@ -2163,10 +2163,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2176,6 +2172,10 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2294,10 +2294,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2361,14 +2357,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2400,6 +2388,18 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4118,6 +4118,24 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     </message>
     <message>
         <source>New graph name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7080,10 +7098,6 @@ Do you want to import them?</source>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7102,6 +7116,26 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8818,6 +8852,14 @@ Error: %2</source>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9791,6 +9833,14 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
         <source>Write to TX</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10288,6 +10338,10 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

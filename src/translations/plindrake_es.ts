@@ -2197,10 +2197,6 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>No hay ninguna carpeta de copias de seguridad utilizable: no se hace copia de los modelos y ajustes.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>El firmware de la emisora pertenece a otra familia de productos; ¡compruebe el archivo y las preferencias!</translation>
     </message>
@@ -2211,6 +2207,10 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>¡No se puede comprobar la compatibilidad de los modelos y ajustes! ¿Continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
         <translation>¡El firmware nuevo no es compatible con el instalado actualmente!</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>No hay ninguna carpeta de copias de seguridad utilizable: no se hace copia de los modelos y ajustes ni se restauran.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>No se pudo hacer copia de seguridad de los modelos y ajustes: no se escribió el firmware.</translation>
     </message>
@@ -2395,14 +2391,6 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
         <translation>Leyendo...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Grabación terminada (código de salida = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Grabación terminada con errores</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>No se pudo iniciar el ejecutable %1: %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Revise las opciones avanzadas de grabación para indicar el tipo de CPU correcto
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>¡¡¡Su emisora no parece estar conectada al USB o el controlador no está inicializado!!!</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Las columnas de altitud &quot;GAlt&quot; y de velocidad &quot;GSpd&quot; son opc
     <message>
         <source>New graph name:</source>
         <translation>Nuevo nombre de la curva del gráfico:</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7182,10 +7200,6 @@ Do you want to import them?</source>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>No se pudo borrar el archivo temporal: %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>El nombre de archivo %1 no se puede pasar a sam-ba.</translation>
     </message>
@@ -7206,6 +7220,26 @@ Do you want to import them?</source>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;¡AVISO!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Esto restablecerá los fusibles de %1 a los valores de fábrica.&lt;br&gt;Escribir los fusibles puede estropear su emisora.&lt;br&gt;¡Hágalo solo si está seguro de que son incorrectos!&lt;br&gt;¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8964,6 +8998,14 @@ Error: %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>No se pudo borrar el archivo de destino &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9941,6 +9983,14 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
         <source>Write to TX</source>
         <translation>Escribir en la emisora</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10446,6 +10496,10 @@ Sirven para dar información adicional a AVRDUDE.
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;¡AVISO!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalmente el tipo de CPU se elige automáticamente según el firmware elegido.&lt;br&gt;Si cambia el tipo de CPU, la EEPROM resultante podría ser incoherente.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2197,10 +2197,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>Käyttökelpoista varmuuskopiokansiota ei ole: malleja ja asetuksia ei varmuuskopioida.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>Radion laiteohjelmisto kuuluu toiseen tuoteperheeseen, tarkista tiedosto ja asetukset!</translation>
     </message>
@@ -2211,6 +2207,10 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>Mallien ja asetusten yhteensopivuutta ei voi tarkistaa! Jatketaanko silti?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
         <translation>Uusi laiteohjelmisto ei ole yhteensopiva nykyisen asennetun kanssa!</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>Käyttökelpoista varmuuskopiokansiota ei ole: malleja ja asetuksia ei varmuuskopioida eikä palauteta.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>Malleja ja asetuksia ei voitu varmuuskopioida: laiteohjelmistoa ei kirjoitettu.</translation>
     </message>
@@ -2395,14 +2391,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
         <translation>Luetaan...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Asennus valmis (paluukoodi = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Asennus valmis, virheitä esiintyi</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>Ohjelmaa %1 ei voitu käynnistää: %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Aseta oikea suoritintyyppi ohjelmoinnin lisäasetuksista.</translation>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>Radio ei näytä olevan kytketty USB:hen tai ajuria ei ole alustettu!!!.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Korkeuden sarake &quot;GAlt&quot; ja nopeuden sarake &quot;GSpd&quot; ovat valin
     <message>
         <source>New graph name:</source>
         <translation>Käyrän uusi nimi:</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7182,10 +7200,6 @@ Haluatko tuoda ne?</translation>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>Väliaikaista tiedostoa ei voitu poistaa: %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>Tiedostonimeä %1 ei voi välittää sam-ba-ohjelmalle.</translation>
     </message>
@@ -7206,6 +7220,26 @@ Haluatko tuoda ne?</translation>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;VAROITUS!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Tämä palauttaa laitteen %1 fuse-bitit tehdasasetuksiin.&lt;br&gt;Fuse-bittien kirjoittaminen voi sotkea radiosi.&lt;br&gt;Tee tämä vain, jos olet varma, että ne ovat väärin!&lt;br&gt;Haluatko varmasti jatkaa?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8971,6 +9005,14 @@ Virhe: %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>Kohdetiedostoa &apos;%1&apos; ei voitu poistaa: %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9948,6 +9990,14 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
         <source>Write to TX</source>
         <translation>Kirjoita lähettimeen</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10453,6 +10503,10 @@ Käytä tätä vain, jos tiedät mitä teet. Virheitä ei tarkisteta, ja voit va
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;VAROITUS!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Suoritintyyppi valitaan yleensä automaattisesti valitun laiteohjelmiston mukaan.&lt;br&gt;Jos muutat suoritintyyppiä, tuloksena oleva EEPROM voi olla epäyhtenäinen.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2197,10 +2197,6 @@ Pour &lt;b&gt;retirer une entrée mémorisée&lt;/b&gt; de la liste des filtres,
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>Aucun dossier de sauvegarde utilisable : les modèles et paramètres ne sont pas sauvegardés.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>Le firmware de la radio appartient à une autre famille de produits, vérifiez le fichier et les préférences !</translation>
     </message>
@@ -2211,6 +2207,10 @@ Pour &lt;b&gt;retirer une entrée mémorisée&lt;/b&gt; de la liste des filtres,
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>Impossible de vérifier la compatibilité des modèles et paramètres ! Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ Pour &lt;b&gt;retirer une entrée mémorisée&lt;/b&gt; de la liste des filtres,
         <translation>Le nouveau firmware n&apos;est pas compatible avec celui actuellement installé !</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>Aucun dossier de sauvegarde utilisable : les modèles et paramètres ne sont ni sauvegardés ni restaurés.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>Les modèles et paramètres n&apos;ont pas pu être sauvegardés : le firmware n&apos;a pas été écrit.</translation>
     </message>
@@ -2395,14 +2391,6 @@ Pour &lt;b&gt;retirer une entrée mémorisée&lt;/b&gt; de la liste des filtres,
         <translation>Lecture...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Flashage terminé (code de sortie = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Flashage terminé avec des erreurs</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>L&apos;exécutable %1 n&apos;a pas pu être lancé : %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Veuillez vérifier les options avancées de programmation pour régler le bon ty
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>Votre radio ne semble pas connectée en USB ou le pilote n&apos;est pas initialisé !!!.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Les colonnes d&apos;altitude &quot;GAlt&quot; et de vitesse &quot;GSpd&quot; son
     <message>
         <source>New graph name:</source>
         <translation>Nouveau nom de la courbe :</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7182,10 +7200,6 @@ Voulez-vous les importer ?</translation>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>Impossible de supprimer le fichier temporaire : %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>Le nom de fichier %1 ne peut pas être transmis à sam-ba.</translation>
     </message>
@@ -7206,6 +7220,26 @@ Voulez-vous les importer ?</translation>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;ATTENTION !&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Cela va remettre les fusibles de %1 aux réglages d&apos;usine.&lt;br&gt;Écrire les fusibles peut dérégler votre radio.&lt;br&gt;Ne le faites que si vous êtes sûr qu&apos;ils sont faux !&lt;br&gt;Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8963,6 +8997,14 @@ Erreur : %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>Impossible de supprimer le fichier de destination &apos;%1&apos; : %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9940,6 +9982,14 @@ CTRL + molette ou les touches PAGE HAUT/BAS pour le changer par grands pas.</tra
         <source>Write to TX</source>
         <translation>Écrire dans l&apos;émetteur</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10445,6 +10495,10 @@ Ne l&apos;utilisez que si vous savez ce que vous faites. Il n&apos;y a aucune v�
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;ATTENTION !&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalement, le type de processeur est choisi automatiquement selon le firmware choisi.&lt;br&gt;Si vous changez le type de processeur, l&apos;eeprom obtenue pourrait être incohérente.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

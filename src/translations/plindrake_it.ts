@@ -2197,10 +2197,6 @@ Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtr
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>Nessuna cartella di backup utilizzabile: non viene fatto il backup di modelli e impostazioni.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>Il firmware della radio appartiene a un&apos;altra famiglia di prodotti, controlla il file e le preferenze!</translation>
     </message>
@@ -2211,6 +2207,10 @@ Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtr
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>Impossibile verificare la compatibilità di modelli e impostazioni! Continuare comunque?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtr
         <translation>Il nuovo firmware non è compatibile con quello attualmente installato!</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>Nessuna cartella di backup utilizzabile: modelli e impostazioni non vengono né salvati né ripristinati.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>Impossibile fare il backup di modelli e impostazioni: il firmware non è stato scritto.</translation>
     </message>
@@ -2395,14 +2391,6 @@ Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtr
         <translation>Lettura...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Scrittura completata (codice di uscita = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Scrittura completata con errori</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>Impossibile avviare l&apos;eseguibile %1: %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Controlla le opzioni avanzate di scrittura per impostare il tipo di cpu corretto
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>La tua radio non sembra collegata all&apos;USB oppure il driver non è inizializzato!!!.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Le colonne per l&apos;altitudine &quot;GAlt&quot; e per la velocità &quot;GSpd&
     <message>
         <source>New graph name:</source>
         <translation>Nuovo nome della curva:</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7182,10 +7200,6 @@ Vuoi importarle?</translation>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>Impossibile eliminare il file temporaneo: %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>Il nome di file %1 non può essere passato a sam-ba.</translation>
     </message>
@@ -7206,6 +7220,26 @@ Vuoi importarle?</translation>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;ATTENZIONE!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Questo riporterà i fuse di %1 alle impostazioni di fabbrica.&lt;br&gt;Scrivere i fuse può rovinare la radio.&lt;br&gt;Fallo solo se sei sicuro che siano errati!&lt;br&gt;Vuoi davvero continuare?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8960,6 +8994,14 @@ Errore: %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>Impossibile eliminare il file di destinazione &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9937,6 +9979,14 @@ CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grand
         <source>Write to TX</source>
         <translation>Scrivi nella TX</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10442,6 +10492,10 @@ Usali solo se sai cosa stai facendo. Non ci sono controlli degli errori e potres
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;ATTENZIONE!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalmente il tipo di CPU viene selezionato automaticamente in base al firmware scelto.&lt;br&gt;Se cambi il tipo di CPU, la eeprom risultante potrebbe essere incoerente.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2197,10 +2197,6 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>Brak użytecznego folderu kopii zapasowych: modele i ustawienia nie zostały zarchiwizowane.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>Firmware radia należy do innej rodziny produktów, sprawdź plik i preferencje!</translation>
     </message>
@@ -2211,6 +2207,10 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>Nie można sprawdzić zgodności modeli i ustawień! Kontynuować mimo to?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
         <translation>Nowe firmware nie jest zgodne z obecnie zainstalowanym!</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>Brak użytecznego folderu kopii zapasowych: modele i ustawienia nie zostaną ani zarchiwizowane, ani przywrócone.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>Nie można wykonać kopii zapasowej modeli i ustawień: firmware nie zostało zapisane.</translation>
     </message>
@@ -2395,14 +2391,6 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
         <translation>Odczyt...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Wgrywanie zakończone (kod wyjścia = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Wgrywanie zakończone z błędami</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>Nie można uruchomić pliku wykonywalnego %1: %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Sprawdź zaawansowane opcje zapisu, aby ustawić właściwy typ procesora.</tran
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>Radio wydaje się niepodłączone do USB albo sterownik nie jest zainicjowany!!!.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Kolumny wysokości &quot;GAlt&quot; i prędkości &quot;GSpd&quot; są opcjonaln
     <message>
         <source>New graph name:</source>
         <translation>Nowa nazwa przebiegu:</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7187,10 +7205,6 @@ Czy chcesz je zaimportować?</translation>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>Nie można usunąć pliku tymczasowego: %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>Nazwy pliku %1 nie można przekazać do sam-ba.</translation>
     </message>
@@ -7211,6 +7225,26 @@ Czy chcesz je zaimportować?</translation>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;OSTRZEŻENIE!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;To zresetuje fusebity %1 do ustawień fabrycznych.&lt;br&gt;Zapis fusebitów może zepsuć radio.&lt;br&gt;Rób to tylko, jeśli masz pewność, że są błędne!&lt;br&gt;Czy na pewno kontynuować?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8970,6 +9004,14 @@ Błąd: %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>Nie można usunąć pliku docelowego &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9947,6 +9989,14 @@ CTRL + kółko lub klawisze PAGE UP/DOWN zmieniają czas większymi krokami.</tr
         <source>Write to TX</source>
         <translation>Zapisz do nadajnika</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10452,6 +10502,10 @@ Używaj tylko, jeśli wiesz, co robisz.  Nie ma sprawdzania błędów i możesz 
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;OSTRZEŻENIE!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Zwykle typ procesora jest wybierany automatycznie zgodnie z wybranym firmware.&lt;br&gt;Zmiana typu procesora może spowodować niespójność eeprom.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2197,10 +2197,6 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
 %2.</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>Ingen användbar mapp för säkerhetskopior: modeller och inställningar säkerhetskopieras inte.</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>Radiofirmwaren tillhör en annan produktfamilj, kontrollera fil och inställningar!</translation>
     </message>
@@ -2211,6 +2207,10 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>Kan inte kontrollera kompatibiliteten för modeller och inställningar! Fortsätta ändå?</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
         <translation>Den nya firmwaren är inte kompatibel med den som är installerad!</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>Ingen användbar mapp för säkerhetskopior: modeller och inställningar varken säkerhetskopieras eller återställs.</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>Modeller och inställningar kunde inte säkerhetskopieras: firmwaren skrevs inte.</translation>
     </message>
@@ -2395,14 +2391,6 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
         <translation>Läser...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>Flashning klar (slutkod = %1)</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>Flashning klar med fel</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>Programfilen %1 kunde inte startas: %2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Kontrollera de avancerade skrivalternativen för att ange rätt processortyp.</t
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>Din radio verkar inte vara ansluten till USB eller så är drivrutinen inte initierad!!!.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ Kolumnerna för höjd &quot;GAlt&quot; och för hastighet &quot;GSpd&quot; är v
     <message>
         <source>New graph name:</source>
         <translation>Nytt grafnamn:</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7182,10 +7200,6 @@ Vill du importera dem?</translation>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>Kunde inte ta bort den temporära filen: %1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>Filnamnet %1 kan inte skickas till sam-ba.</translation>
     </message>
@@ -7206,6 +7220,26 @@ Vill du importera dem?</translation>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;VARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Detta återställer fuses för %1 till fabriksinställningarna.&lt;br&gt;Att skriva fuses kan förstöra din radio.&lt;br&gt;Gör det bara om du är säker på att de är fel!&lt;br&gt;Vill du verkligen fortsätta?</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8961,6 +8995,14 @@ Fel: %2</translation>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>Kunde inte ta bort målfilen &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9938,6 +9980,14 @@ CTRL + hjul eller PAGE UP/DOWN för att ändra tiden i större steg.</translatio
         <source>Write to TX</source>
         <translation>Skriv till sändaren</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10443,6 +10493,10 @@ Använd detta bara om du vet vad du gör. Det finns ingen felkontroll och du kan
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;VARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normalt väljs processortypen automatiskt efter den valda firmwaren.&lt;br&gt;Om du ändrar processortypen kan det resulterande EEPROM bli inkonsekvent.</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

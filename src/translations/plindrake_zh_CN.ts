@@ -2197,10 +2197,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
 %2。</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are not backed up.</source>
-        <translation>没有可用的备份文件夹：模型和设置未备份。</translation>
-    </message>
-    <message>
         <source>The radio firmware belongs to another product family, check file and preferences!</source>
         <translation>遥控器固件属于其他产品系列，请检查文件和首选项！</translation>
     </message>
@@ -2211,6 +2207,10 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <message>
         <source>Cannot check Models and Settings compatibility! Continue anyway?</source>
         <translation>无法检查模型和设置的兼容性！仍然继续吗？</translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2328,10 +2328,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
         <translation>新固件与当前安装的固件不兼容！</translation>
     </message>
     <message>
-        <source>No usable backup folder: Models and Settings are neither backed up nor restored.</source>
-        <translation>没有可用的备份文件夹：模型和设置既未备份也未恢复。</translation>
-    </message>
-    <message>
         <source>Models and Settings could not be backed up: the firmware was not written.</source>
         <translation>无法备份模型和设置：未写入固件。</translation>
     </message>
@@ -2395,14 +2391,6 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
         <translation>正在读取...</translation>
     </message>
     <message>
-        <source>Flashing done (exit code = %1)</source>
-        <translation>刷写完成（退出代码 = %1）</translation>
-    </message>
-    <message>
-        <source>Flashing done with errors</source>
-        <translation>刷写完成，但有错误</translation>
-    </message>
-    <message>
         <source>Executable %1 could not be started: %2</source>
         <translation>无法启动可执行文件 %1：%2</translation>
     </message>
@@ -2441,6 +2429,18 @@ Please check advanced burn options to set the correct cpu type.</source>
     <message>
         <source>Your radio does not seem connected to USB or the driver is not initialized!!!.</source>
         <translation>您的遥控器似乎未连接到 USB，或驱动程序未初始化！！！</translation>
+    </message>
+    <message>
+        <source>Failed: %1 stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 reported errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1 ended with exit code %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4199,6 +4199,24 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     <message>
         <source>New graph name:</source>
         <translation>新曲线名称：</translation>
+    </message>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB: it is no telemetry log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7177,10 +7195,6 @@ Do you want to import them?</source>
 <context>
     <name>RadioInterface</name>
     <message>
-        <source>Could not delete temporary file: %1</source>
-        <translation>无法删除临时文件：%1</translation>
-    </message>
-    <message>
         <source>The file name %1 cannot be passed to sam-ba.</source>
         <translation>无法将文件名 %1 传递给 sam-ba。</translation>
     </message>
@@ -7201,6 +7215,26 @@ Do you want to import them?</source>
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;This will reset the fuses of  %1 to the factory settings.&lt;br&gt;Writing fuses can mess up your radio.&lt;br&gt;Do this only if you are sure they are wrong!&lt;br&gt;Are you sure you want to continue?</source>
         <translation>&lt;b&gt;&lt;u&gt;警告！&lt;/u&gt;&lt;/b&gt;&lt;br&gt;这将把 %1 的熔丝位重置为出厂设置。&lt;br&gt;写入熔丝位可能会损坏您的遥控器。&lt;br&gt;请仅在确定熔丝位有误时执行此操作！&lt;br&gt;确定要继续吗？</translation>
+    </message>
+    <message>
+        <source>Could not replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create a temporary file next to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be read from the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Models and Settings could not be written to the radio.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8941,6 +8975,14 @@ Error: %2</source>
         <source>Could not delete destination file &apos;%1&apos;: %2</source>
         <translation>无法删除目标文件 &apos;%1&apos;：%2</translation>
     </message>
+    <message>
+        <source>Skipped %1: it leads outside %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it leads back into a folder already synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -9918,6 +9960,14 @@ CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
         <source>Write to TX</source>
         <translation>写入遥控器</translation>
     </message>
+    <message>
+        <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10423,6 +10473,10 @@ Please only use this if you know what you are doing.  There are no error checks 
     <message>
         <source>&lt;b&gt;&lt;u&gt;WARNING!&lt;/u&gt;&lt;/b&gt;&lt;br&gt;Normally CPU type is automatically selected according to the chosen firmware.&lt;br&gt;If you change the CPU type the resulting eeprom could be inconsistent.</source>
         <translation>&lt;b&gt;&lt;u&gt;警告！&lt;/u&gt;&lt;/b&gt;&lt;br&gt;通常 CPU 类型会根据所选固件自动选择。&lt;br&gt;如果更改 CPU 类型，生成的 EEPROM 可能不一致。</translation>
+    </message>
+    <message>
+        <source>Failed: avrdude did not print what was asked for.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
