@@ -2210,7 +2210,7 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely a nastavení nelze zálohovat: do vysílače nebylo nic zapsáno.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Zkontrolujte pokročilé volby zápisu a nastavte správný typ CPU.</translatio
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezdařilo se: program %1 se neočekávaně ukončil.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezdařilo se: program %1 ohlásil chyby.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezdařilo se: program %1 skončil s návratovým kódem %2.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Sloupce pro výšku „GAlt“ a rychlost „GSpd“ jsou nepovinné</translatio
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je větší než %2 MB: nejde o protokol telemetrie.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze přečíst %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neobsahuje protokol telemetrie: první řádek protokolu začíná &quot;Date,Time&quot; a následuje po něm alespoň jeden záznam.</translation>
     </message>
 </context>
 <context>
@@ -7228,23 +7230,23 @@ Chcete je importovat?</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze nahradit: %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedle %1 nelze vytvořit dočasný soubor: %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware z vysílače nelze přečíst.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely a nastavení z vysílače nelze přečíst.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modely a nastavení nelze zapsat do vysílače.</translation>
     </message>
 </context>
 <context>
@@ -9003,11 +9005,11 @@ Chyba: %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočeno %1: vede mimo %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočeno %1: vede zpět do již synchronizované složky</translation>
     </message>
 </context>
 <context>
@@ -9988,11 +9990,11 @@ CTRL + kolečko nebo klávesy PAGE UP/DOWN mění čas po větších krocích.</
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: v nastavení není nastavena složka záloh. Chcete-li zapisovat bez zálohy, zrušte zaškrtnutí políčka.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: složka záloh %1 neexistuje. Chcete-li zapisovat bez zálohy, zrušte zaškrtnutí políčka.</translation>
     </message>
 </context>
 <context>
@@ -10502,7 +10504,7 @@ Používejte to jen tehdy, když víte, co děláte.  Neprovádí se žádné ko
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezdařilo se: avrdude nevypsal požadované údaje.</translation>
     </message>
 </context>
 <context>

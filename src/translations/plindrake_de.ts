@@ -2210,7 +2210,7 @@ Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuer
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen konnten nicht gesichert werden: es wurde nichts in den Sender geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Bitte prüfen Sie die erweiterten Brennoptionen, um den richtigen CPU-Typ einzus
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1 wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1 hat Fehler gemeldet.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1 wurde mit Exitcode %2 beendet.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Die Spalten für Höhe &quot;GAlt&quot; und Geschwindigkeit &quot;GSpd&quot; sin
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden:
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB: das ist kein Telemetrieprotokoll.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden:
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein Telemetrieprotokoll: die erste Zeile eines Protokolls beginnt mit &quot;Date,Time&quot;, und ihr folgt mindestens ein Datensatz.</translation>
     </message>
 </context>
 <context>
@@ -7223,23 +7225,23 @@ Möchten Sie sie importieren?</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht ersetzt werden: %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben %1 konnte keine temporäre Datei angelegt werden: %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware konnte nicht aus dem Sender gelesen werden.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen konnten nicht aus dem Sender gelesen werden.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Einstellungen konnten nicht in den Sender geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -8998,11 +9000,11 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: führt aus %2 hinaus</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: führt zurück in einen bereits synchronisierten Ordner</translation>
     </message>
 </context>
 <context>
@@ -9983,11 +9985,11 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann kein Backup erstellt werden: in den Einstellungen ist kein Backup-Ordner festgelegt. Entfernen Sie das Häkchen, um ohne Backup zu schreiben.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann kein Backup erstellt werden: der Backup-Ordner %1 existiert nicht. Entfernen Sie das Häkchen, um ohne Backup zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -10497,7 +10499,7 @@ Bitte nur verwenden, wenn Sie wissen, was Sie tun.  Es gibt keine Fehlerprüfung
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: avrdude hat die angeforderte Ausgabe nicht geliefert.</translation>
     </message>
 </context>
 <context>

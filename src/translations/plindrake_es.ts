@@ -2210,7 +2210,7 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer copia de seguridad de los modelos y ajustes: no se escribió nada en la emisora.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Revise las opciones avanzadas de grabación para indicar el tipo de CPU correcto
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo: %1 se detuvo inesperadamente.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo: %1 informó de errores.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo: %1 terminó con el código de salida %2.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Las columnas de altitud &quot;GAlt&quot; y de velocidad &quot;GSpd&quot; son opc
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de %2 MB: no es un registro de telemetría.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún registro de telemetría: la primera línea de un registro empieza por &quot;Date,Time&quot; y le sigue al menos una línea de datos.</translation>
     </message>
 </context>
 <context>
@@ -7223,23 +7225,23 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar %1: %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear un archivo temporal junto a %1: %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el firmware de la emisora.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los modelos y ajustes de la emisora.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir los modelos y ajustes en la emisora.</translation>
     </message>
 </context>
 <context>
@@ -9000,11 +9002,11 @@ Error: %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: lleva fuera de %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: lleva de vuelta a una carpeta ya sincronizada</translation>
     </message>
 </context>
 <context>
@@ -9985,11 +9987,11 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer copia de seguridad: no hay ninguna carpeta de copias de seguridad configurada en los ajustes. Desmarque la casilla para escribir sin copia de seguridad.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer copia de seguridad: la carpeta de copias de seguridad %1 no existe. Desmarque la casilla para escribir sin copia de seguridad.</translation>
     </message>
 </context>
 <context>
@@ -10499,7 +10501,7 @@ Sirven para dar información adicional a AVRDUDE.
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo: avrdude no mostró lo que se le pidió.</translation>
     </message>
 </context>
 <context>

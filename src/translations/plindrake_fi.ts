@@ -2210,7 +2210,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malleja ja asetuksia ei voitu varmuuskopioida: radioon ei kirjoitettu mitään.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Aseta oikea suoritintyyppi ohjelmoinnin lisäasetuksista.</translation>
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Epäonnistui: %1 pysähtyi odottamatta.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Epäonnistui: %1 ilmoitti virheistä.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Epäonnistui: %1 päättyi paluukoodilla %2.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Korkeuden sarake &quot;GAlt&quot; ja nopeuden sarake &quot;GSpd&quot; ovat valin
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi avata:
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on suurempi kuin %2 MB: se ei ole telemetrialoki.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voi lukea:
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ei sisällä telemetrialokia: lokin ensimmäinen rivi alkaa &quot;Date,Time&quot;, ja sitä seuraa vähintään yksi tietue.</translation>
     </message>
 </context>
 <context>
@@ -7223,23 +7225,23 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa %1 ei voitu korvata: %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Väliaikaista tiedostoa ei voitu luoda tiedoston %1 viereen: %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmistoa ei voitu lukea radiosta.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malleja ja asetuksia ei voitu lukea radiosta.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malleja ja asetuksia ei voitu kirjoittaa radioon.</translation>
     </message>
 </context>
 <context>
@@ -9007,11 +9009,11 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohitettiin %1: se johtaa kohteen %2 ulkopuolelle</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohitettiin %1: se johtaa takaisin jo synkronoituun kansioon</translation>
     </message>
 </context>
 <context>
@@ -9992,11 +9994,11 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopiota ei voi tehdä: asetuksissa ei ole määritetty varmuuskopiokansiota. Poista valinta ruudusta, jos haluat kirjoittaa ilman varmuuskopiota.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopiota ei voi tehdä: varmuuskopiokansiota %1 ei ole olemassa. Poista valinta ruudusta, jos haluat kirjoittaa ilman varmuuskopiota.</translation>
     </message>
 </context>
 <context>
@@ -10506,7 +10508,7 @@ Käytä tätä vain, jos tiedät mitä teet. Virheitä ei tarkisteta, ja voit va
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Epäonnistui: avrdude ei tulostanut pyydettyjä tietoja.</translation>
     </message>
 </context>
 <context>

@@ -2210,7 +2210,7 @@ Pour &lt;b&gt;retirer une entrée mémorisée&lt;/b&gt; de la liste des filtres,
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles et paramètres n&apos;ont pas pu être sauvegardés : rien n&apos;a été écrit dans la radio.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Veuillez vérifier les options avancées de programmation pour régler le bon ty
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1 s&apos;est arrêté de façon inattendue.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1 a signalé des erreurs.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1 s&apos;est terminé avec le code de sortie %2.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Les colonnes d&apos;altitude &quot;GAlt&quot; et de vitesse &quot;GSpd&quot; son
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 :
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mo : ce n&apos;est pas un log de télémesure.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 :
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun log de télémesure : la première ligne d&apos;un log commence par &quot;Date,Time&quot; et est suivie d&apos;au moins un enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -7223,23 +7225,23 @@ Voulez-vous les importer ?</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de remplacer %1 : %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier temporaire à côté de %1 : %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware n&apos;a pas pu être lu depuis la radio.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles et paramètres n&apos;ont pas pu être lus depuis la radio.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles et paramètres n&apos;ont pas pu être écrits dans la radio.</translation>
     </message>
 </context>
 <context>
@@ -8999,11 +9001,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré : il mène hors de %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré : il ramène dans un dossier déjà synchronisé</translation>
     </message>
 </context>
 <context>
@@ -9984,11 +9986,11 @@ CTRL + molette ou les touches PAGE HAUT/BAS pour le changer par grands pas.</tra
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde possible : aucun dossier de sauvegarde n&apos;est défini dans les paramètres. Décochez la case pour écrire sans sauvegarde.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde possible : le dossier de sauvegarde %1 n&apos;existe pas. Décochez la case pour écrire sans sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -10498,7 +10500,7 @@ Ne l&apos;utilisez que si vous savez ce que vous faites. Il n&apos;y a aucune v�
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : avrdude n&apos;a pas affiché ce qui était demandé.</translation>
     </message>
 </context>
 <context>

@@ -2210,7 +2210,7 @@ Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtr
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile fare il backup di modelli e impostazioni: non è stato scritto nulla nella radio.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Controlla le opzioni avanzate di scrittura per impostare il tipo di cpu corretto
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: %1 si è interrotto in modo imprevisto.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: %1 ha segnalato errori.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: %1 è terminato con codice di uscita %2.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Le colonne per l&apos;altitudine &quot;GAlt&quot; e per la velocità &quot;GSpd&
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera %2 MB: non è un log di telemetria.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene un log di telemetria: la prima riga di un log inizia con &quot;Date,Time&quot; ed è seguita da almeno un record.</translation>
     </message>
 </context>
 <context>
@@ -7223,23 +7225,23 @@ Vuoi importarle?</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sostituire %1: %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un file temporaneo accanto a %1: %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il firmware dalla radio.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere modelli e impostazioni dalla radio.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere modelli e impostazioni nella radio.</translation>
     </message>
 </context>
 <context>
@@ -8996,11 +8998,11 @@ Errore: %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saltato: porta fuori da %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saltato: riporta in una cartella già sincronizzata</translation>
     </message>
 </context>
 <context>
@@ -9981,11 +9983,11 @@ CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grand
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile fare il backup: nelle impostazioni non è impostata una cartella di backup. Togli la spunta dalla casella per scrivere senza backup.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile fare il backup: la cartella di backup %1 non esiste. Togli la spunta dalla casella per scrivere senza backup.</translation>
     </message>
 </context>
 <context>
@@ -10495,7 +10497,7 @@ Usali solo se sai cosa stai facendo. Non ci sono controlli degli errori e potres
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: avrdude non ha stampato quanto richiesto.</translation>
     </message>
 </context>
 <context>

@@ -2210,7 +2210,7 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wykonać kopii zapasowej modeli i ustawień: nic nie zostało zapisane do radia.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Sprawdź zaawansowane opcje zapisu, aby ustawić właściwy typ procesora.</tran
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie: program %1 nieoczekiwanie przerwał działanie.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie: program %1 zgłosił błędy.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie: program %1 zakończył działanie z kodem wyjścia %2.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Kolumny wysokości &quot;GAlt&quot; i prędkości &quot;GSpd&quot; są opcjonaln
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest większy niż %2 MB: to nie jest dziennik telemetrii.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 nie zawiera dziennika telemetrii: pierwszy wiersz dziennika zaczyna się od &quot;Date,Time&quot; i następuje po nim co najmniej jeden rekord.</translation>
     </message>
 </context>
 <context>
@@ -7228,23 +7230,23 @@ Czy chcesz je zaimportować?</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastąpić %1: %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku tymczasowego obok %1: %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać firmware z radia.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać modeli i ustawień z radia.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać modeli i ustawień do radia.</translation>
     </message>
 </context>
 <context>
@@ -9006,11 +9008,11 @@ Błąd: %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: prowadzi poza %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: prowadzi z powrotem do już synchronizowanego folderu</translation>
     </message>
 </context>
 <context>
@@ -9991,11 +9993,11 @@ CTRL + kółko lub klawisze PAGE UP/DOWN zmieniają czas większymi krokami.</tr
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wykonać kopii zapasowej: w ustawieniach nie ustawiono folderu kopii zapasowych. Odznacz pole, aby zapisać bez kopii zapasowej.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wykonać kopii zapasowej: folder kopii zapasowych %1 nie istnieje. Odznacz pole, aby zapisać bez kopii zapasowej.</translation>
     </message>
 </context>
 <context>
@@ -10505,7 +10507,7 @@ Używaj tylko, jeśli wiesz, co robisz.  Nie ma sprawdzania błędów i możesz 
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie: avrdude nie wypisał żądanych informacji.</translation>
     </message>
 </context>
 <context>

@@ -2210,7 +2210,7 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller och inställningar kunde inte säkerhetskopieras: inget skrevs till radion.</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Kontrollera de avancerade skrivalternativen för att ange rätt processortyp.</t
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misslyckades: %1 avslutades oväntat.</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misslyckades: %1 rapporterade fel.</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misslyckades: %1 avslutades med slutkod %2.</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ Kolumnerna för höjd &quot;GAlt&quot; och för hastighet &quot;GSpd&quot; är v
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte öppna %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är större än %2 MB: det är ingen telemetrilogg.</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa %1:
+%2.</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 innehåller ingen telemetrilogg: en loggs första rad börjar med &quot;Date,Time&quot; och följs av minst en post.</translation>
     </message>
 </context>
 <context>
@@ -7223,23 +7225,23 @@ Vill du importera dem?</translation>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte ersätta %1: %2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte skapa en temporär fil bredvid %1: %2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwaren kunde inte läsas från radion.</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller och inställningar kunde inte läsas från radion.</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller och inställningar kunde inte skrivas till radion.</translation>
     </message>
 </context>
 <context>
@@ -8997,11 +8999,11 @@ Fel: %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över %1: den leder utanför %2</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över %1: den leder tillbaka till en mapp som redan synkroniserats</translation>
     </message>
 </context>
 <context>
@@ -9982,11 +9984,11 @@ CTRL + hjul eller PAGE UP/DOWN för att ändra tiden i större steg.</translatio
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen säkerhetskopia kan göras: ingen mapp för säkerhetskopior är angiven i inställningarna. Avmarkera rutan för att skriva utan säkerhetskopia.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen säkerhetskopia kan göras: mappen för säkerhetskopior %1 finns inte. Avmarkera rutan för att skriva utan säkerhetskopia.</translation>
     </message>
 </context>
 <context>
@@ -10496,7 +10498,7 @@ Använd detta bara om du vet vad du gör. Det finns ingen felkontroll och du kan
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misslyckades: avrdude skrev inte ut det som efterfrågades.</translation>
     </message>
 </context>
 <context>

@@ -2210,7 +2210,7 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Models and Settings could not be backed up: nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份模型和设置：未向遥控器写入任何内容。</translation>
     </message>
 </context>
 <context>
@@ -2432,15 +2432,15 @@ Please check advanced burn options to set the correct cpu type.</source>
     </message>
     <message>
         <source>Failed: %1 stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败：%1 意外停止。</translation>
     </message>
     <message>
         <source>Failed: %1 reported errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败：%1 报告了错误。</translation>
     </message>
     <message>
         <source>Failed: %1 ended with exit code %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败：%1 以退出代码 %2 结束。</translation>
     </message>
 </context>
 <context>
@@ -4203,20 +4203,22 @@ The columns for altitude &quot;GAlt&quot; and for speed &quot;GSpd&quot; are opt
     <message>
         <source>Cannot open %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：
+%2。</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB: it is no telemetry log.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 大于 %2 MB：不是回传日志。</translation>
     </message>
     <message>
         <source>Cannot read %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：
+%2。</translation>
     </message>
     <message>
         <source>%1 holds no telemetry log: a log&apos;s first line begins with &quot;Date,Time&quot; and at least one record follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不包含回传日志：日志的第一行以 &quot;Date,Time&quot; 开头，其后至少有一条记录。</translation>
     </message>
 </context>
 <context>
@@ -7218,23 +7220,23 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>Could not replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换 %1：%2</translation>
     </message>
     <message>
         <source>Could not create a temporary file next to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 旁边创建临时文件：%2</translation>
     </message>
     <message>
         <source>The firmware could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从遥控器读取固件。</translation>
     </message>
     <message>
         <source>Models and Settings could not be read from the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从遥控器读取模型和设置。</translation>
     </message>
     <message>
         <source>Models and Settings could not be written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将模型和设置写入遥控器。</translation>
     </message>
 </context>
 <context>
@@ -8977,11 +8979,11 @@ Error: %2</source>
     </message>
     <message>
         <source>Skipped %1: it leads outside %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 %1：它指向 %2 之外</translation>
     </message>
     <message>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 %1：它指回一个已同步的文件夹</translation>
     </message>
 </context>
 <context>
@@ -9962,11 +9964,11 @@ CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
     </message>
     <message>
         <source>No backup can be made: no backup folder is set in the settings. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份：设置中未指定备份文件夹。取消勾选该复选框即可不备份直接写入。</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份：备份文件夹 %1 不存在。取消勾选该复选框即可不备份直接写入。</translation>
     </message>
 </context>
 <context>
@@ -10476,7 +10478,7 @@ Please only use this if you know what you are doing.  There are no error checks 
     </message>
     <message>
         <source>Failed: avrdude did not print what was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>失败：avrdude 未输出所请求的内容。</translation>
     </message>
 </context>
 <context>
