@@ -9,7 +9,8 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="$(cd .. && pwd)"
 fi
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+# Line tables are all the sanitizers need for their reports, and keep the test binaries small.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
   -DPLINDRAKE_SANITIZE=ON "${launcher[@]}"
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
