@@ -66,6 +66,9 @@ class Ui_GeneralEdit
       calstore_PB = new QPushButton(tr("Store calib. and hw settings in selected profile"), frame);
       calstore_PB->setObjectName(QStringLiteral("calstore_PB"));
       inner->addWidget(calstore_PB, 1, 3);
+      // Enter in a field finishes that field; it never runs an exchange with the profile.
+      for (QPushButton * button : {calretrieve_PB, calstore_PB})
+        button->setAutoDefault(false);
       grid->addWidget(frame, 1, 0);
     }
 
@@ -99,6 +102,9 @@ GeneralEdit::GeneralEdit(QWidget * parent, RadioData & radioData, Firmware * fir
 
 GeneralEdit::~GeneralEdit()
 {
+  // The panels are destroyed after this object, and a focused field then still finishes its edit.
+  for (GenericPanel * panel : panels)
+    disconnect(panel, nullptr, this, nullptr);
   delete ui;
 }
 
@@ -143,6 +149,13 @@ void GeneralEdit::closeEvent(QCloseEvent * event)
   event->accept();
 }
 
+// Escape closes the window through reject(): the tab is kept as on a close.
+void GeneralEdit::done(int result)
+{
+  g.generalEditTab(ui->tabWidget->currentIndex());
+  QDialog::done(result);
+}
+
 int GeneralEdit::selectedProfile() const
 {
   const int index = ui->profile_CB->currentData().toInt();
@@ -173,7 +186,13 @@ void GeneralEdit::on_calretrieve_PB_clicked()
 {
   const ProfileExchange exchange(ProfileExchange::Counts::of(firmware->getBoard()),
                                  firmware->getCapability(CAP_BATTERY_METER_RANGE) != 0);
-  const ProfileExchange::Result result = exchange.retrieve(g.profile[selectedProfile()], radioData.generalSettings);
+  const Profile & profile = g.profile[selectedProfile()];
+  const ProfileExchange::Result result = exchange.retrieve(profile, radioData.generalSettings);
+  if (!result.retrieved) {
+    ShellPrompts::information(this, tr("Kelvra Plindrake"),
+                              tr("The profile %1 holds no radio settings.").arg(profile.name()));
+    return;
+  }
   for (const QString & error : result.errors)
     ShellPrompts::critical(this, tr("Warning"), error);
   if (!result.changed)

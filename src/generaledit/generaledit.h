@@ -24,6 +24,9 @@ class GeneralEdit : public QDialog
   protected:
     void closeEvent(QCloseEvent * event) override;
 
+  public slots:
+    void done(int result) override;
+
   private slots:
     void onTabModified();
     void on_tabWidget_currentChanged(int index);

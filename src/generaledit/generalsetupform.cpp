@@ -212,7 +212,7 @@ void Ui_GeneralSetup::setupUi(QWidget * widget)
   // Right column.
   soundModeCB = combo("soundModeCB", {tr("Beeper"), tr("Speaker"), tr("BeeperVoice"), tr("SpeakerVoice")});
   label_soundMode = addRow(right, "label_soundMode", QT_TRANSLATE_NOOP("GeneralSetup", "Sound Mode"), {soundModeCB});
-  speakerPitchSB = spin("speakerPitchSB", 1, 20);
+  speakerPitchSB = spin("speakerPitchSB", 0, 20);  // 0: what a new radio holds
   label_speakerPitch = addRow(right, "label_speakerPitch", QT_TRANSLATE_NOOP("GeneralSetup", "Speaker Pitch (spkr only)"), {speakerPitchSB});
   volume_SB = spin("volume_SB", 0, 23);
   label_volume = addRow(right, "label_volume", QT_TRANSLATE_NOOP("GeneralSetup", "Speaker Volume"), {volume_SB});

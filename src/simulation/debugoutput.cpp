@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 const quint16 DebugOutput::m_savedViewStateVersion = 1;
@@ -159,6 +160,14 @@ void DebugOutput::restoreState()
 
 void DebugOutput::processBytesReceived()
 {
+  // The drain yields to the event loop after each chunk, where the next announcement of new bytes
+  // calls it again: that call returns at once, and the running drain reads those bytes too.
+  if (m_draining) {
+    m_drainAgain = true;
+    return;
+  }
+  m_draining = true;
+  m_drainAgain = false;
   static char chunk[512];
   QTextCursor cursor(ui->console->textCursor());
   QScrollBar* scroll = ui->console->verticalScrollBar();
@@ -182,6 +191,10 @@ void DebugOutput::processBytesReceived()
     }
     QCoreApplication::processEvents();
   }
+  m_draining = false;
+  // A read that met a busy writer stops the drain early: what it left is read on the next turn.
+  if (m_drainAgain && m_dataBufferDevice && m_dataBufferDevice->bytesAvailable() > 0)
+    QTimer::singleShot(0, this, &DebugOutput::processBytesReceived);
 }
 
 void DebugOutput::onDataBufferOverflow(qlonglong len)

@@ -293,11 +293,11 @@ void FilteredTextBuffer::onInputBufferWrite(qint64)
 
 bool OverflowReport::due(qint64 len)
 {
-  QMutexLocker lock(&mutex);
-  if (len <= 0) {
-    timer.invalidate();
+  // The end of an overflow spell (a length of 0) does not re-arm the report: under a flood every
+  // write that fits ends one, and a warning per spell would flood the console it is written to.
+  if (len <= 0)
     return false;
-  }
+  QMutexLocker lock(&mutex);
   if (timer.isValid() && timer.elapsed() <= intervalMs)
     return false;
   timer.start();

@@ -51,8 +51,8 @@ class FIFOBufferDevice : public QBuffer
     QAtomicInt m_signalPending {0};
 };
 
-// Decides whether a buffer overflow is worth a warning: the first after a quiet spell of
-// `intervalMs`; a length of 0 or less ends the spell. Thread-safe.
+// Decides whether a buffer overflow is worth a warning: at most one per `intervalMs`; a length
+// of 0 or less (an overflow spell ended) is never one. Thread-safe.
 class OverflowReport
 {
   public:

@@ -70,7 +70,8 @@ class Ui_joystickDialog
       howtoLabel->setObjectName("howtoLabel");
       howtoLabel->setMinimumSize(400, 40);
       howtoLabel->setFrameShape(QFrame::Box);
-      howtoLabel->setStyleSheet("background:rgb(255, 255, 0);");
+      // Dark text of its own: the label sits in the calibration area, which is disabled without a joystick.
+      howtoLabel->setStyleSheet("background:rgb(255, 255, 0); color:rgb(0, 0, 0);");
       rows->addWidget(howtoLabel, 8, 0, 1, 4);
       grid->addWidget(calibrationWidget, 1, 1);
 
@@ -172,6 +173,7 @@ bool joystickDialog::loadJoysticks(int stick)
     listing.close();
   }
   const bool found = !names.isEmpty();
+  joysticksFound = found;
   ui->joystickCB->addItems(found ? names : QStringList(tr("No joysticks found")));
   if (found && stick < names.size())
     ui->joystickCB->setCurrentIndex(stick);
@@ -305,10 +307,17 @@ void joystickDialog::on_okButton_clicked()
       return;
   }
 
-  g.jsSupport(ui->joystickChkB->isChecked());
-  g.jsCtrl(ui->joystickCB->currentIndex());
   if (joystick)
     joystick->close();
+  // Without a joystick the list holds only "No joysticks found": nothing to name, only support to turn off.
+  if (!joysticksFound) {
+    if (!ui->joystickChkB->isChecked())
+      g.jsSupport(false);
+    accept();
+    return;
+  }
+  g.jsSupport(ui->joystickChkB->isChecked());
+  g.jsCtrl(ui->joystickCB->currentIndex());
 
   if (!g.jsSupport() || g.jsCtrl() < 0) {
     accept();
@@ -316,6 +325,9 @@ void joystickDialog::on_okButton_clicked()
   }
 
   for (int i = 0; i < 8; ++i) {
+    // A stored source that no entry matches shows no entry and stays as stored.
+    if (sourceCombos[i]->currentIndex() < 0)
+      continue;
     const int source = sourceCombos[i]->currentData().toInt();
     if (source < 0) {
       g.joystick[i].stick_axe(-1);

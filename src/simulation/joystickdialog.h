@@ -47,4 +47,5 @@ class joystickDialog : public QDialog
     int step = 0;
     int numAxes = 0;
     bool started = false;
+    bool joysticksFound = false;  // the list names real joysticks
 };

@@ -159,13 +159,20 @@ void TelemetrySimulator::LogPlaybackController::checkGpsFormat()
   const int gpsColumn = csvRecords[0].split(',').indexOf("GPS");
   if (gpsColumn < 0)
     return;
-  const QStringList firstRow = csvRecords[1].split(',');
-  if (gpsColumn >= firstRow.count())
+  // The first row that holds a position decides; rows before the receiver had a fix hold none.
+  for (int row = 1; row < csvRecords.count(); ++row) {
+    const QStringList fields = csvRecords[row].split(',');
+    if (gpsColumn >= fields.count())
+      continue;
+    const QString position = fields[gpsColumn].simplified();
+    if (position.isEmpty())
+      continue;
+    const QStringList parts = position.split(' ');
+    // Longitudes of 100 degrees and more have three integer digits.
+    static const QRegularExpression decimal("^[-+]?\\d{1,3}[.]\\d{6}$");
+    decimalGps = parts.count() == 2 && decimal.match(parts[0]).hasMatch() && decimal.match(parts[1]).hasMatch();
     return;
-  const QStringList parts = firstRow[gpsColumn].simplified().split(' ');
-  // Longitudes of 100 degrees and more have three integer digits.
-  static const QRegularExpression decimal("^[-+]?\\d{1,3}[.]\\d{6}$");
-  decimalGps = parts.count() == 2 && decimal.match(parts[0]).hasMatch() && decimal.match(parts[1]).hasMatch();
+  }
 }
 
 double TelemetrySimulator::LogPlaybackController::convertFeetToMeters(QString input)

@@ -223,6 +223,9 @@ QLayout* CustomizeSplashDialog::buildSide(Side& side, const QString& prefix)
   named(side.saveButton, "SaveButton");
   side.saveButton->setEnabled(false);
   files->addWidget(side.saveButton);
+  // Enter in the file name field must not invert or write the picture.
+  side.invertButton->setAutoDefault(false);
+  side.saveButton->setAutoDefault(false);
   column->addLayout(files);
   return column;
 }

@@ -40,6 +40,9 @@ void AutoLineEdit::onEdited()
   if (!field || lock)
     return;
   const QByteArray bytes = text().toLatin1().left(fieldLength);
+  // Leaving the field unchanged writes nothing.
+  if (bytes == QByteArray(field, int(strnlen(field, size_t(fieldLength)))))
+    return;
   memset(field, 0, size_t(fieldLength) + 1);
   memcpy(field, bytes.constData(), size_t(bytes.size()));
   if (panel)

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -33,6 +34,43 @@ void nameProfiles(const QStringList & names)
 {
   for (int i = 0; i < Profile::count; i++)
     g.profile[i].name(i < names.size() ? names[i] : QString());
+}
+
+// The radio settings window shown and active, as the document window opens it.
+void showActive(GeneralEdit & edit)
+{
+  edit.show();
+  QApplication::setActiveWindow(&edit);
+  QVERIFY(QTest::qWaitForWindowActive(&edit));
+}
+
+QWidget * tabPage(GeneralEdit & edit, const QString & title)
+{
+  QTabWidget * tabs = control<QTabWidget>(&edit, "tabWidget");
+  for (int i = 0; i < tabs->count(); i++) {
+    if (tabs->tabText(i) == title) {
+      tabs->setCurrentIndex(i);
+      return tabs->widget(i);
+    }
+  }
+  return nullptr;
+}
+
+// A field of a tab by its name; "mid 0" is the calibration cell of the first input's mid value.
+QWidget * tabField(QWidget * page, const QString & name)
+{
+  for (QWidget * widget : page->findChildren<QWidget *>()) {
+    const bool fits = name == "mid 0" ? widget->property("row") == 0 && widget->property("column") == 1
+                                      : widget->objectName() == name;
+    if (fits)
+      return widget;
+  }
+  return nullptr;
+}
+
+QByteArray settingsBytes(const GeneralSettings & settings)
+{
+  return QByteArray(reinterpret_cast<const char *>(&settings), int(sizeof(settings)));
 }
 
 QByteArray fileBytes(const QString & path)
@@ -119,6 +157,13 @@ class TestGeneralEdit : public QObject
     void exchangeBatteryRangeFollowsCapability();
     void retrieveThroughWindow();
     void documentBoardDecidesCounts();
+    void enterFinishesOnlyTheField_data();
+    void enterFinishesOnlyTheField();
+    void focusChangesNothing_data();
+    void focusChangesNothing();
+    void retrieveFromAnEmptyProfile();
+    void closingKeepsTheTab_data();
+    void closingKeepsTheTab();
 
   private:
     PromptScript prompts;
@@ -421,6 +466,156 @@ void TestGeneralEdit::documentBoardDecidesCounts()
   QCOMPARE(g.profile[0].stickPotCalib().size(), 108);
   QCOMPARE(g.profile[0].controlTypes().size(), 13);
   QCOMPARE(edit.findChild<QTableWidget *>()->rowCount(), 9);
+}
+
+void TestGeneralEdit::enterFinishesOnlyTheField_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<QString>("tab");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("button");
+  QTest::newRow("x9d+ calibration cell") << "kelvra-x9d+" << "Calibration" << "mid 0" << "";
+  QTest::newRow("x9d+ setup box") << "kelvra-x9d+" << "Setup" << "inactimerSB" << "";
+  QTest::newRow("x9d+ control name") << "kelvra-x9d+" << "Hardware" << "rudName" << "";
+  QTest::newRow("9x calibration cell") << "kelvra-9x" << "Calibration" << "mid 0" << "";
+  QTest::newRow("9x setup box") << "kelvra-9x" << "Setup" << "inactimerSB" << "";
+  QTest::newRow("after a store") << "kelvra-x9d+" << "Calibration" << "mid 0" << "calstore_PB";
+  QTest::newRow("after a retrieve") << "kelvra-x9d+" << "Setup" << "inactimerSB" << "calretrieve_PB";
+}
+
+// Enter in a field finishes that field: no profile exchange runs, the typed value stays.
+void TestGeneralEdit::enterFinishesOnlyTheField()
+{
+  QFETCH(QString, firmware);
+  QFETCH(QString, tab);
+  QFETCH(QString, field);
+  QFETCH(QString, button);
+  nameProfiles({"Field"});
+  g.id(0);
+  GeneralSettings stored;  // a calibration in the profile that differs from the radio's
+  stored.stickMode = 2;
+  for (int i = 0; i < PL_MAX_ANALOGS; i++)
+    stored.calibMid[i] = 700;
+  const ProfileExchange exchange(ProfileExchange::Counts::of(Firmware::getFirmwareForId(firmware)->getBoard()), true);
+  exchange.store(stored, g.profile[0], QString());
+
+  RadioData radioData;
+  radioData.generalSettings = sampleSettings();
+  GeneralEdit edit(nullptr, radioData, Firmware::getFirmwareForId(firmware));
+  showActive(edit);
+  if (!button.isEmpty()) {
+    prompts.answers << QMessageBox::No;
+    QTest::mouseClick(control<QPushButton>(&edit, qPrintable(button)), Qt::LeftButton);
+    radioData.generalSettings = sampleSettings();
+    prompts.clear();
+  }
+  QSignalSpy spy(&edit, &GeneralEdit::modified);
+  QWidget * edited = tabField(tabPage(edit, tab), field);
+  QVERIFY(edited);
+  edited->setFocus(Qt::MouseFocusReason);
+  auto * box = qobject_cast<QSpinBox *>(edited);
+  QTest::keyClick(edited, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edited, box ? "9" : "Q");
+  QTest::keyClick(edited, Qt::Key_Return);
+  QApplication::processEvents();
+
+  QCOMPARE(prompts.texts(), QStringList());
+  QCOMPARE(spy.count(), 1);
+  QCOMPARE(radioData.generalSettings.stickMode, sampleSettings().stickMode);
+  if (box)
+    QCOMPARE(box->value(), 9);
+  else
+    QCOMPARE(qobject_cast<QLineEdit *>(edited)->text(), QString("Q"));
+  QVERIFY(edit.isVisible());
+}
+
+void TestGeneralEdit::focusChangesNothing_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::newRow("x9d+") << "kelvra-x9d+";
+  QTest::newRow("9x") << "kelvra-9x";
+}
+
+// A new radio: every field of every tab entered and left with the keyboard writes nothing.
+void TestGeneralEdit::focusChangesNothing()
+{
+  QFETCH(QString, firmware);
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId(firmware));
+  nameProfiles({});
+  RadioData radioData;
+  const QByteArray before = settingsBytes(radioData.generalSettings);
+  GeneralEdit edit(nullptr, radioData, getCurrentFirmware());
+  showActive(edit);
+  QSignalSpy spy(&edit, &GeneralEdit::modified);
+
+  auto * pitch = control<QSpinBox>(&edit, "speakerPitchSB");
+  QCOMPARE(pitch->value(), int(radioData.generalSettings.speakerPitch));
+  QTabWidget * tabs = control<QTabWidget>(&edit, "tabWidget");
+  QString finished;
+  QStringList touched;  // the fields whose finished edit wrote something
+  connect(&edit, &GeneralEdit::modified, [&]() { touched << finished; });
+  for (int i = 0; i < tabs->count(); i++) {
+    tabs->setCurrentIndex(i);
+    for (QWidget * field : tabs->widget(i)->findChildren<QWidget *>()) {
+      const auto record = [&finished, field]() { finished = field->objectName(); };
+      if (auto * box = qobject_cast<QAbstractSpinBox *>(field))
+        connect(box, &QAbstractSpinBox::editingFinished, record);
+      else if (auto * line = qobject_cast<QLineEdit *>(field); line && !line->objectName().isEmpty())
+        connect(line, &QLineEdit::editingFinished, record);
+      else
+        continue;
+      if (!field->isVisible() || !field->isEnabled())
+        continue;
+      field->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(field, Qt::Key_Tab);
+    }
+  }
+  QCOMPARE(touched.join(","), QString());
+  QCOMPARE(spy.count(), 0);
+  QVERIFY(settingsBytes(radioData.generalSettings) == before);
+}
+
+void TestGeneralEdit::retrieveFromAnEmptyProfile()
+{
+  nameProfiles({"Field", "Bench"});
+  g.id(0);
+  g.profile[1].stickPotCalib(QString());
+  RadioData radioData;
+  radioData.generalSettings = sampleSettings();
+  const QByteArray before = settingsBytes(radioData.generalSettings);
+  GeneralEdit edit(nullptr, radioData, getCurrentFirmware());
+  showActive(edit);
+  QSignalSpy spy(&edit, &GeneralEdit::modified);
+  control<QComboBox>(&edit, "profile_CB")->setCurrentIndex(1);
+  QTest::mouseClick(control<QPushButton>(&edit, "calretrieve_PB"), Qt::LeftButton);
+  QCOMPARE(prompts.texts(), QStringList{"The profile Bench holds no radio settings."});
+  QCOMPARE(prompts.messages.first().kind, ShellPrompts::KIND_INFORMATION);
+  QCOMPARE(spy.count(), 0);
+  QVERIFY(settingsBytes(radioData.generalSettings) == before);
+}
+
+void TestGeneralEdit::closingKeepsTheTab_data()
+{
+  QTest::addColumn<bool>("escape");
+  QTest::newRow("Escape") << true;
+  QTest::newRow("title bar") << false;
+}
+
+void TestGeneralEdit::closingKeepsTheTab()
+{
+  QFETCH(bool, escape);
+  RadioData radioData;
+  g.generalEditTab(0);
+  GeneralEdit edit(nullptr, radioData, Firmware::getFirmwareForId("kelvra-9x"));
+  showActive(edit);
+  QWidget * field = tabField(tabPage(edit, "Calibration"), "mid 0");
+  field->setFocus(Qt::MouseFocusReason);
+  if (escape)
+    QTest::keyClick(field, Qt::Key_Escape);
+  else
+    edit.close();
+  QVERIFY(!edit.isVisible());
+  QCOMPARE(g.generalEditTab(), 3);
 }
 
 QTEST_MAIN(TestGeneralEdit)

@@ -15,6 +15,42 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
+// Counts how deeply the deliveries of queued calls to one object nest.
+class NestingApplication : public QApplication
+{
+  public:
+    using QApplication::QApplication;
+    QObject* watched = nullptr;
+    int depth = 0;
+    int deepest = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+      const bool counted = receiver == watched && event->type() == QEvent::MetaCall;
+      if (counted)
+        deepest = qMax(deepest, ++depth);
+      const bool result = QApplication::notify(receiver, event);
+      if (counted)
+        --depth;
+      return result;
+    }
+};
+
+namespace {
+  QtMessageHandler previousHandler = nullptr;
+  std::atomic<int> overflowWarnings {0};
+
+  void countOverflowWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+  {
+    if (type == QtWarningMsg && text.startsWith("Data buffer overflow by"))
+      ++overflowWarnings;
+    if (previousHandler)
+      previousHandler(type, context, text);
+  }
+}
+
 class TestDebugOutput : public QObject
 {
     Q_OBJECT
@@ -247,6 +283,40 @@ class TestDebugOutput : public QObject
       QCOMPARE(panel.findChild<QPlainTextEdit*>("console")->lineWrapMode(), QPlainTextEdit::NoWrap);
     }
 
+    // A trace flood that the console cannot keep up with: one warning, and a drain that does not nest.
+    void floodWarnsOnceAndDrainsFlat()
+    {
+      AppDebugMessageHandler::instance()->installAppMessageHandler();
+      RecordingSimulator sim;
+      DebugOutput panel(nullptr, &sim);
+      panel.show();
+      QIODevice* device = sim.traceDevices.value(0);
+      QVERIFY(device);
+      auto* app = static_cast<NestingApplication*>(qApp);
+      app->watched = &panel;
+      app->deepest = 0;
+      overflowWarnings = 0;
+      previousHandler = qInstallMessageHandler(countOverflowWarnings);
+      // The writer stops on its own: while it floods, the console's drain never runs dry.
+      QThread* writer = QThread::create([device]() {
+        const QByteArray line = QByteArray(90, 'x') + " flood\n";
+        QElapsedTimer flood;
+        flood.start();
+        while (flood.elapsed() < 2500)
+          device->write(line);
+      });
+      writer->start();
+      while (!writer->isFinished())
+        QCoreApplication::processEvents();
+      writer->wait();
+      delete writer;
+      QTest::qWait(50);
+      qInstallMessageHandler(previousHandler);
+      app->watched = nullptr;
+      QVERIFY2(overflowWarnings.load() <= 1, qPrintable(QString::number(overflowWarnings.load())));
+      QVERIFY2(app->deepest <= 2, qPrintable(QString::number(app->deepest)));
+    }
+
     // A writer thread through the filtered buffer into the console: lines per second.
     void benchmarkTraceLines()
     {
@@ -273,5 +343,12 @@ class TestDebugOutput : public QObject
     }
 };
 
-QTEST_MAIN(TestDebugOutput)
+int main(int argc, char** argv)
+{
+  NestingApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  TestDebugOutput test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_debugoutput.moc"

@@ -199,6 +199,69 @@ class TestJoystickDialog : public QObject
       QVERIFY(rig.button("nextButton")->isEnabled());
     }
 
+    // A stored source that no list entry matches is kept as stored, with its range.
+    void unknownStoredSourceIsKept()
+    {
+      FakeSdl::addDevice("Pad", 2);
+      g.joystick[1].stick_axe(42);
+      g.joystick[1].stick_min(-100);
+      g.joystick[1].stick_med(3);
+      g.joystick[1].stick_max(100);
+      DialogRig rig;
+      QCOMPARE(rig.source(1)->currentIndex(), -1);
+      QTest::mouseClick(rig.button("okButton"), Qt::LeftButton);
+      QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(g.joystick[1].stick_axe(), 42);
+      QCOMPARE(g.joystick[1].stick_min(), -100);
+      QCOMPARE(g.joystick[1].stick_med(), 3);
+      QCOMPARE(g.joystick[1].stick_max(), 100);
+    }
+
+    void withoutJoystick_data()
+    {
+      QTest::addColumn<bool>("storedSupport");
+      QTest::addColumn<bool>("support");
+      QTest::newRow("Enable ticked") << false << false;
+      QTest::newRow("Enable unticked") << true << false;
+    }
+
+    // With no joystick attached, Ok stores nothing that names a joystick; turning support off is stored.
+    void withoutJoystick()
+    {
+      QFETCH(bool, storedSupport);
+      QFETCH(bool, support);
+      g.jsSupport(storedSupport);
+      g.jsCtrl(2);
+      g.joystick[0].stick_axe(1);
+      DialogRig rig(-1);
+      auto* enable = rig.dialog.findChild<QCheckBox*>("joystickChkB");
+      rig.dialog.show();
+      QCOMPARE(enable->isChecked(), storedSupport);
+      QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(5, enable->height() / 2));
+      QCOMPARE(enable->isChecked(), !storedSupport);
+      QTest::mouseClick(rig.button("okButton"), Qt::LeftButton);
+      QCOMPARE(rig.dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(g.jsSupport(), support);
+      QCOMPARE(g.jsCtrl(), 2);
+      QCOMPARE(g.joystick[0].stick_axe(), 1);
+    }
+
+    // The instructions stay dark on their yellow ground, also while the calibration area is disabled.
+    void hintIsReadable()
+    {
+      DialogRig rig(-1);
+      rig.dialog.show();
+      auto* label = rig.dialog.findChild<QLabel*>("howtoLabel");
+      QVERIFY(!label->isEnabled());
+      const QImage image = label->grab().toImage();
+      int darkest = 255;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+          if (y > 1 && y < image.height() - 2)
+            darkest = qMin(darkest, qGray(image.pixel(x, y)));
+      QVERIFY2(darkest < 80, qPrintable(QString::number(darkest)));
+    }
+
     void cancelStoresNothing()
     {
       FakeSdl::addDevice("Pad", 2);

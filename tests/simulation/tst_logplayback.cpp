@@ -227,6 +227,39 @@ class TestLogPlayback : public QObject
       QVERIFY2(log.label().startsWith(QString("Row %1 of %2\n").arg(row).arg(rows)), qPrintable(log.label()));
     }
 
+    // The coordinate format comes from the first row that holds a position, not from the first row.
+    void gpsFormatFromTheFirstPosition_data()
+    {
+      QTest::addColumn<QString>("position");
+      QTest::addColumn<QString>("shown");
+      QTest::newRow("decimal") << "45.123456 7.123456" << "45.123456, 7.123456";
+      QTest::newRow("degrees and minutes") << "00707.4074E 4507.4074N" << "45.123457, 7.123457";
+    }
+
+    void gpsFormatFromTheFirstPosition()
+    {
+      QFETCH(QString, position);
+      QFETCH(QString, shown);
+      RecordingSimulator sim;
+      TelemetrySimulator panel(nullptr, &sim);
+      panel.show();
+      const QStringList lines {"Date,Time,RSSI(dB),GPS", "2017-07-26,12:00:00.000,40,", "2017-07-26,12:00:01.000,41, ",
+                               "2017-07-26,12:00:02.000,42," + position};
+      QFile file(dir.filePath("late-gps.csv"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(lines.join("\n").toUtf8());
+      file.close();
+      ShellPrompts::setFileHandler([&](QWidget*, const ShellPrompts::FileRequest&) { return file.fileName(); });
+      QTest::mouseClick(panel.findChild<QPushButton*>("loadLogFile"), Qt::LeftButton);
+      ShellPrompts::setFileHandler(ShellPrompts::FileHandler());
+      auto* latlon = panel.findChild<QLineEdit*>("gps_latlon");
+      QCOMPARE(panel.findChild<QSpinBox*>("Rssi")->value(), 40);
+      QTest::mouseClick(panel.findChild<QPushButton*>("stepForward"), Qt::LeftButton);
+      QTest::mouseClick(panel.findChild<QPushButton*>("stepForward"), Qt::LeftButton);
+      QCOMPARE(panel.findChild<QSpinBox*>("Rssi")->value(), 42);
+      QCOMPARE(latlon->text(), shown);
+    }
+
     // The panel's replay timer: its period from the log and the rate slider, and playing to the end.
     void panelReplay()
     {

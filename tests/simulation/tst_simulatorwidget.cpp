@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(RadioWidget::RadioWidgetType)
@@ -495,6 +496,49 @@ class TestSimulatorWidget : public QObject
       rig.widget->setupJoysticks();
       QVERIFY(!rig.widget->joystick());
       QVERIFY(!rig.widget->rightStick()->isConstraintChecked(VirtualJoystickWidget::HOLD_X));
+    }
+
+    void wheelNotchIsOneEncoderStep_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      for (const char * id : {"kelvra-9x", "kelvra-x7", "kelvra-x9d+", "kelvra-x9e", "kelvra-x10", "kelvra-x12s",
+                              "kelvra-xlite"})
+        QTest::newRow(id) << id;
+    }
+
+    // A notch over the display, delivered to the widget under the pointer, reaches the firmware once.
+    void wheelNotchIsOneEncoderStep()
+    {
+      QFETCH(QString, firmware);
+      SimulatorRig rig(firmware);
+      RadioData radioData;
+      QVERIFY(rig.widget->setRadioData(&radioData));
+      rig.widget->start();
+      QVERIFY(rig.waitFor("START"));
+      rig.widget->show();
+      QVERIFY(QTest::qWaitForWindowExposed(rig.widget));
+      auto * lcd = rig.widget->radioFace()->findChild<QWidget *>("lcd");
+      QVERIFY(lcd);
+      const QPoint point = lcd->mapTo(rig.widget, lcd->rect().center());
+      QWidget * under = rig.widget->childAt(point);
+      QVERIFY(under);
+      auto encoderSteps = [&rig]() {
+        QStringList steps;
+        for (const QString & line : rig.trace.lines())
+          if (line.startsWith("ROTENC"))
+            steps << line;
+        return steps;
+      };
+      for (int delta : {120, -120}) {
+        const QPoint local = under->mapFrom(rig.widget, point);
+        QWheelEvent notch(local, under->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&notch);  // as the window system delivers it: passed up while ignored
+        QApplication::instance()->notify(under, &notch);
+        QVERIFY(rig.waitFor(delta > 0 ? "ROTENC -1" : "ROTENC 1"));
+      }
+      QTest::qWait(100);
+      QCOMPARE(encoderSteps(), QStringList({"ROTENC -1", "ROTENC 1"}));
     }
 
     void joystickThatDoesNotOpen()

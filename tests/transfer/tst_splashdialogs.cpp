@@ -202,6 +202,40 @@ class TestSplashDialogs : public QObject
       QCOMPARE(reread.getSplash().pixelColor(5, 5), QColor(Qt::black));
     }
 
+    // Enter in the file name field edits nothing: neither Invert nor Save runs.
+    void editorEnterChangesNothing()
+    {
+      const QString firmware = temp->path() + "/fw.bin";
+      writeBytes(firmware, firmwareImage("kelvra-9x", "216-0", true, 0));
+      const QByteArray before = readBytes(firmware);
+      CustomizeSplashDialog dialog;
+      dialog.show();
+      QApplication::setActiveWindow(&dialog);
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      prompts.files << firmware;
+      QTest::mouseClick(dialog.findChild<QPushButton*>("leftLoadFwButton"), Qt::LeftButton);
+      auto* image = dialog.findChild<QLabel*>("leftImageLabel");
+      const QImage shown = image->pixmap()->toImage();
+      QLineEdit* name = dialog.findChild<QLineEdit*>("leftFileNameEdit");
+      for (const char* pressed : {"", "leftInvertButton", "leftSaveButton"}) {
+        if (*pressed) {
+          prompts.clear();
+          QTest::mouseClick(dialog.findChild<QPushButton*>(pressed), Qt::LeftButton);
+        }
+        const QImage now = image->pixmap()->toImage();
+        const QByteArray file = readBytes(firmware);
+        prompts.clear();
+        name->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY2(image->pixmap()->toImage() == now, pressed);
+        QVERIFY2(readBytes(firmware) == file, pressed);
+        QCOMPARE(prompts.texts(), QStringList());
+      }
+      QVERIFY(shown != image->pixmap()->toImage());  // inverted once, by the button
+      QVERIFY(before != readBytes(firmware));
+      QVERIFY(dialog.isVisible());
+    }
+
     void editorCopyAndPictureSave()
     {
       const QString firmware = temp->path() + "/fw.bin";

@@ -119,6 +119,8 @@ void SimulatedUIWidget::wheelEvent(QWheelEvent * event)
     return;
   const QPoint numSteps = (QPointF(event->angleDelta()) / 8).toPoint();
   emit simulatorWheelEvent(static_cast<signed char>(-qRound(numSteps.y() / 15.0)));
+  // Taken: otherwise the event goes on to the run controller, which hands it back here.
+  event->accept();
 }
 
 void SimulatedUIWidget::mousePressEvent(QMouseEvent * event)
