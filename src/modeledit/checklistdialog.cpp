@@ -1,6 +1,7 @@
 #include "checklistdialog.h"
 #include "appdata.h"
 #include "plindrakeicon.h"
+#include "regularfile.h"
 #include "shellprompts.h"
 
 #include <QDir>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstring>
 
 ChecklistDialog::ChecklistDialog(QWidget * parent, QString modelName) :
   QDialog(parent),
@@ -103,18 +107,23 @@ QString ChecklistDialog::readFile(const QString & path, bool showErrors)
 {
   if (path.isNull())
     return QString();
-  QFile source(path);
-  if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    if (showErrors)
-      showError(tr("Cannot open file %1:\n%2.").arg(QDir::toNativeSeparators(path), source.errorString()));
-    return QString();
+  // Only a regular file is opened: a named pipe would block, a device may act.
+  QByteArray data;
+  QString reason;
+  switch (RegularFile::read(path, MAX_CHECKLIST_BYTES, data, &reason)) {
+    case RegularFile::READ_OK:
+      break;
+    case RegularFile::READ_TOO_LARGE:
+      reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+      [[fallthrough]];
+    default:
+      if (showErrors)
+        showError(tr("Cannot open file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason));
+      return QString();
   }
-  QTextStream stream(&source);
-  const QString text = stream.readAll();
-  if (stream.status() != QTextStream::Ok) {
-    showError(tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), source.errorString()));
-    return QString();
-  }
+  QTextStream stream(data);
+  QString text = stream.readAll();
+  text.replace("\r\n", "\n");
   return text.isNull() ? QString("") : text;
 }
 
@@ -137,6 +146,10 @@ bool ChecklistDialog::writeFile()
     return false;
   }
   QFile target(checklistFile);
+  if (QFileInfo::exists(checklistFile) && !RegularFile::isRegular(checklistFile)) {
+    showError(tr("Cannot open file for writing %1:\n%2.").arg(checklistFile, RegularFile::tr("Not a regular file")));
+    return false;
+  }
   if (!target.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
     showError(tr("Cannot open file for writing %1:\n%2.").arg(checklistFile, target.errorString()));
     return false;
