@@ -14,9 +14,6 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include <cerrno>
-#include <cstring>
-
 ChecklistDialog::ChecklistDialog(QWidget * parent, QString modelName) :
   QDialog(parent),
   textEdited(false)
@@ -108,22 +105,23 @@ QString ChecklistDialog::readFile(const QString & path, bool showErrors)
   if (path.isNull())
     return QString();
   // Only a regular file is opened: a named pipe would block, a device may act.
-  QByteArray data;
-  QString reason;
-  switch (RegularFile::read(path, MAX_CHECKLIST_BYTES, data, &reason)) {
-    case RegularFile::READ_OK:
-      break;
-    case RegularFile::READ_TOO_LARGE:
-      reason = QString::fromLocal8Bit(std::strerror(EFBIG));
-      [[fallthrough]];
-    default:
-      if (showErrors)
-        showError(tr("Cannot open file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason));
-      return QString();
+  if (QFileInfo::exists(path) && !RegularFile::isRegular(path)) {
+    if (showErrors)
+      showError(tr("Cannot open file %1:\n%2.").arg(QDir::toNativeSeparators(path), RegularFile::tr("Not a regular file")));
+    return QString();
   }
-  QTextStream stream(data);
-  QString text = stream.readAll();
-  text.replace("\r\n", "\n");
+  QFile source(path);
+  if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (showErrors)
+      showError(tr("Cannot open file %1:\n%2.").arg(QDir::toNativeSeparators(path), source.errorString()));
+    return QString();
+  }
+  QTextStream stream(&source);
+  const QString text = stream.readAll();
+  if (stream.status() != QTextStream::Ok) {
+    showError(tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), source.errorString()));
+    return QString();
+  }
   return text.isNull() ? QString("") : text;
 }
 

@@ -29,7 +29,6 @@ class ChecklistDialog : public QDialog
   private:
     // The whole text of a file, or a null text when it cannot be read.
     QString readFile(const QString & path, bool showErrors);
-    static constexpr qint64 MAX_CHECKLIST_BYTES = 4 * 1024 * 1024;
     bool writeFile();
     void showError(const QString & text);
 
