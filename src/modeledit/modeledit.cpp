@@ -245,15 +245,18 @@ void ModelEdit::announceUnreportedChange()
 void ModelEdit::changeEvent(QEvent * event)
 {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !modelReplaced)
     announceUnreportedChange();
 }
 
 void ModelEdit::verifyModel()
 {
   const bool inPlace = modelInPlace() && std::memcmp(boundModel, snapshot.constData(), sizeof(ModelData)) == 0;
-  if (!inPlace)
+  if (!inPlace) {
+    // The document replaced or dropped the model: nothing of it is this window's change.
+    modelReplaced = true;
     close();
+  }
 }
 
 void ModelEdit::launchSimulation()
@@ -265,7 +268,8 @@ void ModelEdit::launchSimulation()
 
 void ModelEdit::closeEvent(QCloseEvent * event)
 {
-  announceUnreportedChange();
+  if (!modelReplaced)
+    announceUnreportedChange();
   g.modelEditGeo(saveGeometry());
   event->accept();
 }

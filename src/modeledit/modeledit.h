@@ -64,6 +64,7 @@ class ModelEdit : public QDialog
     // Where the edited model lives and what it held after the last edit here.
     const ModelData * boundModel;
     QByteArray snapshot;
+    bool modelReplaced = false;
 };
 
 // Installs the model editor as the document windows' "Edit model" window: one

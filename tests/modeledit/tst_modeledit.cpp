@@ -233,6 +233,8 @@ void TestModelEdit::documentChangesCloseStaleEditors()
   // Showing its tabs writes nothing, so a refresh of the document keeps it open.
   for (int i = 0; i < tabsOf(editor)->count(); ++i)
     tabsOf(editor)->setCurrentIndex(i);
+  // What the document does to the model is never taken for an edit of this window.
+  QSignalSpy spy(editor.data(), &ModelEdit::modified);
   if (change == "deleteOther") {
     child->deleteModels({2});
   } else if (change == "editOther") {
@@ -257,6 +259,7 @@ void TestModelEdit::documentChangesCloseStaleEditors()
     QVERIFY(child->loadFile(path, false));
   }
   QCOMPARE(editor && editor->isVisible(), staysOpen);
+  QCOMPARE(spy.count(), 0);
   if (!staysOpen)
     QTRY_VERIFY(editor.isNull());
 }
