@@ -344,6 +344,15 @@ void TestModelEdit::cancelledAddKeepsEditorOpen()
   QTest::keyClick(name, Qt::Key_Return);
   QCOMPARE(QByteArray(child->getRadioData().models[1].name), QByteArray("BRAVOX"));
   QVERIFY(editor && editor->isVisible());
+
+  // The file saved holds what the editor shows.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("radio.kvr");
+  QVERIFY(!savedBytes(child, path).isEmpty());
+  MdiChild* reloaded = document("kelvra-x9d+", {});
+  QVERIFY(reloaded->loadFile(path, false));
+  QCOMPARE(QByteArray(reloaded->getRadioData().models[0].inputNames[6]), QByteArray());
+  QCOMPARE(QByteArray(reloaded->getRadioData().models[1].name), QByteArray("BRAVOX"));
 }
 
 // A change of this editor's model that no tab reported (as a tab with a fault
