@@ -1,6 +1,7 @@
 #include "checklistdialog.h"
 #include "appdata.h"
 #include "plindrakeicon.h"
+#include "regularfile.h"
 #include "shellprompts.h"
 
 #include <QDir>
@@ -103,6 +104,12 @@ QString ChecklistDialog::readFile(const QString & path, bool showErrors)
 {
   if (path.isNull())
     return QString();
+  // Only a regular file is opened: a named pipe would block, a device may act.
+  if (QFileInfo::exists(path) && !RegularFile::isRegular(path)) {
+    if (showErrors)
+      showError(tr("Cannot open file %1:\n%2.").arg(QDir::toNativeSeparators(path), RegularFile::tr("Not a regular file")));
+    return QString();
+  }
   QFile source(path);
   if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
     if (showErrors)
@@ -137,6 +144,10 @@ bool ChecklistDialog::writeFile()
     return false;
   }
   QFile target(checklistFile);
+  if (QFileInfo::exists(checklistFile) && !RegularFile::isRegular(checklistFile)) {
+    showError(tr("Cannot open file for writing %1:\n%2.").arg(checklistFile, RegularFile::tr("Not a regular file")));
+    return false;
+  }
   if (!target.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
     showError(tr("Cannot open file for writing %1:\n%2.").arg(checklistFile, target.errorString()));
     return false;

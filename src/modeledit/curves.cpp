@@ -510,7 +510,8 @@ void Curves::onNodeUnfocus()
 void Curves::onSceneNewPoint(int x, int y)
 {
   CurveData & curve = model->curves[currentCurve];
-  if (curve.type != CurveData::CURVE_TYPE_CUSTOM || curve.count >= PL_MAX_CURVE_POINTS)
+  // A record with fewer than 2 points (loaded that way) has no first and last point to place by.
+  if (curve.type != CurveData::CURVE_TYPE_CUSTOM || curve.count < 2 || curve.count >= PL_MAX_CURVE_POINTS)
     return;
   const int n = curve.count;
   int position;
@@ -565,12 +566,17 @@ void Curves::onPointSizeEdited()
     update();
 }
 
-bool Curves::allowCurves(int index, const CurveData & replacement)
+bool Curves::fitsBudget(int index, const CurveData & replacement) const
 {
   int values = 0;
   for (int i = 0; i < curveCount; i++)
     values += storedValues(i == index || index < 0 ? replacement : model->curves[i]);
-  if (values > firmware->getCapability(CAP_CURVE_POINTS)) {
+  return values <= firmware->getCapability(CAP_CURVE_POINTS);
+}
+
+bool Curves::allowCurves(int index, const CurveData & replacement)
+{
+  if (!fitsBudget(index, replacement)) {
     ShellPrompts::warning(this, CURVES_TITLE, tr("Not enough free points in EEPROM to store the curve."));
     return false;
   }
@@ -703,10 +709,12 @@ void Curves::clearCurve(int index)
   if (ShellPrompts::question(this, CURVES_TITLE, tr("Are you sure you want to reset curve %1?").arg(index + 1),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return;
+  // A cleared curve has 5 points at 0; with the budget too full for that, it keeps no more
+  // values than it had, so clearing never fails and never takes points from the others.
   CurveData cleared;
   cleared.clear(CLEARED_POINTS);
-  if (!allowCurves(index, cleared))
-    return;
+  if (!fitsBudget(index, cleared))
+    cleared.clear(qBound(2, storedValues(model->curves[index]), CLEARED_POINTS));
   model->curves[index] = cleared;
   update();
   emit modified();

@@ -106,6 +106,8 @@ class Curves : public ModelPanel
     // Whether the curves would fit the budget with curve `index` replaced by `curve`
     // (every curve when index is -1); warns when they would not.
     bool allowCurves(int index, const CurveData & curve);
+    // The same check without the warning.
+    bool fitsBudget(int index, const CurveData & curve) const;
     void addTemplate(QString name, unsigned int flags, float (*function)(float, float, float, float, float));
     void resetCurvePoints(CurveData & curve, int points);
     int senderIndex() const;

@@ -747,12 +747,19 @@ void CustomFunctionsPanel::toggleSound(bool play)
 
 void CustomFunctionsPanel::onMediaPlayerStateChanged(QMediaPlayer::State state)
 {
-  if (state != QMediaPlayer::PlayingState)
-    stopSound(playingRow);
+  if (state == QMediaPlayer::PlayingState)
+    return;
+  // The player tells "stopped" before its error: it stays connected until the next
+  // preview replaces it, so the error of a file that cannot play still shows.
+  if (playingRow >= 0 && playingRow < MAX_ROWS && playButton[playingRow])
+    playButton[playingRow]->setChecked(false);
+  playingRow = -1;
 }
 
 void CustomFunctionsPanel::onMediaPlayerError(QMediaPlayer::Error error)
 {
+  if (sender() != player)
+    return;
   const QString errorText = player ? player->errorString() : QString();
   stopSound(playingRow);
   ShellPrompts::critical(this, tr("Error"),

@@ -95,11 +95,14 @@ ExpoDialog::ExpoDialog(QWidget * parent, ModelData & model, ExpoData * expodata,
                                                    ? 0
                                                    : CURVE_GROUP_NO_DIFF | CURVE_GROUP_NO_NEGATIVE_CURVES),
                   grid->rowCount() - 1, 1);
+  findChild<QComboBox *>("curveTypeCB")->setWhatsThis(tr("Curve applied to the source."));
 
   labelPhases = addRow(grid, "label_phases", tr("Flight modes"));
   grid->addWidget(buildFlightModes(input->flightModes, tr("Popup menu available")), grid->rowCount() - 1, 1);
   addRow(grid, "label_7", tr("Switch"));
   switchesCB = buildSwitches(input->swtch.toValue());
+  switchesCB->setWhatsThis(
+    tr("The switch that enables the line.\nIf blank, the input is considered to be \"ON\" all the time."));
   grid->addWidget(switchesCB, grid->rowCount() - 1, 1);
   addRow(grid, "sideLabel", tr("Stick Side"));
   sideCB = new QComboBox(this);

@@ -153,7 +153,8 @@ void InputsPanel::pasteRecord(int slot, const char * record, int group)
 
 int InputsPanel::silentPasteEnd() const
 {
-  return -1;
+  // Every paste past the table's end is told.
+  return NO_SILENT_END;
 }
 
 void InputsPanel::openLine(int slot)
@@ -173,7 +174,11 @@ void InputsPanel::openLine(int slot)
     emit modified();
   }
   else if (lineInserted) {
+    // The table is as it was, but a name left without lines goes: that is a change too.
+    const QByteArray names(reinterpret_cast<const char *>(model->inputNames), int(sizeof(model->inputNames)));
     gm_deleteExpo(slot, true);
+    if (std::memcmp(names.constData(), model->inputNames, sizeof(model->inputNames)) != 0)
+      emit modified();
   }
   delete dialog;
 }

@@ -419,26 +419,27 @@ void LinesPanel::listContextMenuRequested(QPoint pos)
 
 void LinesPanel::listKeyPressed(QKeyEvent * event)
 {
-  // Every entry is tried: a key that matches several runs each command.
-  if (event->matches(QKeySequence::SelectAll))
-    lineAdd();
-  if (event->matches(QKeySequence::Delete))
-    linesDelete(true);
-  if (event->matches(QKeySequence::Copy))
-    linesCopy();
-  if (event->matches(QKeySequence::Cut))
-    linesCut();
-  if (event->matches(QKeySequence::Paste))
-    linesPaste();
-  if (event->matches(QKeySequence::Underline))
-    linesDuplicate();
-  extraKey(event);
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-    lineOpen();
-  if (event->matches(QKeySequence::MoveToNextLine))
-    list->setCurrentRow(list->currentRow() + 1);
-  if (event->matches(QKeySequence::MoveToPreviousLine))
-    list->setCurrentRow(list->currentRow() - 1);
+  // Every entry is tried: a key that matches several runs each command. A key
+  // that runs none goes on to the window (Escape closes it, Ctrl+Tab turns its tabs).
+  bool handled = false;
+  auto run = [&handled](bool matches, const std::function<void()> & command) {
+    if (matches) {
+      command();
+      handled = true;
+    }
+  };
+  run(event->matches(QKeySequence::SelectAll), [this] { lineAdd(); });
+  run(event->matches(QKeySequence::Delete), [this] { linesDelete(true); });
+  run(event->matches(QKeySequence::Copy), [this] { linesCopy(); });
+  run(event->matches(QKeySequence::Cut), [this] { linesCut(); });
+  run(event->matches(QKeySequence::Paste), [this] { linesPaste(); });
+  run(event->matches(QKeySequence::Underline), [this] { linesDuplicate(); });
+  if (extraKey(event))
+    handled = true;
+  run(event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter, [this] { lineOpen(); });
+  run(event->matches(QKeySequence::MoveToNextLine), [this] { list->setCurrentRow(list->currentRow() + 1); });
+  run(event->matches(QKeySequence::MoveToPreviousLine), [this] { list->setCurrentRow(list->currentRow() - 1); });
+  event->setAccepted(handled);
 }
 
 void LinesPanel::clearLinesAsked(const QString & title, const QString & question,

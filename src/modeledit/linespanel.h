@@ -66,8 +66,9 @@ class LinesPanel : public ModelPanel
     virtual void deleteLines(QList<int> slotList, bool clearNames) = 0;
     // Puts a pasted record into the new slot as a line of the group.
     virtual void pasteRecord(int slot, const char * record, int group) = 0;
-    // The pasted lines end silently at this slot (no message), -1 for none.
+    // The pasted lines end silently at this slot (no message), NO_SILENT_END for none.
     virtual int silentPasteEnd() const = 0;
+    static constexpr int NO_SILENT_END = 0x7fffffff;
     // Edits the slot in the line dialog.
     virtual void openLine(int slot) = 0;
     // One step up or down; the line's slot afterwards, -1 when it did not move.

@@ -65,6 +65,7 @@ MixerDialog::MixerDialog(QWidget * parent, ModelData & model, MixData * mixdata,
   addRow(grid, "label_curve", tr("Curve"));
   grid->addWidget(buildCurveEditor(mix->curve, firmware->getCapability(CAP_MIX_EXPO_CURVE) ? 0u : unsigned(CURVE_GROUP_NO_EXPO)),
                   grid->rowCount() - 1, 1);
+  findChild<QComboBox *>("curveTypeCB")->setWhatsThis(tr("The curve used by the mix"));
 
   // Trim, DR/Expo
   addRow(grid, "trimLabel", tr("Include Trim"));
@@ -95,18 +96,28 @@ MixerDialog::MixerDialog(QWidget * parent, ModelData & model, MixData * mixdata,
   grid->addWidget(buildFlightModes(mix->flightModes, tr("Click to access popup menu")), grid->rowCount() - 1, 1);
   addRow(grid, "label_7", tr("Switch"));
   switchesCB = buildSwitches(mix->swtch.toValue());
+  switchesCB->setWhatsThis(tr("Switch used by the mix.\nIf blank, the mix is considered to be \"ON\" all the time."));
   grid->addWidget(switchesCB, grid->rowCount() - 1, 1);
   addRow(grid, "label_8", tr("Warning"));
   warningCB = new QComboBox(this);
   warningCB->setObjectName("warningCB");
   warningCB->addItems({tr("OFF"), tr("1 Beep"), tr("2 Beep"), tr("3 Beep")});
   warningCB->setCurrentIndex(int(mix->mixWarn) < warningCB->count() ? int(mix->mixWarn) : -1);
+  warningCB->setWhatsThis(
+    tr("Mixer warning.\nSetting this value will cause a beep to be emmitted when this value is active."));
   grid->addWidget(warningCB, grid->rowCount() - 1, 1);
   addRow(grid, "label_9", tr("Multiplex"));
   mltpxCB = new QComboBox(this);
   mltpxCB->setObjectName("mltpxCB");
   mltpxCB->addItems({tr("ADD"), tr("MULTIPLY"), tr("REPLACE")});
   mltpxCB->setCurrentIndex(int(mix->mltpx) < mltpxCB->count() ? int(mix->mltpx) : -1);
+  mltpxCB->setWhatsThis(
+    tr("<p><b><u>Multiplexer</u></b></p>"
+       "<p>How the value of this mix joins the mixes above it on the same channel:</p>"
+       "<p><b>ADD</b>: the value is added to the previous mixes of the channel.<br>"
+       "<b>MULTIPLY</b>: the previous mixes of the channel are multiplied by the value.<br>"
+       "<b>REPLACE</b>: the value replaces the previous values of the channel.</p>"
+       "<p>While the switch of the mix is off, its value is ignored.</p>"));
   grid->addWidget(mltpxCB, grid->rowCount() - 1, 1);
 
   // Delay and slow
@@ -148,6 +159,14 @@ MixerDialog::MixerDialog(QWidget * parent, ModelData & model, MixData * mixdata,
 
   for (QLineEdit * edit : {mixerName})
     connect(edit, &QLineEdit::editingFinished, this, &MixerDialog::valuesChanged);
+  const QString timesHelp =
+    tr("<p><b><u>Delay ans Slow</u></b></p><p></p>"
+       "<p>These values control the speed and delay of the output of the mix.</p><p></p>"
+       "<p>If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.</p><p></p>"
+       "<p>If Slow is not zero then the speed of the mix will be set by the value specified -&gt; the value states the "
+       "number of seconds it takes to transit from -100 to 100.</p>");
+  for (QDoubleSpinBox * box : {delayUpSB, slowUpSB, delayDownSB, slowDownSB})
+    box->setWhatsThis(timesHelp);
   for (QDoubleSpinBox * box : {delayDownSB, delayUpSB, slowDownSB, slowUpSB})
     connect(box, &QDoubleSpinBox::editingFinished, this, &MixerDialog::valuesChanged);
   for (QComboBox * combo : {sourceCB, trimCB, switchesCB, warningCB, mltpxCB})

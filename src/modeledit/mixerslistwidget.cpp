@@ -85,7 +85,17 @@ void MixersListWidget::addItem(QListWidgetItem * item, const unsigned int & rowI
 
 void MixersListWidget::keyPressEvent(QKeyEvent * event)
 {
+  // The tab accepts the keys it runs a command for; the others go on to the window.
+  event->ignore();
   emit keyWasPressed(event);
+}
+
+void MixersListWidget::dragMoveEvent(QDragMoveEvent * event)
+{
+  QListWidget::dragMoveEvent(event);
+  // Below the last row there is nothing to drop on.
+  if (!itemAt(event->pos()))
+    event->ignore();
 }
 
 void MixersListWidget::dropEvent(QDropEvent * event)
@@ -96,15 +106,20 @@ void MixersListWidget::dropEvent(QDropEvent * event)
     event->ignore();
     return;
   }
-  if (event->source() == this) {
-    event->acceptProposedAction();
-  }
-  else {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-  }
   QListWidgetItem * target = itemAt(event->pos());
-  dropMimeData(target ? row(target) : -1, event->mimeData(), event->dropAction());
+  if (!target) {
+    // No row, no target: the drop moves and copies nothing, so the drag is refused.
+    dropMimeData(-1, event->mimeData(), event->dropAction());
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    return;
+  }
+  const Qt::DropAction action = event->source() == this ? event->proposedAction() : Qt::CopyAction;
+  dropMimeData(row(target), event->mimeData(), action);
+  // The tab has moved the lines in the model and rebuilt the rows itself (or refused the
+  // move): the drag must not remove the dragged rows on top of that.
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
 }
 
 bool MixersListWidget::dropMimeData(int index, const QMimeData * data, Qt::DropAction action)

@@ -40,6 +40,7 @@ class MixersListWidget : public QListWidget
 
   protected:
     void keyPressEvent(QKeyEvent * event) override;
+    void dragMoveEvent(QDragMoveEvent * event) override;
     void dropEvent(QDropEvent * event) override;
 
   private:

@@ -12,9 +12,14 @@
 #include "ui_modeledit.h"
 #include "verticalscrollarea.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -114,6 +119,8 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
   connect(ui->pushButton, &QPushButton::clicked, this, &ModelEdit::launchSimulation);
 
   takeSnapshot();
+  // Ctrl+Tab is the tab widgets' key here, not the document windows' behind the editor.
+  qApp->installEventFilter(this);
   stopwatch.report("end");
   gStopwatch.report("ModelEdit end constructor");
 }
@@ -138,6 +145,75 @@ void ModelEdit::onTabIndexChanged(int index)
 {
   if (index >= 0 && index < panels.size())
     panels[index]->update();
+  // A wider tab may have widened the window: once laid out, it goes back inside the screen.
+  QTimer::singleShot(0, this, &ModelEdit::keepOnScreen);
+}
+
+void ModelEdit::keepOnScreen()
+{
+  QScreen * screen = this->screen();
+  if (!screen || !isVisible())
+    return;
+  // The frame is known now: the shown tab takes its width again, then the window its final size.
+  if (QWidget * page = ui->tabWidget->currentWidget()) {
+    if (VerticalScrollArea * area = page->findChild<VerticalScrollArea *>())
+      area->fitWidth();
+  }
+  if (layout())
+    layout()->activate();
+  const QRect available = screen->availableGeometry();
+  const QRect frame = frameGeometry();
+  const QSize margins = frame.size() - size();
+  if (frame.width() > available.width() || frame.height() > available.height())
+    resize(qMin(width(), available.width() - margins.width()), qMin(height(), available.height() - margins.height()));
+  QRect placed = frameGeometry();
+  placed.moveRight(qMin(placed.right(), available.right()));
+  placed.moveBottom(qMin(placed.bottom(), available.bottom()));
+  placed.moveLeft(qMax(placed.left(), available.left()));
+  placed.moveTop(qMax(placed.top(), available.top()));
+  if (placed.topLeft() != frameGeometry().topLeft())
+    move(placed.topLeft());
+}
+
+void ModelEdit::showEvent(QShowEvent * event)
+{
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, this, &ModelEdit::keepOnScreen);
+}
+
+bool ModelEdit::eventFilter(QObject * object, QEvent * event)
+{
+  if (event->type() != QEvent::KeyPress || !object->isWidgetType())
+    return false;
+  QKeyEvent * key = static_cast<QKeyEvent *>(event);
+  if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || !(key->modifiers() & Qt::ControlModifier))
+    return false;
+  QWidget * widget = static_cast<QWidget *>(object);
+  if (widget->window() != this)
+    return false;
+  // The nearest tab widget around the focus turns its pages, as in any tabbed dialog.
+  for (QWidget * parent = widget; parent && parent != this; parent = parent->parentWidget()) {
+    QTabWidget * tabs = qobject_cast<QTabWidget *>(parent);
+    if (!tabs || tabs->count() < 2)
+      continue;
+    const int step = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+    int page = tabs->currentIndex();
+    for (int pass = 0; pass < tabs->count(); ++pass) {
+      page = (page + step + tabs->count()) % tabs->count();
+      if (tabs->isTabEnabled(page)) {
+        tabs->setCurrentIndex(page);
+        break;
+      }
+    }
+    return true;
+  }
+  return true;
+}
+
+void ModelEdit::reject()
+{
+  // Escape closes the window as its close button does (the geometry is kept).
+  close();
 }
 
 void ModelEdit::onPanelModified()
@@ -151,12 +227,36 @@ void ModelEdit::takeSnapshot()
   snapshot = QByteArray(reinterpret_cast<const char *>(boundModel), int(sizeof(ModelData)));
 }
 
+bool ModelEdit::modelInPlace() const
+{
+  return modelId < radioData.models.size() && &radioData.models.at(modelId) == boundModel;
+}
+
+void ModelEdit::announceUnreportedChange()
+{
+  // Only this window edits its model while it is the active one: whatever differs
+  // now is its own change, also one that a tab failed to report.
+  if (!modelInPlace() || std::memcmp(boundModel, snapshot.constData(), sizeof(ModelData)) == 0)
+    return;
+  takeSnapshot();
+  emit modified();
+}
+
+void ModelEdit::changeEvent(QEvent * event)
+{
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !modelReplaced)
+    announceUnreportedChange();
+}
+
 void ModelEdit::verifyModel()
 {
-  const bool inPlace = modelId < radioData.models.size() && &radioData.models.at(modelId) == boundModel &&
-                       std::memcmp(boundModel, snapshot.constData(), sizeof(ModelData)) == 0;
-  if (!inPlace)
+  const bool inPlace = modelInPlace() && std::memcmp(boundModel, snapshot.constData(), sizeof(ModelData)) == 0;
+  if (!inPlace) {
+    // The document replaced or dropped the model: nothing of it is this window's change.
+    modelReplaced = true;
     close();
+  }
 }
 
 void ModelEdit::launchSimulation()
@@ -168,6 +268,8 @@ void ModelEdit::launchSimulation()
 
 void ModelEdit::closeEvent(QCloseEvent * event)
 {
+  if (!modelReplaced)
+    announceUnreportedChange();
   g.modelEditGeo(saveGeometry());
   event->accept();
 }

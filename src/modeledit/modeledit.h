@@ -30,11 +30,19 @@ class ModelEdit : public QDialog
 
   public slots:
     // Closes the window when the document no longer holds the edited model at
-    // its place (moved, replaced, deleted, or its list reallocated).
+    // its place (moved, replaced, deleted, or its list reallocated). Changes
+    // made here are announced (and taken as the window's own) whenever the
+    // window stops being the active one, so they never count as a replacement.
     void verifyModel();
+
+  public slots:
+    void reject() override;
 
   protected:
     void closeEvent(QCloseEvent * event) override;
+    void showEvent(QShowEvent * event) override;
+    void changeEvent(QEvent * event) override;
+    bool eventFilter(QObject * object, QEvent * event) override;
 
   private slots:
     void onTabIndexChanged(int index);
@@ -44,6 +52,9 @@ class ModelEdit : public QDialog
   private:
     void addTab(GenericPanel * panel, QString title);
     void takeSnapshot();
+    void keepOnScreen();
+    bool modelInPlace() const;
+    void announceUnreportedChange();
 
     Ui_ModelEdit * ui;
     int modelId;
@@ -53,6 +64,7 @@ class ModelEdit : public QDialog
     // Where the edited model lives and what it held after the last edit here.
     const ModelData * boundModel;
     QByteArray snapshot;
+    bool modelReplaced = false;
 };
 
 // Installs the model editor as the document windows' "Edit model" window: one

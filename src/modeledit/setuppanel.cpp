@@ -8,6 +8,7 @@
 #include "modelnames.h"
 #include "modulepanel.h"
 #include "radiodata.h"
+#include "regularfile.h"
 #include "timerpanel.h"
 
 #include <QCheckBox>
@@ -337,12 +338,15 @@ void SetupPanel::showImagePreview(const QString & imageName)
   QImage picture;
   if (!g.profile[g.id()].sdPath().isEmpty() && !imageName.isEmpty()) {
     const QString folder = imagesFolder();
-    if (horus) {
-      picture.load(folder + imageName);
-    }
-    else if (!picture.load(folder + imageName + ".bmp")) {
-      picture.load(folder + imageName + ".BMP");
-    }
+    // Only a regular file is read: a named pipe would block, a device may act.
+    auto load = [&picture](const QString & path) {
+      QByteArray data;
+      return RegularFile::read(path, MAX_PICTURE_BYTES, data) == RegularFile::READ_OK && picture.loadFromData(data);
+    };
+    if (horus)
+      load(folder + imageName);
+    else if (!load(folder + imageName + ".bmp"))
+      load(folder + imageName + ".BMP");
   }
   if (picture.isNull()) {
     imagePreview->clear();

@@ -55,6 +55,7 @@ class SetupPanel : public ModelPanel
     void buildForm();
     void buildImageList();
     void showImagePreview(const QString & name);
+    static constexpr qint64 MAX_PICTURE_BYTES = 8 * 1024 * 1024;
     QString imagesFolder() const;
     void buildCenterBeeps();
     void buildStartupSwitches();

@@ -3,14 +3,60 @@
 // Without a radio file the first model is a new default model.
 //   modeledit_shots --write FIRMWARE-ID RADIO-FILE
 // writes a radio file with two models set up as a pilot would.
+//   modeledit_shots --screen LANGUAGE FIRMWARE-ID OUTPUT-FOLDER [RADIO-FILE]
+// shows the editor as the program does (its own size and place, on a real display)
+// in that language and saves the whole screen for every tab, with the window's
+// place on the screen printed.
 
 #include "expodialog.h"
 #include "mixerdialog.h"
 #include "modeledittestsupport.h"
 
+#include "appdata.h"
+#include "translations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+int screenShots(const QString& language, const QString& firmware, const QString& folder, const QString& radioFile)
+{
+  g.locale(language);
+  Translations::installTranslators();
+  MdiChild* child = makeDocument(firmware, {"SHOTS"});
+  if (!radioFile.isEmpty() && !child->loadFile(radioFile, false))
+    return 3;
+  ModelEdit* editor = openEditor(child, 0);
+  if (!editor)
+    return 4;
+  QTest::qWait(1500);
+  QTabWidget* tabs = tabsOf(editor);
+  const QRect screen = editor->screen()->availableGeometry();
+  int outside = 0;
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    QTest::qWait(700);
+    const QRect frame = editor->frameGeometry();
+    const bool inside = screen.contains(frame);
+    outside += inside ? 0 : 1;
+    std::printf("%s %s tab %d %s: window %dx%d at %d,%d on %dx%d%s\n", qPrintable(firmware), qPrintable(language), i,
+                qPrintable(tabs->tabText(i)), frame.width(), frame.height(), frame.x(), frame.y(), screen.width(),
+                screen.height(), inside ? "" : "  PAST THE SCREEN'S EDGE");
+    const QString name = QString("%1_%2").arg(i).arg(tabs->tabText(i).replace(' ', '_').replace('/', '_'));
+    editor->screen()->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
+  }
+  g.locale(QString());
+  delete child;
+  return outside ? 5 : 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,6 +64,11 @@ int main(int argc, char* argv[])
   if (argc < 3)
     return 2;
   initAppTestRegistries();
+  if (QString(argv[1]) == "--screen") {
+    if (argc < 5)
+      return 2;
+    return screenShots(argv[2], argv[3], argv[4], argc > 5 ? argv[5] : QString());
+  }
   if (QString(argv[1]) == "--write") {
     if (argc < 4)
       return 2;

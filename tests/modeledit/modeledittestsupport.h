@@ -43,8 +43,11 @@ inline MdiChild* makeDocument(const QString& firmwareId, const QStringList& name
   for (int slot = 0; slot < names.size(); ++slot) {
     if (names[slot].isEmpty())
       continue;
-    child->newModel(slot);
-    std::strncpy(child->getRadioData().models[slot].name, names[slot].toLatin1().constData(),
+    // A radio without a fixed model count (Horus) starts with no slot: models are appended.
+    const int index = child->newModel(slot < child->getRadioData().models.size() ? slot : -1);
+    if (index < 0)
+      continue;
+    std::strncpy(child->getRadioData().models[index].name, names[slot].toLatin1().constData(),
                  sizeof(ModelData::name) - 1);
   }
   child->refresh();

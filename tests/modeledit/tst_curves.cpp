@@ -480,6 +480,81 @@ class TestCurves : public QObject, public PanelFixture
       QCOMPARE(recordBytes(model->curves[7]), before);
       QCOMPARE(catcher.messages.size(), 1);
     }
+
+    void clearNeverFailsTheBudget_data()
+    {
+      QTest::addColumn<int>("count");
+      QTest::addColumn<int>("type");
+      QTest::addColumn<int>("clearedCount");
+      // 9X: 8 curves, 104 values; the other seven take 101 of them.
+      QTest::newRow("fixed 3 points, budget full") << 3 << int(CurveData::CURVE_TYPE_STANDARD) << 3;
+      QTest::newRow("custom 3 points (4 values)") << 3 << int(CurveData::CURVE_TYPE_CUSTOM) << 4;
+      QTest::newRow("fixed 2 points") << 2 << int(CurveData::CURVE_TYPE_STANDARD) << 2;
+      QTest::newRow("custom 17 points, file over the budget") << 17 << int(CurveData::CURVE_TYPE_CUSTOM) << 5;
+    }
+
+    void clearNeverFailsTheBudget()
+    {
+      QFETCH(int, count);
+      QFETCH(int, type);
+      QFETCH(int, clearedCount);
+      open("kelvra-9x");
+      for (int i = 1; i < 8; i++)
+        model->curves[i].clear(i < 6 ? 17 : 8);  // 85 + 16 = 101 values
+      model->curves[0].clear(count);
+      model->curves[0].type = CurveData::CurveType(type);
+      model->curves[0].points[1].y = 40;
+      if (type == CurveData::CURVE_TYPE_CUSTOM) {
+        for (int i = 0; i < count; i++)
+          model->curves[0].points[i].x = int8_t(i == count - 1 ? 100 : -100 + i * 10);
+      }
+      // A full budget: the total can be above it (a file loaded that way).
+      if (count == 17)
+        model->curves[7].clear(17);
+      reopen();
+      MessageCatcher catcher;
+      catcher.answer = QMessageBox::Yes;
+      const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>("curveButton");
+      chooseFromRowMenu(buttons[0], "Clear");
+      QCOMPARE(catcher.messages.size(), 1);  // the question only, no warning after Yes
+      QCOMPARE(catcher.messages[0].text, QString("Are you sure you want to reset curve 1?"));
+      QCOMPARE(int(model->curves[0].count), clearedCount);
+      QCOMPARE(int(model->curves[0].type), int(CurveData::CURVE_TYPE_STANDARD));
+      QCOMPARE(ys(model->curves[0]), QVector<int>(clearedCount, 0).toList());
+    }
+
+    void ctrlClickOnCurveWithoutPoints_data()
+    {
+      QTest::addColumn<int>("count");
+      QTest::newRow("no points") << 0;
+      QTest::newRow("one point") << 1;
+    }
+
+    // A loaded custom curve with fewer than 2 points: a Ctrl+click reads no point
+    // that is not there and never makes a curve of fewer than 2 points.
+    void ctrlClickOnCurveWithoutPoints()
+    {
+      QFETCH(int, count);
+      open("kelvra-x9d+");
+      model->curves[0].clear(count);
+      model->curves[0].type = CurveData::CURVE_TYPE_CUSTOM;
+      reopen();
+      panel->resize(900, 700);
+      panel->show();
+      QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+      QGraphicsView * view = panel->findChild<QGraphicsView *>("curvePreview");
+      const QByteArray before = recordBytes(model->curves[0]);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->mapFromScene(scenePos(20, 30)));
+      QCoreApplication::processEvents();
+      QCOMPARE(recordBytes(model->curves[0]), before);
+      // The same click on a curve with points adds one.
+      setPoints(model->curves[0], CurveData::CURVE_TYPE_CUSTOM, {{-100, 0}, {100, 0}});
+      panel->update();
+      QCoreApplication::processEvents();
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->mapFromScene(scenePos(20, 30)));
+      QCoreApplication::processEvents();
+      QCOMPARE(int(model->curves[0].count), 3);
+    }
 };
 
 QTEST_MAIN(TestCurves)

@@ -451,6 +451,33 @@ class TestCustomFunctions : public QObject, public PanelFixture
       }
     }
 
+    // A file that is there but is no sound: the player stops, then tells its error.
+    void soundThatCannotPlayTells()
+    {
+      useBoard("kelvra-x9d+");
+      QTemporaryDir sd;
+      QVERIFY(QDir(sd.path()).mkpath("SOUNDS/en"));
+      QFile notSound(sd.path() + "/SOUNDS/en/hello.wav");
+      QVERIFY(notSound.open(QIODevice::WriteOnly));
+      notSound.write("This is a text file, not a sound.\n");
+      notSound.close();
+      g.profile[g.id()].sdPath(sd.path());
+      setRow(model->specialFunctions[0], FN_PLAY_TRACK);
+      qstrcpy(model->specialFunctions[0].fileName, "hello");
+
+      MessageCatcher catcher;
+      CustomFunctionsPanel panel(nullptr, model.get(), *settings, firmware);
+      QToolButton * play = rowWidget<QToolButton>(&panel, "playButton", 0);
+      QTest::mouseClick(play, Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(!catcher.messages.isEmpty(), 10000);
+      QCOMPARE(catcher.messages.size(), 1);
+      QCOMPARE(catcher.messages[0].kind, ShellPrompts::KIND_CRITICAL);
+      QCOMPARE(catcher.messages[0].title, QString("Error"));
+      QVERIFY2(catcher.messages[0].text.startsWith("Error occurred while trying to play sound"),
+               qPrintable(catcher.messages[0].text));
+      QVERIFY(!play->isChecked());
+    }
+
     void soundPreviewNeedsSdFolder()
     {
       useBoard("kelvra-9x");

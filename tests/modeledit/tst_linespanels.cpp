@@ -8,6 +8,9 @@
 #include "modeledittestsupport.h"
 
 #include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
@@ -47,6 +50,11 @@ class TestLinesPanels : public QObject
     void inputMovesAndTheirNames();
     void dialogsWriteOnlyChangedFields();
     void lineEditRoundTrips();
+    void dropOnNoRowIsRefused_data();
+    void dropOnNoRowIsRefused();
+    void pasteOnFullInputsTells();
+    void dialogHelpTexts_data();
+    void dialogHelpTexts();
 
   private:
     template <class Panel>
@@ -639,6 +647,156 @@ void TestLinesPanels::lineEditRoundTrips()
   documents << reloaded;
   QVERIFY(reloaded->loadFile(path, false));
   QCOMPARE(QString(reloaded->getRadioData().models[0].mixLines[2].name), QString("THRO"));
+}
+
+void TestLinesPanels::dropOnNoRowIsRefused_data()
+{
+  QTest::addColumn<bool>("inputs");
+  QTest::addColumn<bool>("shift");
+  QTest::newRow("inputs, move") << true << true;
+  QTest::newRow("inputs, copy") << true << false;
+  QTest::newRow("mixes, move") << false << true;
+}
+
+// Rows dragged below the last row: the drag is refused while it hovers there and
+// at the drop, the model and the rows stay as they are; on a row it is taken.
+void TestLinesPanels::dropOnNoRowIsRefused()
+{
+  QFETCH(bool, inputs);
+  QFETCH(bool, shift);
+  MdiChild* child = document("kelvra-9x");
+  ModelData& model = child->getRadioData().models[0];
+  if (inputs && model.inputLines[0].mode == 0) {
+    model.inputLines[0].mode = 3;
+    model.inputLines[0].weight = 100;
+    model.inputLines[0].srcRaw = RawSource(SRC_ANALOG, 0);
+  }
+  LinesPanel* panel = openLinesTab(child, inputs);
+  MixersListWidget* list = panel->findChild<MixersListWidget*>();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+  list->window()->resize(list->window()->width(), 760);
+  QCoreApplication::processEvents();
+  const int rows = list->count();
+  const QRect last = list->visualItemRect(list->item(rows - 1));
+  const QPoint below(last.center().x(), last.bottom() + 8);
+  QVERIFY2(below.y() < list->viewport()->height() && !list->itemAt(below), "the list has room below its rows");
+  selectKeys(list, {0});
+  QScopedPointer<QMimeData> dragged(list->model()->mimeData({list->model()->index(rowOfKey(list, 0), 0)}));
+  const QByteArray before = modelBytes(model);
+  // What a drag of the list offers; Shift proposes the move.
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+
+  // Each drop follows its drag's entry into the list, as the toolkit delivers them.
+  auto enter = [&](const QPoint& at) {
+    QDragEnterEvent entered(at, offered, dragged.data(), Qt::LeftButton, modifiers);
+    QApplication::sendEvent(list->viewport(), &entered);
+    return entered.isAccepted();
+  };
+  QVERIFY(enter(list->visualItemRect(list->item(0)).center()));
+  QDragMoveEvent move(below, offered, dragged.data(), Qt::LeftButton, modifiers);
+  QApplication::sendEvent(list->viewport(), &move);
+  QVERIFY(!move.isAccepted());
+  QVERIFY(enter(below));
+  QDropEvent drop(below, offered, dragged.data(), Qt::LeftButton, modifiers);
+  QApplication::sendEvent(list->viewport(), &drop);
+  QVERIFY(!drop.isAccepted());
+  QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
+  QCOMPARE(modelBytes(model), before);
+  QCOMPARE(list->count(), rows);
+
+  // On the first row the drop lands (as a copy: it comes from no list of this window).
+  const QPoint onRow = list->visualItemRect(list->item(0)).center();
+  QVERIFY(enter(onRow));
+  QDropEvent taken(onRow, offered, dragged.data(), Qt::LeftButton, modifiers);
+  QApplication::sendEvent(list->viewport(), &taken);
+  QVERIFY(taken.isAccepted());
+  QCOMPARE(taken.dropAction(), Qt::CopyAction);
+  QCOMPARE(list->count(), rows + 1);
+}
+
+// Every input slot in use: Paste on a placeholder row tells why nothing is pasted.
+void TestLinesPanels::pasteOnFullInputsTells()
+{
+  MdiChild* child = document();
+  ModelData& model = child->getRadioData().models[0];
+  for (int slot = 0; slot < PL_MAX_EXPOS; slot++) {
+    model.inputLines[slot] = model.inputLines[0];
+    model.inputLines[slot].chn = 0;
+    model.inputLines[slot].mode = 3;
+  }
+  InputsPanel* inputs = openTab<InputsPanel>(child, "Inputs");
+  MixersListWidget* list = inputs->findChild<MixersListWidget*>();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+  auto click = [list](int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(row)).center());
+  };
+  click(rowOfKey(list, 3));
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(MIME_TYPE_INPUT_LINES));
+  click(rowOfKey(list, -5));
+  const QByteArray before = modelBytes(model);
+  QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(questions, 1);
+  QCOMPARE(lastQuestion, QString("Kelvra Plindrake|Not enough available inputs!"));
+  QCOMPARE(modelBytes(model), before);
+}
+
+void TestLinesPanels::dialogHelpTexts_data()
+{
+  QTest::addColumn<bool>("inputs");
+  QTest::addColumn<QStringList>("widgets");
+  QTest::addColumn<QStringList>("texts");
+  const QString times =
+    "<p><b><u>Delay ans Slow</u></b></p><p></p>"
+    "<p>These values control the speed and delay of the output of the mix.</p><p></p>"
+    "<p>If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.</p><p></p>"
+    "<p>If Slow is not zero then the speed of the mix will be set by the value specified -&gt; the value states the "
+    "number of seconds it takes to transit from -100 to 100.</p>";
+  QTest::newRow("input line") << true << QStringList{"sourceCB", "curveTypeCB", "switchesCB"}
+                              << QStringList{"Source for the mixer.", "Curve applied to the source.",
+                                             "The switch that enables the line.\nIf blank, the input is considered to "
+                                             "be \"ON\" all the time."};
+  QTest::newRow("mix line")
+    << false
+    << QStringList{"sourceCB", "curveTypeCB", "switchesCB", "warningCB", "mltpxCB", "delayUpSB", "delayDownSB",
+                   "slowUpSB", "slowDownSB"}
+    << QStringList{"The source for the mixer", "The curve used by the mix",
+                   "Switch used by the mix.\nIf blank, the mix is considered to be \"ON\" all the time.",
+                   "Mixer warning.\nSetting this value will cause a beep to be emmitted when this value is active.",
+                   "<p><b><u>Multiplexer</u></b></p>"
+                   "<p>How the value of this mix joins the mixes above it on the same channel:</p>"
+                   "<p><b>ADD</b>: the value is added to the previous mixes of the channel.<br>"
+                   "<b>MULTIPLY</b>: the previous mixes of the channel are multiplied by the value.<br>"
+                   "<b>REPLACE</b>: the value replaces the previous values of the channel.</p>"
+                   "<p>While the switch of the mix is off, its value is ignored.</p>",
+                   times, times, times, times};
+}
+
+// The help of the line dialogs, opened with Return on a line.
+void TestLinesPanels::dialogHelpTexts()
+{
+  QFETCH(bool, inputs);
+  QFETCH(QStringList, widgets);
+  QFETCH(QStringList, texts);
+  MdiChild* child = document();
+  LinesPanel* panel = openLinesTab(child, inputs);
+  MixersListWidget* list = panel->findChild<MixersListWidget*>();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+  QStringList shown{"no dialog"};
+  onNextModal([&](QDialog* dialog) {
+    shown.clear();
+    for (const QString& name : widgets) {
+      QWidget* box = dialog->findChild<QWidget*>(name);
+      shown << (box ? box->whatsThis() : QString("no %1").arg(name));
+    }
+    dialog->reject();
+  });
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(shown, texts);
 }
 
 QTEST_MAIN(TestLinesPanels)

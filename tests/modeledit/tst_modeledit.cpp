@@ -3,12 +3,18 @@
 #include "modeledittestsupport.h"
 
 #include "mixerslistwidget.h"
+#include "translations.h"
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidgetItem>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 class TestModelEdit : public QObject
@@ -29,6 +35,12 @@ class TestModelEdit : public QObject
     void documentChangesCloseStaleEditors();
     void simulateNeedsSimulator();
     void geometryKeptAcrossWindows();
+    void cancelledAddKeepsEditorOpen();
+    void unreportedChangeIsAnnounced();
+    void keysOfATabbedDialog_data();
+    void keysOfATabbedDialog();
+    void everyTabFitsTheScreen_data();
+    void everyTabFitsTheScreen();
 
   private:
     QList<QPointer<MdiChild>> documents;
@@ -56,6 +68,7 @@ void TestModelEdit::tabOrder_data()
   QTest::newRow("x9d+") << "kelvra-x9d+";
   QTest::newRow("x9d+ without heli") << "kelvra-x9d+-noheli";
   QTest::newRow("9x") << "kelvra-9x";
+  QTest::newRow("x12s") << "kelvra-x12s";
 }
 
 void TestModelEdit::tabOrder()
@@ -220,6 +233,8 @@ void TestModelEdit::documentChangesCloseStaleEditors()
   // Showing its tabs writes nothing, so a refresh of the document keeps it open.
   for (int i = 0; i < tabsOf(editor)->count(); ++i)
     tabsOf(editor)->setCurrentIndex(i);
+  // What the document does to the model is never taken for an edit of this window.
+  QSignalSpy spy(editor.data(), &ModelEdit::modified);
   if (change == "deleteOther") {
     child->deleteModels({2});
   } else if (change == "editOther") {
@@ -244,6 +259,7 @@ void TestModelEdit::documentChangesCloseStaleEditors()
     QVERIFY(child->loadFile(path, false));
   }
   QCOMPARE(editor && editor->isVisible(), staysOpen);
+  QCOMPARE(spy.count(), 0);
   if (!staysOpen)
     QTRY_VERIFY(editor.isNull());
 }
@@ -280,6 +296,171 @@ void TestModelEdit::geometryKeptAcrossWindows()
   editor->close();
   ModelEdit* next = openEditor(child, 1);
   QCOMPARE(next->size(), QSize(1600, 950));
+}
+
+namespace {
+
+// Clicks the row of the list and makes it the only selected one.
+void clickRow(QListWidget* list, int row)
+{
+  list->scrollToItem(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+int rowOfKey(QListWidget* list, int key)
+{
+  for (int row = 0; row < list->count(); ++row) {
+    if (qint8(list->item(row)->data(Qt::UserRole).toByteArray().at(0)) == key)
+      return row;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// Add on a named input without lines, cancelled: the name that no line uses any
+// more goes, the document hears of it, and an edit in another model's editor
+// leaves this editor open.
+void TestModelEdit::cancelledAddKeepsEditorOpen()
+{
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO"});
+  ModelData& model = child->getRadioData().models[0];
+  std::strcpy(model.inputNames[6], "FLP");
+  QPointer<ModelEdit> editor = openEditor(child, 0);
+  QSignalSpy spy(editor.data(), &ModelEdit::modified);
+  GenericPanel* inputs = showTab<GenericPanel>(editor, "Inputs");
+  QListWidget* list = inputs->findChild<MixersListWidget*>();
+  clickRow(list, rowOfKey(list, -7));
+  onNextModal([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(QByteArray(model.inputNames[6]), QByteArray());
+  QVERIFY(spy.count() > 0);
+  QVERIFY(child->isWindowModified());
+
+  ModelEdit* other = openEditor(child, 1);
+  QLineEdit* name = showTab<GenericPanel>(other, "Setup")->findChild<QLineEdit*>("name");
+  name->setFocus();
+  QTest::keyClicks(name, "X");
+  QTest::keyClick(name, Qt::Key_Return);
+  QCOMPARE(QByteArray(child->getRadioData().models[1].name), QByteArray("BRAVOX"));
+  QVERIFY(editor && editor->isVisible());
+
+  // The file saved holds what the editor shows.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("radio.kvr");
+  QVERIFY(!savedBytes(child, path).isEmpty());
+  MdiChild* reloaded = document("kelvra-x9d+", {});
+  QVERIFY(reloaded->loadFile(path, false));
+  QCOMPARE(QByteArray(reloaded->getRadioData().models[0].inputNames[6]), QByteArray());
+  QCOMPARE(QByteArray(reloaded->getRadioData().models[1].name), QByteArray("BRAVOX"));
+}
+
+// A change of this editor's model that no tab reported (as a tab with a fault
+// would leave it) is announced when the window stops being the active one: the
+// document knows it, and the next refresh of the document keeps the editor open.
+void TestModelEdit::unreportedChangeIsAnnounced()
+{
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO"});
+  QPointer<ModelEdit> editor = openEditor(child, 0);
+  ModelEdit* other = openEditor(child, 1);
+  QApplication::setActiveWindow(editor);
+  QVERIFY(editor->isActiveWindow());
+  QSignalSpy spy(editor.data(), &ModelEdit::modified);
+  std::strcpy(child->getRadioData().models[0].inputNames[3], "AIL");
+  QApplication::setActiveWindow(other);
+  QCOMPARE(spy.count(), 1);
+  QVERIFY(child->isWindowModified());
+  QLineEdit* name = showTab<GenericPanel>(other, "Setup")->findChild<QLineEdit*>("name");
+  name->setFocus();
+  QTest::keyClicks(name, "X");
+  QTest::keyClick(name, Qt::Key_Return);
+  QVERIFY(editor && editor->isVisible());
+  QCOMPARE(spy.count(), 1);
+}
+
+void TestModelEdit::keysOfATabbedDialog_data()
+{
+  QTest::addColumn<QString>("tab");
+  QTest::newRow("Mixes list") << "Mixes";
+  QTest::newRow("Inputs list") << "Inputs";
+  QTest::newRow("Setup name") << "Setup";
+}
+
+// Inside the document area of the main window, as the program runs it.
+void TestModelEdit::keysOfATabbedDialog()
+{
+  QFETCH(QString, tab);
+  QMdiArea area;
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA"});
+  area.addSubWindow(child);
+  MdiChild* second = document("kelvra-x9d+", {"BRAVO"});
+  area.addSubWindow(second);
+  area.show();
+  area.setActiveSubWindow(area.subWindowList().first());
+  QPointer<ModelEdit> editor = openEditor(child, 0);
+  QVERIFY(editor);
+  QTabWidget* tabs = tabsOf(editor);
+  GenericPanel* panel = showTab<GenericPanel>(editor, tab);
+  QWidget* focus = tab == "Setup" ? static_cast<QWidget*>(panel->findChild<QLineEdit*>("name"))
+                                  : static_cast<QWidget*>(panel->findChild<MixersListWidget*>());
+  QApplication::setActiveWindow(editor);
+  focus->setFocus();
+  const int index = tabs->currentIndex();
+  QMdiSubWindow* active = area.activeSubWindow();
+
+  QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(tabs->currentIndex(), index + 1);
+  QCOMPARE(area.activeSubWindow(), active);
+  QTest::keyClick(tabs->currentWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(tabs->currentIndex(), index);
+  QCOMPARE(area.activeSubWindow(), active);
+
+  focus->setFocus();
+  QTest::keyClick(focus, Qt::Key_Escape);
+  QVERIFY(!editor || !editor->isVisible());
+  QTRY_VERIFY(editor.isNull());
+}
+
+void TestModelEdit::everyTabFitsTheScreen_data()
+{
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("firmware");
+  for (const char* language : {"en", "cs", "de", "es", "fi", "fr", "it", "pl", "sv", "zh_CN"})
+    QTest::newRow(qPrintable(QString("x9d+ %1").arg(language))) << language << "kelvra-x9d+";
+  QTest::newRow("9x de") << "de" << "kelvra-9x";
+  QTest::newRow("x12s de") << "de" << "kelvra-x12s";
+}
+
+// Every tab, clicked, leaves the whole window inside the screen; a panel wider
+// than what is left scrolls sideways.
+void TestModelEdit::everyTabFitsTheScreen()
+{
+  QFETCH(QString, language);
+  QFETCH(QString, firmware);
+  g.locale(language);
+  Translations::installTranslators();
+  if (language == "de")
+    QVERIFY(QCoreApplication::translate("ModelEdit", "Flight Modes") != "Flight Modes");
+  MdiChild* child = document(firmware, {"ALPHA"});
+  ModelEdit* editor = openEditor(child, 0);
+  QVERIFY(QTest::qWaitForWindowExposed(editor));
+  const QRect screen = editor->screen()->availableGeometry();
+  QTabWidget* tabs = tabsOf(editor);
+  for (int i = 0; i < tabs->count(); ++i) {
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(i).center());
+    QCOMPARE(tabs->currentIndex(), i);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(screen.contains(editor->frameGeometry()),
+             qPrintable(QString("%1: %2 x %3 at %4, %5").arg(tabs->tabText(i)).arg(editor->frameGeometry().width())
+                          .arg(editor->frameGeometry().height()).arg(editor->x()).arg(editor->y())));
+    QScrollArea* area = tabs->currentWidget()->findChild<QScrollArea*>();
+    QWidget* panel = area->widget();
+    QVERIFY(panel->width() <= area->viewport()->width() || area->horizontalScrollBar()->isVisible());
+  }
+  editor->close();
+  g.locale(QString());
+  Translations::installTranslators();
 }
 
 QTEST_MAIN(TestModelEdit)

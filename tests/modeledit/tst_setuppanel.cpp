@@ -22,6 +22,51 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Watches a named pipe while a test runs: a reader that blocks in opening it is
+// let go at once (it then reads nothing), and the watch tells that it happened.
+class PipeWatch
+{
+  public:
+    explicit PipeWatch(const QString& path) :
+      name(QFile::encodeName(path)),
+      watcher([this]() {
+        while (!stop) {
+          // Opening the write end succeeds only while someone waits to read.
+          const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) {
+            opened = true;
+            ::close(fd);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+      })
+    {
+    }
+    ~PipeWatch()
+    {
+      stop = true;
+      watcher.join();
+    }
+    bool readerBlocked() const { return opened; }
+
+  private:
+    QByteArray name;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> opened{false};
+    std::thread watcher;
+};
+
+}  // namespace
+
 class TestSetupPanel : public QObject
 {
     Q_OBJECT
@@ -50,6 +95,8 @@ class TestSetupPanel : public QObject
     void checklistWithoutSdPath();
     void checklistFailedWriteKeepsDialog();
     void checklistFailedImportKeepsText();
+    void namedPipesAreNotOpened_data();
+    void namedPipesAreNotOpened();
 
   private:
     SetupPanel* openSetup(const QString& firmware, MdiChild** child = nullptr);
@@ -554,6 +601,70 @@ void TestSetupPanel::checklistFailedImportKeepsText()
   QCOMPARE(messages.size(), 1);
   QVERIFY(messages.first().startsWith("Cannot open file"));
   QCOMPARE(dialog.findChild<QPlainTextEdit*>("pteCheck")->toPlainText(), QString("old text"));
+  ShellPrompts::setFileHandler(nullptr);
+}
+
+void TestSetupPanel::namedPipesAreNotOpened_data()
+{
+  QTest::addColumn<QString>("where");
+  QTest::newRow("checklist of the model") << "checklist";
+  QTest::newRow("checklist imported") << "import";
+  QTest::newRow("checklist written") << "write";
+  QTest::newRow("model picture") << "picture";
+}
+
+// A named pipe where a file is expected: nothing opens it (opening would hang),
+// the checklist tells why it reads nothing.
+void TestSetupPanel::namedPipesAreNotOpened()
+{
+  QFETCH(QString, where);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkpath("MODELS"));
+  QVERIFY(QDir(dir.path()).mkpath("IMAGES"));
+  const QString pipe = where == "picture" ? dir.filePath("IMAGES/pipe.bmp")
+                       : where == "import" ? dir.filePath("MODELS/other.txt")
+                                           : dir.filePath("MODELS/ALPHA.txt");
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  g.profile[g.id()].sdPath(dir.path());
+  ShellPrompts::setFileHandler([&pipe](QWidget*, const ShellPrompts::FileRequest&) { return pipe; });
+  PipeWatch watch(pipe);
+
+  MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
+  documents << document;
+  ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+    messages << message.text;
+    return QMessageBox::Ok;
+  });
+  if (where == "picture")
+    std::strcpy(document->getRadioData().models[0].bitmap, "pipe");
+  ModelEdit* editor = openEditor(document, 0);
+  SetupPanel* setup = showTab<SetupPanel>(editor, "Setup");
+  if (where == "picture") {
+    QVERIFY(setup->findChild<QLabel*>("imagePreview")->pixmap(Qt::ReturnByValue).isNull());
+  }
+  else {
+    QString shownText = "unread";
+    bool keptOpen = false;
+    onNextModal([&](QDialog* dialog) {
+      QPlainTextEdit* text = dialog->findChild<QPlainTextEdit*>("pteCheck");
+      if (where == "import")
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pbImport"), Qt::LeftButton);
+      if (where == "write") {
+        text->setFocus();
+        QTest::keyClicks(text, "Fuel");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pbOK"), Qt::LeftButton);
+        keptOpen = dialog->isVisible();
+      }
+      shownText = text->toPlainText();
+      dialog->reject();
+    });
+    QTest::mouseClick(setup->findChild<QPushButton*>("editText"), Qt::LeftButton);
+    QCOMPARE(shownText, where == "write" ? QString("Fuel") : QString());
+    QCOMPARE(keptOpen, where == "write");
+    QVERIFY(!messages.isEmpty());
+    QVERIFY2(messages.last().contains("Not a regular file"), qPrintable(messages.last()));
+  }
+  QVERIFY(!watch.readerBlocked());
   ShellPrompts::setFileHandler(nullptr);
 }
 

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
@@ -87,6 +88,7 @@ class TestGenericPanel : public QObject
     void lineEditReadsUnterminatedArray();
     void wheelGuard();
     void wheelGuardPassesEventOn();
+    void scrollAreaWidth_data();
     void scrollAreaWidth();
     void tableLayout();
     void springs_data();
@@ -446,26 +448,47 @@ void TestGenericPanel::wheelGuardPassesEventOn()
   QVERIFY(!panel->eventFilter(&plain, &wheel));
 }
 
+void TestGenericPanel::scrollAreaWidth_data()
+{
+  QTest::addColumn<int>("contentWidth");
+  QTest::newRow("fits the screen") << 300;
+  QTest::newRow("wider than the screen") << 3000;
+}
+
+// The area keeps itself wide enough for its panel as long as its window fits the
+// screen; a wider panel scrolls sideways inside a window that still fits.
 void TestGenericPanel::scrollAreaWidth()
 {
+  QFETCH(int, contentWidth);
   QWidget window;
   QVBoxLayout * windowLayout = new QVBoxLayout(&window);
   TestPanel * wide = new TestPanel(*settings);
   QVBoxLayout * layout = new QVBoxLayout(wide);
   QWidget * content = new QWidget(wide);
-  content->setMinimumSize(400, 50);
+  content->setMinimumSize(contentWidth, 50);
   layout->addWidget(content);
 
   VerticalScrollArea * area = new VerticalScrollArea(&window, wide);
   windowLayout->addWidget(area);
-  QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   QVERIFY(area->widgetResizable());
   QCOMPARE(area->widget(), wide);
 
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   wide->resize(500, 300);
-  QCOMPARE(area->minimumWidth(), wide->minimumSizeHint().width() + area->verticalScrollBar()->width());
+  QCoreApplication::processEvents();
+  const int wanted = wide->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth();
+  const QRect screen = window.screen()->availableGeometry();
+  if (contentWidth < screen.width() / 2) {
+    QCOMPARE(area->minimumWidth(), wanted);
+    return;
+  }
+  QVERIFY(area->minimumWidth() < wanted);
+  window.resize(window.minimumSizeHint());
+  QCoreApplication::processEvents();
+  QVERIFY(window.frameGeometry().width() <= screen.width());
+  QVERIFY(area->horizontalScrollBar()->isVisible());
 }
 
 void TestGenericPanel::tableLayout()
