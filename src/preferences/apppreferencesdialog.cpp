@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -49,7 +50,16 @@ void AppPreferencesDialog::setMainWinHasDirtyChild(bool value)
 
 void AppPreferencesDialog::shrink()
 {
-  adjustSize();
+  // The whole content where the screen has room for it; on a smaller screen the dialog
+  // takes the screen, with its buttons on it, and the tab pages scroll.
+  QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+  const QWidget* anchor = parentWidget() ? parentWidget()->window() : this;
+  if (const QScreen* screen = anchor->screen()) {
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize room = screen->availableGeometry().size() - frame.expandedTo(QSize(16, 48));
+    wanted = wanted.boundedTo(room);
+  }
+  resize(wanted);
 }
 
 static bool existingFolder(const QString& path)

@@ -67,6 +67,9 @@ class AppPreferencesDialog : public QDialog
     QList<QCheckBox*> optionCheckBoxes;
     bool mainWinHasDirtyChild = false;
     QCheckBox* voiceOption = nullptr;
+    // Whether the current variant's id ends in a menu language, and the entry it loaded.
+    bool idHasLanguage = false;
+    int loadedLanguage = -1;
     Ui_AppPreferencesDialog* ui;
 };
 

@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -102,6 +104,28 @@ namespace {
       int row = 0;
   };
 
+  // A tab page that scrolls once the screen is too small for it. It asks for the whole
+  // page, unlike QScrollArea, which caps its size hint, and keeps room for the vertical
+  // scroll bar so that a page cut only in height needs no horizontal one.
+  class PageScrollArea : public QScrollArea
+  {
+    public:
+      explicit PageScrollArea(QWidget* page)
+      {
+        setObjectName(page->objectName() + QLatin1String("Scroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(page);
+      }
+
+      QSize sizeHint() const override
+      {
+        const QSize page = widget()->sizeHint();
+        return QSize(page.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth(),
+                     page.height() + 2 * frameWidth());
+      }
+  };
+
   // Shows and hides a row label with the block of its row.
   class SplashLabelFollower : public QObject
   {
@@ -134,9 +158,9 @@ void Ui_AppPreferencesDialog::setupUi(QDialog* dialog)
   profileTab = named(new QWidget(), "profileTab");
   applicationTab = named(new QWidget(), "applicationTab");
   simulatorTab = named(new QWidget(), "simulatorTab");
-  tabWidget->addTab(profileTab, tr("Radio Profile"));
-  tabWidget->addTab(applicationTab, tr("Application Settings"));
-  tabWidget->addTab(simulatorTab, tr("Simulator Settings"));
+  tabWidget->addTab(new PageScrollArea(profileTab), tr("Radio Profile"));
+  tabWidget->addTab(new PageScrollArea(applicationTab), tr("Application Settings"));
+  tabWidget->addTab(new PageScrollArea(simulatorTab), tr("Simulator Settings"));
   layout->addWidget(tabWidget);
   buttonBox = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog), "buttonBox");
   layout->addWidget(buttonBox);
@@ -213,8 +237,10 @@ void Ui_AppPreferencesDialog::setupProfileTab()
   lblGeneralSettings = named(new QLabel(p), "lblGeneralSettings");
   rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "General Settings"), {lblGeneralSettings});
   stickmodeCB = comboBox(p, "stickmodeCB",
-                         {"Mode 1 (RUD ELE THR AIL)", "Mode 2 (RUD THR ELE AIL)", "Mode 3 (AIL ELE THR RUD)",
-                          "Mode 4 (AIL THR ELE RUD)"});
+                         {QT_TRANSLATE_NOOP("AppPreferencesDialog", "Mode 1 (RUD ELE THR AIL)"),
+                          QT_TRANSLATE_NOOP("AppPreferencesDialog", "Mode 2 (RUD THR ELE AIL)"),
+                          QT_TRANSLATE_NOOP("AppPreferencesDialog", "Mode 3 (AIL ELE THR RUD)"),
+                          QT_TRANSLATE_NOOP("AppPreferencesDialog", "Mode 4 (AIL THR ELE RUD)")});
   stickmodeCB->setWhatsThis(tr("Mode selection:\n\nMode 1:\n  Left stick:  Elevator, Rudder\n  Right stick:  "
                                "Throttle, Aileron\n\nMode 2:\n  Left stick:  Throttle, Rudder\n  Right stick:  "
                                "Elevator, Aileron\n\nMode 3:\n  Left stick:  Elevator, Aileron\n  Right stick:  "
@@ -248,8 +274,9 @@ void Ui_AppPreferencesDialog::setupApplicationTab()
   autoCheckPlindrake = checkBox(p, "autoCheckPlindrake", QT_TRANSLATE_NOOP("AppPreferencesDialog", "Automatic check for Plindrake updates"));
   rows.add(nullptr, {autoCheckPlindrake});
   KelvraBranch = comboBox(p, "KelvraBranch",
-                          {"Use releases (stable)", "Use releases and release candidates (testing)",
-                           "Use nightly builds (unstable)"});
+                          {QT_TRANSLATE_NOOP("AppPreferencesDialog", "Use releases (stable)"),
+                           QT_TRANSLATE_NOOP("AppPreferencesDialog", "Use releases and release candidates (testing)"),
+                           QT_TRANSLATE_NOOP("AppPreferencesDialog", "Use nightly builds (unstable)")});
   rows.add(nullptr, {KelvraBranch});
   btnGrp_newModelActions = new QButtonGroup(p);
   btnGrp_newModelActions->setObjectName(QStringLiteral("btnGrp_newModelActions"));
@@ -268,7 +295,8 @@ void Ui_AppPreferencesDialog::setupApplicationTab()
   rows.add(QT_TRANSLATE_NOOP("AppPreferencesDialog", "Action on New Model"), {actions});
   opt_removeBlankSlots = checkBox(
     p, "opt_removeBlankSlots",
-    "Remove empty model slots when deleting models (only applies for radios w/out categories)");
+    QT_TRANSLATE_NOOP("AppPreferencesDialog",
+                      "Remove empty model slots when deleting models (only applies for radios w/out categories)"));
   opt_removeBlankSlots->setToolTip(
     tr("<html><head/><body><p>This option  maintains the behaviour from older Kelvra versions where empty model "
        "slots are preserved when a model is deleted or moved. </p><p>When this option is de-selected, the other "

@@ -100,12 +100,17 @@ void AppPreferencesDialog::populateFirmwareOptions(const Firmware* firmware)
   const QString current = currentVariant ? currentVariant->getId() : QString();
 
   ui->langCombo->clear();
+  idHasLanguage = false;
   for (const char* lang : base->languageList()) {
     const QString code = QString::fromLatin1(lang);
     ui->langCombo->addItem(code);
-    if (current.endsWith(code))
+    // A whole last field: "-ttsde" names a voice, not the menu language.
+    if (current.endsWith("-" + code)) {
       ui->langCombo->setCurrentIndex(ui->langCombo->count() - 1);
+      idHasLanguage = true;
+    }
   }
+  loadedLanguage = ui->langCombo->currentIndex();
 
   voiceOption = nullptr;
   int index = 0;
@@ -215,7 +220,10 @@ Firmware* AppPreferencesDialog::getFirmwareVariant()
       options << box->text();
   }
   const QString voice = (voiceOption && voiceOption->isChecked()) ? ui->voiceCombo->currentText() : QString();
-  const QString language = ui->langCombo->count() > 0 ? ui->langCombo->currentText() : QString();
+  // An id without a language (as a new profile has) stays so until a language is chosen.
+  const bool languageChosen = idHasLanguage || ui->langCombo->currentIndex() != loadedLanguage;
+  const QString language =
+    (ui->langCombo->count() > 0 && languageChosen) ? ui->langCombo->currentText() : QString();
   return Firmware::getFirmwareForId(composeFirmwareId(base->getId(), options, voice, language));
 }
 
@@ -276,6 +284,10 @@ void AppPreferencesDialog::switchFirmwareVariant()
   Firmware* variant = getFirmwareVariant();
   Firmware* current = Firmware::getCurrentVariant();
   if (current && variant->getId() == current->getId()) {
+    // A new profile names no build yet: it records the one in use, which stays.
+    Profile& profile = g.profile[g.id()];
+    if (profile.fwType().isEmpty())
+      profile.fwType(variant->getId());
     QDialog::accept();
     return;
   }

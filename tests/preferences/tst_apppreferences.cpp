@@ -14,8 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDialogButtonBox>
+#include <QProcess>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -249,6 +256,11 @@ class TestAppPreferences : public QObject
     void channelOrders();
     void joystickListing_data();
     void joystickListing();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+    void unchangedOkKeepsTheBuild_data();
+    void unchangedOkKeepsTheBuild();
+    void textsReachTheCatalogues();
 
   private:
     PromptScript prompts;
@@ -392,6 +404,10 @@ void TestAppPreferences::composedId_data()
                          << "kelvra-9x-heli-voice-ttsde-en";
   QTest::newRow("voice kept from the id") << "kelvra-9x-voice-ttsfr-it" << "kelvra-9x" << QStringList()
                                           << QString() << QString() << "kelvra-9x-voice-ttsfr-it";
+  QTest::newRow("language chosen for an id without one") << "kelvra-x9d+" << QString() << QStringList()
+                                                        << QString() << "de" << "kelvra-x9d+-de";
+  QTest::newRow("option added to an id without language") << "kelvra-x9d+" << QString() << QStringList{"lua"}
+                                                          << QString() << QString() << "kelvra-x9d+-lua";
   QTest::newRow("other radio type keeps common options") << "kelvra-x9d-lua-en" << "kelvra-x7" << QStringList()
                                                          << QString() << QString() << "kelvra-x7-lua-en";
 }
@@ -653,6 +669,154 @@ void TestAppPreferences::joystickListing()
     combo->setCurrentIndex(storedIndex);
   dialog.accept();
   QCOMPARE(QString("%1 %2").arg(g.jsSupport()).arg(g.jsCtrl()), storedOnOk);
+}
+
+// On a screen smaller than its content the dialog stays on the screen with its buttons, and
+// every field of every tab can be scrolled into view; the 9X family has the most options.
+void TestAppPreferences::fitsTheScreen_data()
+{
+  QTest::addColumn<QString>("id");
+  for (Firmware* firmware : Firmware::getRegisteredFirmwares())
+    QTest::newRow(qPrintable(firmware->getId())) << firmware->getId();
+  QTest::newRow("9X with voice") << "kelvra-9x-heli-voice-ttsde-en";
+}
+
+void TestAppPreferences::fitsTheScreen()
+{
+  QFETCH(QString, id);
+  useFirmware(id);
+  g.appDebugLog(true);
+  profile().splashFile(QString());
+  QWidget owner;
+  const QRect screen = owner.screen()->availableGeometry();
+  owner.setGeometry(screen);
+  owner.show();
+  AppPreferencesDialog dialog(&owner);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QTest::qWait(80);  // the dialog fits itself again once the options are built
+  QVERIFY2(screen.contains(dialog.frameGeometry()),
+           qPrintable(QString("%1x%2 at %3,%4").arg(dialog.width()).arg(dialog.height()).arg(dialog.x()).arg(dialog.y())));
+  for (QAbstractButton* button : widget<QDialogButtonBox>(dialog, "buttonBox")->buttons()) {
+    const QRect place(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+    QVERIFY2(dialog.rect().contains(place) && button->isVisible(), qPrintable(button->text()));
+  }
+  QTabWidget* tabs = widget<QTabWidget>(dialog, "tabWidget");
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QScrollArea* area = qobject_cast<QScrollArea*>(tabs->widget(tab));
+    QVERIFY(area);
+    QWidget* page = area->widget();
+    for (QWidget* field : page->findChildren<QWidget*>()) {
+      if (!field->isVisibleTo(page) || !field->focusPolicy() || field->parentWidget()->inherits("QAbstractSpinBox") ||
+          field->parentWidget()->inherits("QComboBox"))
+        continue;
+      // Scrolled as far as the field needs (ensureWidgetVisible looks at a text cursor only).
+      const QRect onPage(field->mapTo(page, QPoint(0, 0)), field->size());
+      area->ensureVisible(onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1, onPage.height() / 2 + 1);
+      QCoreApplication::processEvents();
+      const QRect place(field->mapTo(area->viewport(), QPoint(0, 0)), field->size());
+      const QRect shown = area->viewport()->rect();
+      // A field wider than the view fills it.
+      const bool inside = shown.contains(place) ||
+                          (place.width() > shown.width() && place.left() <= 0 && place.right() >= shown.right() &&
+                           place.top() >= 0 && place.bottom() <= shown.bottom());
+      QVERIFY2(inside, qPrintable(QString("%1 on tab %2: %3,%4 %5x%6 in %7x%8").arg(field->objectName()).arg(tab)
+                                    .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                    .arg(shown.width()).arg(shown.height())));
+    }
+  }
+  g.appDebugLog(false);
+}
+
+// OK without a change keeps the firmware build: the variant, its file and the radio settings
+// captured in the profile, also for an id without a menu language (as a new profile has).
+void TestAppPreferences::unchangedOkKeepsTheBuild_data()
+{
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QString>("stored");
+  QTest::addColumn<QString>("storedAfter");
+  QTest::newRow("language") << "kelvra-x9d-lua-en" << "kelvra-x9d-lua-en" << "kelvra-x9d-lua-en";
+  QTest::newRow("no language") << "kelvra-x9d+" << "kelvra-x9d+" << "kelvra-x9d+";
+  QTest::newRow("options, no language") << "kelvra-x12s-lua" << "kelvra-x12s-lua" << "kelvra-x12s-lua";
+  QTest::newRow("voice, no language") << "kelvra-9x-voice-ttsde" << "kelvra-9x-voice-ttsde"
+                                      << "kelvra-9x-voice-ttsde";
+  QTest::newRow("new profile") << "kelvra-x9d+" << "" << "kelvra-x9d+";
+}
+
+void TestAppPreferences::unchangedOkKeepsTheBuild()
+{
+  QFETCH(QString, current);
+  QFETCH(QString, stored);
+  QFETCH(QString, storedAfter);
+  useFirmware(current);
+  profile().fwType(stored);
+  profile().stickPotCalib("1 2 3");
+  AppPreferencesDialog dialog(nullptr);
+  QSignalSpy changed(&dialog, SIGNAL(firmwareProfileChanged(int)));
+  dialog.show();
+  QTest::mouseClick(widget<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(changed.count(), 0);
+  QCOMPARE(Firmware::getCurrentVariant()->getId(), current);
+  QCOMPARE(profile().fwType(), storedAfter);
+  QCOMPARE(profile().fwName(), QString("kept.bin"));
+  QCOMPARE(profile().stickPotCalib(), QString("1 2 3"));
+  profile().stickPotCalib("");
+}
+
+// Every text the dialog shows from its own form is marked for the catalogues in its context.
+void TestAppPreferences::textsReachTheCatalogues()
+{
+  QTemporaryDir dir;
+  const QString ts = dir.filePath("extracted.ts");
+  QProcess lupdate;
+  lupdate.start(QStringLiteral(LUPDATE_PROGRAM),
+                {QStringLiteral(PREFERENCES_SOURCE_DIR), "-silent", "-no-obsolete", "-ts", ts});
+  QVERIFY(lupdate.waitForFinished(60000));
+  QCOMPARE(lupdate.exitCode(), 0);
+  QFile file(ts);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QSet<QString> marked;
+  QXmlStreamReader xml(&file);
+  QString context;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement())
+      continue;
+    if (xml.name() == QLatin1String("name"))
+      context = xml.readElementText();
+    else if (xml.name() == QLatin1String("source") && context == QLatin1String("AppPreferencesDialog"))
+      marked << xml.readElementText();
+  }
+  QVERIFY(marked.size() > 50);
+
+  profile().stickPotCalib("");
+  AppPreferencesDialog dialog(nullptr);
+  QStringList texts;
+  QTabWidget* tabs = widget<QTabWidget>(dialog, "tabWidget");
+  for (int tab = 0; tab < tabs->count(); ++tab)
+    texts << tabs->tabText(tab);
+  QWidget* options = widget<QWidget>(dialog, "optionsWidget");
+  QWidget* buttons = widget<QWidget>(dialog, "buttonBox");
+  for (QWidget* shown : tabs->findChildren<QWidget*>()) {
+    if (options->isAncestorOf(shown) || buttons->isAncestorOf(shown))
+      continue;
+    if (QAbstractButton* button = qobject_cast<QAbstractButton*>(shown))
+      texts << button->text() << button->toolTip();
+    else if (QLabel* label = qobject_cast<QLabel*>(shown))
+      texts << label->text() << label->toolTip();
+  }
+  for (const char* name : {"KelvraBranch", "stickmodeCB", "splashincludeCB", "backLightColor"}) {
+    QComboBox* combo = widget<QComboBox>(dialog, name);
+    for (int i = 0; i < combo->count(); ++i)
+      texts << combo->itemText(i);
+  }
+  for (const QString& text : qAsConst(texts)) {
+    if (!text.isEmpty())
+      QVERIFY2(marked.contains(text), qPrintable(text));
+  }
 }
 
 QTEST_MAIN(TestAppPreferences)
