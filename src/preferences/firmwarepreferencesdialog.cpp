@@ -4,6 +4,7 @@
 #include "downloadserver.h"
 #include "mainwindow.h"
 #include "plindrakeicon.h"
+#include "shellprompts.h"
 #include "versionindex.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,11 @@ QString FirmwarePreferencesDialog::sdContentsUrl()
 
 void FirmwarePreferencesDialog::on_sd_dnld_clicked()
 {
+  if (!DownloadServer::isSet()) {
+    ShellPrompts::information(this, ShellPrompts::appTitle(),
+                              DownloadServer::missingText(DownloadServer::NEED_SD_CONTENTS));
+    return;
+  }
   const QString url = sdContentsUrl();
   if (!url.isEmpty())
     QDesktopServices::openUrl(QUrl(url));

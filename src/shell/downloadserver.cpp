@@ -3,8 +3,6 @@
 #include "appdata.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QSettings>
 
 namespace {
 const char* const PLACEHOLDER_SERVER = "https://downloads.plindrake.invalid";
@@ -37,11 +35,21 @@ QString DownloadServer::rebase(const QString& url)
   return url;
 }
 
-QString DownloadServer::whereToSetText()
+QString DownloadServer::missingText(Need need)
 {
-  const QString file = QSettings(PlinStoreObj::organization(), PlinStoreObj::application()).fileName();
+  switch (need) {
+    case NEED_FIRMWARE_DOWNLOAD:
+      return QCoreApplication::translate("DownloadServer",
+                                         "This build of Plindrake has no download server, so it cannot download "
+                                         "firmware.");
+    case NEED_SD_CONTENTS:
+      return QCoreApplication::translate("DownloadServer",
+                                         "This build of Plindrake has no download server, so it cannot open the "
+                                         "page of the SD card contents.");
+    case NEED_UPDATE_CHECK:
+      break;
+  }
   return QCoreApplication::translate("DownloadServer",
-                                     "Set the server's address as the value of \"downloadServer\" in the settings "
-                                     "file %1.")
-    .arg(QDir::toNativeSeparators(file));
+                                     "This build of Plindrake has no download server, so it cannot check for "
+                                     "updates.");
 }

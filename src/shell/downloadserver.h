@@ -16,6 +16,8 @@ class DownloadServer
     static void setBaseUrl(const QString& url);
     // The address with the placeholder host replaced by the configured one.
     static QString rebase(const QString& url);
-    // Where the user sets the address (the setting's key and the settings file).
-    static QString whereToSetText();
+    // What cannot be done without a server.
+    enum Need { NEED_UPDATE_CHECK, NEED_FIRMWARE_DOWNLOAD, NEED_SD_CONTENTS };
+    // The pilot's message when no server is set.
+    static QString missingText(Need need);
 };

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QNetworkProxyFactory>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -103,7 +104,8 @@ MainWindow::MainWindow() :
   updateMenus();
 
   setIconThemeSize(g.iconSize());
-  restoreGeometry(g.mainWinGeo());
+  if (!restoreGeometry(g.mainWinGeo()))
+    takeDefaultGeometry();
   restoreState(g.mainWinState(), 0);
   setTabbedWindows(g.tabbedMdi());
 
@@ -252,6 +254,44 @@ void MainWindow::showEvent(QShowEvent* event)
   QMainWindow::showEvent(event);
   // Documents opened before the window was shown were placed in an area of another size.
   QTimer::singleShot(0, this, &MainWindow::fitDocumentWindows);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+  QMainWindow::resizeEvent(event);
+  arrangeToolBars();
+}
+
+void MainWindow::takeDefaultGeometry()
+{
+  // Most of the screen, so that the tool bars and a document window fit side by side; the
+  // frame the window manager adds is not known before the window is shown.
+  const QRect available = screen()->availableGeometry();
+  const QSize size = (available.size() - QSize(16, 48)).boundedTo(QSize(1600, 1000));
+  resize(size);
+  move(available.center() - QPoint(size.width() / 2, size.height() / 2 + 16));
+}
+
+void MainWindow::arrangeToolBars()
+{
+  // The Edit and Help tool bars go below the File tool bar while the window is too narrow
+  // for one row, so that none of them hides commands behind its overflow button.
+  if (!fileToolBar || !editToolBar || !helpToolBar)
+    return;
+  int needed = 0;
+  for (QToolBar* toolBar : {fileToolBar, editToolBar, helpToolBar}) {
+    if (toolBarArea(toolBar) != Qt::TopToolBarArea)
+      return;
+    if (!toolBar->isHidden())
+      needed += toolBar->sizeHint().width() + 8;
+  }
+  const bool twoRows = needed > width();
+  if (twoRows == toolBarBreak(editToolBar))
+    return;
+  if (twoRows)
+    insertToolBarBreak(editToolBar);
+  else
+    removeToolBarBreak(editToolBar);
 }
 
 void MainWindow::fitDocumentWindows()
@@ -703,6 +743,7 @@ void MainWindow::setIconThemeSize(int index)
   const int stored = g.iconSize();
   const int size = (stored >= 0 && stored < 4) ? sizes[stored] : 24;
   setIconSize(QSize(size, size));
+  arrangeToolBars();
 }
 
 void MainWindow::onIconSizeChanged(QAction* act)
@@ -804,8 +845,18 @@ void MainWindow::updateMenus()
 
   updateRecentFileActions();
   updateProfilesActions();
-  setWindowTitle(tr("Kelvra Plindrake %1 - Radio: %2 - Profile: %3")
-                   .arg(PLINDRAKE_VERSION, getCurrentFirmware()->getName(), g.profile[g.id()].name()));
+  updateWindowTitle();
+  arrangeToolBars();
+}
+
+void MainWindow::updateWindowTitle()
+{
+  const QString profileName = g.profile[g.id()].name();
+  if (profileName.isEmpty())
+    setWindowTitle(tr("Kelvra Plindrake %1 - Radio: %2").arg(PLINDRAKE_VERSION, getCurrentFirmware()->getName()));
+  else
+    setWindowTitle(tr("Kelvra Plindrake %1 - Radio: %2 - Profile: %3")
+                     .arg(PLINDRAKE_VERSION, getCurrentFirmware()->getName(), profileName));
 }
 
 void MainWindow::about()
@@ -1089,6 +1140,9 @@ void MainWindow::appPrefs()
   connect(dialog, SIGNAL(firmwareProfileAboutToChange(bool)), this, SLOT(tellDirtyChildren()));
   connect(dialog, SIGNAL(firmwareProfileChanged(int)), this, SLOT(onFirmwareProfileChanged(int)));
   runDialog(dialog);
+  // OK may have renamed the profile without switching its build.
+  updateProfilesActions();
+  updateWindowTitle();
 }
 
 void MainWindow::tellDirtyChildren()

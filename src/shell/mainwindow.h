@@ -1,5 +1,7 @@
 #pragma once
 
+#include "downloadserver.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -59,6 +61,7 @@ class MainWindow : public QMainWindow
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -110,6 +113,8 @@ class MainWindow : public QMainWindow
     bool loadProfileId(const unsigned pid);
     void loadProfile();
     void updateProfilesActions();
+    // "Kelvra Plindrake, radio type and profile"; a profile without a name is left out.
+    void updateWindowTitle();
     int newProfile(bool loadProfile = true);
     void createProfile();
     void copyProfile();
@@ -142,10 +147,14 @@ class MainWindow : public QMainWindow
     void setTabbedWindows(bool on);
 
   private:
-    // True with a download server set; otherwise says where to set one.
-    bool hasDownloadServer();
+    // True with a download server set; otherwise tells the pilot what cannot be done.
+    bool hasDownloadServer(DownloadServer::Need need);
     // Moves and shrinks the document windows into the visible part of the document area.
     void fitDocumentWindows();
+    // The size and place of a first start: most of the screen.
+    void takeDefaultGeometry();
+    // One row of top tool bars where the window is wide enough, else two.
+    void arrangeToolBars();
     struct FixedAction;
     static const FixedAction fixedActions[];
 
@@ -181,10 +190,10 @@ class MainWindow : public QMainWindow
     QMenu* iconSizeMenu;
     QMenu* recentFilesMenu;
     QMenu* profilesMenu;
-    QToolBar* fileToolBar;
-    QToolBar* editToolBar;
-    QToolBar* burnToolBar;
-    QToolBar* helpToolBar;
+    QToolBar* fileToolBar = nullptr;
+    QToolBar* editToolBar = nullptr;
+    QToolBar* burnToolBar = nullptr;
+    QToolBar* helpToolBar = nullptr;
 
     QAction* newAct;
     QAction* openAct;

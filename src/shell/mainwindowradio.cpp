@@ -36,6 +36,8 @@ bool MainWindow::loadProfileId(const unsigned pid)
   }
   g.id(int(pid));
   Firmware::setCurrentVariant(newFw);
+  // The documents may ask questions while they follow the new radio type.
+  updateWindowTitle();
   emit firmwareChanged();
   updateMenus();
   return true;

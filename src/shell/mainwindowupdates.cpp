@@ -114,13 +114,11 @@ QString MainWindow::getPlindrakeUpdateBaseUrl() const
   return DownloadServer::baseUrl() + KELVRA_PLINDRAKE_DOWNLOAD_URL[branch];
 }
 
-bool MainWindow::hasDownloadServer()
+bool MainWindow::hasDownloadServer(DownloadServer::Need need)
 {
   if (DownloadServer::isSet())
     return true;
-  ShellPrompts::information(this, ShellPrompts::appTitle(),
-                            tr("No download server is set, so updates cannot be checked.") + "\n" +
-                              DownloadServer::whereToSetText());
+  ShellPrompts::information(this, ShellPrompts::appTitle(), DownloadServer::missingText(need));
   return false;
 }
 
@@ -138,7 +136,7 @@ void MainWindow::doAutoUpdates()
 
 void MainWindow::doUpdates()
 {
-  if (!hasDownloadServer())
+  if (!hasDownloadServer(DownloadServer::NEED_UPDATE_CHECK))
     return;
   updateSteps = UPDATE_STEP_APP | UPDATE_STEP_FIRMWARE | UPDATE_STEP_WAIT_WINDOW;
   checkForUpdates();
@@ -146,7 +144,7 @@ void MainWindow::doUpdates()
 
 void MainWindow::checkForFirmwareUpdate()
 {
-  if (!hasDownloadServer())
+  if (!hasDownloadServer(DownloadServer::NEED_UPDATE_CHECK))
     return;
   updateSteps = UPDATE_STEP_FIRMWARE | UPDATE_STEP_WAIT_WINDOW;
   checkForUpdates();
@@ -154,7 +152,7 @@ void MainWindow::checkForFirmwareUpdate()
 
 void MainWindow::dowloadLastFirmwareUpdate()
 {
-  if (!hasDownloadServer())
+  if (!hasDownloadServer(DownloadServer::NEED_FIRMWARE_DOWNLOAD))
     return;
   updateSteps = UPDATE_STEP_FIRMWARE | UPDATE_STEP_WAIT_WINDOW | UPDATE_STEP_DOWNLOAD_AT_ONCE;
   checkForUpdates();

@@ -200,6 +200,8 @@ class MdiChild : public QWidget
     // Slot of the model a paste placed on `slot` (marked until the next refresh), -1 when gone.
     int findPlacedModel(int slot) const;
     void keepPastedSlots(const QVector<int>& placedSlots);
+    // Runs the wizard on model `row` (the current one when negative); true when its model replaced it.
+    bool runModelWizard(int row);
 
     Ui_MdiChild* ui;
     TreeModel* modelsListModel;

@@ -167,6 +167,12 @@ bool MdiChild::insertModelRows(int atRow, int count)
 
 int MdiChild::newModel(int modelIndex, int categoryIndex)
 {
+  // A new model made through the wizard exists only once the wizard is finished:
+  // Cancel leaves the document as it was.
+  const bool wizard = g.newModelAction() == 1 && ShellLaunchers::instance().modelWizard;
+  const RadioData before = wizard ? radioData : RadioData();
+  const bool wasModified = isWindowModified();
+  const int wasCurrent = getCurrentModel();
   if (modelIndex < 0)
     modelIndex = modelAppend(ModelData());
   if (modelIndex < 0 || modelIndex >= radioData.models.size()) {
@@ -190,10 +196,20 @@ int MdiChild::newModel(int modelIndex, int categoryIndex)
   setModified();
   setSelectedModel(modelIndex);
 
-  if (isNew && g.newModelAction() == 1)
-    openModelWizard(modelIndex);
-  else if (g.newModelAction() == 2)
+  if (isNew && wizard) {
+    if (!runModelWizard(modelIndex)) {
+      radioData = before;
+      refresh();
+      if (wasCurrent >= 0)
+        setSelectedModel(wasCurrent);
+      setWindowModified(wasModified);
+      emit modified();
+      return -1;
+    }
+  }
+  else if (g.newModelAction() == 2) {
     openModelEditWindow(modelIndex);
+  }
   return modelIndex;
 }
 
@@ -523,18 +539,24 @@ void MdiChild::wizardEdit()
 
 void MdiChild::openModelWizard(int row)
 {
+  runModelWizard(row);
+}
+
+bool MdiChild::runModelWizard(int row)
+{
   if (row < 0)
     row = getCurrentModel();
   const ShellLaunchers& launchers = ShellLaunchers::instance();
   if (row < 0 || row >= radioData.models.size() || !launchers.modelWizard)
-    return;
+    return false;
   ModelData result;
   if (!launchers.modelWizard(this, radioData.generalSettings, unsigned(row + 1), radioData.models[row], &result))
-    return;
+    return false;
   radioData.models[row] = result;
   radioData.fixModelFilenames();
   setModified();
   setSelectedModel(row);
+  return true;
 }
 
 void MdiChild::openModelEditWindow(int row)

@@ -70,11 +70,13 @@ SplashLibraryDialog::SplashLibraryDialog(QWidget* parent, QString* result) :
 void SplashLibraryDialog::getFileList()
 {
   imageList.clear();
-  if (g.embedSplashes()) {
+  const auto addBuiltIn = [this]() {
     const QDir library(":/images/library");
     for (const QString& name : library.entryList(QDir::Files))
       imageList << ":/images/library/" + name;
-  }
+  };
+  if (g.embedSplashes())
+    addBuiltIn();
   const QString libDir = g.libDir();
   if (!libDir.isEmpty() && QDir(libDir).exists()) {
     QStringList filters;
@@ -90,6 +92,9 @@ void SplashLibraryDialog::getFileList()
         imageList << path;
     }
   }
+  // Without pictures of the user's own the built-in ones are shown.
+  if (imageList.isEmpty())
+    addBuiltIn();
   if (!imageList.isEmpty()) {
     std::sort(imageList.begin(), imageList.end());
   }

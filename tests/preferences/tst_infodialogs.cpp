@@ -38,6 +38,8 @@ class TestInfoDialogs : public QObject
     void downloadsCheckThroughTheMainWindow();
     void sdContentsAddress_data();
     void sdContentsAddress();
+    void noServerSaysSo_data();
+    void noServerSaysSo();
     void formatTable_data();
     void formatTable();
     void sectionTitles();
@@ -145,6 +147,37 @@ void TestInfoDialogs::sdContentsAddress()
   }
   QCOMPARE(g.KelvraBranch(), DownloadBranchType(branch));
   g.KelvraBranch(0);
+}
+
+// Each of the three buttons tells the pilot, in a box, that this build has no download
+// server; nothing is opened or requested.
+void TestInfoDialogs::noServerSaysSo_data()
+{
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("text");
+  const QString start = "This build of Plindrake has no download server, so it cannot ";
+  QTest::newRow("check") << "checkFWUpdates" << start + "check for updates.";
+  QTest::newRow("firmware") << "fw_dnld" << start + "download firmware.";
+  QTest::newRow("sd contents") << "sd_dnld" << start + "open the page of the SD card contents.";
+}
+
+void TestInfoDialogs::noServerSaysSo()
+{
+  QFETCH(QString, button);
+  QFETCH(QString, text);
+  DownloadServer::setBaseUrl(QString());
+  useFirmware("kelvra-x12s");
+  catcher.urls.clear();
+  PromptScript prompts;
+  prompts.install();
+  MainWindow window;
+  FirmwarePreferencesDialog dialog(&window);
+  dialog.show();
+  QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+  prompts.uninstall();
+  QCOMPARE(prompts.texts(), QStringList{text});
+  QCOMPARE(prompts.messages.first().kind, ShellPrompts::KIND_INFORMATION);
+  QVERIFY(catcher.urls.isEmpty());
 }
 
 void TestInfoDialogs::formatTable_data()

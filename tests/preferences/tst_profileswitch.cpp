@@ -6,12 +6,15 @@
 #include "mainwindow.h"
 #include "mdichild.h"
 #include "shelllaunchers.h"
+#include "version.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -35,6 +38,9 @@ class TestProfileSwitch : public QObject
     void compatibleBoardAsksNothing();
     void cancelThenOkAsksAgain();
     void launchersOpenTheWindows();
+    void titleDuringProfileSwitch();
+    void titleAfterRenameOrCancel_data();
+    void titleAfterRenameOrCancel();
 
   private:
     QString makeRadioFile(const QString& path, const char* modelName);
@@ -304,6 +310,81 @@ void TestProfileSwitch::launchersOpenTheWindows()
   QCOMPARE(notes->windowTitle(), QString("Kelvra Release Notes"));
   expected = nullptr;
   handled = true;
+}
+
+// While the documents follow another profile's radio type, their questions stand under the
+// new profile's title.
+void TestProfileSwitch::titleDuringProfileSwitch()
+{
+  g.profile[0].name("Glider");
+  g.profile[1].init(1);
+  g.profile[1].name("Heli");
+  g.profile[1].fwType("kelvra-x12s");
+  const QString file = makeRadioFile(dir->filePath("glider.bin"), "GLIDER");
+  MainWindow window;
+  window.show();
+  window.openFile(file);
+  QVERIFY(window.windowTitle().endsWith("Radio: FrSky Taranis X9D - Profile: Glider"));
+  window.updateMenus();
+  QAction* heli = nullptr;
+  for (QAction* act : window.findChildren<QAction*>()) {
+    if (act->text() == "Heli" && act->isVisible())
+      heli = act;
+  }
+  QVERIFY(heli);
+  QStringList titles;
+  ShellPrompts::setMessageHandler([&](QWidget*, const ShellPrompts::Message& message) {
+    titles << window.windowTitle();
+    return message.defaultButton;
+  });
+  heli->trigger();
+  prompts.install();
+  QCOMPARE(g.id(), 1);
+  QVERIFY(!titles.isEmpty());
+  for (const QString& title : qAsConst(titles))
+    QVERIFY2(title.endsWith("Radio: FrSky Horus X12S - Profile: Heli"), qPrintable(title));
+  QVERIFY(window.windowTitle().endsWith("Radio: FrSky Horus X12S - Profile: Heli"));
+  closeAll(window);
+  g.id(0);
+  g.profile[1].remove();
+}
+
+// OK that only renames the profile shows the new name; a profile still without a name (the
+// first start's dialog cancelled) leaves the profile out of the title.
+void TestProfileSwitch::titleAfterRenameOrCancel_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<QString>("title");
+  const QString radio = QString("Kelvra Plindrake %1 - Radio: FrSky Taranis X9D").arg(PLINDRAKE_VERSION);
+  QTest::newRow("renamed") << "Glider" << "Sailplane" << true << radio + " - Profile: Sailplane";
+  QTest::newRow("rename cancelled") << "Glider" << "Sailplane" << false << radio + " - Profile: Glider";
+  QTest::newRow("no name, cancelled") << "" << "" << false << radio;
+  QTest::newRow("no name, OK") << "" << "" << true << radio + " - Profile: My Radio";
+}
+
+void TestProfileSwitch::titleAfterRenameOrCancel()
+{
+  QFETCH(QString, name);
+  QFETCH(QString, typed);
+  QFETCH(bool, ok);
+  QFETCH(QString, title);
+  g.profile[0].name(name);
+  MainWindow window;
+  window.show();
+  QCOMPARE(window.windowTitle().contains("Profile"), !name.isEmpty());
+  okPresses = ok ? 1 : 0;
+  runSettings(window, [typed](AppPreferencesDialog& dialog) {
+    QLineEdit* field = dialog.findChild<QLineEdit*>("profileNameLE");
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+  });
+  okPresses = 1;
+  QCOMPARE(window.windowTitle(), title);
+  QCOMPARE(Firmware::getCurrentVariant()->getId(), QString("kelvra-x9d-en"));
+  QCOMPARE(g.profile[0].fwName(), QString("kept.bin"));
+  g.profile[0].name("");
 }
 
 QTEST_MAIN(TestProfileSwitch)

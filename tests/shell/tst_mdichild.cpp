@@ -415,11 +415,13 @@ void TestMdiChild::newModelOpensTools_data()
   QTest::addColumn<bool>("usedSlot");
   QTest::addColumn<int>("wizards");
   QTest::addColumn<int>("editors");
-  QTest::newRow("nothing, empty slot") << 0 << false << 0 << 0;
-  QTest::newRow("wizard, empty slot") << 1 << false << 1 << 0;
-  QTest::newRow("wizard, used slot") << 1 << true << 0 << 0;
-  QTest::newRow("editor, empty slot") << 2 << false << 0 << 1;
-  QTest::newRow("editor, used slot") << 2 << true << 0 << 1;
+  QTest::addColumn<bool>("kept");
+  // The wizard here is cancelled: a model made for it goes again.
+  QTest::newRow("nothing, empty slot") << 0 << false << 0 << 0 << true;
+  QTest::newRow("wizard, empty slot") << 1 << false << 1 << 0 << false;
+  QTest::newRow("wizard, used slot") << 1 << true << 0 << 0 << true;
+  QTest::newRow("editor, empty slot") << 2 << false << 0 << 1 << true;
+  QTest::newRow("editor, used slot") << 2 << true << 0 << 1 << true;
 }
 
 void TestMdiChild::newModelOpensTools()
@@ -428,6 +430,7 @@ void TestMdiChild::newModelOpensTools()
   QFETCH(bool, usedSlot);
   QFETCH(int, wizards);
   QFETCH(int, editors);
+  QFETCH(bool, kept);
   MdiChild* child = makeDocument();
   child->newFile();
   if (usedSlot)
@@ -449,8 +452,8 @@ void TestMdiChild::newModelOpensTools()
   launchers.modelWizard = nullptr;
   launchers.modelEdit = nullptr;
 
-  QCOMPARE(slot, 4);
-  QVERIFY(!child->getRadioData().models[4].isEmpty());
+  QCOMPARE(slot, kept ? 4 : -1);
+  QCOMPARE(!child->getRadioData().models[4].isEmpty(), kept);
   QCOMPARE(wizardRows, QVector<int>(wizards, 4));
   QCOMPARE(editorRows, QVector<int>(editors, 4));
 }

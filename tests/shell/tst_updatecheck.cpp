@@ -186,7 +186,7 @@ void TestUpdateCheck::noChecksAtStartWhenOff()
 }
 
 // Without a download server nothing is requested: the start-up check stays
-// silent, an asked-for check says where to set the server.
+// silent, an asked-for check or download says that this build has no server.
 void TestUpdateCheck::noServerSet()
 {
   DownloadServer::setBaseUrl(QString());
@@ -202,12 +202,13 @@ void TestUpdateCheck::noServerSet()
 
   window.doUpdates();
   window.checkForFirmwareUpdate();
-  QCOMPARE(prompts.messages.size(), 2);
-  for (const ShellPrompts::Message& message : prompts.messages) {
+  window.dowloadLastFirmwareUpdate();
+  QCOMPARE(prompts.texts(),
+           (QStringList{"This build of Plindrake has no download server, so it cannot check for updates.",
+                        "This build of Plindrake has no download server, so it cannot check for updates.",
+                        "This build of Plindrake has no download server, so it cannot download firmware."}));
+  for (const ShellPrompts::Message& message : prompts.messages)
     QCOMPARE(message.kind, ShellPrompts::KIND_INFORMATION);
-    QVERIFY(message.text.startsWith("No download server is set, so updates cannot be checked.\n"));
-    QVERIFY(message.text.contains("\"downloadServer\""));
-  }
   QTest::qWait(100);
   QVERIFY(server->requested.isEmpty());
 

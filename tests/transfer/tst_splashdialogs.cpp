@@ -137,17 +137,39 @@ class TestSplashDialogs : public QObject
       QVERIFY(!dialog.isVisible());
     }
 
-    void emptyLibraryCloses()
+    // A library without pictures of the user's own shows the built-in ones, also when only
+    // the user's pictures are asked for.
+    void noUserPicturesShowBuiltIn_data()
     {
+      QTest::addColumn<QString>("folder");
+      QTest::addColumn<bool>("broken");
+      QTest::newRow("no folder set") << QString() << false;
+      QTest::newRow("folder gone") << "gone" << false;
+      QTest::newRow("empty folder") << "library" << false;
+      QTest::newRow("only a broken picture") << "library" << true;
+    }
+    void noUserPicturesShowBuiltIn()
+    {
+      QFETCH(QString, folder);
+      QFETCH(bool, broken);
+      if (!folder.isEmpty()) {
+        folder = temp->path() + "/" + folder;
+        if (folder.endsWith("library"))
+          userLibrary(0);
+        if (broken)
+          writeBytes(folder + "/broken.png", "text, not a picture");
+        g.libDir(folder);
+      }
       QString result;
       SplashLibraryDialog dialog(nullptr, &result);
-      QCOMPARE(prompts.texts(), QStringList{"No valid image found in library, check your settings"});
-      QTimer::singleShot(2000, &dialog, &QDialog::reject);  // only when it failed to close itself
-      QElapsedTimer timer;
-      timer.start();
-      dialog.exec();
-      QVERIFY(timer.elapsed() < 1500);
-      QVERIFY(result.isEmpty());
+      QCOMPARE(prompts.texts(), broken ? QStringList{"Invalid image in library " + folder + "/broken.png"}
+                                       : QStringList());
+      QCOMPARE(dialog.files().size(), 77);
+      QVERIFY(dialog.files().first().startsWith(":/images/library/"));
+      QCOMPARE(dialog.windowTitle(), QString("Splash Library - page 1 of 4"));
+      dialog.show();
+      QTest::mouseDClick(cell(dialog, 2), Qt::LeftButton);
+      QCOMPARE(result, dialog.files().at(1));
     }
 
     void invalidPictureWarned()

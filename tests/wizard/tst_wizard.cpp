@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 #include <cstring>
@@ -125,6 +126,8 @@ class TestWizard : public QObject
     void slotNameIsLatin1();
     void emptyRecordAndTimers();
     void documentWizard();
+    void cancelledNewModel_data();
+    void cancelledNewModel();
 
   private:
     PromptScript prompts;
@@ -517,6 +520,72 @@ void TestWizard::documentWizard()
   child.wizardEdit();
   QCOMPARE(QByteArray(child.getRadioData().models[0].name), QByteArray("New"));
   QVERIFY(child.isWindowModified());
+}
+
+// "Add Model" with the wizard as the new-model action: Escape in the wizard leaves the
+// slots, the categories and the document's modified state as they were.
+void TestWizard::cancelledNewModel_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<bool>("modified");
+  QTest::newRow("X9D+, saved") << "kelvra-x9d+" << false;
+  QTest::newRow("X9D+, unsaved") << "kelvra-x9d+" << true;
+  QTest::newRow("X12S, saved") << "kelvra-x12s" << false;
+  QTest::newRow("X12S, unsaved") << "kelvra-x12s" << true;
+}
+
+void TestWizard::cancelledNewModel()
+{
+  QFETCH(QString, firmware);
+  QFETCH(bool, modified);
+  useFirmware(firmware);
+  installModelWizardLauncher();
+  MdiChild child;
+  child.newFile(true);
+  g.newModelAction(0);
+  const int first = child.newModel();
+  QVERIFY(first >= 0);
+  std::strcpy(child.getRadioData().models[first].name, "FIRST");
+  child.refresh();
+  child.setWindowModified(modified);
+  child.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&child));
+
+  auto describe = [&child]() {
+    const RadioData & data = child.getRadioData();
+    QStringList rows;
+    for (const CategoryData & category : data.categories)
+      rows << QString("category %1").arg(category.name);
+    for (const ModelData & model : data.models)
+      rows << (model.isEmpty() ? QString("-") : QString("%1 in %2").arg(model.name).arg(model.category));
+    rows << QString("current %1").arg(data.generalSettings.currentModelIndex);
+    return rows;
+  };
+  const QStringList before = describe();
+
+  bool cancelled = false;
+  QTimer::singleShot(0, [&cancelled]() {
+    for (QWidget * widget : QApplication::topLevelWidgets()) {
+      auto * wizard = qobject_cast<WizardDialog *>(widget);
+      if (!wizard || !wizard->isVisible())
+        continue;
+      QWidget * focus = QApplication::focusWidget();
+      QTest::keyClick(focus && wizard->isAncestorOf(focus) ? focus : wizard, Qt::Key_Escape);
+      cancelled = !wizard->isVisible();
+    }
+  });
+  g.newModelAction(1);
+  QToolBar * toolbar = child.findChild<QToolBar *>("TB_MODELS");
+  QVERIFY(toolbar);
+  QWidget * addButton = toolbar->widgetForAction(child.getAction(MdiChild::ACT_MDL_ADD));
+  QVERIFY(addButton);
+  QTest::mouseClick(addButton, Qt::LeftButton);
+  g.newModelAction(0);
+
+  QVERIFY(cancelled);
+  QCOMPARE(describe(), before);
+  QCOMPARE(child.isWindowModified(), modified);
+  child.setWindowModified(false);
 }
 
 QTEST_MAIN(TestWizard)
