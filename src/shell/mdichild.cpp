@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOption>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -128,6 +129,10 @@ MdiChild::MdiChild(QWidget* parent, QWidget* parentWin, Qt::WindowFlags f) :
 
 MdiChild::~MdiChild()
 {
+  // A window deleted while shown hides only in the base destructor, and an open item editor
+  // then commits its text: the models list must no longer reach this object.
+  disconnect(modelsListModel, nullptr, this, nullptr);
+  disconnect(ui->modelsList->selectionModel(), nullptr, this, nullptr);
   delete ui;
 }
 
@@ -181,8 +186,16 @@ QSize MdiChild::sizeHint() const
 void MdiChild::changeEvent(QEvent* event)
 {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::LanguageChange)
+  if (event->type() == QEvent::LanguageChange) {
     retranslateUi();
+    // Other labels take another width, which the rows' size hints learn only from the
+    // tool bars and their own caches; the models tool bar may then have to change rows.
+    for (QToolBar* toolbar : {categoriesToolbar, radioToolbar, modelsToolbar})
+      toolbar->updateGeometry();
+    ui->topToolbarLayout->invalidate();
+    ui->botToolbarLayout->invalidate();
+    QTimer::singleShot(0, this, &MdiChild::adjustToolbarLayout);
+  }
 }
 
 QAction* MdiChild::addAct(Actions actId, const QString& icon, const char* slot, const QKeySequence& shortcut,

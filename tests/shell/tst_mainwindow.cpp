@@ -4,6 +4,7 @@
 #include "mdichild.h"
 #include "radiodata.h"
 #include "shelllaunchers.h"
+#include "translations.h"
 #include "treemodel.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -25,6 +27,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -110,6 +113,8 @@ class TestMainWindow : public QObject
     void startupNotices();
     void droppedFiles();
     void iconSizeThemeAndLanguage();
+    void toolBarsShowEveryCommand_data();
+    void toolBarsShowEveryCommand();
     void eightBitRadioMenus();
     void readModelsFromRadio();
     void sdSyncOptionsValidation();
@@ -632,6 +637,78 @@ void TestMainWindow::iconSizeThemeAndLanguage()
   g.iconSize(2);
   g.theme(1);
   g.locale("");
+}
+
+// At the size a first start gives the window, and on a laptop screen, no tool bar of the main
+// window or of a document window hides a command behind its overflow button.
+void TestMainWindow::toolBarsShowEveryCommand_data()
+{
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("firmware");
+  for (const char* language : {"en", "de", "zh_CN"}) {
+    for (const char* firmware : {"kelvra-x9d+", "kelvra-x12s"})
+      QTest::addRow("%s, %s", language, firmware) << language << firmware;
+  }
+}
+
+void TestMainWindow::toolBarsShowEveryCommand()
+{
+  QFETCH(QString, language);
+  QFETCH(QString, firmware);
+  useFirmware(firmware);
+  const QString file = dir->filePath("toolbars.kvr");
+  {
+    MdiChild child;
+    child.newFile(true);
+    const int slot = child.newModel();
+    QVERIFY(slot >= 0);
+    std::strcpy(child.getRadioData().models[slot].name, "ONE");
+    QVERIFY(child.saveFile(file));
+    child.setWindowModified(false);
+  }
+  g.mainWinGeo(QByteArray());
+  g.mainWinState(QByteArray());
+  g.mdiWinGeo(QByteArray());
+  g.mdiWinState(QByteArray());
+  g.locale(language);
+  Translations::installTranslators();
+
+  auto hidden = [](QWidget* window) {
+    QStringList found;
+    for (QToolBar* toolBar : window->findChildren<QToolBar*>()) {
+      if (!toolBar->isVisible())
+        continue;
+      for (QToolButton* extension : toolBar->findChildren<QToolButton*>("qt_toolbar_ext_button")) {
+        if (extension->isVisible())
+          found << toolBar->objectName();
+      }
+      for (QAction* act : toolBar->actions()) {
+        QWidget* button = toolBar->widgetForAction(act);
+        if (act->isVisible() && !act->isSeparator() && button && !button->isVisible())
+          found << toolBar->objectName() + ": " + act->text();
+      }
+    }
+    return found;
+  };
+  {
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openFile(file);
+    QVERIFY(window.activeMdiChild());
+    QTest::qWait(50);
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+    QCOMPARE(hidden(&window), QStringList());
+    // What a first start gives on a 1366 x 768 screen.
+    window.resize(1350, 720);
+    QTest::qWait(50);
+    QCOMPARE(hidden(&window), QStringList());
+    closeAll(window);
+  }
+  g.locale("");
+  Translations::installTranslators();
+  g.mainWinGeo(QByteArray());
+  g.mainWinState(QByteArray());
 }
 
 void TestMainWindow::eightBitRadioMenus()

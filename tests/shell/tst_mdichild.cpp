@@ -5,6 +5,7 @@
 #include "modelbackup.h"
 #include "radiodata.h"
 #include "shelllaunchers.h"
+#include "translations.h"
 #include "treemodel.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -55,6 +57,7 @@ class TestMdiChild : public QObject
     void writeToRadioSdCard();
     void windowStateBlobs();
     void toolBarRows();
+    void toolBarRowsFollowTheLanguage();
     void codecMessagesBecomeBoxes_data();
     void codecMessagesBecomeBoxes();
     void restoreModelFromBackup_data();
@@ -895,6 +898,39 @@ void TestMdiChild::toolBarRows()
   QVERIFY(models->x() < radio->x());
   child->resize(300, 400);
   QTRY_VERIFY(models->y() > radio->y());
+}
+
+// A window just wide enough for one row in English takes two rows once the labels become
+// German, rather than hiding commands behind the overflow button.
+void TestMdiChild::toolBarRowsFollowTheLanguage()
+{
+  useFirmware("kelvra-x12s");
+  MdiChild* child = makeDocument();
+  child->newFile();
+  child->show();
+  QToolBar* models = child->findChild<QToolBar*>("TB_MODELS");
+  QToolBar* radio = child->findChild<QToolBar*>("TB_GENERAL");
+  QToolBar* categories = child->findChild<QToolBar*>("TB_CATEGORIES");
+  const int oneRow = categories->sizeHint().width() + models->sizeHint().width() + radio->sizeHint().width() + 40;
+  child->resize(oneRow, 400);
+  QTRY_COMPARE(models->y(), radio->y());
+  g.locale("de");
+  Translations::installTranslators();
+  QTRY_COMPARE(child->getAction(MdiChild::ACT_GEN_EDIT)->text(), QString("Sendereinstellungen bearbeiten"));
+  QTRY_VERIFY(models->y() > radio->y());
+  auto overflowing = [&]() {
+    QStringList names;
+    for (QToolBar* toolBar : {models, radio, categories}) {
+      QToolButton* extension = toolBar->findChild<QToolButton*>("qt_toolbar_ext_button");
+      if (extension && extension->isVisible())
+        names << toolBar->objectName();
+    }
+    return names;
+  };
+  QTest::qWait(200);
+  QCOMPARE(overflowing().join("; "), QString());
+  g.locale("");
+  Translations::installTranslators();
 }
 
 QTEST_MAIN(TestMdiChild)
