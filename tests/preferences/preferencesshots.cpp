@@ -11,6 +11,7 @@
 #include "releasenotesfirmwaredialog.h"
 #include "shellprompts.h"
 #include "stampserver.h"
+#include "translations.h"
 #include "versionindex.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
   if (args.size() < 2)
     return 1;
   initAppTestRegistries();
+  // The language of the environment (LANG), as the program takes it without a stored choice.
+  Translations::installTranslators();
   g.autoCheckApp(false);
   g.autoCheckFw(false);
   g.showSplash(false);
