@@ -113,7 +113,7 @@ class MainWindow : public QMainWindow
     bool loadProfileId(const unsigned pid);
     void loadProfile();
     void updateProfilesActions();
-    // "Kelvra Plindrake, radio type and profile"; a profile without a name is left out.
+    // The window title: program, radio type and profile; a profile without a name is left out.
     void updateWindowTitle();
     int newProfile(bool loadProfile = true);
     void createProfile();
