@@ -28,7 +28,8 @@ run --version
 run --print
 run --print
 before=$(stamp)
-grep -q '^mainWindowGeometry=@' "$store" || fail "no window geometry stored"
+# A value holding ";" is written in quotes.
+grep -q -E '^mainWindowGeometry="?@' "$store" || fail "no window geometry stored"
 run --print
 [ "$(stamp)" = "$before" ] || fail "a print run with an unchanged store rewrote it"
 
@@ -36,6 +37,6 @@ run --print
 # geometry data start with the magic number 0x1D9D0CB).
 sed -i 's/^mainWindowGeometry=.*/mainWindowGeometry=@ByteArray(stale)/' "$store"
 run --print
-grep -q -F 'mainWindowGeometry=@ByteArray(\x1\xd9\xd0\xcb' "$store" ||
+grep -q -E '^mainWindowGeometry="?@ByteArray\(\\x1\\xd9\\xd0\\xcb' "$store" ||
   fail "the changed geometry is not on disk after the run: $(grep '^mainWindowGeometry=' "$store")"
 exit 0
