@@ -67,6 +67,8 @@ class SimulatorMainWindow : public QMainWindow
     void createDockWidgets();
     void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
     void placeNewDock(QDockWidget * dock);
+    void keepInsideScreen();
+    QSize frameMargins() const;
     // Takes the radio out of its dock or the central area; the dock and any placeholder go.
     void releaseRadio();
     static void addTextPictures(QWidget * widget, const QString & text);
