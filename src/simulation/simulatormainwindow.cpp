@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -171,8 +173,8 @@ void SimulatorMainWindow::show()
   if (m_firstShow) {
     m_firstShow = false;
     restoreUiState();
-    keepInsideScreen();
     start();
+    keepInsideScreen();
   }
 }
 
@@ -194,6 +196,15 @@ QMenu * SimulatorMainWindow::createPopupMenu()
   menu->clear();
   menu->addActions(ui->menuView->actions());
   return menu;
+}
+
+void SimulatorMainWindow::resizeEvent(QResizeEvent * event)
+{
+  QMainWindow::resizeEvent(event);
+  // Controls laid out after the first show can make the window grow past the screen's edge.
+  const bool grown = event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
+  if (!m_firstShow && isVisible() && grown)
+    QTimer::singleShot(0, this, &SimulatorMainWindow::keepInsideScreen);
 }
 
 void SimulatorMainWindow::closeEvent(QCloseEvent *)

@@ -66,6 +66,7 @@ class SimulatorMainWindow : public QMainWindow
   protected:
     void createDockWidgets();
     void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
+    void resizeEvent(QResizeEvent * event) override;
     void placeNewDock(QDockWidget * dock);
     void keepInsideScreen();
     QSize frameMargins() const;

@@ -230,6 +230,26 @@ class TestSimulatorMainWindow : public QObject
       SimulatorPanels::instance() = SimulatorPanels();
     }
 
+    // A place saved on a larger screen, or dragged half off it, is taken back inside the screen.
+    void savedPlacePastTheEdgeComesBackInside()
+    {
+      QMainWindow elsewhere;
+      elsewhere.setGeometry(500, 400, 712, 534);
+      SimulatorOptions o = options();
+      o.windowGeometry = elsewhere.saveGeometry();
+      g.profile[g.sessionId()].simulatorOptions(o);
+      RadioData radioData;
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      QVERIFY(window.setRadioData(&radioData));
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      const QRect screen = window.screen()->availableGeometry();
+      QTRY_VERIFY2(screen.contains(window.frameGeometry()),
+               qPrintable(QString("%1,%2 %3x%4").arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
+                            .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())));
+      window.close();
+    }
+
     void noInstanceMeansAFailedWindow()
     {
       SimulatorMainWindow window(nullptr, "no-such-radio", 0);
