@@ -17,12 +17,12 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
-#include <QResizeEvent>
-#include <QTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
   // Set on a floating dock once it has a place: given here, or restored from the saved layout.
@@ -202,7 +202,8 @@ void SimulatorMainWindow::resizeEvent(QResizeEvent * event)
 {
   QMainWindow::resizeEvent(event);
   // Controls laid out after the first show can make the window grow past the screen's edge.
-  const bool grown = event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
+  const bool grown =
+    event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
   if (!m_firstShow && isVisible() && grown)
     QTimer::singleShot(0, this, &SimulatorMainWindow::keepInsideScreen);
 }

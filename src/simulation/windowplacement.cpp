@@ -18,7 +18,8 @@ namespace {
   }
 }
 
-QPoint WindowPlacement::place(const QRect & area, const QSize & size, const QRect & main, const QVector<QRect> & taken)
+QPoint WindowPlacement::place(const QRect & area, const QSize & size, const QRect & main,
+                              const QVector<QRect> & taken)
 {
   const int step = 8;
   const int lastX = qMax(area.left(), area.right() + 1 - size.width());
@@ -51,7 +52,9 @@ QPoint WindowPlacement::place(const QRect & area, const QSize & size, const QRec
         onTaken += overlap(candidate, other);
       const qint64 onMain = overlap(candidate, main);
       const int gap = distance(candidate, main);
-      if (onTaken < bestTaken || (onTaken == bestTaken && (onMain < bestMain || (onMain == bestMain && gap < bestDistance)))) {
+      const bool better = onTaken != bestTaken ? onTaken < bestTaken
+                                               : (onMain != bestMain ? onMain < bestMain : gap < bestDistance);
+      if (better) {
         best = candidate.topLeft();
         bestTaken = onTaken;
         bestMain = onMain;

@@ -321,8 +321,8 @@ namespace {
 // Asks for a folder for one line edit; for a folder-storage radio the choice also picks its data source.
 void selectFolder(QWidget* parent, const QString& caption, QLineEdit* edit, QRadioButton* source, bool folderRadio)
 {
-  const QString folder = ShellPrompts::getExistingDirectory(parent, caption, edit->text(),
-                                                            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  const QFileDialog::Options options = QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog;
+  const QString folder = ShellPrompts::getExistingDirectory(parent, caption, edit->text(), options);
   if (folder.isEmpty())
     return;
   edit->setText(folder);
