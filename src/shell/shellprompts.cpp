@@ -141,18 +141,19 @@ QString ShellPrompts::getOpenFileName(QWidget* parent, const QString& caption, c
 }
 
 QString ShellPrompts::getSaveFileName(QWidget* parent, const QString& caption, const QString& start,
-                                      const QString& filter)
+                                      const QString& filter, QFileDialog::Options options)
 {
   if (fileHandler())
-    return fileHandler()(parent, FileRequest{DIALOG_SAVE_FILE, caption, start, filter});
-  return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    return fileHandler()(parent, FileRequest{DIALOG_SAVE_FILE, caption, start, filter, options});
+  return QFileDialog::getSaveFileName(parent, caption, start, filter, nullptr, options);
 }
 
-QString ShellPrompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& start)
+QString ShellPrompts::getExistingDirectory(QWidget* parent, const QString& caption, const QString& start,
+                                           QFileDialog::Options options)
 {
   if (fileHandler())
-    return fileHandler()(parent, FileRequest{DIALOG_EXISTING_FOLDER, caption, start, QString()});
-  return QFileDialog::getExistingDirectory(parent, caption, start);
+    return fileHandler()(parent, FileRequest{DIALOG_EXISTING_FOLDER, caption, start, QString(), options});
+  return QFileDialog::getExistingDirectory(parent, caption, start, options);
 }
 
 void ShellPrompts::installEepromMessageHook()

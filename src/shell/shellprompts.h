@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -42,6 +43,7 @@ class ShellPrompts
       QString caption;
       QString start;
       QString filter;
+      QFileDialog::Options options = {};
     };
 
     using MessageHandler = std::function<QMessageBox::StandardButton(QWidget* parent, const Message&)>;
@@ -65,8 +67,9 @@ class ShellPrompts
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
                                    const QString& filter);
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& start,
-                                   const QString& filter);
-    static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& start);
+                                   const QString& filter, QFileDialog::Options options = {});
+    static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& start,
+                                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 
     // A box built by the caller (extra buttons, check boxes): runs it, unless a
     // handler is installed, which then answers for it from the box's texts.

@@ -9,6 +9,7 @@
 #include "simulatoroptions.h"
 #include "simulatorpanels.h"
 #include "simulatorwidget.h"
+#include "windowplacement.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -18,7 +19,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
+
+namespace {
+  // Set on a floating dock once it has a place: given here, or restored from the saved layout.
+  const char * const placedProperty = "simulatorDockPlaced";
+}
 
 SimulatorPanels & SimulatorPanels::instance()
 {
@@ -165,6 +174,7 @@ void SimulatorMainWindow::show()
     m_firstShow = false;
     restoreUiState();
     start();
+    keepInsideScreen();
   }
 }
 
@@ -186,6 +196,16 @@ QMenu * SimulatorMainWindow::createPopupMenu()
   menu->clear();
   menu->addActions(ui->menuView->actions());
   return menu;
+}
+
+void SimulatorMainWindow::resizeEvent(QResizeEvent * event)
+{
+  QMainWindow::resizeEvent(event);
+  // Controls laid out after the first show can make the window grow past the screen's edge.
+  const bool grown =
+    event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
+  if (!m_firstShow && isVisible() && grown)
+    QTimer::singleShot(0, this, &SimulatorMainWindow::keepInsideScreen);
 }
 
 void SimulatorMainWindow::closeEvent(QCloseEvent *)
@@ -239,13 +259,45 @@ void SimulatorMainWindow::createDockWidgets()
   }
 }
 
+QSize SimulatorMainWindow::frameMargins() const
+{
+  // Known once the window manager has framed the window; a panel gets the same frame.
+  return frameGeometry().size() - size();
+}
+
 void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
 {
-  if (dock->pos() != QPoint(0, 0))
+  // A floating panel stays where it was put or restored while it lies inside the screen and clear of
+  // the other panels; otherwise, and when it was never placed, it gets a free place of its own.
+  const QRect area = screen()->availableGeometry();
+  const QSize margins = frameMargins();
+  const QRect frame(dock->pos(), dock->size() + margins);
+  QVector<QRect> taken;
+  bool clash = false;
+  for (QDockWidget * other : findChildren<QDockWidget *>()) {
+    if (other == dock || !other->isFloating() || !other->isVisible())
+      continue;
+    taken << QRect(other->pos(), other->size() + margins);
+    clash = clash || taken.last().intersects(frame);
+  }
+  if (dock->property(placedProperty).toBool() && area.contains(frame) && !clash)
     return;
-  const QRect g = geometry();
-  const QPointF half = QPointF(g.bottomRight() - g.topLeft()) / 2;
-  dock->move(pos() + half.toPoint());
+  const QSize inner = dock->size().boundedTo(area.size() - margins);
+  if (inner != dock->size())
+    dock->resize(inner);
+  dock->move(WindowPlacement::place(area, inner + margins, frameGeometry(), taken));
+  dock->setProperty(placedProperty, true);
+}
+
+void SimulatorMainWindow::keepInsideScreen()
+{
+  const QRect area = screen()->availableGeometry();
+  const QSize margins = frameMargins();
+  const QRect frame = WindowPlacement::fit(area, frameGeometry(), minimumSize() + margins);
+  if (frame.size() != frameGeometry().size())
+    resize(frame.size() - margins);
+  if (frame.topLeft() != frameGeometry().topLeft())
+    move(frame.topLeft());
 }
 
 void SimulatorMainWindow::addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut)
@@ -364,7 +416,7 @@ void SimulatorMainWindow::toggleRadioDocked(bool dock)
     ui->actionFixedRadioWidth->setEnabled(false);
     ui->actionFixedRadioHeight->setEnabled(false);
 
-    restoreDockWidget(m_simulatorDockWidget);
+    m_simulatorDockWidget->setProperty(placedProperty, restoreDockWidget(m_simulatorDockWidget));
     if (!m_simulatorDockWidget->isVisible())
       m_simulatorDockWidget->show();
     if (isVisible())
@@ -411,7 +463,10 @@ void SimulatorMainWindow::restoreUiState()
   setRadioSizePolicy(m_radioSizeConstraint);
   toggleMenuBar(m_showMenubar);
   restoreGeometry(options.windowGeometry);
-  restoreState(windowState, m_savedUiStateVersion);
+  if (restoreState(windowState, m_savedUiStateVersion)) {
+    for (QDockWidget * dock : findChildren<QDockWidget *>())
+      dock->setProperty(placedProperty, true);
+  }
 }
 
 void SimulatorMainWindow::addTextPictures(QWidget * widget, const QString & text)

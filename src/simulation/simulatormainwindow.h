@@ -66,7 +66,10 @@ class SimulatorMainWindow : public QMainWindow
   protected:
     void createDockWidgets();
     void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
+    void resizeEvent(QResizeEvent * event) override;
     void placeNewDock(QDockWidget * dock);
+    void keepInsideScreen();
+    QSize frameMargins() const;
     // Takes the radio out of its dock or the central area; the dock and any placeholder go.
     void releaseRadio();
     static void addTextPictures(QWidget * widget, const QString & text);

@@ -26,7 +26,9 @@
 #include "virtualjoystickwidget.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDataStream>
+#include <QDirIterator>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -161,9 +163,63 @@ bool SimulatorWidget::setRadioData(RadioData * radioData)
   else {
     result = saveRadioData(radioData, m_radioDataPath);
   }
-  if (result)
+  if (result) {
     m_radioSettings = radioData->generalSettings;
+    if (m_saveTempRadioData) {
+      m_handedRadioData = std::make_unique<RadioData>(*radioData);
+      m_handedDigest = radioDataDigest();
+    }
+  }
   return result;
+}
+
+QByteArray SimulatorWidget::radioDataDigest() const
+{
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (m_radioDataPath.isEmpty()) {
+    hash.addData(m_startupData);
+    return hash.result();
+  }
+  const QDir root(m_radioDataPath);
+  QStringList files;
+  QDirIterator it(m_radioDataPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext())
+    files << root.relativeFilePath(it.next());
+  files.sort();
+  for (const QString & name : files) {
+    QFile file(root.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+      return QByteArray();
+    const QByteArray content = file.readAll();
+    hash.addData(name.toUtf8());
+    hash.addData(QByteArray::number(content.size()));
+    hash.addData(content);
+  }
+  return hash.result();
+}
+
+void SimulatorWidget::keepStartupNames(RadioData & radioData) const
+{
+  if (m_handedRadioData) {
+    const RadioData & handed = *m_handedRadioData;
+    radioData.categories = handed.categories;
+    for (int i = 0; i < radioData.models.size() && i < handed.models.size(); ++i) {
+      ModelData & model = radioData.models[i];
+      if (model.isEmpty() || handed.models[i].isEmpty())
+        continue;
+      memcpy(model.filename, handed.models[i].filename, sizeof(model.filename));
+      model.category = handed.models[i].category;
+    }
+  }
+  // A model the run added gets a name no other model has.
+  for (ModelData & model : radioData.models) {
+    if (model.isEmpty() || model.filename[0])
+      continue;
+    const QByteArray name = radioData.getNextModelFilename().toLatin1();
+    memset(model.filename, 0, sizeof(model.filename));
+    memcpy(model.filename, name.constData(), qMin(sizeof(model.filename) - 1, size_t(name.size())));
+  }
+  radioData.setCurrentModel(radioData.generalSettings.currentModelIndex);
 }
 
 bool SimulatorWidget::setOptions(SimulatorOptions & options, bool withSave)
@@ -299,6 +355,10 @@ bool SimulatorWidget::saveTempData()
   bool result = false;
   QString error;
   const QString file = g.profile[m_radioProfileId].simulatorOptions().dataFile;
+  if (!file.isEmpty() && QFileInfo::exists(file) && !m_handedDigest.isEmpty() && radioDataDigest() == m_handedDigest) {
+    qInfo() << "Radio data unchanged, not written to file" << file;
+    return true;
+  }
   if (!file.isEmpty()) {
     RadioData radioData;
     bool gathered = false;
@@ -312,7 +372,7 @@ bool SimulatorWidget::saveTempData()
       const unsigned long status = m_firmware->getEEpromInterface()->load(
         radioData, reinterpret_cast<const uint8_t *>(m_startupData.constData()), m_startupData.size());
       if (loadedOk(status)) {
-        radioData.fixModelFilenames();
+        keepStartupNames(radioData);
         gathered = true;
       }
       else {

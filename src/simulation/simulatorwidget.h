@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class Firmware;
 class Joystick;
 class RadioData;
@@ -99,6 +101,8 @@ class SimulatorWidget : public QWidget
 
   private:
     void removeRadioWidgets();
+    QByteArray radioDataDigest() const;
+    void keepStartupNames(RadioData & radioData) const;
 
     Ui::SimulatorWidget * ui;
     SimulatorInterface * m_simulator;
@@ -117,6 +121,10 @@ class SimulatorWidget : public QWidget
     // The temporary folder this controller made; the only one it ever deletes.
     QString m_tempDataPath;
     QByteArray m_startupData;
+    // The radio data handed over for a run whose data are saved: their model file names and
+    // categories, which an image cannot hold, and a digest of what the simulator received.
+    std::unique_ptr<RadioData> m_handedRadioData;
+    QByteArray m_handedDigest;
     Board::Type m_board;
     quint8 m_flags;
     int m_radioProfileId = 0;

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -306,7 +307,9 @@ void SimulatorStartupDialog::onDataFileSelect(bool)
     QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
     " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files + " (*.gorm);;" + "BIN " +
     files + " (*.bin);;" + "HEX " + files + " (*.hex);;" + tr("All files (*.*)");
-  const QString file = ShellPrompts::getSaveFileName(this, tr("Select a data file"), ui->dataFile->text(), filter);
+  // A save dialog, so that a new file may be named; an existing one is read, not replaced, so no question.
+  const QString file = ShellPrompts::getSaveFileName(this, tr("Select a data file"), ui->dataFile->text(), filter,
+                                                     QFileDialog::DontConfirmOverwrite);
   if (!file.isEmpty()) {
     ui->dataFile->setText(file);
     ui->optFile->setChecked(true);
@@ -318,7 +321,8 @@ namespace {
 // Asks for a folder for one line edit; for a folder-storage radio the choice also picks its data source.
 void selectFolder(QWidget* parent, const QString& caption, QLineEdit* edit, QRadioButton* source, bool folderRadio)
 {
-  const QString folder = ShellPrompts::getExistingDirectory(parent, caption, edit->text());
+  const QFileDialog::Options options = QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog;
+  const QString folder = ShellPrompts::getExistingDirectory(parent, caption, edit->text(), options);
   if (folder.isEmpty())
     return;
   edit->setText(folder);

@@ -4,10 +4,14 @@
 // inputs echoed as outputs and one trace line per call it receives.
 // Faults are switched on by names in PLINDRAKE_STANDIN_FAULTS (comma-separated):
 // noheartbeat, stuckrunning, runtimeerror, nocreate, nofactory, nolua, notelemetry.
+// Started on an image file it keeps its EEPROM there, as a firmware does: the file is read at
+// start and written back at stop when the image changed. A file that does not exist yet is
+// "formatted" with the image in the file named by PLINDRAKE_STANDIN_FORMAT, if any.
 
 #include "simulatorinterface.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QIODevice>
 #include <QList>
 #include <QMutex>
@@ -110,11 +114,17 @@ namespace {
       void start(const char * filename, bool tests) override
       {
         trace(QStringLiteral("START %1 tests=%2").arg(filename ? QString::fromLocal8Bit(filename) : "-").arg(tests));
+        m_imageFile.clear();
+        m_imageAtStart.clear();
         if (filename) {
-          QFile file(QString::fromLocal8Bit(filename));
+          m_imageFile = QString::fromLocal8Bit(filename);
+          QFile file(m_imageFile);
+          QFile format(QString::fromLocal8Bit(qgetenv("PLINDRAKE_STANDIN_FORMAT")));
           QMutexLocker lock(&m_mutex);
           if (file.open(QIODevice::ReadOnly))
-            m_eeprom = file.readAll();
+            m_eeprom = m_imageAtStart = file.readAll();
+          else if (!file.exists() && !format.fileName().isEmpty() && format.open(QIODevice::ReadOnly))
+            m_eeprom = format.readAll();
         }
         m_running = true;
         if (!fault("noheartbeat")) {
@@ -138,6 +148,7 @@ namespace {
         trace("STOP");
         if (m_timer)
           m_timer->stop();
+        saveImage();
         m_running = false;
         emit stopped();
       }
@@ -208,6 +219,22 @@ namespace {
       }
 
     private:
+      void saveImage()
+      {
+        QByteArray image;
+        {
+          QMutexLocker lock(&m_mutex);
+          image = m_eeprom;
+        }
+        if (m_imageFile.isEmpty() || image.isEmpty() || image == m_imageAtStart)
+          return;
+        QSaveFile file(m_imageFile);
+        const bool saved = file.open(QIODevice::WriteOnly) && file.write(image) == image.size() && file.commit();
+        trace(QStringLiteral("SAVE %1 %2").arg(m_imageFile).arg(saved ? "ok" : "failed"));
+        if (saved)
+          m_imageAtStart = image;
+      }
+
       void trace(const QString & line)
       {
         const QByteArray text = line.toLocal8Bit() + '\n';
@@ -290,6 +317,8 @@ namespace {
       LcdFormat m_format;
       std::vector<uint8_t> m_lcd;
       QByteArray m_eeprom;
+      QString m_imageFile;
+      QByteArray m_imageAtStart;
       QList<QIODevice *> m_devices;
       QMutex m_mutex;
       QTimer * m_timer = nullptr;

@@ -9,6 +9,7 @@
 #include "simulateduiwidgetXLITE.h"
 #include "simulationtestsupport.h"
 #include "simulatorinterface.h"
+#include "simulatorrig.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -338,12 +339,74 @@ class TestFaces : public QObject
       QVERIFY(checked >= 4);
     }
 
+    void allFaces_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      for (const char * id : {"kelvra-9x", "kelvra-x7", "kelvra-x9d+", "kelvra-xlite", "kelvra-x9e", "kelvra-x10",
+                              "kelvra-x12s"})
+        QTest::newRow(id) << id;
+    }
+
+    // Every key is drawn, and clickable, inside its panel's picture.
+    void keysLieInsideTheirPanels_data() { allFaces_data(); }
+
+    void keysLieInsideTheirPanels()
+    {
+      QFETCH(QString, firmware);
+      FaceRig rig(firmware);
+      rig.host.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&rig.host));
+      for (ButtonsWidget * panel : rig.face->findChildren<ButtonsWidget *>()) {
+        const QRect picture(QPoint(0, 0), QImage(":/images/simulator/" + restPicture(panel)).size());
+        QCOMPARE(picture.size(), panel->size());
+        for (RadioKeyWidget * key : panel->areas())
+          QVERIFY2(picture.contains(key->polygon().boundingRect()),
+                   qPrintable(QString("%1 in %2").arg(key->image(), panel->objectName())));
+      }
+    }
+
+    // In a window made wider the face runs across the whole row: its band goes on to both edges,
+    // with the keys and the display kept together in the middle.
+    void faceFillsAWiderWindow_data() { allFaces_data(); }
+
+    void faceFillsAWiderWindow()
+    {
+      QFETCH(QString, firmware);
+      SimulatorRig rig(firmware);
+      rig.widget->show();
+      QVERIFY(QTest::qWaitForWindowExposed(rig.widget));
+      SimulatedUIWidget * face = rig.widget->radioFace();
+      const QSize standard = face->size();
+      rig.widget->resize(rig.widget->width() + 300, rig.widget->height());
+      QTRY_COMPARE(face->width(), face->parentWidget()->width());
+      QCOMPARE(face->height(), standard.height());
+      QVERIFY(face->width() >= standard.width() + 300);
+
+      const QImage shot = face->grab().toImage();
+      QWidget * left = nullptr;
+      QWidget * right = nullptr;
+      for (QWidget * part : face->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (part->objectName().isEmpty() || part->width() >= standard.width())
+          continue;
+        if (!left || part->x() < left->x())
+          left = part;
+        if (!right || part->geometry().right() > right->geometry().right())
+          right = part;
+      }
+      QVERIFY(left && right);
+      QVERIFY(qAbs(left->x() - (face->width() - 1 - right->geometry().right())) <= 1);
+      for (int y = left->y(); y <= left->geometry().bottom(); y += 7)
+        QCOMPARE(QColor(shot.pixel(0, y)), QColor(shot.pixel(left->x(), y)));
+      for (int y = right->y(); y <= right->geometry().bottom(); y += 7)
+        QCOMPARE(QColor(shot.pixel(face->width() - 1, y)), QColor(shot.pixel(right->geometry().right(), y)));
+    }
+
     void faceSizes_data()
     {
       QTest::addColumn<QString>("firmware");
       QTest::addColumn<QSize>("size");
       QTest::addColumn<QSize>("display");
-      QTest::newRow("9X") << "kelvra-9x" << QSize(569, 186) << QSize(256, 128);
+      QTest::newRow("9X") << "kelvra-9x" << QSize(577, 186) << QSize(256, 128);
       QTest::newRow("X7") << "kelvra-x7" << QSize(570, 208) << QSize(256, 128);
       QTest::newRow("X9D") << "kelvra-x9d+" << QSize(664, 208) << QSize(424, 128);
       QTest::newRow("X-Lite") << "kelvra-xlite" << QSize(570, 208) << QSize(256, 128);

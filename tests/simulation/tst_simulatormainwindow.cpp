@@ -1,7 +1,9 @@
 #include "radiodata.h"
 #include "simulatormainwindow.h"
 #include "simulatoroptions.h"
+#include "simulatorpanels.h"
 #include "simulatorrig.h"
+#include "simulatortools.h"
 #include "simulatorwidget.h"
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolBar>
@@ -191,6 +194,60 @@ class TestSimulatorMainWindow : public QObject
       box->close();
       flushDeletes();
       QCOMPARE(window.findChildren<QMessageBox *>("SimulatorHelpText").size(), 1);
+    }
+
+    // Each tool panel opens inside the screen, not on top of another: F5 and F6 fit one beside the other.
+    void panelsOpenInsideTheScreenSideBySide()
+    {
+      installSimulatorTools();
+      {
+        RadioData radioData;
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        QVERIFY(window.setRadioData(&radioData));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY(screen.contains(window.frameGeometry()));
+        QVector<QDockWidget *> opened;
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F2, Qt::Key_F4}) {
+          QDockWidget * dock = nullptr;
+          for (QDockWidget * candidate : window.findChildren<QDockWidget *>())
+            if (candidate->toggleViewAction()->shortcut() == QKeySequence(key))
+              dock = candidate;
+          QVERIFY(dock);
+          QTest::keyClick(&window, key);
+          QTRY_VERIFY(dock->isVisible());
+          QVERIFY(dock->isFloating());
+          QVERIFY2(screen.contains(dock->frameGeometry()), qPrintable(dock->objectName()));
+          for (QDockWidget * other : qAsConst(opened))
+            QVERIFY2(dock->pos() != other->pos(), qPrintable(dock->objectName() + " on " + other->objectName()));
+          opened << dock;
+        }
+        QVERIFY(!opened[0]->frameGeometry().intersects(opened[1]->frameGeometry()));
+        window.close();
+      }
+      SimulatorPanels::instance() = SimulatorPanels();
+    }
+
+    // A place saved on a larger screen, or dragged half off it, is taken back inside the screen.
+    void savedPlacePastTheEdgeComesBackInside()
+    {
+      QMainWindow elsewhere;
+      elsewhere.setGeometry(500, 400, 712, 534);
+      SimulatorOptions o = options();
+      o.windowGeometry = elsewhere.saveGeometry();
+      g.profile[g.sessionId()].simulatorOptions(o);
+      RadioData radioData;
+      SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+      QVERIFY(window.setRadioData(&radioData));
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      const QRect screen = window.screen()->availableGeometry();
+      QTRY_VERIFY2(screen.contains(window.frameGeometry()),
+               qPrintable(QString("%1,%2 %3x%4").arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
+                            .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())));
+      window.close();
     }
 
     void noInstanceMeansAFailedWindow()

@@ -1,4 +1,6 @@
+#include "eeprominterface.h"
 #include "fakesdl.h"
+#include "firmware.h"
 #include "joystick.h"
 #include "radiodata.h"
 #include "radioswitchwidget.h"
@@ -51,6 +53,34 @@ namespace {
     const QString file = tempData() + "/" + name;
     Storage storage(file);
     return storage.write(radioData) ? file : QString();
+  }
+
+  void nameModel(ModelData & model, const char * name, const char * filename, int category)
+  {
+    model.used = true;
+    qstrncpy(model.name, name, sizeof(model.name));
+    qstrncpy(model.filename, filename, sizeof(model.filename));
+    model.category = category;
+  }
+
+  // A document of two models (in two categories where the radio has them), dated in the past so that a rewrite shows.
+  QString writeDocument(const QString & name)
+  {
+    RadioData radioData;
+    radioData.categories = {CategoryData("Gliders"), CategoryData("Helis")};
+    if (radioData.models.size() < 2)
+      radioData.models.resize(2);
+    nameModel(radioData.models[0], "GLIDER", "glider.bin", 0);
+    nameModel(radioData.models[1], "HELI", "heli450.bin", 1);
+    const QString file = tempData() + "/" + name;
+    QFile::remove(file);
+    if (!Storage(file).write(radioData))
+      return QString();
+    QFile written(file);
+    if (!written.open(QIODevice::ReadWrite) || !written.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4)),
+                                                                    QFileDevice::FileModificationTime))
+      return QString();
+    return file;
   }
 }
 
@@ -406,6 +436,64 @@ class TestSimulatorWidget : public QObject
       QVERIFY(QFile::exists(file));
       RadioData loaded;
       QVERIFY(Storage(file).load(loaded));
+    }
+
+    // A run on a document writes it back only when the simulator changed the radio data, and keeps
+    // each model's file name, which the radio's own image does not hold.
+    void documentKeepsItsNamesAndIsWrittenOnlyWhenChanged_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<bool>("changed");
+      QTest::newRow("untouched") << "kelvra-x9d+" << false;
+      QTest::newRow("changed by the firmware") << "kelvra-x9d+" << true;
+      QTest::newRow("folder radio, untouched") << "kelvra-x12s" << false;
+    }
+
+    void documentKeepsItsNamesAndIsWrittenOnlyWhenChanged()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(bool, changed);
+      useStandin(firmware);
+      const QString file = writeDocument("models.kvr");
+      QVERIFY(!file.isEmpty());
+      QFile original(file);
+      QVERIFY(original.open(QIODevice::ReadOnly));
+      const QByteArray before = original.readAll();
+      const QDateTime stamp = QFileInfo(file).lastModified();
+      BoxRecorder boxes;
+      {
+        SimulatorRig rig(firmware, SIMU_FLAG_SAVE_RADIO_DATA);
+        SimulatorOptions options;
+        options.dataFile = file;
+        QVERIFY(rig.widget->setOptions(options, true));
+        rig.widget->start();
+        QVERIFY(rig.waitFor("START"));
+        if (changed) {
+          // The firmware renames the heli in its menus.
+          RadioData edited;
+          QVERIFY(Storage(file).load(edited));
+          qstrncpy(edited.models[1].name, "HELI2", sizeof(edited.models[1].name));
+          QByteArray image(Boards::getEEpromSize(getCurrentBoard()), 0);
+          QVERIFY(getCurrentEEpromInterface()->save(reinterpret_cast<uint8_t *>(image.data()), edited, 0,
+                                                    getCurrentFirmware()->getCapability(CAP_SIMULATOR_VARIANT)) > 0);
+          QMetaObject::invokeMethod(rig.simulator, "setRadioData", Q_ARG(QByteArray, image));
+          QVERIFY(rig.waitFor("DATA", 3000));
+        }
+      }
+      QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join('\n')));
+      QFile after(file);
+      QVERIFY(after.open(QIODevice::ReadOnly));
+      if (!changed) {
+        QCOMPARE(QFileInfo(file).lastModified(), stamp);
+        QCOMPARE(after.readAll(), before);
+        return;
+      }
+      RadioData loaded;
+      QVERIFY(Storage(file).load(loaded));
+      QCOMPARE(QString(loaded.models[0].filename), QString("glider.bin"));
+      QCOMPARE(QString(loaded.models[1].filename), QString("heli450.bin"));
+      QCOMPARE(QString(loaded.models[1].name), QString("HELI2"));
+      QVERIFY(!QFile::exists(file + ".tmp"));
     }
 
     void unreadableDataIsNotSavedAsAnEmptyFile()

@@ -90,8 +90,22 @@ panels x9d --radio kelvra-x9d+ "$run/radio.kvr"
 panels x9d-again --radio kelvra-x9d+ "$run/radio.kvr"
 panels x12s --radio kelvra-x12s "$run/x12s.kvr"
 [ -s "$run/x12s.kvr" ] || fail "x12s: no radio data written"
-panels dialog
+default=$run/eeprom-x9d+.bin
+rm -f "$default"
+"$makeradio" "$run/formatted.bin" kelvra-x9d+ 0 >/dev/null 2>&1 || fail "no formatted image"
+PLINDRAKE_STANDIN_FORMAT=$run/formatted.bin panels dialog
 grep -q "^dialog|Kelvra Simulator - Startup Options" "$run/ui.log" || fail "dialog run: no start-up dialog"
+# The dialog offers a radio image file that does not exist yet: the firmware keeps its EEPROM there,
+# so the file is there after the run, and the next run loads it and leaves it as it was.
+cmp -s "$default" "$run/formatted.bin" || fail "dialog run: $default not written by the firmware"
+settings
+rm -f "$run/ui.log"
+PLINDRAKE_UI_LOG=$run/ui.log PLINDRAKE_UI_SCRIPT="wait 1500;quit" \
+  timeout 60 "$run/bin/simulator" --radio kelvra-x9d+ "$default" >"$run/out.txt" 2>&1
+rc=$?
+[ $rc -eq 0 ] || fail "[$default] exit $rc"
+grep -q "^box|" "$run/ui.log" && fail "[$default] a box was shown"
+cmp -s "$default" "$run/formatted.bin" || fail "[$default] changed by a run that changed nothing"
 
 [ $failures -eq 0 ] || exit 1
 echo "simulator runs: all cases passed"

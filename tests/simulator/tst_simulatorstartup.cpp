@@ -5,10 +5,12 @@
 #include "simulatorstartupdialog.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -31,6 +33,49 @@ struct DialogRig
   QString text(const char* name) { return w<QLineEdit>(name)->text(); }
   bool checked(const char* name) { return w<QRadioButton>(name)->isChecked(); }
   bool rowShown(const char* name) { return !w<QWidget>(name)->isHidden(); }
+};
+
+// Answers the next file dialog from inside its own event loop, as a user would: types the choice into its
+// name field and presses Enter (Escape for no choice). Keeps the dialog's title and options and the text of
+// every box it raises, each answered with Yes.
+struct FileDialogAnswer
+{
+  QString title;
+  QFileDialog::Options options;
+  QStringList boxes;
+  bool answered = false;
+  QObject context;
+
+  explicit FileDialogAnswer(const QString& choice) { poll(choice, 0); }
+
+  void poll(const QString& choice, int round)
+  {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (answered && !qobject_cast<QFileDialog*>(modal) && !qobject_cast<QMessageBox*>(modal))
+      return;
+    // The next look is due before anything is pressed: a press may open a box with a loop of its own.
+    if (round < 200)
+      QTimer::singleShot(20, &context, [this, choice, round]() { poll(choice, round + 1); });
+    else if (modal)
+      QTest::keyClick(modal, Qt::Key_Escape);
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      boxes << box->text();
+      QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    }
+    else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !answered) {
+      answered = true;
+      title = dialog->windowTitle();
+      options = dialog->options();
+      if (choice.isEmpty()) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
+      else {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(choice);
+        QTest::keyClick(name, Qt::Key_Return);
+      }
+    }
+  }
 };
 
 }  // namespace
@@ -233,6 +278,67 @@ class TestSimulatorStartup : public QObject
       QCOMPARE(rig.options.dataFile, QString("/my/radio.bin"));
       QCOMPARE(int(rig.options.startupDataType), int(STARTUP_DATA_FILE));
       g.profile[4].remove();
+    }
+
+    // The three "..." buttons open the toolkit's own dialogs; an existing radio file is picked without
+    // the question whether to replace it, since the simulator reads it and keeps it.
+    void dialogPickers_data()
+    {
+      QTest::addColumn<QString>("profile");
+      QTest::addColumn<QString>("button");
+      QTest::addColumn<QString>("title");
+      QTest::addColumn<QString>("choice");
+      QTest::addColumn<QString>("edit");
+      QTest::addColumn<QString>("source");
+      const QString file = dir.filePath("picked.bin");
+      const QString folder = dir.filePath("picked");
+      QTest::newRow("existing data file") << "Taranis" << "btnSelectDataFile" << "Select a data file" << file
+                                          << "dataFile" << "optFile";
+      QTest::newRow("data file, cancelled") << "Taranis" << "btnSelectDataFile" << "Select a data file" << ""
+                                            << "dataFile" << "optFile";
+      QTest::newRow("data folder") << "Horus" << "btnSelectDataFolder" << "Select Data Directory" << folder
+                                   << "dataFolder" << "optFolder";
+      QTest::newRow("sd card folder") << "Horus" << "btnSelectSdPath" << "Select SD Card Image Folder" << folder
+                                      << "sdPath" << "optSdPath";
+      QTest::newRow("sd card folder, cancelled") << "Horus" << "btnSelectSdPath" << "Select SD Card Image Folder"
+                                                 << "" << "sdPath" << "optFile";
+    }
+
+    void dialogPickers()
+    {
+      QFETCH(QString, profile);
+      QFETCH(QString, button);
+      QFETCH(QString, title);
+      QFETCH(QString, choice);
+      QFETCH(QString, edit);
+      QFETCH(QString, source);
+      QFile radio(dir.filePath("picked.bin"));
+      QVERIFY(radio.open(QIODevice::WriteOnly) && radio.write("radio") == 5);
+      radio.close();
+      QVERIFY(QDir(dir.path()).mkpath("picked"));
+
+      DialogRig rig(profile == "Horus" ? 1 : 0);
+      rig.dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(rig.dialog));
+      rig.w<QRadioButton>("optFile")->setChecked(true);
+      const QString before = rig.text(edit.toLatin1());
+      FileDialogAnswer answer(choice);
+      QTest::mouseClick(rig.w<QToolButton>(button.toLatin1()), Qt::LeftButton);
+      QVERIFY(answer.answered);
+      QCOMPARE(answer.title, title);
+      QVERIFY2(answer.boxes.isEmpty(), qPrintable(answer.boxes.join("\n")));
+      QCOMPARE(rig.text(edit.toLatin1()), choice.isEmpty() ? before : choice);
+      QVERIFY(rig.checked(source.toLatin1()));
+      if (button == "btnSelectDataFile") {
+        QVERIFY(answer.options & QFileDialog::DontConfirmOverwrite);
+      }
+      else {
+        QVERIFY(answer.options & QFileDialog::DontUseNativeDialog);
+        QVERIFY(answer.options & QFileDialog::ShowDirsOnly);
+      }
+      QFile file(dir.filePath("picked.bin"));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), QByteArray("radio"));
     }
 
   private:

@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QTimer>
 
 QString Face::text(const Text & text)
@@ -22,17 +25,56 @@ QString Face::text(const Text & text)
   return result;
 }
 
+namespace {
+  // One side of a face made wider than its pictures: the outer pixel column of the panel beside
+  // it, drawn across the whole width, so the face's band runs on to the window's edge.
+  class FaceEdge : public QWidget
+  {
+    public:
+      FaceEdge(QWidget * parent, const QPixmap & picture, bool left) :
+        QWidget(parent),
+        m_column(picture.isNull() ? QPixmap() : picture.copy(left ? 0 : picture.width() - 1, 0, 1, picture.height()))
+      {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setMinimumSize(0, picture.height());
+      }
+
+    protected:
+      void paintEvent(QPaintEvent *) override
+      {
+        if (!m_column.isNull())
+          QPainter(this).drawPixmap(QRect(0, 0, width(), m_column.height()), m_column);
+      }
+
+    private:
+      QPixmap m_column;
+  };
+
+  QPixmap stylePicture(const QString & style)
+  {
+    static const QRegularExpression url("url\\((:[^)]+)\\)");
+    const QRegularExpressionMatch match = url.match(style);
+    return match.hasMatch() ? QPixmap(match.captured(1)) : QPixmap();
+  }
+}
+
 void FaceForm::setupUi(QWidget * face, const Face::FaceDef & def)
 {
   if (face->objectName().isEmpty())
     face->setObjectName(def.objectName);
+  // The pictures keep their size; a wider face shows its band on both sides of them.
   face->resize(def.size);
-  face->setFixedSize(def.size);
-  face->setSizePolicy(def.horizontalPolicy, QSizePolicy::Fixed);
+  face->setMinimumSize(def.size);
+  face->setMaximumSize(QWIDGETSIZE_MAX, def.size.height());
+  face->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   if (def.windowTitle)
     face->setWindowTitle(def.windowTitle);
   if (def.styleSheet)
     face->setStyleSheet(def.styleSheet);
+
+  int lastColumn = 0;
+  for (int i = 0; i < def.widgetCount; ++i)
+    lastColumn = qMax(lastColumn, def.widgets[i].column + def.widgets[i].columnSpan - 1);
 
   gridLayout = new QGridLayout(face);
   gridLayout->setSpacing(0);
@@ -63,8 +105,9 @@ void FaceForm::setupUi(QWidget * face, const Face::FaceDef & def)
     if (w.maximum.isValid())
       widget->setMaximumSize(w.maximum);
     widget->setMouseTracking(w.mouseTracking);
+    QString style;
     if (w.style) {
-      QString style = QString::fromLatin1(w.style);
+      style = QString::fromLatin1(w.style);
       if (def.pictureFolder && style.contains("%1"))
         style = style.arg(def.pictureFolder);
       if (ButtonsWidget * buttons = qobject_cast<ButtonsWidget *>(widget))
@@ -72,7 +115,19 @@ void FaceForm::setupUi(QWidget * face, const Face::FaceDef & def)
       else
         widget->setStyleSheet(style);
     }
-    gridLayout->addWidget(widget, w.row, w.column, w.rowSpan, w.columnSpan);
+    // Column 0 and the column after the last hold the two edges; a row across the whole face
+    // runs across them too.
+    const bool across = w.column == 0 && w.columnSpan == lastColumn + 1;
+    if (across) {
+      gridLayout->addWidget(widget, w.row, 0, w.rowSpan, lastColumn + 3);
+    }
+    else {
+      gridLayout->addWidget(widget, w.row, w.column + 1, w.rowSpan, w.columnSpan);
+      if (w.column == 0)
+        gridLayout->addWidget(new FaceEdge(face, stylePicture(style), true), w.row, 0, w.rowSpan, 1);
+      if (w.column + w.columnSpan - 1 == lastColumn)
+        gridLayout->addWidget(new FaceEdge(face, stylePicture(style), false), w.row, lastColumn + 2, w.rowSpan, 1);
+    }
     m_widgets.insert(w.name, widget);
   }
 }

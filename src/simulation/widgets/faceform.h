@@ -77,7 +77,6 @@ namespace Face {
     QSize size;
     const char * windowTitle;
     const char * styleSheet;
-    QSizePolicy::Policy horizontalPolicy;
     const WidgetDef * widgets;
     int widgetCount;
     const KeyDef * keys;

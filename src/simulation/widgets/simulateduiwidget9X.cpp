@@ -9,7 +9,7 @@ namespace {
   using namespace Face;
 
   const WidgetDef widgets[] = {
-    {"leftbuttons", Buttons, 0, 0, 3, 1, {128, 186}, {}, "background:url(:/images/simulator/9X/9xcurs.png);", true, FixedPolicy},
+    {"leftbuttons", Buttons, 0, 0, 3, 1, {136, 186}, {}, "background:url(:/images/simulator/9X/9xcurs.png);", true, FixedPolicy},
     {"left", Plain, 0, 1, 3, 1, {41, 186}, {}, "background:url(:/images/simulator/9X/9xdl.png)", false, FixedPolicy},
     {"top", Plain, 0, 2, 1, 1, {256, 29}, {}, "background:url(:/images/simulator/9X/9xdt.png)", false, FixedPolicy},
     {"right", Plain, 0, 3, 3, 1, {55, 186}, {}, "background:url(:/images/simulator/9X/9xdr.png)", false, FixedPolicy},
@@ -44,7 +44,7 @@ namespace {
   const QRgb backlight[] = {qRgb(159, 165, 247), qRgb(166, 247, 159), qRgb(247, 159, 166), qRgb(255, 195, 151),
                             qRgb(247, 242, 159)};
 
-  const FaceDef face = {"SimulatedUIWidget9X", {569, 186}, nullptr, nullptr, QSizePolicy::Fixed,
+  const FaceDef face = {"SimulatedUIWidget9X", {577, 186}, nullptr, nullptr,
                         widgets, FACE_COUNT(widgets), keys, FACE_COUNT(keys), backlight, FACE_COUNT(backlight), nullptr, nullptr};
 }
 

@@ -40,7 +40,7 @@ SimulatedUIWidgetX10::SimulatedUIWidgetX10(SimulatorInterface * simulator, QWidg
   SimulatedUIWidget(simulator, parent),
   ui(new FaceForm)
 {
-  const FaceDef face = {"SimulatedUIWidgetX10", {825, 292}, nullptr, nullptr, QSizePolicy::Fixed,
+  const FaceDef face = {"SimulatedUIWidgetX10", {825, 292}, nullptr, nullptr,
                         widgets, FACE_COUNT(widgets), keys, FACE_COUNT(keys), horusBacklight, 1, nullptr, nullptr};
   ui->setupUi(this, face);
   buildFace(face, ui);

@@ -42,7 +42,7 @@ SimulatedUIWidgetX12::SimulatedUIWidgetX12(SimulatorInterface * simulator, QWidg
   SimulatedUIWidget(simulator, parent),
   ui(new FaceForm)
 {
-  const FaceDef face = {"SimulatedUIWidgetX12", {825, 292}, nullptr, nullptr, QSizePolicy::Fixed,
+  const FaceDef face = {"SimulatedUIWidgetX12", {825, 292}, nullptr, nullptr,
                         widgets, FACE_COUNT(widgets), keys, FACE_COUNT(keys), horusBacklight, 1, nullptr, nullptr};
   ui->setupUi(this, face);
   buildFace(face, ui);

@@ -50,7 +50,7 @@ SimulatedUIWidgetX7::SimulatedUIWidgetX7(SimulatorInterface * simulator, QWidget
   SimulatedUIWidget(simulator, parent),
   ui(new FaceForm)
 {
-  const FaceDef face = {"SimulatedUIWidgetX7", {570, 208}, "Taranis X7 Simulator", x7FaceStyle, QSizePolicy::Fixed,
+  const FaceDef face = {"SimulatedUIWidgetX7", {570, 208}, "Taranis X7 Simulator", x7FaceStyle,
                         x7Widgets, 7, keys, FACE_COUNT(keys), x7Backlight, 5, x7StyleRequest, "X7"};
   ui->setupUi(this, face);
   buildFace(face, ui);

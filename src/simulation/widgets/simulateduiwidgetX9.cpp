@@ -40,7 +40,7 @@ SimulatedUIWidgetX9::SimulatedUIWidgetX9(SimulatorInterface * simulator, QWidget
   SimulatedUIWidget(simulator, parent),
   ui(new FaceForm)
 {
-  const FaceDef face = {"SimulatedUIWidgetX9", {664, 208}, nullptr, nullptr, QSizePolicy::Expanding,
+  const FaceDef face = {"SimulatedUIWidgetX9", {664, 208}, nullptr, nullptr,
                         widgets, FACE_COUNT(widgets), keys, FACE_COUNT(keys), x9Backlight, 5, nullptr, nullptr};
   ui->setupUi(this, face);
   buildFace(face, ui);

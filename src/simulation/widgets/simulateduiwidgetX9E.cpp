@@ -41,7 +41,7 @@ SimulatedUIWidgetX9E::SimulatedUIWidgetX9E(SimulatorInterface * simulator, QWidg
   SimulatedUIWidget(simulator, parent),
   ui(new FaceForm)
 {
-  const FaceDef face = {"SimulatedUIWidgetX9E", {724, 210}, nullptr, nullptr, QSizePolicy::Fixed,
+  const FaceDef face = {"SimulatedUIWidgetX9E", {724, 210}, nullptr, nullptr,
                         widgets, FACE_COUNT(widgets), keys, FACE_COUNT(keys), x9Backlight, 5, styleRequest, nullptr};
   ui->setupUi(this, face);
   buildFace(face, ui);

@@ -34,8 +34,7 @@ SimulatedUIWidgetXLITE::SimulatedUIWidgetXLITE(SimulatorInterface * simulator, Q
   SimulatedUIWidget(simulator, parent),
   ui(new FaceForm)
 {
-  const FaceDef face = {"SimulatedUIWidgetXLITE", {570, 208}, "Taranis X-LITE Simulator", x7FaceStyle,
-                        QSizePolicy::Fixed, x7Widgets, 7, keys, FACE_COUNT(keys), x7Backlight, 5,
+  const FaceDef face = {"SimulatedUIWidgetXLITE", {570, 208}, "Taranis X-LITE Simulator", x7FaceStyle, x7Widgets, 7, keys, FACE_COUNT(keys), x7Backlight, 5,
                         x7StyleRequest, "XLITE"};
   ui->setupUi(this, face);
   buildFace(face, ui);
