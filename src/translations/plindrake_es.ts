@@ -407,6 +407,38 @@ Modo 4:
         <source>Some documents could not be saved and still have unsaved changes. The radio type and build options were not changed.</source>
         <translation>Algunos documentos no se pudieron guardar y siguen con cambios sin guardar. No se cambiaron el tipo de emisora ni las opciones de compilación.</translation>
     </message>
+    <message>
+        <source>Mode 1 (RUD ELE THR AIL)</source>
+        <translation type="unfinished">Modo 1 (RUD ELE THR AIL)</translation>
+    </message>
+    <message>
+        <source>Mode 2 (RUD THR ELE AIL)</source>
+        <translation type="unfinished">Modo 2 (RUD THR ELE AIL)</translation>
+    </message>
+    <message>
+        <source>Mode 3 (AIL ELE THR RUD)</source>
+        <translation type="unfinished">Modo 3 (AIL ELE THR RUD)</translation>
+    </message>
+    <message>
+        <source>Mode 4 (AIL THR ELE RUD)</source>
+        <translation type="unfinished">Modo 4 (AIL THR ELE RUD)</translation>
+    </message>
+    <message>
+        <source>Use releases (stable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use releases and release candidates (testing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use nightly builds (unstable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BinEepromFormat</name>
@@ -1481,8 +1513,16 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
 <context>
     <name>DownloadServer</name>
     <message>
-        <source>Set the server&apos;s address as the value of &quot;downloadServer&quot; in the settings file %1.</source>
-        <translation>Indique la dirección del servidor como valor de &quot;downloadServer&quot; en el archivo de ajustes %1.</translation>
+        <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1651,15 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
     <message>
         <source>ALL</source>
         <translation>TODO</translation>
+    </message>
+    <message>
+        <source>Curve applied to the source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The switch that enables the line.
+If blank, the input is considered to be &quot;ON&quot; all the time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2854,10 @@ Afectan a todos los modelos de la misma EEPROM.</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The profile %1 holds no radio settings.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4730,10 +4783,6 @@ Le recomendamos consultar las notas de la versión con el botón de abajo para c
         <translation>¿Desea iniciar el instalador?</translation>
     </message>
     <message>
-        <source>No download server is set, so updates cannot be checked.</source>
-        <translation>No hay ningún servidor de descargas configurado, así que no se pueden buscar actualizaciones.</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -5008,6 +5057,10 @@ Le recomendamos consultar las notas de la versión con el botón de abajo para c
     <message>
         <source>Create or Select Radio Profiles</source>
         <translation>Crear o seleccionar perfiles de emisora</translation>
+    </message>
+    <message>
+        <source>Kelvra Plindrake %1 - Radio: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5476,6 +5529,28 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     <message>
         <source>Down</source>
         <translation>Bajada</translation>
+    </message>
+    <message>
+        <source>The curve used by the mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch used by the mix.
+If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixer warning.
+Setting this value will cause a beep to be emmitted when this value is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
