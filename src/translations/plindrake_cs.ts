@@ -409,35 +409,35 @@ Režim 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Režim 1 (RUD ELE THR AIL)</translation>
+        <translation>Režim 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Režim 2 (RUD THR ELE AIL)</translation>
+        <translation>Režim 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Režim 3 (AIL ELE THR RUD)</translation>
+        <translation>Režim 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Režim 4 (AIL THR ELE RUD)</translation>
+        <translation>Režim 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat vydání (stabilní)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat vydání a kandidáty na vydání (testovací)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat noční sestavení (nestabilní)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Při mazání modelů odstranit prázdné pozice modelů (jen u vysílačů bez kategorií)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto sestavení Plindrake nemá server pro stahování, proto nemůže stahovat firmware.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto sestavení Plindrake nemá server pro stahování, proto nemůže otevřít stránku s obsahem SD karty.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto sestavení Plindrake nemá server pro stahování, proto nemůže kontrolovat aktualizace.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ Chcete-li &lt;b&gt;odebrat zapamatovanou položku&lt;/b&gt; ze seznamu filtrů, 
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Křivka použitá na zdroj.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínač, který zapíná řádek.
+Pokud je prázdný, vstup se považuje za trvale &quot;ZAP&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ Platí pro všechny modely ve stejné EEPROM.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 neobsahuje žádná nastavení vysílače.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Doporučujeme prohlédnout si poznámky k vydání tlačítkem níže a seznámi
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Vysílač: %2</translation>
     </message>
 </context>
 <context>
@@ -5537,25 +5538,27 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Křivka použitá mixem</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínač použitý mixem.
+Pokud je prázdný, mix se považuje za trvale &quot;ZAP&quot;.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování mixu.
+Nastavení této hodnoty způsobí pípnutí, když je mix aktivní.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Sloučení&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jak se hodnota tohoto mixu spojí s mixy nad ním na stejném kanálu:&lt;/p&gt;&lt;p&gt;&lt;b&gt;PŘIČÍST&lt;/b&gt;: hodnota se přičte k předchozím mixům kanálu.&lt;br&gt;&lt;b&gt;NÁSOBIT&lt;/b&gt;: předchozí mixy kanálu se vynásobí hodnotou.&lt;br&gt;&lt;b&gt;NAHRADIT&lt;/b&gt;: hodnota nahradí předchozí hodnoty kanálu.&lt;/p&gt;&lt;p&gt;Když je přepínač mixu vypnutý, jeho hodnota se ignoruje.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Zpoždění a zpomalení&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Tyto hodnoty řídí rychlost a zpoždění výstupu mixu.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Pokud Zpoždění není nula, mix začne působit se zpožděním o zadaný počet sekund.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Pokud Zpomalení není nula, určuje zadaná hodnota rychlost mixu -&amp;gt; hodnota udává počet sekund, za který mix přejde z -100 na 100.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

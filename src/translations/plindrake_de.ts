@@ -409,35 +409,35 @@ Mode 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Mode 1 (RUD ELE THR AIL)</translation>
+        <translation>Mode 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Mode 2 (RUD THR ELE AIL)</translation>
+        <translation>Mode 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Mode 3 (AIL ELE THR RUD)</translation>
+        <translation>Mode 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Mode 4 (AIL THR ELE RUD)</translation>
+        <translation>Mode 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichte Versionen verwenden (stabil)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichte Versionen und Release Candidates verwenden (Test)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nightly Builds verwenden (instabil)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Löschen von Modellen leere Modellplätze entfernen (nur für Sender ohne Kategorien)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuer
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Build von Plindrake hat keinen Download-Server und kann daher keine Firmware herunterladen.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Build von Plindrake hat keinen Download-Server und kann daher die Seite mit den SD-Inhalten nicht öffnen.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Build von Plindrake hat keinen Download-Server und kann daher nicht nach Updates suchen.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ Um einen &lt;b&gt;gemerkten Eintrag zu entfernen&lt;/b&gt;, wählen Sie ihn zuer
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Quelle angewendete Kurve.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schalter, der die Zeile aktiviert.
+Ist er leer, gilt der Eingang immer als &quot;EIN&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ Sie gelten für alle Modelle im selben EEPROM.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil %1 enthält keine Sendereinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Wir empfehlen, über die Schaltfläche unten die Versionshinweise anzusehen, um 
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Sender: %2</translation>
     </message>
 </context>
 <context>
@@ -5532,25 +5533,27 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vom Mischer verwendete Kurve</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der vom Mischer verwendete Schalter.
+Ist er leer, gilt der Mischer immer als &quot;EIN&quot;.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischerwarnung.
+Ist dieser Wert gesetzt, ertönt ein Piepton, wenn der Mischer aktiv ist.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Verknüpfung&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Wie der Wert dieses Mischers mit den darüberliegenden Mischern desselben Kanals verknüpft wird:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADDIEREN&lt;/b&gt;: Der Wert wird zu den vorherigen Mischern des Kanals addiert.&lt;br&gt;&lt;b&gt;MULTIPLIZIEREN&lt;/b&gt;: Die vorherigen Mischer des Kanals werden mit dem Wert multipliziert.&lt;br&gt;&lt;b&gt;ERSETZEN&lt;/b&gt;: Der Wert ersetzt die vorherigen Werte des Kanals.&lt;/p&gt;&lt;p&gt;Solange der Schalter des Mischers aus ist, wird sein Wert ignoriert.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Verzögerung und Langsam&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Diese Werte steuern Geschwindigkeit und Verzögerung der Ausgabe des Mischers.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Ist Verzögerung nicht null, setzt der Mischer um die angegebene Anzahl Sekunden verzögert ein.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Ist Langsam nicht null, bestimmt der angegebene Wert die Geschwindigkeit des Mischers -&amp;gt; der Wert gibt an, wie viele Sekunden der Übergang von -100 nach 100 dauert.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

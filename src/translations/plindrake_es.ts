@@ -409,35 +409,35 @@ Modo 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Modo 1 (RUD ELE THR AIL)</translation>
+        <translation>Modo 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Modo 2 (RUD THR ELE AIL)</translation>
+        <translation>Modo 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Modo 3 (AIL ELE THR RUD)</translation>
+        <translation>Modo 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Modo 4 (AIL THR ELE RUD)</translation>
+        <translation>Modo 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar versiones publicadas (estable)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar versiones publicadas y versiones candidatas (pruebas)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar compilaciones nocturnas (inestable)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las posiciones de modelo vacías al borrar modelos (solo en emisoras sin categorías)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación de Plindrake no tiene servidor de descargas, así que no puede descargar firmware.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación de Plindrake no tiene servidor de descargas, así que no puede abrir la página del contenido de la SD.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación de Plindrake no tiene servidor de descargas, así que no puede buscar actualizaciones.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ Para &lt;b&gt;quitar una entrada recordada&lt;/b&gt; de la lista de filtros, sel
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva aplicada a la fuente.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El interruptor que activa la línea.
+Si está vacío, la entrada se considera siempre en &quot;ON&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ Afectan a todos los modelos de la misma EEPROM.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 no contiene ajustes de la emisora.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Le recomendamos consultar las notas de la versión con el botón de abajo para c
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Emisora: %2</translation>
     </message>
 </context>
 <context>
@@ -5532,25 +5533,27 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>La curva que usa la mezcla</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El interruptor que usa la mezcla.
+Si está vacío, la mezcla se considera siempre en &quot;ON&quot;.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de la mezcla.
+Si se ajusta este valor, se emite un pitido cuando la mezcla está activa.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexado&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Cómo se combina el valor de esta mezcla con las mezclas situadas encima en el mismo canal:&lt;/p&gt;&lt;p&gt;&lt;b&gt;SUMAR&lt;/b&gt;: el valor se suma a las mezclas anteriores del canal.&lt;br&gt;&lt;b&gt;MULTIPLICAR&lt;/b&gt;: las mezclas anteriores del canal se multiplican por el valor.&lt;br&gt;&lt;b&gt;REEMPLAZAR&lt;/b&gt;: el valor reemplaza los valores anteriores del canal.&lt;/p&gt;&lt;p&gt;Mientras el interruptor de la mezcla está desactivado, su valor se ignora.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Retardo y Lento&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Estos valores controlan la velocidad y el retardo de la salida de la mezcla.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Si Retardo no es cero, la mezcla actúa con un retraso del número de segundos indicado.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Si Lento no es cero, el valor indicado fija la velocidad de la mezcla -&amp;gt; el valor indica los segundos que tarda en pasar de -100 a 100.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

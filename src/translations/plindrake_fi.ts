@@ -409,35 +409,35 @@ Tila 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Tila 1 (RUD ELE THR AIL)</translation>
+        <translation>Tila 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Tila 2 (RUD THR ELE AIL)</translation>
+        <translation>Tila 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Tila 3 (AIL ELE THR RUD)</translation>
+        <translation>Tila 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Tila 4 (AIL THR ELE RUD)</translation>
+        <translation>Tila 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä julkaisuja (vakaa)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä julkaisuja ja julkaisuehdokkaita (testaus)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä yöllisiä käännöksiä (epävakaa)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista tyhjät mallipaikat malleja poistettaessa (koskee vain radioita, joissa ei ole luokkia)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tässä Plindrake-versiossa ei ole latauspalvelinta, joten se ei voi ladata laiteohjelmistoa.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tässä Plindrake-versiossa ei ole latauspalvelinta, joten se ei voi avata SD-kortin sisällön sivua.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tässä Plindrake-versiossa ei ole latauspalvelinta, joten se ei voi tarkistaa päivityksiä.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähteeseen käytettävä käyrä.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kytkin, joka ottaa rivin käyttöön.
+Jos kenttä on tyhjä, tulon katsotaan olevan aina &quot;PÄÄLLÄ&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ Ne koskevat kaikkia saman EEPROMin malleja.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiili %1 ei sisällä radion asetuksia.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Suosittelemme lukemaan julkaisutiedot alla olevalla painikkeella, jotta tiedät 
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio: %2</translation>
     </message>
 </context>
 <context>
@@ -5532,25 +5533,27 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Miksauksen käyttämä käyrä</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miksauksen käyttämä kytkin.
+Jos kenttä on tyhjä, miksauksen katsotaan olevan aina &quot;PÄÄLLÄ&quot;.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miksauksen varoitus.
+Kun tämä arvo on asetettu, radio piippaa miksauksen ollessa aktiivinen.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Yhdistämistapa&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Miten tämän miksauksen arvo yhdistetään saman kanavan yläpuolella oleviin miksauksiin:&lt;/p&gt;&lt;p&gt;&lt;b&gt;LISÄÄ&lt;/b&gt;: arvo lisätään kanavan aiempiin miksauksiin.&lt;br&gt;&lt;b&gt;KERRO&lt;/b&gt;: kanavan aiemmat miksaukset kerrotaan arvolla.&lt;br&gt;&lt;b&gt;KORVAA&lt;/b&gt;: arvo korvaa kanavan aiemmat arvot.&lt;/p&gt;&lt;p&gt;Kun miksauksen kytkin on pois päältä, sen arvo jätetään huomiotta.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Viive ja hidastus&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Nämä arvot säätävät miksauksen lähdön nopeutta ja viivettä.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Jos Viive ei ole nolla, miksaus alkaa vaikuttaa annetun sekuntimäärän viiveellä.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Jos Hidastus ei ole nolla, annettu arvo määrää miksauksen nopeuden -&amp;gt; arvo kertoo, montako sekuntia siirtyminen arvosta -100 arvoon 100 kestää.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -409,35 +409,35 @@ Mode 4 :
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Mode 1 (RUD ELE THR AIL)</translation>
+        <translation>Mode 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Mode 2 (RUD THR ELE AIL)</translation>
+        <translation>Mode 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Mode 3 (AIL ELE THR RUD)</translation>
+        <translation>Mode 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Mode 4 (AIL THR ELE RUD)</translation>
+        <translation>Mode 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les versions publiées (stables)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les versions publiées et les versions candidates (test)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les compilations nocturnes (instables)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les emplacements de modèle vides lors de la suppression de modèles (uniquement pour les radios sans catégories)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ Pour &lt;b&gt;retirer une entrée mémorisée&lt;/b&gt; de la liste des filtres,
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Plindrake n&apos;a pas de serveur de téléchargement, elle ne peut donc pas télécharger de firmware.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Plindrake n&apos;a pas de serveur de téléchargement, elle ne peut donc pas ouvrir la page du contenu de la carte SD.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version de Plindrake n&apos;a pas de serveur de téléchargement, elle ne peut donc pas rechercher les mises à jour.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ Pour &lt;b&gt;retirer une entrée mémorisée&lt;/b&gt; de la liste des filtres,
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe appliquée à la source.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inter qui active la ligne.
+S&apos;il est vide, l&apos;entrée est considérée comme &quot;ON&quot; en permanence.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ Ils valent pour tous les modèles de la même EEPROM.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 ne contient aucun paramètre radio.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Nous vous conseillons de lire les notes de version avec le bouton ci-dessous pou
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio : %2</translation>
     </message>
 </context>
 <context>
@@ -5532,25 +5533,27 @@ L&apos;enregistrer par-dessus les supprime du fichier. Enregistrer quand même ?
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe utilisée par le mixage</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inter utilisé par le mixage.
+S&apos;il est vide, le mixage est considéré comme &quot;ON&quot; en permanence.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement du mixage.
+Si cette valeur est définie, un bip est émis lorsque le mixage est actif.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplex&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Comment la valeur de ce mixage se combine aux mixages placés au-dessus sur la même voie :&lt;/p&gt;&lt;p&gt;&lt;b&gt;AJOUTER&lt;/b&gt; : la valeur est ajoutée aux mixages précédents de la voie.&lt;br&gt;&lt;b&gt;MULTIPLIER&lt;/b&gt; : les mixages précédents de la voie sont multipliés par la valeur.&lt;br&gt;&lt;b&gt;REMPLACER&lt;/b&gt; : la valeur remplace les valeurs précédentes de la voie.&lt;/p&gt;&lt;p&gt;Tant que l&apos;inter du mixage est désactivé, sa valeur est ignorée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Délai et Lent&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Ces valeurs règlent la vitesse et le délai de la sortie du mixage.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Si Délai n&apos;est pas nul, l&apos;action du mixage est retardée du nombre de secondes indiqué.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Si Lent n&apos;est pas nul, la vitesse du mixage est fixée par la valeur indiquée -&amp;gt; la valeur donne le nombre de secondes nécessaires pour passer de -100 à 100.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -409,35 +409,35 @@ Modo 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Modo 1 (RUD ELE THR AIL)</translation>
+        <translation>Modo 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Modo 2 (RUD THR ELE AIL)</translation>
+        <translation>Modo 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Modo 3 (AIL ELE THR RUD)</translation>
+        <translation>Modo 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Modo 4 (AIL THR ELE RUD)</translation>
+        <translation>Modo 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le versioni di rilascio (stabili)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le versioni di rilascio e le candidate al rilascio (test)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le compilazioni notturne (instabili)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le posizioni vuote dei modelli quando si eliminano modelli (solo per radio senza categorie)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtr
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione di Plindrake non ha un server di download, quindi non può scaricare il firmware.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione di Plindrake non ha un server di download, quindi non può aprire la pagina dei contenuti della SD.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa versione di Plindrake non ha un server di download, quindi non può verificare gli aggiornamenti.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ Per &lt;b&gt;rimuovere una voce memorizzata&lt;/b&gt; dall&apos;elenco dei filtr
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva applicata alla sorgente.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;interruttore che attiva la riga.
+Se vuoto, l&apos;ingresso è considerato sempre &quot;ON&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ Valgono per tutti i modelli della stessa EEPROM.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 non contiene impostazioni radio.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Ti consigliamo di leggere le note di rilascio con il pulsante qui sotto per cono
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio: %2</translation>
     </message>
 </context>
 <context>
@@ -5532,25 +5533,27 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>La curva usata dal mix</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;interruttore usato dal mix.
+Se vuoto, il mix è considerato sempre &quot;ON&quot;.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso del mix.
+Impostando questo valore viene emesso un beep quando il mix è attivo.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplex&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Come il valore di questo mix si combina con i mix sopra di esso sullo stesso canale:&lt;/p&gt;&lt;p&gt;&lt;b&gt;SOMMA&lt;/b&gt;: il valore viene sommato ai mix precedenti del canale.&lt;br&gt;&lt;b&gt;MOLTIPLICA&lt;/b&gt;: i mix precedenti del canale vengono moltiplicati per il valore.&lt;br&gt;&lt;b&gt;SOSTITUISCI&lt;/b&gt;: il valore sostituisce i valori precedenti del canale.&lt;/p&gt;&lt;p&gt;Finché l&apos;interruttore del mix è disattivato, il suo valore viene ignorato.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Ritardo e Lento&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Questi valori controllano la velocità e il ritardo dell&apos;uscita del mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Se Ritardo non è zero, l&apos;azione del mix viene ritardata del numero di secondi indicato.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Se Lento non è zero, la velocità del mix è determinata dal valore indicato -&amp;gt; il valore indica quanti secondi servono per passare da -100 a 100.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

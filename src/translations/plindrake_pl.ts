@@ -409,35 +409,35 @@ Tryb 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Tryb 1 (RUD ELE THR AIL)</translation>
+        <translation>Tryb 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Tryb 2 (RUD THR ELE AIL)</translation>
+        <translation>Tryb 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Tryb 3 (AIL ELE THR RUD)</translation>
+        <translation>Tryb 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Tryb 4 (AIL THR ELE RUD)</translation>
+        <translation>Tryb 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj wydań (stabilne)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj wydań i kandydatów do wydania (testowe)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj nocnych kompilacji (niestabilne)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwaj puste miejsca modeli przy usuwaniu modeli (dotyczy tylko nadajników bez kategorii)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja Plindrake nie ma serwera pobierania, więc nie może pobrać firmware.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja Plindrake nie ma serwera pobierania, więc nie może otworzyć strony z zawartością karty SD.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wersja Plindrake nie ma serwera pobierania, więc nie może sprawdzić aktualizacji.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ Aby &lt;b&gt;usunąć zapamiętany wpis&lt;/b&gt; z listy filtrów, najpierw go 
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa stosowana do źródła.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącznik, który włącza linię.
+Jeśli jest pusty, wejście jest uważane za stale &quot;WŁ&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ Dotyczą wszystkich modeli w tym samym EEPROM.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 nie zawiera ustawień radia.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Zalecamy przejrzenie informacji o wydaniu przyciskiem poniżej, aby poznać zmia
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - radio: %2</translation>
     </message>
 </context>
 <context>
@@ -5537,25 +5538,27 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzywa używana przez mikser</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącznik używany przez mikser.
+Jeśli jest pusty, mikser jest uważany za stale &quot;WŁ&quot;.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie miksera.
+Ustawienie tej wartości powoduje sygnał dźwiękowy, gdy mikser jest aktywny.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multipleks&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Sposób łączenia wartości tego miksera z mikserami powyżej na tym samym kanale:&lt;/p&gt;&lt;p&gt;&lt;b&gt;DODAJ&lt;/b&gt;: wartość jest dodawana do poprzednich mikserów kanału.&lt;br&gt;&lt;b&gt;MNÓŻ&lt;/b&gt;: poprzednie miksery kanału są mnożone przez wartość.&lt;br&gt;&lt;b&gt;ZASTĄP&lt;/b&gt;: wartość zastępuje poprzednie wartości kanału.&lt;/p&gt;&lt;p&gt;Gdy przełącznik miksera jest wyłączony, jego wartość jest pomijana.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Opóźnienie i spowolnienie&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Te wartości określają szybkość i opóźnienie wyjścia miksera.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Jeśli Opóźnienie nie jest zerem, działanie miksera zostanie opóźnione o podaną liczbę sekund.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Jeśli Spowolnienie nie jest zerem, szybkość miksera określa podana wartość -&amp;gt; wartość oznacza liczbę sekund potrzebną na przejście od -100 do 100.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

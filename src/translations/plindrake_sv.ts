@@ -409,35 +409,35 @@ Mode 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">Mode 1 (RUD ELE THR AIL)</translation>
+        <translation>Mode 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">Mode 2 (RUD THR ELE AIL)</translation>
+        <translation>Mode 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">Mode 3 (AIL ELE THR RUD)</translation>
+        <translation>Mode 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">Mode 4 (AIL THR ELE RUD)</translation>
+        <translation>Mode 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd släppta versioner (stabila)</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd släppta versioner och releasekandidater (test)</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd nattliga byggen (instabila)</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort tomma modellplatser när modeller tas bort (gäller endast radioapparater utan kategorier)</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna version av Plindrake har ingen nedladdningsserver och kan därför inte ladda ner firmware.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna version av Plindrake har ingen nedladdningsserver och kan därför inte öppna sidan med SD-innehållet.</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denna version av Plindrake har ingen nedladdningsserver och kan därför inte söka efter uppdateringar.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ För att &lt;b&gt;ta bort en sparad post&lt;/b&gt; ur filterlistan väljer du de
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurva som tillämpas på källan.</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brytaren som aktiverar raden.
+Om den är tom anses ingången alltid vara &quot;PÅ&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ De gäller för alla modeller i samma EEPROM.</translation>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilen %1 innehåller inga radioinställningar.</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ Vi rekommenderar att du läser versionsinformationen med knappen nedan för att 
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - Radio: %2</translation>
     </message>
 </context>
 <context>
@@ -5532,25 +5533,27 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvan som mixen använder</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brytaren som mixen använder.
+Om den är tom anses mixen alltid vara &quot;PÅ&quot;.</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixvarning.
+Om detta värde anges hörs ett pip när mixen är aktiv.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplex&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Hur värdet från denna mix kombineras med mixarna ovanför den på samma kanal:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADDERA&lt;/b&gt;: värdet adderas till kanalens tidigare mixar.&lt;br&gt;&lt;b&gt;MULTIPLICERA&lt;/b&gt;: kanalens tidigare mixar multipliceras med värdet.&lt;br&gt;&lt;b&gt;ERSÄTT&lt;/b&gt;: värdet ersätter kanalens tidigare värden.&lt;/p&gt;&lt;p&gt;När mixens brytare är av ignoreras dess värde.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;Fördröjning och Långsam&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Dessa värden styr hastigheten och fördröjningen för mixens utgång.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Om Fördröjning inte är noll fördröjs mixens verkan med angivet antal sekunder.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;Om Långsam inte är noll bestäms mixens hastighet av angivet värde -&amp;gt; värdet anger hur många sekunder det tar att gå från -100 till 100.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

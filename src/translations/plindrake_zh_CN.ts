@@ -409,35 +409,35 @@ Mode 4:
     </message>
     <message>
         <source>Mode 1 (RUD ELE THR AIL)</source>
-        <translation type="unfinished">模式 1 (RUD ELE THR AIL)</translation>
+        <translation>模式 1 (RUD ELE THR AIL)</translation>
     </message>
     <message>
         <source>Mode 2 (RUD THR ELE AIL)</source>
-        <translation type="unfinished">模式 2 (RUD THR ELE AIL)</translation>
+        <translation>模式 2 (RUD THR ELE AIL)</translation>
     </message>
     <message>
         <source>Mode 3 (AIL ELE THR RUD)</source>
-        <translation type="unfinished">模式 3 (AIL ELE THR RUD)</translation>
+        <translation>模式 3 (AIL ELE THR RUD)</translation>
     </message>
     <message>
         <source>Mode 4 (AIL THR ELE RUD)</source>
-        <translation type="unfinished">模式 4 (AIL THR ELE RUD)</translation>
+        <translation>模式 4 (AIL THR ELE RUD)</translation>
     </message>
     <message>
         <source>Use releases (stable)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用正式版（稳定）</translation>
     </message>
     <message>
         <source>Use releases and release candidates (testing)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用正式版和候选版（测试）</translation>
     </message>
     <message>
         <source>Use nightly builds (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用每夜编译版（不稳定）</translation>
     </message>
     <message>
         <source>Remove empty model slots when deleting models (only applies for radios w/out categories)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除模型时移除空的模型位置（仅适用于无分类的遥控器）</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1514,15 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     <name>DownloadServer</name>
     <message>
         <source>This build of Plindrake has no download server, so it cannot download firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 Plindrake 没有下载服务器，因此无法下载固件。</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot open the page of the SD card contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 Plindrake 没有下载服务器，因此无法打开 SD 卡内容页面。</translation>
     </message>
     <message>
         <source>This build of Plindrake has no download server, so it cannot check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 Plindrake 没有下载服务器，因此无法检查更新。</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,13 @@ To &lt;b&gt;remove a remembered entry&lt;/b&gt; from the filter  list, first cho
     </message>
     <message>
         <source>Curve applied to the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用于源的曲线。</translation>
     </message>
     <message>
         <source>The switch that enables the line.
 If blank, the input is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用该行的开关。
+如果为空，则该输入始终视为 &quot;ON&quot;。</translation>
     </message>
 </context>
 <context>
@@ -2857,7 +2858,7 @@ These will be relevant for all models in the same EEPROM.</source>
     </message>
     <message>
         <source>The profile %1 holds no radio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置 %1 中没有遥控器设置。</translation>
     </message>
 </context>
 <context>
@@ -5060,7 +5061,7 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>Kelvra Plindrake %1 - Radio: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Plindrake %1 - 遥控器：%2</translation>
     </message>
 </context>
 <context>
@@ -5527,25 +5528,27 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>The curve used by the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>混控使用的曲线</translation>
     </message>
     <message>
         <source>Switch used by the mix.
 If blank, the mix is considered to be &quot;ON&quot; all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>混控使用的开关。
+如果为空，则该混控始终视为 &quot;ON&quot;。</translation>
     </message>
     <message>
         <source>Mixer warning.
 Setting this value will cause a beep to be emmitted when this value is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>混控警告。
+设置此值后，该混控激活时会发出蜂鸣声。</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Multiplexer&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;How the value of this mix joins the mixes above it on the same channel:&lt;/p&gt;&lt;p&gt;&lt;b&gt;ADD&lt;/b&gt;: the value is added to the previous mixes of the channel.&lt;br&gt;&lt;b&gt;MULTIPLY&lt;/b&gt;: the previous mixes of the channel are multiplied by the value.&lt;br&gt;&lt;b&gt;REPLACE&lt;/b&gt;: the value replaces the previous values of the channel.&lt;/p&gt;&lt;p&gt;While the switch of the mix is off, its value is ignored.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;混合方式&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;此混控的值如何与同一通道上其上方的混控合并：&lt;/p&gt;&lt;p&gt;&lt;b&gt;相加&lt;/b&gt;：该值与该通道之前的混控相加。&lt;br&gt;&lt;b&gt;相乘&lt;/b&gt;：该通道之前的混控乘以该值。&lt;br&gt;&lt;b&gt;替换&lt;/b&gt;：该值替换该通道之前的值。&lt;/p&gt;&lt;p&gt;当该混控的开关关闭时，其值将被忽略。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;&lt;u&gt;Delay ans Slow&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;These values control the speed and delay of the output of the mix.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Delay is not zero the actuation of the mix will be delayed by the specified amount of seconds.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;If Slow is not zero then the speed of the mix will be set by the value specified -&amp;gt; the value states the number of seconds it takes to transit from -100 to 100.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;&lt;u&gt;延迟和慢速&lt;/u&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;这些值控制混控输出的速度和延迟。&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;如果延迟不为零，混控将按指定的秒数延迟生效。&lt;/p&gt;&lt;p&gt;&lt;/p&gt;&lt;p&gt;如果慢速不为零，混控的速度由指定值决定 -&amp;gt; 该值表示从 -100 变化到 100 所需的秒数。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
