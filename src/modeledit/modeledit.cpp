@@ -10,6 +10,7 @@
 #include "stopwatch.h"
 #include "treemodel.h"
 #include "ui_modeledit.h"
+#include "screenfit.h"
 #include "verticalscrollarea.h"
 
 #include <QApplication>
@@ -161,18 +162,7 @@ void ModelEdit::keepOnScreen()
   }
   if (layout())
     layout()->activate();
-  const QRect available = screen->availableGeometry();
-  const QRect frame = frameGeometry();
-  const QSize margins = frame.size() - size();
-  if (frame.width() > available.width() || frame.height() > available.height())
-    resize(qMin(width(), available.width() - margins.width()), qMin(height(), available.height() - margins.height()));
-  QRect placed = frameGeometry();
-  placed.moveRight(qMin(placed.right(), available.right()));
-  placed.moveBottom(qMin(placed.bottom(), available.bottom()));
-  placed.moveLeft(qMax(placed.left(), available.left()));
-  placed.moveTop(qMax(placed.top(), available.top()));
-  if (placed.topLeft() != frameGeometry().topLeft())
-    move(placed.topLeft());
+  ScreenFit::keepInside(this);
 }
 
 void ModelEdit::showEvent(QShowEvent * event)

@@ -9,6 +9,7 @@
 #include "simulatoroptions.h"
 #include "simulatorpanels.h"
 #include "simulatorwidget.h"
+#include "screenfit.h"
 #include "windowplacement.h"
 
 #include <QDataStream>
@@ -291,13 +292,7 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
 
 void SimulatorMainWindow::keepInsideScreen()
 {
-  const QRect area = screen()->availableGeometry();
-  const QSize margins = frameMargins();
-  const QRect frame = WindowPlacement::fit(area, frameGeometry(), minimumSize() + margins);
-  if (frame.size() != frameGeometry().size())
-    resize(frame.size() - margins);
-  if (frame.topLeft() != frameGeometry().topLeft())
-    move(frame.topLeft());
+  ScreenFit::keepInside(this);
 }
 
 void SimulatorMainWindow::addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut)

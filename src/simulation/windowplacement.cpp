@@ -64,17 +64,3 @@ QPoint WindowPlacement::place(const QRect & area, const QSize & size, const QRec
   }
   return best;
 }
-
-QRect WindowPlacement::fit(const QRect & area, const QRect & frame, const QSize & minimum)
-{
-  QRect result(frame.topLeft(), frame.size().boundedTo(area.size()).expandedTo(minimum));
-  if (result.right() > area.right())
-    result.moveRight(area.right());
-  if (result.bottom() > area.bottom())
-    result.moveBottom(area.bottom());
-  if (result.left() < area.left())
-    result.moveLeft(area.left());
-  if (result.top() < area.top())
-    result.moveTop(area.top());
-  return result;
-}

@@ -14,6 +14,4 @@ class WindowPlacement
     // there is room, else clear of `taken` and covering as little of `main` as it can, else covering
     // the least of `taken`; the nearer to `main` the better.
     static QPoint place(const QRect & area, const QSize & size, const QRect & main, const QVector<QRect> & taken);
-    // The frame `frame` moved into `area`, made no larger than `area` and no smaller than `minimum`.
-    static QRect fit(const QRect & area, const QRect & frame, const QSize & minimum = QSize());
 };

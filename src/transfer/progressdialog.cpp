@@ -1,6 +1,7 @@
 #include "progressdialog.h"
 
 #include "progresswidget.h"
+#include "screenfit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -130,15 +131,7 @@ void ProgressDialog::fitToScreen(bool growOnly)
   if (QSize(width, height) != size())
     resize(width, height);
 
-  QRect frame(frameGeometry().topLeft(), QSize(width, height) + decoration);
-  if (frame.right() > area.right())
-    frame.moveRight(area.right());
-  if (frame.bottom() > area.bottom())
-    frame.moveBottom(area.bottom());
-  if (frame.left() < area.left())
-    frame.moveLeft(area.left());
-  if (frame.top() < area.top())
-    frame.moveTop(area.top());
+  const QRect frame = ScreenFit::fitted(area, QRect(frameGeometry().topLeft(), QSize(width, height) + decoration));
   if (frame.topLeft() != frameGeometry().topLeft())
     move(frame.topLeft());
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Top-level windows kept inside the free area of the screen they are on.
+namespace ScreenFit {
+  // `frame` moved into `area`, made no larger than `area` and no smaller than `minimum`.
+  QRect fitted(const QRect & area, const QRect & frame, const QSize & minimum = QSize());
+  // Shrinks a shown window whose frame is larger than its screen's free area and moves it inside.
+  void keepInside(QWidget * window);
+}
