@@ -305,6 +305,7 @@ void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
   QVBoxLayout* layout = new QVBoxLayout(msgBox);
   QLabel* label = new QLabel(tr("<b>The conversion generated some important messages, please review them below.</b>"),
                              msgBox);
+  label->setWordWrap(true);
   layout->addWidget(label);
   ExportableTableView* tv = new ExportableTableView(msgBox);
   tv->setSortingEnabled(true);
