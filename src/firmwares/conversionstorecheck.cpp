@@ -32,7 +32,14 @@ QString fieldText(const T & value)
     return value.toString();
   else if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, char>)
     return "\"" + fixedFieldText(value) + "\"";
-  else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1 && std::is_arithmetic_v<std::remove_extent_t<T>>) {
+  else if constexpr (std::is_array_v<T> && std::rank_v<T> == 2 && std::is_same_v<std::remove_all_extents_t<T>, char>) {
+    QStringList parts;
+    for (const auto & item : value)
+      parts << fieldText(item);
+    return parts.join(' ');
+  }
+  else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1 &&
+                     (std::is_arithmetic_v<std::remove_extent_t<T>> || std::is_enum_v<std::remove_extent_t<T>>)) {
     QStringList parts;
     for (const auto & item : value)
       parts << fieldText(item);
@@ -378,6 +385,26 @@ void compactLines(ModelData & model, LineOrigins & origins)
   }
 }
 
+// A curve reference that shapes nothing: no difference, no expo.
+bool shapesNothing(const CurveReference & curve)
+{
+  return curve.value == 0 &&
+         (curve.type == CurveReference::CURVE_REFTYPE_DIFF || curve.type == CurveReference::CURVE_REFTYPE_EXPO);
+}
+
+// What two lines hold alike in other words is taken as stored without a word: an unused
+// line's leftovers, a curve reference that shapes nothing.
+template <class Line, class Used>
+void takeAlike(Line & now, const Line & stored, Used used)
+{
+  if (!used(now) && !used(stored)) {
+    now = stored;
+    return;
+  }
+  if (shapesNothing(now.curve) && shapesNothing(stored.curve))
+    now.curve = stored.curve;
+}
+
 // One store and read-back of a model; false when nothing differed.
 bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStringList * errors)
 {
@@ -426,6 +453,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
       model.flightModes[i].clear(i);
   }
   for (int i = PL_MAX_EXPOS - 1; i >= 0; i--) {
+    takeAlike(model.inputLines[i], stored.inputLines[i], [](const ExpoData & line) { return line.mode != 0; });
     if (same(model.inputLines[i], stored.inputLines[i]))
       continue;
     cstate.setComponent(ExpoData::tr("INP"), 3);
@@ -443,6 +471,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     }
   }
   for (int i = PL_MAX_MIXERS - 1; i >= 0; i--) {
+    takeAlike(model.mixLines[i], stored.mixLines[i], [](const MixData & line) { return line.destCh != 0; });
     if (same(model.mixLines[i], stored.mixLines[i]))
       continue;
     cstate.setComponent(MixData::tr("MIX"), 4);
@@ -483,6 +512,9 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     model.curves[i] = stored.curves[i];
   }
   for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++) {
+    // An unused logical switch holds nothing, whatever is left in its record.
+    if (model.logicalSwitches[i].isEmpty() && stored.logicalSwitches[i].isEmpty())
+      model.logicalSwitches[i] = stored.logicalSwitches[i];
     if (same(model.logicalSwitches[i], stored.logicalSwitches[i]))
       continue;
     cstate.setComponent(LogicalSwitchData::tr("LSW"), 7);

@@ -443,6 +443,24 @@ class TestBoardConversion : public QObject
       return true;
     }
 
+    // Lines that differ only in a curve reference that shapes nothing (no difference, no expo).
+    template <class Line>
+    static bool alike(const Line & a, const Line & b)
+    {
+      auto nothing = [](const CurveReference & c) {
+        return c.value == 0 && (c.type == CurveReference::CURVE_REFTYPE_DIFF || c.type == CurveReference::CURVE_REFTYPE_EXPO);
+      };
+      if (!nothing(a.curve) || !nothing(b.curve))
+        return false;
+      Line copy = a;
+      copy.curve = b.curve;
+      return same(copy, b);
+    }
+    static bool equivalent(const LogicalSwitchData & a, const LogicalSwitchData & b)
+    {
+      return a.isEmpty() && b.isEmpty();
+    }
+
     template <class R, size_t N>
     void checkItems(int model, const R (&was)[N], const R (&now)[N], int comp, const LogIndex & log)
     {
@@ -466,7 +484,7 @@ class TestBoardConversion : public QObject
           continue;
         QVERIFY2(next < N && used(now[next]),
                  qPrintable(QString("model %1 component %2 line %3 lost without a log line").arg(model).arg(comp).arg(i)));
-        if (!same(was[i], now[next]))
+        if (!same(was[i], now[next]) && !alike(was[i], now[next]))
           QVERIFY2(log.names(model, comp, int(i)),
                    qPrintable(QString("model %1 component %2 line %3 changed without a log line").arg(model).arg(comp).arg(i)));
         if (comp == 4)
