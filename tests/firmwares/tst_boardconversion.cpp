@@ -421,6 +421,74 @@ class TestBoardConversion : public QObject
                             record.fields[State::LOGF_FIELD].text + " " + record.fields[State::LOGF_ACTION].text));
     }
 
+    // A function a board has no code for is written as code 0, a channel override: never a live one.
+    void unknownFunctionWrittenDisabled_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      for (const char * id : firmwareIds)
+        QTest::newRow(id) << QString(id);
+    }
+
+    void unknownFunctionWrittenDisabled()
+    {
+      QFETCH(QString, firmware);
+      useFirmware(firmware);
+      int unknown = 0;
+      for (int f = 0; f < FN_COUNT; f++) {
+        RadioData radio;
+        radio.models.resize(1);
+        ModelData & model = radio.models[0];
+        model.clear();
+        model.used = true;
+        CustomFunctionData & fn = model.specialFunctions[0];
+        fn.trigger = RawSwitch(SW_ON);
+        fn.function = AssignFunc(f);
+        fn.enabled = 1;
+        fn.param = 5;
+        QStringList errors;
+        const RadioData stored = storedAndRead(radio, &errors);
+        const CustomFunctionData & back = stored.models[0].specialFunctions[0];
+        if (back.function == fn.function)
+          continue;
+        unknown++;
+        QVERIFY2(!errors.isEmpty(), qPrintable(QString("function %1 changed without a word").arg(f)));
+        if (back.function <= FN_OVERRIDE_CH32 && !back.isEmpty())
+          QVERIFY2(!back.enabled, qPrintable(QString("function %1 became an enabled channel override").arg(f)));
+      }
+      QVERIFY(unknown > 0);
+    }
+
+    // A switch a board has no code for is written as OFF, never as the "----" of a line always active.
+    void unknownSwitchWrittenOff_data() { unknownFunctionWrittenDisabled_data(); }
+
+    void unknownSwitchWrittenOff()
+    {
+      QFETCH(QString, firmware);
+      useFirmware(firmware);
+      RadioData radio;
+      radio.models.resize(1);
+      ModelData & model = radio.models[0];
+      model.clear();
+      model.used = true;
+      const RawSwitch unknown(SW_PHYSICAL, 200);
+      MixData & cut = model.mixLines[0];
+      cut.destCh = 3;
+      cut.srcRaw = RawSource(SRC_MAX, 0);
+      cut.weight = -100;
+      cut.swtch = unknown;
+      CustomFunctionData & fn = model.specialFunctions[0];
+      fn.trigger = unknown;
+      fn.function = FN_PLAY_SOUND;
+      model.flightModes[1].swtch = unknown;
+      QStringList errors;
+      const RadioData stored = storedAndRead(radio, &errors);
+      const ModelData & back = stored.models[0];
+      QVERIFY(!errors.isEmpty());
+      QCOMPARE(back.mixLines[0].swtch, RawSwitch(SW_OFF));
+      QCOMPARE(back.specialFunctions[0].trigger, RawSwitch(SW_OFF));
+      QCOMPARE(back.flightModes[1].swtch, RawSwitch(SW_OFF));
+    }
+
   private:
     template <class R>
     static bool equivalent(const R &, const R &)
