@@ -230,6 +230,20 @@ RadioData storedAndRead(const RadioData & radio, QStringList * errors)
   return result;
 }
 
+// Whether the current board has a code for the function.
+bool storesFunction(AssignFunc function)
+{
+  ModelData model;
+  model.clear();
+  model.specialFunctions[0].trigger = RawSwitch(SW_ON);
+  model.specialFunctions[0].function = function;
+  QByteArray data;
+  QStringList errors;
+  ExportErrorsAccepted accepted;
+  writeModelToByteArray(model, data, &errors);
+  return errors.isEmpty();
+}
+
 // The items the log names: model, component code, item index.
 using Item = QPair<int, QPair<int, int>>;
 
@@ -408,15 +422,23 @@ class TestBoardConversion : public QObject
         for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
           if (was.specialFunctions[i].isEmpty())
             continue;
+          // Only a function the X9D+ has no code for is cleared.
+          if (now.specialFunctions[i].isEmpty() && !storesFunction(was.specialFunctions[i].function))
+            continue;
           QCOMPARE(now.specialFunctions[i].function, was.specialFunctions[i].function);
           QCOMPARE(now.specialFunctions[i].trigger.toValue(), was.specialFunctions[i].trigger.toValue());
         }
         for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++)
           QCOMPARE(now.logicalSwitches[i].func, was.logicalSwitches[i].func);
       }
-      // Only a protocol that the X9D+ runs on neither module is turned off.
+      // Only a protocol that the X9D+ runs on neither module is turned off, only a function it lacks cleared.
       for (const State::LogRecord & record : cstate.log)
-        QVERIFY2(record.fields[State::LOGF_EVENT].id < State::EVT_WRN || record.fields[State::LOGF_COMP].id == 9,
+        QVERIFY2(record.fields[State::LOGF_EVENT].id < State::EVT_WRN || record.fields[State::LOGF_EVENT].id == State::EVT_CVT ||
+                   record.fields[State::LOGF_COMP].id == 9 ||
+                   (record.fields[State::LOGF_COMP].id == 8 &&
+                    !storesFunction(before.models[record.fields[State::LOGF_ORIGIN].id]
+                                      .specialFunctions[record.fields[State::LOGF_SUBCOMP].id]
+                                      .function)),
                  qPrintable(record.fields[State::LOGF_ORIGIN].text + " " + record.fields[State::LOGF_SUBCOMP].text + " " +
                             record.fields[State::LOGF_FIELD].text + " " + record.fields[State::LOGF_ACTION].text));
     }
@@ -487,6 +509,39 @@ class TestBoardConversion : public QObject
       QCOMPARE(back.mixLines[0].swtch, RawSwitch(SW_OFF));
       QCOMPARE(back.specialFunctions[0].trigger, RawSwitch(SW_OFF));
       QCOMPARE(back.flightModes[1].swtch, RawSwitch(SW_OFF));
+    }
+
+    // Curves past a 9X's point pool: those that fit are kept, the others read back as flat
+    // 5-point curves, never as a table whose curves end before they start.
+    void curvesPastPoolStayValid()
+    {
+      useFirmware("kelvra-9x");
+      RadioData radio;
+      radio.models.resize(1);
+      ModelData & model = radio.models[0];
+      model.clear();
+      model.used = true;
+      for (int i = 0; i < 8; i++) {
+        CurveData & curve = model.curves[i];
+        curve.type = CurveData::CURVE_TYPE_CUSTOM;
+        curve.count = 17;
+        for (int j = 0; j < curve.count; j++)
+          curve.points[j] = {int8_t(-100 + j * 12), int8_t(i * 10 + j)};
+        curve.points[16].x = 100;
+      }
+      QStringList errors;
+      const RadioData stored = storedAndRead(radio, &errors);
+      QVERIFY(!errors.isEmpty());
+      const ModelData & back = stored.models[0];
+      for (int i = 0; i < 2; i++) {
+        QCOMPARE(back.curves[i].type, CurveData::CURVE_TYPE_CUSTOM);
+        QCOMPARE(back.curves[i].count, 17);
+        QCOMPARE(int(back.curves[i].points[8].y), i * 10 + 8);
+      }
+      for (int i = 2; i < 8; i++) {
+        QCOMPARE(back.curves[i].type, CurveData::CURVE_TYPE_STANDARD);
+        QCOMPARE(back.curves[i].count, 5);
+      }
     }
 
   private:
