@@ -118,7 +118,8 @@ Field<CurveData> curvePointsField()
 {
   return {"points",
           [](CurveData & r) {
-            return Span{reinterpret_cast<char *>(r.points), sizeof(CurveData::CurvePoint) * size_t(qBound(0, r.count, PL_MAX_CURVE_POINTS))};
+            const size_t used = size_t(qBound(0, r.count, PL_MAX_CURVE_POINTS));
+            return Span{reinterpret_cast<char *>(r.points), sizeof(CurveData::CurvePoint) * used};
           },
           [](const CurveData & r) {
             QStringList points;
@@ -332,7 +333,8 @@ void checkFunctions(State & cstate, CustomFunctionData (&now)[N], CustomFunction
     cstate.setComponent(CustomFunctionData::tr("CFN"), 8);
     cstate.withComponentIndex(int(i));
     cstate.setSubComp(now[i].nameToString(int(i), cstate.modelIdx < 0));
-    if (checkItem(cstate, functionFields, functionActsOtherwise, now[i], stored[i], ConversionStoreCheck::tr("cannot be stored, function cleared")))
+    if (checkItem(cstate, functionFields, functionActsOtherwise, now[i], stored[i],
+                  ConversionStoreCheck::tr("cannot be stored, function cleared")))
       now[i].clear();
   }
 }
@@ -361,7 +363,8 @@ void fitCurves(State & cstate, ModelData & model, Firmware * firmware)
     cstate.withComponentField("count");
     cstate.setLogField(State::LOGF_OLD, State::LogField(curve.count, QString::number(curve.count)));
     cstate.setLogField(State::LOGF_NEW, State::LogField(cleared.count, QString::number(cleared.count)), false);
-    cstate.addLogEntry(State::EVT_WRN, ConversionStoreCheck::tr("does not fit the radio's %1 curve points, curve cleared")
+    cstate.addLogEntry(State::EVT_WRN,
+                       ConversionStoreCheck::tr("does not fit the radio's %1 curve points, curve cleared")
                                          .arg(pool));
     total -= values(curve) - values(cleared);
     curve = cleared;
@@ -416,7 +419,8 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
   }
   ModelData stored;
   if (!loadModelFromByteArray(stored, data)) {
-    cstate.setErr(ConversionStoreCheck::tr("The radio cannot read back the converted model: %1").arg(lastByteArrayError()));
+    cstate.setErr(
+      ConversionStoreCheck::tr("The radio cannot read back the converted model: %1").arg(lastByteArrayError()));
     return false;
   }
   stored.used = model.used;
@@ -437,7 +441,8 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.setComponent(TimerData::tr("TMR"), 1);
     cstate.withComponentIndex(i);
     cstate.setSubComp(TimerData::tr("Timer %1").arg(i + 1));
-    if (checkItem(cstate, timerFields, [](const TimerData & a, const TimerData & b) { return a.mode != b.mode; }, model.timers[i], stored.timers[i],
+    if (checkItem(cstate, timerFields, [](const TimerData & a, const TimerData & b) { return a.mode != b.mode; },
+                  model.timers[i], stored.timers[i],
                   ConversionStoreCheck::tr("cannot be stored, timer cleared")))
       model.timers[i].clear();
   }
@@ -448,7 +453,8 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.withComponentIndex(i);
     cstate.setSubComp(model.flightModes[i].nameToString(i));
     if (checkItem(cstate, flightModeFields,
-                  [i](const FlightModeData & a, const FlightModeData & b) { return i > 0 && a.swtch != b.swtch; }, model.flightModes[i], stored.flightModes[i],
+                  [i](const FlightModeData & a, const FlightModeData & b) { return i > 0 && a.swtch != b.swtch; },
+                  model.flightModes[i], stored.flightModes[i],
                   ConversionStoreCheck::tr("cannot be stored, flight mode cleared")))
       model.flightModes[i].clear(i);
   }
@@ -463,9 +469,9 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     if (checkItem(cstate, inputFields,
                   [](const ExpoData & a, const ExpoData & b) {
                     return a.mode != b.mode || a.chn != b.chn || a.srcRaw != b.srcRaw || a.swtch != b.swtch;
-                  }, model.inputLines[i], stored.inputLines[i],
-                  ConversionStoreCheck::tr("cannot be stored, line removed")))
-    {
+                  },
+                  model.inputLines[i], stored.inputLines[i],
+                  ConversionStoreCheck::tr("cannot be stored, line removed"))) {
       model.removeInput(i, false);
       LineOrigins::remove(origins.inputs, i);
     }
@@ -481,9 +487,9 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     if (checkItem(cstate, mixFields,
                   [](const MixData & a, const MixData & b) {
                     return a.destCh != b.destCh || a.srcRaw != b.srcRaw || a.swtch != b.swtch || a.mltpx != b.mltpx;
-                  }, model.mixLines[i], stored.mixLines[i],
-                  ConversionStoreCheck::tr("cannot be stored, line removed")))
-    {
+                  },
+                  model.mixLines[i], stored.mixLines[i],
+                  ConversionStoreCheck::tr("cannot be stored, line removed"))) {
       removeMix(model, i);
       LineOrigins::remove(origins.mixes, i);
     }
@@ -503,7 +509,8 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.withComponentIndex(i);
     cstate.setSubComp(ConversionStoreCheck::tr("Curve %1").arg(i + 1));
     // A standard curve's points are spread evenly, whatever x they hold.
-    if (model.curves[i].type == CurveData::CURVE_TYPE_STANDARD && stored.curves[i].type == CurveData::CURVE_TYPE_STANDARD) {
+    if (model.curves[i].type == CurveData::CURVE_TYPE_STANDARD &&
+        stored.curves[i].type == CurveData::CURVE_TYPE_STANDARD) {
       for (int j = 0; j < PL_MAX_CURVE_POINTS; j++)
         model.curves[i].points[j].x = stored.curves[i].points[j].x;
     }
@@ -523,7 +530,8 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     if (checkItem(cstate, logicalSwitchFields,
                   [](const LogicalSwitchData & a, const LogicalSwitchData & b) {
                     return a.func != b.func || a.val1 != b.val1 || a.val2 != b.val2 || a.andsw != b.andsw;
-                  }, model.logicalSwitches[i], stored.logicalSwitches[i],
+                  },
+                  model.logicalSwitches[i], stored.logicalSwitches[i],
                   ConversionStoreCheck::tr("cannot be stored, logical switch cleared")))
       model.logicalSwitches[i].clear();
   }
@@ -538,7 +546,8 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     if (checkItem(cstate, moduleFields,
                   [](const ModuleData & a, const ModuleData & b) {
                     return a.protocol != PROTO_OFF && a.protocol != b.protocol;
-                  }, model.modules[i], stored.modules[i],
+                  },
+                  model.modules[i], stored.modules[i],
                   ConversionStoreCheck::tr("cannot be stored, module turned off"))) {
       model.modules[i].clear();
       model.modules[i].protocol = PROTO_OFF;
