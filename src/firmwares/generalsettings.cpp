@@ -349,10 +349,15 @@ void GeneralSettings::convert(RadioDataConversionState & cstate)
     if (firmware) {
       const int contrastMin = firmware->getCapability(CAP_CONTRAST_MIN);
       const int contrastMax = firmware->getCapability(CAP_CONTRAST_MAX);
-      if ((int)contrast < contrastMin)
-        contrast = contrastMin;
-      else if ((int)contrast > contrastMax)
-        contrast = contrastMax;
+      const int clamped = qBound(contrastMin, (int)contrast, contrastMax);
+      if (clamped != (int)contrast) {
+        cstate.setComponent("SET", 0);
+        cstate.withComponentField("contrast");
+        cstate.setLogField(RadioDataConversionState::LOGF_OLD, {(int)contrast, QString::number(contrast)});
+        cstate.setLogField(RadioDataConversionState::LOGF_NEW, {clamped, QString::number(clamped)}, false);
+        cstate.addLogEntry(RadioDataConversionState::EVT_CVT, tr("is out of the target radio's range, converted to"));
+        contrast = clamped;
+      }
     }
   }
 

@@ -386,6 +386,40 @@ void ModelData::convert(RadioDataConversionState & cstate)
     specialFunctions[i].convert(cstate.withComponentIndex(i));
   for (int i = 0; i < PL_MAX_FLIGHT_MODES; i++)
     flightModes[i].convert(cstate.withComponentIndex(i));
+  moveModulesToFreeSlots(cstate);
   for (int i = 0; i < PL_MAX_MODULES; i++)
     modules[i].convert(cstate.withComponentIndex(i));
+}
+
+// A protocol that its slot can't run on the target moves to a slot that can and holds
+// nothing the target can run (the one module of a 9X becomes the external module of a Taranis).
+void ModelData::moveModulesToFreeSlots(RadioDataConversionState & cstate)
+{
+  Firmware * firmware = getCurrentFirmware();
+  if (!firmware || firmware->getBoard() != cstate.toType)
+    return;
+  const int slotCount = qMin(firmware->getCapability(CAP_NUM_MODULES), PL_MAX_MODULES);
+  auto runs = [&](int protocol, int slot) {
+    return slot < slotCount && firmware->isAvailable(PulsesProtocol(protocol), slot);
+  };
+  for (int i = 0; i < PL_MAX_MODULES; i++) {
+    if (modules[i].protocol == PROTO_OFF || runs(modules[i].protocol, i))
+      continue;
+    for (int j = 0; j < slotCount; j++) {
+      if (j == i || !runs(modules[i].protocol, j) ||
+          (modules[j].protocol != PROTO_OFF && runs(modules[j].protocol, j)))
+        continue;
+      // Named under both slots: each of them changes.
+      for (const int slot : {i, j}) {
+        const int other = slot == i ? j : i;
+        cstate.setComponent(ModuleData::tr("RFM"), 9);
+        cstate.withComponentIndex(slot);
+        cstate.setSubComp(ModuleData::indexToString(slot, firmware));
+        cstate.setMoved(RadioDataConversionState::LogField(slot, ModuleData::protocolToString(modules[slot].protocol)),
+                        RadioDataConversionState::LogField(other, ModuleData::indexToString(other, firmware)));
+      }
+      std::swap(modules[i], modules[j]);
+      break;
+    }
+  }
 }

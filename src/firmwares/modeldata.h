@@ -90,6 +90,7 @@ class ModelData
     bool isAvailable(const RawSwitch & swtch) const;
 
     void convert(RadioDataConversionState & cstate);
+    void moveModulesToFreeSlots(RadioDataConversionState & cstate);
 
     bool used;
     int category;

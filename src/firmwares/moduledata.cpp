@@ -59,24 +59,18 @@ void ModuleData::convert(RadioDataConversionState & cstate)
     cstate.setSubComp(indexToString(cstate.componentIdx, firmware));
     cstate.setLogField(RadioDataConversionState::LOGF_OLD, {protocol, protocolToString(protocol)});
   }
-  if (r9mLost) {
-    if (!quiet) {
-      cstate.setLogField(RadioDataConversionState::LOGF_NEW, {PROTO_OFF, protocolToString(PROTO_OFF)}, false);
-      cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available, module turned off"));
-    }
-    clear();
-  }
-  else if (quiet) {
+  if (quiet)
     return;
-  }
-  else if (slotLost) {
-    // Kept in the record, but the target radio has no such module to store it in.
-    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("has no module slot on the target radio"));
-  }
-  else {
-    // Kept in the record, but the target radio cannot run or store this protocol.
-    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available on the target radio"));
-  }
+  cstate.setLogField(RadioDataConversionState::LOGF_NEW, {PROTO_OFF, protocolToString(PROTO_OFF)}, false);
+  if (r9mLost)
+    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available, module turned off"));
+  else if (slotLost)
+    // The target radio has no such module to store it in.
+    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("has no module slot on the target radio, module turned off"));
+  else
+    // The target radio cannot run or store this protocol.
+    cstate.addLogEntry(RadioDataConversionState::EVT_WRN, tr("is not available on the target radio, module turned off"));
+  clear();
 }
 
 QString ModuleData::protocolToString(unsigned protocol)

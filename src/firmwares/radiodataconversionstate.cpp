@@ -1,5 +1,6 @@
 #include "radiodataconversionstate.h"
 
+#include "conversionstorecheck.h"
 #include "radiodata.h"
 
 #include <QBrush>
@@ -75,6 +76,7 @@ bool RadioDataConversionState::convert()
     return false;
   }
   toRD->convert(*this);
+  ConversionStoreCheck::run(*this);
   return true;
 }
 

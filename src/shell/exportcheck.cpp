@@ -27,12 +27,17 @@ ExportCheck::ExportCheck(const RadioData& radioData)
   }
 }
 
-QString ExportCheck::listText() const
+QStringList ExportCheck::lines() const
 {
-  QStringList lines;
+  QStringList result;
   for (const Problem& problem : problems) {
     for (const QString& error : problem.errors)
-      lines << QString("%1: %2").arg(problem.record, error);
+      result << QString("%1: %2").arg(problem.record, error);
   }
-  return lines.join("\n");
+  return result;
+}
+
+QString ExportCheck::listText() const
+{
+  return lines().join("\n");
 }

@@ -25,6 +25,7 @@ class ExportCheck
     QList<Problem> found() const { return problems; }
     // One line per value: the record, then the codec's text naming the field or the value.
     QString listText() const;
+    QStringList lines() const;
 
   private:
     QList<Problem> problems;

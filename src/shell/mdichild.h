@@ -192,6 +192,7 @@ class MdiChild : public QWidget
     // False when `fileName` is the file a load left models out of and the user keeps it.
     bool confirmDroppingSkippedModels(const QString& fileName);
     void showConversionLog(const class RadioDataConversionState& cstate);
+    void fitConversionLog(class QDialog* dialog, class QTableView* table);
     // The one used model among the selected rows, -1 unless exactly one.
     int selectedUsedModel() const;
     bool restoreModelBackup(const QByteArray& content, const QString& fileName);

@@ -23,7 +23,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -155,10 +158,11 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
   // cannot store are shown and written only when the user agrees.
   const ExportCheck exportCheck(radioData);
   if (!exportCheck.isEmpty()) {
-    const int answer = askQuestion(
-      tr("These values cannot be stored for this radio:\n%1\n\nSave anyway? Each of them is then written as the "
-         "radio's encoding gives it (0 for a value without a code).")
-        .arg(exportCheck.listText()),
+    // The list may be long: it scrolls in a box that fits the screen.
+    const int answer = ShellPrompts::listMessage(
+      this, ShellPrompts::KIND_QUESTION, ShellPrompts::appTitle(), tr("These values cannot be stored for this radio:"),
+      exportCheck.lines(),
+      tr("Save anyway? Each of them is then written as the radio's encoding gives it (0 for a value without a code)."),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
       return false;
@@ -176,9 +180,9 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
   if (samePlace(fileName) == skippedModelsFile)
     skippedModels.clear();
   if (!exportCheck.isEmpty())
-    ShellPrompts::information(this, ShellPrompts::appTitle(),
-                              tr("%1 was saved with these values changed:\n%2")
-                                .arg(QFileInfo(fileName).fileName(), exportCheck.listText()));
+    ShellPrompts::listMessage(this, ShellPrompts::KIND_INFORMATION, ShellPrompts::appTitle(),
+                              tr("%1 was saved with these values changed:").arg(QFileInfo(fileName).fileName()),
+                              exportCheck.lines(), QString(), QMessageBox::Ok, QMessageBox::Ok);
   if (setCurrent)
     setCurrentFile(fileName);
   return true;
@@ -275,6 +279,15 @@ bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
   RadioDataConversionState cstate(from, to, &radioData);
   if (!cstate.convert())
     return false;
+  // Models the load left out (beyond the slots of this radio) are lost with the conversion too.
+  if (newFile) {
+    for (const QString& skipped : skippedModels) {
+      cstate.withModelIndex(-1);
+      cstate.setOrigin(tr("Model list"));
+      cstate.setLogField(RadioDataConversionState::LOGF_OLD, RadioDataConversionState::LogField(0, skipped));
+      cstate.addLogEntry(RadioDataConversionState::EVT_ERR, tr("does not fit the models of this radio and was left out"));
+    }
+  }
   firmware = getCurrentFirmware();
   forceNewFilename("_converted", "kvr");
   initModelsList();
@@ -292,6 +305,7 @@ void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
   QVBoxLayout* layout = new QVBoxLayout(msgBox);
   QLabel* label = new QLabel(tr("<b>The conversion generated some important messages, please review them below.</b>"),
                              msgBox);
+  label->setWordWrap(true);
   layout->addWidget(label);
   ExportableTableView* tv = new ExportableTableView(msgBox);
   tv->setSortingEnabled(true);
@@ -299,14 +313,40 @@ void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
   tv->setModel(cstate.getLogModel(RadioDataConversionState::EVT_NFO, tv));
   tv->resizeColumnsToContents();
   tv->resizeRowsToContents();
-  layout->addWidget(tv);
+  layout->addWidget(tv, 1);
   QDialogButtonBox* btnBox = new QDialogButtonBox(QDialogButtonBox::Ok, msgBox);
   connect(btnBox, &QDialogButtonBox::accepted, msgBox, &QDialog::accept);
   connect(btnBox, &QDialogButtonBox::rejected, msgBox, &QDialog::reject);
   layout->addWidget(btnBox);
   msgBox->setWindowTitle(tr("Plindrake :: Conversion Result for %1").arg(curFile));
   msgBox->setAttribute(Qt::WA_DeleteOnClose);
+  fitConversionLog(msgBox, tv);
   msgBox->show();
+}
+
+// Wide and tall enough for every column and row of the log, within the screen the
+// document is on; the table scrolls beyond that.
+void MdiChild::fitConversionLog(QDialog* dialog, QTableView* table)
+{
+  QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shown)
+    return;
+  const QRect available = shown->availableGeometry();
+  int tableWidth = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < table->model()->columnCount(); column++)
+    tableWidth += table->columnWidth(column);
+  int tableHeight = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
+                    table->horizontalScrollBar()->sizeHint().height();
+  for (int row = 0; row < table->model()->rowCount(); row++)
+    tableHeight += table->rowHeight(row);
+  const QSize hint = dialog->sizeHint();
+  const QSize chrome(hint.width() - table->sizeHint().width(), hint.height() - table->sizeHint().height());
+  // Room is left for the window frame around the dialog.
+  const QSize room = available.size() * 9 / 10;
+  const int width = qMin(qMax(hint.width(), chrome.width() + tableWidth), room.width());
+  const int height = qMin(qMax(hint.height(), chrome.height() + tableHeight), room.height());
+  dialog->resize(width, height);
+  dialog->move(available.x() + (available.width() - width) / 2, available.y() + (available.height() - height) / 2);
 }
 
 void MdiChild::writeEeprom()

@@ -1,6 +1,7 @@
 #include "shellprompts.h"
 
 #include "eeprominterface.h"
+#include "listmessagedialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -64,6 +65,29 @@ QMessageBox::StandardButton ShellPrompts::question(QWidget* parent, const QStrin
                                                    QMessageBox::StandardButton defaultButton)
 {
   return message(parent, KIND_QUESTION, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton ShellPrompts::listMessage(QWidget* parent, Kind kind, const QString& title,
+                                                      const QString& text, const QStringList& items,
+                                                      const QString& closingText, QMessageBox::StandardButtons buttons,
+                                                      QMessageBox::StandardButton defaultButton)
+{
+  if (messageHandler()) {
+    QString whole = text + "\n" + items.join("\n");
+    if (!closingText.isEmpty())
+      whole += "\n\n" + closingText;
+    return messageHandler()(parent, Message{kind, title, whole, buttons, defaultButton, QString(), nullptr});
+  }
+  QMessageBox::Icon icon = QMessageBox::Question;
+  if (kind == KIND_INFORMATION)
+    icon = QMessageBox::Information;
+  else if (kind == KIND_WARNING)
+    icon = QMessageBox::Warning;
+  else if (kind == KIND_CRITICAL)
+    icon = QMessageBox::Critical;
+  ListMessageDialog dialog(parent, icon, title, text, items, closingText, buttons, defaultButton);
+  dialog.exec();
+  return dialog.answer();
 }
 
 void ShellPrompts::information(QWidget* parent, const QString& title, const QString& text)

@@ -60,6 +60,12 @@ class ShellPrompts
     static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton);
+    // A message ending in a list of any length: the list scrolls inside a box that fits the
+    // screen. A handler gets the text, the items and the closing text on separate lines.
+    static QMessageBox::StandardButton listMessage(QWidget* parent, Kind kind, const QString& title,
+                                                   const QString& text, const QStringList& items,
+                                                   const QString& closingText, QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton);
     static void information(QWidget* parent, const QString& title, const QString& text);
     static void warning(QWidget* parent, const QString& title, const QString& text);
     static void critical(QWidget* parent, const QString& title, const QString& text);

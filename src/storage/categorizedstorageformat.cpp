@@ -127,6 +127,11 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
         modelIndex = number;
         qDebug() << "advanced model number to" << modelIndex;
       }
+      else if (number >= slotLimit && number > modelIndex) {
+        // Numbered past the radio's slots: left out with the others beyond them, never
+        // moved into another slot without a word.
+        modelIndex = slotLimit;
+      }
       else if (number != modelIndex) {
         qDebug() << "Invalid model number" << parts[0];
       }

@@ -409,12 +409,15 @@ class TestRadioData : public QObject
 
       // The models beyond the target's 60 slots are reported, not dropped silently.
       QStringList dropped;
+      QList<int> droppedIds;
       for (const State::LogRecord & record : state.log) {
-        if (record.fields[State::LOGF_EVENT].id == State::EVT_ERR)
-          dropped << record.fields[State::LOGF_ORIGIN].text;
+        if (record.fields[State::LOGF_EVENT].id != State::EVT_ERR)
+          continue;
+        dropped << record.fields[State::LOGF_ORIGIN].text;
+        droppedIds << record.fields[State::LOGF_ORIGIN].id;
       }
       QCOMPARE(dropped, (QStringList{"Model: MODEL61", "Model: MODEL62"}));
-      QCOMPARE(state.log.last().fields[State::LOGF_ORIGIN].id, 61);
+      QCOMPARE(droppedIds, (QList<int>{60, 61}));
       QVERIFY(state.hasLogEntries(State::EVT_ERR));
     }
 
@@ -500,7 +503,17 @@ class TestRadioData : public QObject
       useFirmware("kelvra-x10");
       State state(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X10, &radioData);
       QVERIFY(state.convert());
-      QCOMPARE(radioData.generalSettings.contrast, 40u);
+      // Not clamped; the X10's record has no contrast, and the log says what it reads back.
+      bool clamped = false;
+      QString stored;
+      for (const State::LogRecord & record : state.log) {
+        if (record.fields[State::LOGF_FIELD].text != "contrast")
+          continue;
+        clamped = clamped || record.fields[State::LOGF_ACTION].text.contains("range");
+        stored = record.fields[State::LOGF_OLD].text + " -> " + record.fields[State::LOGF_NEW].text;
+      }
+      QVERIFY(!clamped);
+      QCOMPARE(stored, QString("40 -> %1").arg(radioData.generalSettings.contrast));
     }
 
     void convertR9mModule_data()
@@ -528,9 +541,10 @@ class TestRadioData : public QObject
       State state(Board::BOARD_TYPE_X9D, (Board::Type)toType, &radioData);
       QVERIFY(state.convert());
 
+      // A module the target stores differently is named too; only a lost one is turned off.
       const State::LogRecord * record = nullptr;
       for (const State::LogRecord & r : state.log) {
-        if (r.fields[State::LOGF_COMP].id == 9)
+        if (r.fields[State::LOGF_COMP].id == 9 && r.fields[State::LOGF_EVENT].id == State::EVT_WRN)
           record = &r;
       }
       if (kept) {
@@ -556,30 +570,39 @@ class TestRadioData : public QObject
       QTest::addColumn<int>("toType");
       QTest::addColumn<int>("internal");
       QTest::addColumn<int>("external");
+      QTest::addColumn<int>("internalAfter");
+      QTest::addColumn<int>("externalAfter");
       QTest::addColumn<QStringList>("rows");  // sub-component | old | action
       QTest::newRow("to 9X: no XJT, no second slot")
-        << "kelvra-9x" << (int)Board::BOARD_TYPE_9X << (int)PROTO_XJT_D16 << (int)PROTO_PPM
-        << QStringList{"Radio System|FrSky XJT (D16)|is not available on the target radio",
-                       "Radio System|PPM|has no module slot on the target radio"};
+        << "kelvra-9x" << (int)Board::BOARD_TYPE_9X << (int)PROTO_XJT_D16 << (int)PROTO_PPM << (int)PROTO_PPM
+        << (int)PROTO_OFF
+        << QStringList{"Radio System|FrSky XJT (D16)|has no module slot on the target radio, module turned off"};
       QTest::newRow("to 9X: PPM only") << "kelvra-9x" << (int)Board::BOARD_TYPE_9X << (int)PROTO_PPM
-                                       << (int)PROTO_OFF << QStringList();
+                                       << (int)PROTO_OFF << (int)PROTO_PPM << (int)PROTO_OFF << QStringList();
       QTest::newRow("to Sky9x: external PPM only")
         << "kelvra-sky9x" << (int)Board::BOARD_TYPE_SKY9X << (int)PROTO_XJT_D16 << (int)PROTO_CROSSFIRE
-        << QStringList{"Extra Radio System|Crossfire|is not available on the target radio"};
+        << (int)PROTO_XJT_D16 << (int)PROTO_OFF
+        << QStringList{"Extra Radio System|Crossfire|is not available on the target radio, module turned off"};
       QTest::newRow("to X7 without multimodule")
         << "kelvra-x7" << (int)Board::BOARD_TYPE_X7 << (int)PROTO_XJT_D16 << (int)PROTO_MULTIMODULE
-        << QStringList{"External Radio Module|DIY Multiprotocol Module|is not available on the target radio"};
-      QTest::newRow("to X7 with multimodule") << "kelvra-x7-multimodule" << (int)Board::BOARD_TYPE_X7
-                                              << (int)PROTO_XJT_D16 << (int)PROTO_MULTIMODULE << QStringList();
+        << (int)PROTO_XJT_D16 << (int)PROTO_OFF
+        << QStringList{"External Radio Module|DIY Multiprotocol Module|is not available on the target radio, module "
+                       "turned off"};
+      QTest::newRow("to X7 with multimodule")
+        << "kelvra-x7-multimodule" << (int)Board::BOARD_TYPE_X7 << (int)PROTO_XJT_D16 << (int)PROTO_MULTIMODULE
+        << (int)PROTO_XJT_D16 << (int)PROTO_MULTIMODULE << QStringList();
     }
 
-    // A module the target radio cannot hold stays in the record and is reported.
+    // A module the target radio cannot run moves to a slot that can run it, or is turned off;
+    // either is reported.
     void convertModules()
     {
       QFETCH(QString, target);
       QFETCH(int, toType);
       QFETCH(int, internal);
       QFETCH(int, external);
+      QFETCH(int, internalAfter);
+      QFETCH(int, externalAfter);
       QFETCH(QStringList, rows);
       RadioData radioData;
       ModelData & model = radioData.models[0];
@@ -590,15 +613,15 @@ class TestRadioData : public QObject
       State state(Board::BOARD_TYPE_X9D_PLUS, (Board::Type)toType, &radioData);
       QVERIFY(state.convert());
 
-      QCOMPARE(radioData.models[0].modules[0].protocol, internal);
-      QCOMPARE(radioData.models[0].modules[1].protocol, external);
+      QCOMPARE(radioData.models[0].modules[0].protocol, internalAfter);
+      QCOMPARE(radioData.models[0].modules[1].protocol, externalAfter);
       QStringList logged;
       for (const State::LogRecord & record : state.log) {
-        if (record.fields[State::LOGF_COMP].id != 9)
+        if (record.fields[State::LOGF_COMP].id != 9 || record.fields[State::LOGF_EVENT].id != State::EVT_WRN)
           continue;
         QCOMPARE(record.fields[State::LOGF_COMP].text, QString("RFM"));
         QCOMPARE(record.fields[State::LOGF_ORIGIN].id, 0);
-        QCOMPARE(record.fields[State::LOGF_EVENT].id, (int)State::EVT_WRN);
+        QCOMPARE(record.fields[State::LOGF_NEW].text, QString("OFF"));
         logged << record.fields[State::LOGF_SUBCOMP].text + "|" + record.fields[State::LOGF_OLD].text + "|" +
                     record.fields[State::LOGF_ACTION].text;
       }

@@ -165,8 +165,8 @@ void TestCategorizedStorage::readList_data()
                                       << QStringList({ "a:0", "-", "b:0" }) << QStringList();
   QTest::newRow("number going back") << taranis << QByteArray("2 a.bin\n1 b.bin\n")
                                      << QStringList({ "-", "-", "a:0", "b:0" }) << QStringList();
-  QTest::newRow("number beyond the slots") << taranis << QByteArray("60 a.bin\n") << QStringList({ "a:0" })
-                                           << QStringList();
+  // Left out with a load warning, as the models past the last slot: never moved into another slot.
+  QTest::newRow("number beyond the slots") << taranis << QByteArray("60 a.bin\n") << QStringList() << QStringList();
   QTest::newRow("not a number") << taranis << QByteArray("x a.bin\n") << QStringList({ "a:0" }) << QStringList();
 }
 

@@ -25,6 +25,14 @@ class SwitchField : public ConversionField<SignedField<N>>
     {
       switchValue = rawSwitch.toValue();
       Base::beforeExport();
+      // A switch without a code on this board is written as OFF: code 0 ("----") would make
+      // the line it conditions always active.
+      int code = 0;
+      if (switchValue != 0 && Base::table && !Base::table->exportValue(switchValue, code)) {
+        int off = 0;
+        if (Base::table->exportValue(RawSwitch(SW_OFF).toValue(), off) && ImageRange<SignedField<N>>::fits(off))
+          Base::imageValue = off;
+      }
     }
 
     void afterImport() override

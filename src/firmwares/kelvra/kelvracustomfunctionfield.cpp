@@ -280,6 +280,14 @@ void ArmCustomFunctionField::beforeExport()
   else {
     putInt32(_param, p);
   }
+  // Without a code on this board the function is written as code 0, a channel override:
+  // written disabled, it does nothing.
+  int code = 0;
+  if (!functionsConversionTable->exportValue(f, code)) {
+    std::memset(_param, 0, sizeof(_param));
+    _active = 0;
+    _mode = 0;
+  }
 }
 
 void ArmCustomFunctionField::afterImport()
@@ -423,6 +431,14 @@ void AvrCustomFunctionField::beforeExport()
       _union = unsigned(fn.repeat / 10);
     else if (version >= 213)
       _active = unsigned(fn.repeat / 10);
+  }
+  // Without a code on this board the function is written as code 0, a channel override:
+  // written disabled, it does nothing.
+  int code = 0;
+  if (!functionsConversionTable->exportValue(f, code)) {
+    _param = 0;
+    _union = 0;
+    _active = 0;
   }
 }
 

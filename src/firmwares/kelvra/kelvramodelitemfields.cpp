@@ -263,19 +263,27 @@ void CurvesField::beforeExport()
     CurveData& curve = curves[i];
     types[i] = curve.type;
     counts[i] = curve.count;
-    if (overflow)
-      continue;
     const int count = qBound(0, curve.count, 17);
     const int values = valueCount(curve);
+    if (!typed && (overflow || total + values - 5 > maxPoints - 5 * maxCurves)) {
+      // Past the pool: the curve's end stays where the last one ended, so the table
+      // still reads as a flat 5-point curve here.
+      if (!overflow)
+        setError(DataField::tr("Kelvra only accepts %1 points in all curves").arg(maxPoints));
+      overflow = true;
+      curveEnds[i] = total;
+      position += 5;
+      continue;
+    }
+    if (overflow)
+      continue;
     if (typed) {
       total += values;
       overflow = total > maxPoints;
     }
     else {
       total += values - 5;
-      overflow = total > maxPoints - 5 * maxCurves;
-      if (!overflow)
-        curveEnds[i] = total;
+      curveEnds[i] = total;
     }
     if (overflow) {
       setError(DataField::tr("Kelvra only accepts %1 points in all curves").arg(maxPoints));

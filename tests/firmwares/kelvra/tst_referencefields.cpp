@@ -63,7 +63,8 @@ class TestReferenceFields : public QObject
       TestRecord record;
       for (RawSwitch * sw : {&a, &b, &c, &d})
         record.root.Append(new SwitchField<8>(&record.root, *sw, Board::BOARD_TYPE_9X, 216));
-      QCOMPARE(exportBytes(record), QByteArray("\x00\x01\x00\x00", 4));
+      // Each is written as OFF (0xE2 on the 9X), never as the "----" of an always-active line.
+      QCOMPARE(exportBytes(record), QByteArray("\xE2\x01\xE2\xE2", 4));
       QCOMPARE(record.errors.size(), 3);
       const RawSwitch * failing[] = {&a, &c, &d};
       for (int i = 0; i < 3; i++) {

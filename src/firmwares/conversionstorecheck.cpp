@@ -1,0 +1,642 @@
+#include "conversionstorecheck.h"
+
+#include "firmware.h"
+#include "fixedfieldtext.h"
+#include "kelvrainterface.h"
+#include "radiodata.h"
+#include "radiodataconversionstate.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+using State = RadioDataConversionState;
+
+struct Span {
+  char * data;
+  size_t size;
+};
+
+template <class T>
+QString fieldText(const T & value)
+{
+  if constexpr (std::is_same_v<T, bool>)
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+  else if constexpr (std::is_enum_v<T> || std::is_signed_v<T>)
+    return QString::number(qint64(value));
+  else if constexpr (std::is_integral_v<T>)
+    return QString::number(quint64(value));
+  else if constexpr (std::is_same_v<T, RawSource> || std::is_same_v<T, RawSwitch> ||
+                     std::is_same_v<T, CurveReference>)
+    return value.toString();
+  else if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, char>)
+    return "\"" + fixedFieldText(value) + "\"";
+  else if constexpr (std::is_array_v<T> && std::rank_v<T> == 2 && std::is_same_v<std::remove_all_extents_t<T>, char>) {
+    QStringList parts;
+    for (const auto & item : value)
+      parts << fieldText(item);
+    return parts.join(' ');
+  }
+  else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1 &&
+                     (std::is_arithmetic_v<std::remove_extent_t<T>> || std::is_enum_v<std::remove_extent_t<T>>)) {
+    QStringList parts;
+    for (const auto & item : value)
+      parts << fieldText(item);
+    return parts.join(' ');
+  }
+  else
+    return QStringLiteral("…");
+}
+
+// One member of a record: its name in the log, its bytes and its text.
+template <class R>
+struct Field {
+  const char * name;
+  Span (*span)(R &);
+  QString (*text)(const R &);
+};
+
+#define PL_FIELD(R, member)                                                                   \
+  Field<R>                                                                                    \
+  {                                                                                           \
+    #member, [](R & r) { return Span{reinterpret_cast<char *>(&r.member), sizeof(r.member)}; }, \
+      [](const R & r) { return fieldText(r.member); }                                         \
+  }
+
+const Field<MixData> mixFields[] = {
+  PL_FIELD(MixData, destCh), PL_FIELD(MixData, srcRaw), PL_FIELD(MixData, swtch), PL_FIELD(MixData, weight),
+  PL_FIELD(MixData, curve), PL_FIELD(MixData, delayUp), PL_FIELD(MixData, delayDown), PL_FIELD(MixData, speedUp),
+  PL_FIELD(MixData, speedDown), PL_FIELD(MixData, carryTrim), PL_FIELD(MixData, noExpo), PL_FIELD(MixData, mltpx),
+  PL_FIELD(MixData, mixWarn), PL_FIELD(MixData, flightModes), PL_FIELD(MixData, sOffset), PL_FIELD(MixData, name),
+};
+
+const Field<ExpoData> inputFields[] = {
+  PL_FIELD(ExpoData, mode), PL_FIELD(ExpoData, chn), PL_FIELD(ExpoData, srcRaw), PL_FIELD(ExpoData, swtch),
+  PL_FIELD(ExpoData, scale), PL_FIELD(ExpoData, flightModes), PL_FIELD(ExpoData, weight), PL_FIELD(ExpoData, offset),
+  PL_FIELD(ExpoData, curve), PL_FIELD(ExpoData, carryTrim), PL_FIELD(ExpoData, name),
+};
+
+const Field<LogicalSwitchData> logicalSwitchFields[] = {
+  PL_FIELD(LogicalSwitchData, func), PL_FIELD(LogicalSwitchData, val1), PL_FIELD(LogicalSwitchData, val2),
+  PL_FIELD(LogicalSwitchData, andsw), PL_FIELD(LogicalSwitchData, val3), PL_FIELD(LogicalSwitchData, delay),
+  PL_FIELD(LogicalSwitchData, duration),
+};
+
+const Field<CustomFunctionData> functionFields[] = {
+  PL_FIELD(CustomFunctionData, trigger), PL_FIELD(CustomFunctionData, function),
+  PL_FIELD(CustomFunctionData, enabled), PL_FIELD(CustomFunctionData, param),
+  PL_FIELD(CustomFunctionData, adjustMode), PL_FIELD(CustomFunctionData, fileName),
+  PL_FIELD(CustomFunctionData, repeat),
+};
+
+const Field<FlightModeData> flightModeFields[] = {
+  PL_FIELD(FlightModeData, swtch), PL_FIELD(FlightModeData, name), PL_FIELD(FlightModeData, fadeIn),
+  PL_FIELD(FlightModeData, fadeOut), PL_FIELD(FlightModeData, trimMode), PL_FIELD(FlightModeData, trimRef),
+  PL_FIELD(FlightModeData, trim), PL_FIELD(FlightModeData, rotaryEncoders), PL_FIELD(FlightModeData, gvars),
+};
+
+const Field<TimerData> timerFields[] = {
+  PL_FIELD(TimerData, mode), PL_FIELD(TimerData, name), PL_FIELD(TimerData, minuteBeep),
+  PL_FIELD(TimerData, countdownBeep), PL_FIELD(TimerData, val), PL_FIELD(TimerData, persistent),
+  PL_FIELD(TimerData, pvalue),
+};
+
+const Field<ModuleData> moduleFields[] = {
+  PL_FIELD(ModuleData, protocol), PL_FIELD(ModuleData, channelsStart), PL_FIELD(ModuleData, channelsCount),
+  PL_FIELD(ModuleData, receiverNumber), PL_FIELD(ModuleData, subType), PL_FIELD(ModuleData, radioOnlyFlag),
+  PL_FIELD(ModuleData, failsafeMode), PL_FIELD(ModuleData, failsafeChannels), PL_FIELD(ModuleData, ppmDelay),
+  PL_FIELD(ModuleData, ppmPulsePolarity), PL_FIELD(ModuleData, ppmOutputType), PL_FIELD(ModuleData, ppmFrameLength),
+  PL_FIELD(ModuleData, multiRfProtocol), PL_FIELD(ModuleData, multiAutoBind), PL_FIELD(ModuleData, multiLowPower),
+  PL_FIELD(ModuleData, multiCustomProto), PL_FIELD(ModuleData, multiOptionValue), PL_FIELD(ModuleData, pxxPower),
+  PL_FIELD(ModuleData, pxxRadioFlag1), PL_FIELD(ModuleData, pxxRadioFlag2), PL_FIELD(ModuleData, pxxExternalAntenna),
+  PL_FIELD(ModuleData, pxxRadioFlag3),
+};
+
+// Only the points a curve uses: the others hold nothing.
+Field<CurveData> curvePointsField()
+{
+  return {"points",
+          [](CurveData & r) {
+            const size_t used = size_t(qBound(0, r.count, PL_MAX_CURVE_POINTS));
+            return Span{reinterpret_cast<char *>(r.points), sizeof(CurveData::CurvePoint) * used};
+          },
+          [](const CurveData & r) {
+            QStringList points;
+            for (int i = 0; i < qBound(0, r.count, PL_MAX_CURVE_POINTS); i++)
+              points << QString("%1,%2").arg(r.points[i].x).arg(r.points[i].y);
+            return points.join(' ');
+          }};
+}
+
+const Field<CurveData> curveFields[] = {
+  PL_FIELD(CurveData, type), PL_FIELD(CurveData, smooth), PL_FIELD(CurveData, count), curvePointsField(),
+  PL_FIELD(CurveData, name),
+};
+
+const Field<GVarData> gvarFields[] = {
+  PL_FIELD(GVarData, name), PL_FIELD(GVarData, min), PL_FIELD(GVarData, max),
+  PL_FIELD(GVarData, popup), PL_FIELD(GVarData, prec), PL_FIELD(GVarData, unit),
+};
+
+const Field<LimitData> outputFields[] = {
+  PL_FIELD(LimitData, min), PL_FIELD(LimitData, max), PL_FIELD(LimitData, revert), PL_FIELD(LimitData, offset),
+  PL_FIELD(LimitData, ppmCenter), PL_FIELD(LimitData, symetrical), PL_FIELD(LimitData, name),
+  PL_FIELD(LimitData, curve),
+};
+
+const Field<SensorData> sensorFields[] = {
+  PL_FIELD(SensorData, type), PL_FIELD(SensorData, id), PL_FIELD(SensorData, subId),
+  PL_FIELD(SensorData, instance), PL_FIELD(SensorData, persistentValue), PL_FIELD(SensorData, formula),
+  PL_FIELD(SensorData, label), PL_FIELD(SensorData, unit), PL_FIELD(SensorData, precision),
+  PL_FIELD(SensorData, autoOffset), PL_FIELD(SensorData, filter), PL_FIELD(SensorData, logs),
+  PL_FIELD(SensorData, persistent), PL_FIELD(SensorData, onlyPositive), PL_FIELD(SensorData, ratio),
+  PL_FIELD(SensorData, offset), PL_FIELD(SensorData, ampsSource), PL_FIELD(SensorData, cellSource),
+  PL_FIELD(SensorData, cellIndex), PL_FIELD(SensorData, sources), PL_FIELD(SensorData, gpsSource),
+  PL_FIELD(SensorData, altitudeSource),
+};
+
+// The model's own members; the item lists above are compared item by item.
+const Field<ModelData> modelFields[] = {
+  PL_FIELD(ModelData, name), PL_FIELD(ModelData, noGlobalFunctions), PL_FIELD(ModelData, thrTrim),
+  PL_FIELD(ModelData, trimInc), PL_FIELD(ModelData, trimsDisplay), PL_FIELD(ModelData, disableThrottleWarning),
+  PL_FIELD(ModelData, beepANACenter), PL_FIELD(ModelData, extendedLimits), PL_FIELD(ModelData, extendedTrims),
+  PL_FIELD(ModelData, throttleReversed), PL_FIELD(ModelData, inputNames), PL_FIELD(ModelData, swashRing),
+  PL_FIELD(ModelData, thrTraceSrc), PL_FIELD(ModelData, switchWarningStates),
+  PL_FIELD(ModelData, switchWarningEnable), PL_FIELD(ModelData, potsWarningMode),
+  PL_FIELD(ModelData, potsWarningEnabled), PL_FIELD(ModelData, potPosition), PL_FIELD(ModelData, displayChecklist),
+  PL_FIELD(ModelData, mavlink), PL_FIELD(ModelData, telemetryProtocol), PL_FIELD(ModelData, telemetry),
+  PL_FIELD(ModelData, rssiAlarms), PL_FIELD(ModelData, bitmap), PL_FIELD(ModelData, trainerMode),
+  PL_FIELD(ModelData, scripts), PL_FIELD(ModelData, toplcdTimer), PL_FIELD(ModelData, customScreenData),
+  PL_FIELD(ModelData, topbarData),
+};
+
+const Field<GeneralSettings> settingsFields[] = {
+  PL_FIELD(GeneralSettings, calibMid), PL_FIELD(GeneralSettings, calibSpanNeg),
+  PL_FIELD(GeneralSettings, calibSpanPos), PL_FIELD(GeneralSettings, currentModelIndex),
+  PL_FIELD(GeneralSettings, currentModelFilename), PL_FIELD(GeneralSettings, contrast),
+  PL_FIELD(GeneralSettings, vBatWarn), PL_FIELD(GeneralSettings, txVoltageCalibration),
+  PL_FIELD(GeneralSettings, txCurrentCalibration), PL_FIELD(GeneralSettings, vBatMin),
+  PL_FIELD(GeneralSettings, vBatMax), PL_FIELD(GeneralSettings, backlightMode), PL_FIELD(GeneralSettings, trainer),
+  PL_FIELD(GeneralSettings, radioOnly1), PL_FIELD(GeneralSettings, fai),
+  PL_FIELD(GeneralSettings, disableMemoryWarning), PL_FIELD(GeneralSettings, beeperMode),
+  PL_FIELD(GeneralSettings, disableAlarmWarning), PL_FIELD(GeneralSettings, disableRssiPoweroffAlarm),
+  PL_FIELD(GeneralSettings, usbMode), PL_FIELD(GeneralSettings, hapticMode), PL_FIELD(GeneralSettings, stickMode),
+  PL_FIELD(GeneralSettings, timezone), PL_FIELD(GeneralSettings, adjustRTC), PL_FIELD(GeneralSettings, optrexDisplay),
+  PL_FIELD(GeneralSettings, inactivityTimer), PL_FIELD(GeneralSettings, radioOnly2),
+  PL_FIELD(GeneralSettings, radioOnly3), PL_FIELD(GeneralSettings, flashBeep), PL_FIELD(GeneralSettings, splashMode),
+  PL_FIELD(GeneralSettings, splashDuration), PL_FIELD(GeneralSettings, backlightDelay),
+  PL_FIELD(GeneralSettings, templateSetup), PL_FIELD(GeneralSettings, ppmMultiplier),
+  PL_FIELD(GeneralSettings, hapticLength), PL_FIELD(GeneralSettings, reNavigation),
+  PL_FIELD(GeneralSettings, stickReverse), PL_FIELD(GeneralSettings, speakerPitch),
+  PL_FIELD(GeneralSettings, hapticStrength), PL_FIELD(GeneralSettings, speakerMode),
+  PL_FIELD(GeneralSettings, beeperLength), PL_FIELD(GeneralSettings, gpsFormat),
+  PL_FIELD(GeneralSettings, speakerVolume), PL_FIELD(GeneralSettings, backlightBright),
+  PL_FIELD(GeneralSettings, backlightOffBright), PL_FIELD(GeneralSettings, switchesDelay),
+  PL_FIELD(GeneralSettings, radioOnly4), PL_FIELD(GeneralSettings, radioOnly5), PL_FIELD(GeneralSettings, radioOnly6),
+  PL_FIELD(GeneralSettings, radioOnly7), PL_FIELD(GeneralSettings, radioOnly8),
+  PL_FIELD(GeneralSettings, bluetoothName), PL_FIELD(GeneralSettings, radioOnly9),
+  PL_FIELD(GeneralSettings, bluetoothMode), PL_FIELD(GeneralSettings, radioOnly10),
+  PL_FIELD(GeneralSettings, radioOnly11), PL_FIELD(GeneralSettings, countryCode),
+  PL_FIELD(GeneralSettings, jitterFilter), PL_FIELD(GeneralSettings, imperial), PL_FIELD(GeneralSettings, ttsLanguage),
+  PL_FIELD(GeneralSettings, beepVolume), PL_FIELD(GeneralSettings, wavVolume), PL_FIELD(GeneralSettings, varioVolume),
+  PL_FIELD(GeneralSettings, varioPitch), PL_FIELD(GeneralSettings, varioRange), PL_FIELD(GeneralSettings, varioRepeat),
+  PL_FIELD(GeneralSettings, backgroundVolume), PL_FIELD(GeneralSettings, mavbaud),
+  PL_FIELD(GeneralSettings, switchUnlockStates), PL_FIELD(GeneralSettings, auxSerialMode),
+  PL_FIELD(GeneralSettings, backlightColor), PL_FIELD(GeneralSettings, switchName),
+  PL_FIELD(GeneralSettings, switchType), PL_FIELD(GeneralSettings, stickName), PL_FIELD(GeneralSettings, potName),
+  PL_FIELD(GeneralSettings, potType), PL_FIELD(GeneralSettings, sliderName), PL_FIELD(GeneralSettings, sliderType),
+  PL_FIELD(GeneralSettings, themeName), PL_FIELD(GeneralSettings, themeOptionValue),
+};
+
+template <class R, size_t N>
+QList<const Field<R> *> differingFields(const Field<R> (&fields)[N], R & now, R & stored)
+{
+  QList<const Field<R> *> result;
+  for (const Field<R> & field : fields) {
+    const Span a = field.span(now);
+    const Span b = field.span(stored);
+    if (a.size != b.size || memcmp(a.data, b.data, a.size) != 0)
+      result << &field;
+  }
+  return result;
+}
+
+template <class R>
+void copyFields(const QList<const Field<R> *> & fields, R & now, R & stored)
+{
+  for (const Field<R> * field : fields) {
+    const Span a = field->span(now);
+    const Span b = field->span(stored);
+    memcpy(a.data, b.data, qMin(a.size, b.size));
+  }
+}
+
+// Logs one entry for each differing field, under the item set up in the state.
+template <class R>
+void logFields(State & cstate, const QList<const Field<R> *> & fields, const R & now, const R & stored,
+               State::EventType level, const QString & action)
+{
+  for (const Field<R> * field : fields) {
+    cstate.withComponentField(field->name);
+    cstate.setLogField(State::LOGF_OLD, State::LogField(0, field->text(now)));
+    cstate.setLogField(State::LOGF_NEW, State::LogField(0, field->text(stored)), false);
+    cstate.addLogEntry(level, action);
+  }
+}
+
+// Compares one item. When `inert(now, stored)` says the stored item would act otherwise
+// (another switch, source, function or protocol), true is returned after logging each
+// differing value, and the caller makes the item inert; else what the radio stores is
+// taken and logged.
+template <class R, size_t N, class Inert>
+bool checkItem(State & cstate, const Field<R> (&fields)[N], Inert inert, R & now, R & stored,
+               const QString & inertAction)
+{
+  const QList<const Field<R> *> differing = differingFields(fields, now, stored);
+  if (differing.isEmpty())
+    return false;
+  if (inert(now, stored)) {
+    logFields(cstate, differing, now, stored, State::EVT_WRN, inertAction);
+    return true;
+  }
+  logFields(cstate, differing, now, stored, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
+  copyFields(differing, now, stored);
+  return false;
+}
+
+template <class R>
+bool never(const R &, const R &)
+{
+  return false;
+}
+
+bool functionActsOtherwise(const CustomFunctionData & now, const CustomFunctionData & stored)
+{
+  if (now.trigger != stored.trigger || now.function != stored.function || (stored.enabled && !now.enabled))
+    return true;
+  const bool adjustGVar = now.function >= FN_ADJUST_GV1 && now.function <= FN_ADJUST_GV9;
+  const bool sourceParam = now.function == FN_VOLUME || now.function == FN_PLAY_VALUE ||
+                           (adjustGVar && now.adjustMode == ADJUST_MODE_SOURCE);
+  return (sourceParam && now.param != stored.param) || (adjustGVar && now.adjustMode != stored.adjustMode);
+}
+
+// Where each line of a list was before the conversion: the log names lines by that place.
+struct LineOrigins {
+  QVector<int> mixes;
+  QVector<int> inputs;
+  LineOrigins()
+  {
+    for (int i = 0; i < PL_MAX_MIXERS; i++)
+      mixes << i;
+    for (int i = 0; i < PL_MAX_EXPOS; i++)
+      inputs << i;
+  }
+  static void remove(QVector<int> & origins, int index)
+  {
+    origins.remove(index);
+    origins.append(-1);
+  }
+};
+
+void removeMix(ModelData & model, int index)
+{
+  memmove(static_cast<void *>(&model.mixLines[index]), static_cast<const void *>(&model.mixLines[index + 1]),
+          (PL_MAX_MIXERS - index - 1) * sizeof(MixData));
+  model.mixLines[PL_MAX_MIXERS - 1].clear();
+}
+
+template <class R>
+bool same(const R & a, const R & b)
+{
+  return memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(R)) == 0;
+}
+
+QString modelOrigin(const ModelData & model, int index)
+{
+  const QString name = fixedFieldText(model.name);
+  return ModelData::tr("Model: ") + (name.isEmpty() ? QString::number(index + 1) : name);
+}
+
+// A function the radio can't hold as it is: no function, its trigger off.
+template <size_t N>
+void checkFunctions(State & cstate, CustomFunctionData (&now)[N], CustomFunctionData (&stored)[N])
+{
+  for (size_t i = 0; i < N; i++) {
+    if (same(now[i], stored[i]))
+      continue;
+    // Without a trigger a function never runs, whatever else its record holds.
+    if (now[i].isEmpty() && stored[i].isEmpty()) {
+      now[i] = stored[i];
+      continue;
+    }
+    cstate.setComponent(CustomFunctionData::tr("CFN"), 8);
+    cstate.withComponentIndex(int(i));
+    cstate.setSubComp(now[i].nameToString(int(i), cstate.modelIdx < 0));
+    if (checkItem(cstate, functionFields, functionActsOtherwise, now[i], stored[i],
+                  ConversionStoreCheck::tr("cannot be stored, function cleared")))
+      now[i].clear();
+  }
+}
+
+// Curves past the radio's point pool are cleared from the last one on.
+void fitCurves(State & cstate, ModelData & model, Firmware * firmware)
+{
+  const int curves = qMin(firmware->getCapability(CAP_CURVES), PL_MAX_CURVES);
+  const int pool = firmware->getCapability(CAP_CURVE_POINTS);
+  auto values = [](const CurveData & curve) {
+    return curve.type == CurveData::CURVE_TYPE_CUSTOM ? 2 * curve.count - 2 : curve.count;
+  };
+  int total = 0;
+  for (int i = 0; i < curves; i++)
+    total += values(model.curves[i]);
+  for (int i = curves - 1; i >= 0 && total > pool; i--) {
+    CurveData & curve = model.curves[i];
+    if (curve.type == CurveData::CURVE_TYPE_STANDARD && curve.count <= 5)
+      continue;
+    CurveData cleared;
+    cleared.clear(5);
+    memcpy(cleared.name, curve.name, sizeof(cleared.name));
+    cstate.setComponent(ConversionStoreCheck::tr("CRV"), 6);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(ConversionStoreCheck::tr("Curve %1").arg(i + 1));
+    cstate.withComponentField("count");
+    cstate.setLogField(State::LOGF_OLD, State::LogField(curve.count, QString::number(curve.count)));
+    cstate.setLogField(State::LOGF_NEW, State::LogField(cleared.count, QString::number(cleared.count)), false);
+    cstate.addLogEntry(State::EVT_WRN,
+                       ConversionStoreCheck::tr("does not fit the radio's %1 curve points, curve cleared")
+                                         .arg(pool));
+    total -= values(curve) - values(cleared);
+    curve = cleared;
+  }
+}
+
+// Unused lines between used ones are dropped: a radio reads a list up to its first unused line.
+void compactLines(ModelData & model, LineOrigins & origins)
+{
+  for (int i = PL_MAX_MIXERS - 1; i >= 0; i--) {
+    if (model.mixLines[i].destCh == 0) {
+      removeMix(model, i);
+      LineOrigins::remove(origins.mixes, i);
+    }
+  }
+  for (int i = PL_MAX_EXPOS - 1; i >= 0; i--) {
+    if (model.inputLines[i].mode == 0) {
+      model.removeInput(i, false);
+      LineOrigins::remove(origins.inputs, i);
+    }
+  }
+}
+
+// A curve reference that shapes nothing: no difference, no expo.
+bool shapesNothing(const CurveReference & curve)
+{
+  return curve.value == 0 &&
+         (curve.type == CurveReference::CURVE_REFTYPE_DIFF || curve.type == CurveReference::CURVE_REFTYPE_EXPO);
+}
+
+// What two lines hold alike in other words is taken as stored without a word: an unused
+// line's leftovers, a curve reference that shapes nothing.
+template <class Line, class Used>
+void takeAlike(Line & now, const Line & stored, Used used)
+{
+  if (!used(now) && !used(stored)) {
+    now = stored;
+    return;
+  }
+  if (shapesNothing(now.curve) && shapesNothing(stored.curve))
+    now.curve = stored.curve;
+}
+
+// One store and read-back of a model; false when nothing differed.
+bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStringList * errors)
+{
+  compactLines(model, origins);
+  QByteArray data;
+  {
+    ExportErrorsAccepted accepted;
+    writeModelToByteArray(model, data, errors);
+  }
+  ModelData stored;
+  if (!loadModelFromByteArray(stored, data)) {
+    cstate.setErr(
+      ConversionStoreCheck::tr("The radio cannot read back the converted model: %1").arg(lastByteArrayError()));
+    return false;
+  }
+  stored.used = model.used;
+  stored.category = model.category;
+  stored.modelIndex = model.modelIndex;
+  memcpy(stored.filename, model.filename, sizeof(model.filename));
+  if (same(stored, model))
+    return false;
+
+  const QList<const Field<ModelData> *> differing = differingFields(modelFields, model, stored);
+  cstate.setComponent("SET", 0);
+  logFields(cstate, differing, model, stored, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
+  copyFields(differing, model, stored);
+
+  for (int i = 0; i < PL_MAX_TIMERS; i++) {
+    if (same(model.timers[i], stored.timers[i]))
+      continue;
+    cstate.setComponent(TimerData::tr("TMR"), 1);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(TimerData::tr("Timer %1").arg(i + 1));
+    if (checkItem(cstate, timerFields, [](const TimerData & a, const TimerData & b) { return a.mode != b.mode; },
+                  model.timers[i], stored.timers[i],
+                  ConversionStoreCheck::tr("cannot be stored, timer cleared")))
+      model.timers[i].clear();
+  }
+  for (int i = 0; i < PL_MAX_FLIGHT_MODES; i++) {
+    if (same(model.flightModes[i], stored.flightModes[i]))
+      continue;
+    cstate.setComponent("FMD", 2);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(model.flightModes[i].nameToString(i));
+    if (checkItem(cstate, flightModeFields,
+                  [i](const FlightModeData & a, const FlightModeData & b) { return i > 0 && a.swtch != b.swtch; },
+                  model.flightModes[i], stored.flightModes[i],
+                  ConversionStoreCheck::tr("cannot be stored, flight mode cleared")))
+      model.flightModes[i].clear(i);
+  }
+  for (int i = PL_MAX_EXPOS - 1; i >= 0; i--) {
+    takeAlike(model.inputLines[i], stored.inputLines[i], [](const ExpoData & line) { return line.mode != 0; });
+    if (same(model.inputLines[i], stored.inputLines[i]))
+      continue;
+    cstate.setComponent(ExpoData::tr("INP"), 3);
+    cstate.withComponentIndex(origins.inputs[i]);
+    cstate.setSubComp(RawSource(SRC_INPUT, int(model.inputLines[i].chn)).toString(&model) +
+                      ExpoData::tr(" (@%1)").arg(origins.inputs[i]));
+    if (checkItem(cstate, inputFields,
+                  [](const ExpoData & a, const ExpoData & b) {
+                    return a.mode != b.mode || a.chn != b.chn || a.srcRaw != b.srcRaw || a.swtch != b.swtch;
+                  },
+                  model.inputLines[i], stored.inputLines[i],
+                  ConversionStoreCheck::tr("cannot be stored, line removed"))) {
+      model.removeInput(i, false);
+      LineOrigins::remove(origins.inputs, i);
+    }
+  }
+  for (int i = PL_MAX_MIXERS - 1; i >= 0; i--) {
+    takeAlike(model.mixLines[i], stored.mixLines[i], [](const MixData & line) { return line.destCh != 0; });
+    if (same(model.mixLines[i], stored.mixLines[i]))
+      continue;
+    cstate.setComponent(MixData::tr("MIX"), 4);
+    cstate.withComponentIndex(origins.mixes[i]);
+    cstate.setSubComp(RawSource(SRC_CHANNEL, int(model.mixLines[i].destCh) - 1).toString(&model) +
+                      MixData::tr(" (@%1)").arg(origins.mixes[i]));
+    if (checkItem(cstate, mixFields,
+                  [](const MixData & a, const MixData & b) {
+                    return a.destCh != b.destCh || a.srcRaw != b.srcRaw || a.swtch != b.swtch || a.mltpx != b.mltpx;
+                  },
+                  model.mixLines[i], stored.mixLines[i],
+                  ConversionStoreCheck::tr("cannot be stored, line removed"))) {
+      removeMix(model, i);
+      LineOrigins::remove(origins.mixes, i);
+    }
+  }
+  for (int i = 0; i < PL_MAX_CHANNELS; i++) {
+    if (same(model.outputs[i], stored.outputs[i]))
+      continue;
+    cstate.setComponent(ConversionStoreCheck::tr("OUT"), 5);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(RawSource(SRC_CHANNEL, i).toString(&model));
+    checkItem(cstate, outputFields, never<LimitData>, model.outputs[i], stored.outputs[i], QString());
+  }
+  for (int i = 0; i < PL_MAX_CURVES; i++) {
+    if (same(model.curves[i], stored.curves[i]))
+      continue;
+    cstate.setComponent(ConversionStoreCheck::tr("CRV"), 6);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(ConversionStoreCheck::tr("Curve %1").arg(i + 1));
+    // A standard curve's points are spread evenly, whatever x they hold.
+    if (model.curves[i].type == CurveData::CURVE_TYPE_STANDARD &&
+        stored.curves[i].type == CurveData::CURVE_TYPE_STANDARD) {
+      for (int j = 0; j < PL_MAX_CURVE_POINTS; j++)
+        model.curves[i].points[j].x = stored.curves[i].points[j].x;
+    }
+    checkItem(cstate, curveFields, never<CurveData>, model.curves[i], stored.curves[i], QString());
+    // The points past its count as well, which nothing reads.
+    model.curves[i] = stored.curves[i];
+  }
+  for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++) {
+    // An unused logical switch holds nothing, whatever is left in its record.
+    if (model.logicalSwitches[i].isEmpty() && stored.logicalSwitches[i].isEmpty())
+      model.logicalSwitches[i] = stored.logicalSwitches[i];
+    if (same(model.logicalSwitches[i], stored.logicalSwitches[i]))
+      continue;
+    cstate.setComponent(LogicalSwitchData::tr("LSW"), 7);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(model.logicalSwitches[i].nameToString(i));
+    if (checkItem(cstate, logicalSwitchFields,
+                  [](const LogicalSwitchData & a, const LogicalSwitchData & b) {
+                    return a.func != b.func || a.val1 != b.val1 || a.val2 != b.val2 || a.andsw != b.andsw;
+                  },
+                  model.logicalSwitches[i], stored.logicalSwitches[i],
+                  ConversionStoreCheck::tr("cannot be stored, logical switch cleared")))
+      model.logicalSwitches[i].clear();
+  }
+  checkFunctions(cstate, model.specialFunctions, stored.specialFunctions);
+  for (int i = 0; i < PL_MAX_MODULE_SLOTS; i++) {
+    if (same(model.modules[i], stored.modules[i]))
+      continue;
+    cstate.setComponent(ModuleData::tr("RFM"), 9);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(ModuleData::indexToString(i < PL_MAX_MODULES ? i : -1, nullptr));
+    // Turned off already: the radio's default protocol is taken as it stores it.
+    if (checkItem(cstate, moduleFields,
+                  [](const ModuleData & a, const ModuleData & b) {
+                    return a.protocol != PROTO_OFF && a.protocol != b.protocol;
+                  },
+                  model.modules[i], stored.modules[i],
+                  ConversionStoreCheck::tr("cannot be stored, module turned off"))) {
+      model.modules[i].clear();
+      model.modules[i].protocol = PROTO_OFF;
+    }
+  }
+  for (int i = 0; i < PL_MAX_GVARS; i++) {
+    if (same(model.gvars[i], stored.gvars[i]))
+      continue;
+    cstate.setComponent(ConversionStoreCheck::tr("GVR"), 10);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(ConversionStoreCheck::tr("GV%1").arg(i + 1));
+    checkItem(cstate, gvarFields, never<GVarData>, model.gvars[i], stored.gvars[i], QString());
+  }
+  for (int i = 0; i < PL_MAX_SENSORS; i++) {
+    if (same(model.sensors[i], stored.sensors[i]))
+      continue;
+    cstate.setComponent(ConversionStoreCheck::tr("SNS"), 11);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(model.sensors[i].nameToString(i));
+    checkItem(cstate, sensorFields, never<SensorData>, model.sensors[i], stored.sensors[i], QString());
+  }
+  return true;
+}
+
+bool checkSettings(State & cstate, GeneralSettings & settings, QStringList * errors)
+{
+  QByteArray data;
+  {
+    ExportErrorsAccepted accepted;
+    writeRadioSettingsToByteArray(settings, data, errors);
+  }
+  GeneralSettings stored;
+  if (!loadRadioSettingsFromByteArray(stored, data)) {
+    cstate.setErr(ConversionStoreCheck::tr("The radio cannot read back the converted radio settings: %1")
+                    .arg(lastByteArrayError()));
+    return false;
+  }
+  const QList<const Field<GeneralSettings> *> differing = differingFields(settingsFields, settings, stored);
+  bool changed = !differing.isEmpty();
+  cstate.setComponent("SET", 0);
+  logFields(cstate, differing, settings, stored, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
+  copyFields(differing, settings, stored);
+  for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++)
+    changed = changed || !same(settings.globalFunctions[i], stored.globalFunctions[i]);
+  checkFunctions(cstate, settings.globalFunctions, stored.globalFunctions);
+  return changed;
+}
+
+void logErrors(State & cstate, const QStringList & errors)
+{
+  cstate.setComponent(QString(), 0);
+  for (const QString & error : errors)
+    cstate.setErr(ConversionStoreCheck::tr("cannot be stored: %1").arg(error));
+}
+
+}  // namespace
+
+void ConversionStoreCheck::run(RadioDataConversionState & cstate)
+{
+  Firmware * firmware = getCurrentFirmware();
+  RadioData * radioData = cstate.toRD;
+  if (!radioData || !firmware || firmware->getBoard() != cstate.toType)
+    return;
+
+  // A cleared item may store as the radio's default: read back until nothing moves.
+  constexpr int passes = 3;
+  QStringList errors;
+  cstate.withModelIndex(-1);
+  cstate.setOrigin(GeneralSettings::tr("Radio Settings"));
+  for (int pass = 0; pass < passes; pass++) {
+    errors.clear();
+    if (!checkSettings(cstate, radioData->generalSettings, &errors))
+      break;
+  }
+  logErrors(cstate, errors);
+
+  for (int i = 0; i < radioData->models.size(); i++) {
+    ModelData & model = radioData->models[i];
+    if (model.isEmpty())
+      continue;
+    cstate.withModelIndex(i);
+    cstate.setOrigin(modelOrigin(model, i));
+    fitCurves(cstate, model, firmware);
+    LineOrigins origins;
+    for (int pass = 0; pass < passes; pass++) {
+      errors.clear();
+      if (!checkModel(cstate, model, origins, &errors))
+        break;
+    }
+    logErrors(cstate, errors);
+  }
+}

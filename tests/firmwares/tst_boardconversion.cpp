@@ -1,0 +1,661 @@
+// Converting a radio to another board and saving it: no line or function acts under a
+// condition other than its own, and every value that differs is named in the log.
+
+#include "recordfixture.h"
+
+#include "boards.h"
+#include "kelvrainterface.h"
+#include "radiodata.h"
+
+#include <QLoggingCategory>
+#include <QSet>
+#include <QtTest>
+
+#include <cstring>
+#include <tuple>
+
+using State = RadioDataConversionState;
+
+QtMessageHandler previousHandler = nullptr;
+
+namespace {
+
+// One firmware per board the codec handles.
+const char * const firmwareIds[] = {
+  "kelvra-x9d+", "kelvra-x9d",   "kelvra-x9e",   "kelvra-x7",    "kelvra-xlite",     "kelvra-x10",       "kelvra-x12s",
+  "kelvra-9xrpro", "kelvra-9x128", "kelvra-9x", "kelvra-ar9x", "kelvra-sky9x", "kelvra-torvek9x", "kelvra-mega2560",
+};
+
+template <class R>
+bool same(const R & a, const R & b)
+{
+  return memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(R)) == 0;
+}
+
+QVector<RawSwitch> allSwitches(Board::Type board)
+{
+  QVector<RawSwitch> result;
+  for (int i = 1; i <= Boards::getCapability(board, Board::BCAP_SWITCH_POSITIONS); i++)
+    result << RawSwitch(SW_PHYSICAL, i) << RawSwitch(SW_PHYSICAL, -i);
+  for (int i = 1; i <= PL_MAX_LOGICAL_SWITCHES; i++)
+    result << RawSwitch(SW_LOGICAL, i);
+  for (int i = 1; i <= Boards::getCapability(board, Board::BCAP_MULTIPOS_POSITIONS) * 3; i++)
+    result << RawSwitch(SW_MULTIPOS, i);
+  for (int i = 1; i <= Boards::getCapability(board, Board::BCAP_TRIM_SWITCHES); i++)
+    result << RawSwitch(SW_TRIM, i);
+  for (int i = 1; i <= 2; i++)
+    result << RawSwitch(SW_ROTARY_ENCODER, i);
+  for (int i = 1; i <= PL_MAX_FLIGHT_MODES; i++)
+    result << RawSwitch(SW_FLIGHT_MODE, i);
+  for (int i = 1; i <= 8; i++)
+    result << RawSwitch(SW_SENSOR, i);
+  result << RawSwitch(SW_ON) << RawSwitch(SW_ONE) << RawSwitch(SW_TELEMETRY, 1);
+  return result;
+}
+
+QVector<RawSource> allSources(Board::Type board)
+{
+  QVector<RawSource> result;
+  for (int i = 0; i < 8; i++)
+    result << RawSource(SRC_INPUT, i);
+  for (int i = 0; i < Boards::getCapability(board, Board::BCAP_ANALOGS); i++)
+    result << RawSource(SRC_ANALOG, i);
+  for (int i = 0; i < Boards::getCapability(board, Board::BCAP_TRIMS); i++)
+    result << RawSource(SRC_TRIM, i);
+  for (int i = 0; i < Boards::getCapability(board, Board::BCAP_SWITCHES); i++)
+    result << RawSource(SRC_SWITCH, i);
+  for (int i = 0; i < 2; i++)
+    result << RawSource(SRC_ROTARY_ENCODER, i);
+  for (int i = 0; i < 3; i++)
+    result << RawSource(SRC_CYCLIC, i);
+  for (int i = 0; i < 8; i++)
+    result << RawSource(SRC_TRAINER, i) << RawSource(SRC_LUA_OUTPUT, i);
+  for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i += 7)
+    result << RawSource(SRC_LOGICAL_SWITCH, i);
+  for (int i = 0; i < 32; i += 3)
+    result << RawSource(SRC_CHANNEL, i);
+  for (int i = 0; i < PL_MAX_GVARS; i++)
+    result << RawSource(SRC_GVAR, i);
+  for (int i = 0; i < 6; i++)
+    result << RawSource(SRC_SPECIAL, i);
+  for (int i = 0; i < 24; i += 4)
+    result << RawSource(SRC_TELEMETRY, i);
+  result << RawSource(SRC_MAX, 0);
+  return result;
+}
+
+void setName(char * field, size_t size, const QString & text)
+{
+  memset(field, 0, size);
+  memcpy(field, text.toLatin1().constData(), qMin(size - 1, size_t(text.size())));
+}
+
+// A radio that uses every switch, source, function and protocol of the board, and
+// each capacity to the full; models take them in turns.
+RadioData fullRadio(Board::Type board)
+{
+  const QVector<RawSwitch> switches = allSwitches(board);
+  const QVector<RawSource> sources = allSources(board);
+  RadioData radio;
+  GeneralSettings & settings = radio.generalSettings;
+  settings.speakerVolume = 23;
+  settings.beepVolume = 2;
+  settings.contrast = 45;
+  settings.backlightBright = 100;
+  for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
+    CustomFunctionData & fn = settings.globalFunctions[i];
+    fn.function = AssignFunc((i * 5) % FN_COUNT);
+    fn.trigger = switches[(i * 3) % switches.size()];
+    fn.enabled = 1;
+    fn.param = fn.function == FN_VOLUME ? sources[i % sources.size()].toValue() : 5;
+  }
+
+  const int modelCount = 6;
+  radio.models.resize(modelCount);
+  int sw = 0;
+  int src = 0;
+  for (int m = 0; m < modelCount; m++) {
+    ModelData & model = radio.models[m];
+    model.clear();
+    model.used = true;
+    setName(model.name, sizeof(model.name), QString("MODEL%1LONGNAME").arg(m));
+    for (int i = 0; i < PL_MAX_TIMERS; i++) {
+      model.timers[i].mode = switches[sw++ % switches.size()];
+      model.timers[i].val = 600 + i;
+      setName(model.timers[i].name, sizeof(model.timers[i].name), "TIMERNAM");
+    }
+    for (int i = 0; i < PL_MAX_FLIGHT_MODES; i++) {
+      if (i > 0)
+        model.flightModes[i].swtch = switches[sw++ % switches.size()];
+      setName(model.flightModes[i].name, sizeof(model.flightModes[i].name), "Thermal123");
+      model.flightModes[i].fadeIn = 15;
+      model.flightModes[i].fadeOut = 15;
+    }
+    for (int i = 0; i < PL_MAX_EXPOS; i++) {
+      ExpoData & line = model.inputLines[i];
+      line.mode = 3;
+      line.chn = unsigned(i / 8);
+      line.srcRaw = sources[src++ % sources.size()];
+      line.swtch = switches[sw++ % switches.size()];
+      line.weight = 100;
+      line.curve = CurveReference(CurveReference::CURVE_REFTYPE_DIFF, 10);
+      setName(line.name, sizeof(line.name), "INPUTNAME1");
+    }
+    for (int i = 0; i < PL_MAX_MIXERS; i++) {
+      MixData & mix = model.mixLines[i];
+      mix.destCh = unsigned(i / 2 + 1);
+      mix.srcRaw = sources[src++ % sources.size()];
+      mix.swtch = switches[sw++ % switches.size()];
+      mix.weight = 100;
+      mix.delayUp = 15;
+      mix.speedDown = 15;
+      mix.curve = CurveReference(CurveReference::CURVE_REFTYPE_DIFF, 10);
+      setName(mix.name, sizeof(mix.name), "MIXNAME123");
+    }
+    for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++) {
+      LogicalSwitchData & ls = model.logicalSwitches[i];
+      ls.func = unsigned(1 + (i + m) % (LSW_FUNC_MAXVALUE - 1));
+      switch (ls.getFunctionFamily()) {
+        case LSW_FAMILY_SWITCH:
+        case LSW_FAMILY_STICKY:
+        case LSW_FAMILY_EDGE:
+          ls.val1 = switches[sw++ % switches.size()].toValue();
+          ls.val2 = switches[sw++ % switches.size()].toValue();
+          break;
+        case LSW_FAMILY_COMPARISON:
+          ls.val1 = sources[src++ % sources.size()].toValue();
+          ls.val2 = sources[src++ % sources.size()].toValue();
+          break;
+        default:
+          ls.val1 = sources[src++ % sources.size()].toValue();
+          ls.val2 = 10;
+          break;
+      }
+      ls.andsw = switches[sw++ % switches.size()].toValue();
+      ls.delay = 25;
+      ls.duration = 30;
+    }
+    for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
+      CustomFunctionData & fn = model.specialFunctions[i];
+      fn.function = AssignFunc((i + m * PL_MAX_SPECIAL_FUNCTIONS) % FN_COUNT);
+      fn.trigger = switches[sw++ % switches.size()];
+      fn.enabled = 1;
+      fn.param = fn.function == FN_VOLUME || fn.function == FN_PLAY_VALUE ? sources[src++ % sources.size()].toValue() : 5;
+    }
+    for (int i = 0; i < PL_MAX_CURVES; i++) {
+      CurveData & curve = model.curves[i];
+      curve.type = CurveData::CURVE_TYPE_CUSTOM;
+      curve.count = 17;
+      for (int j = 0; j < curve.count; j++)
+        curve.points[j] = {int8_t(-100 + j * 12), int8_t(j * 5)};
+      curve.points[16].x = 100;
+      setName(curve.name, sizeof(curve.name), "CURVE1");
+    }
+    for (int i = 0; i < PL_MAX_MODULE_SLOTS; i++)
+      model.modules[i].protocol = (m * PL_MAX_MODULE_SLOTS + i) % PROTO_LAST;
+    for (int i = 0; i < PL_MAX_GVARS; i++)
+      setName(model.gvars[i].name, sizeof(model.gvars[i].name), "GVR");
+  }
+  return radio;
+}
+
+// What a radio file of the current board holds for the data: each record stored and read back.
+RadioData storedAndRead(const RadioData & radio, QStringList * errors)
+{
+  RadioData result = radio;
+  QByteArray data;
+  {
+    ExportErrorsAccepted accepted;
+    writeRadioSettingsToByteArray(radio.generalSettings, data, errors);
+  }
+  GeneralSettings settings;
+  loadRadioSettingsFromByteArray(settings, data);
+  result.generalSettings = settings;
+  for (int i = 0; i < radio.models.size(); i++) {
+    if (radio.models[i].isEmpty())
+      continue;
+    data.clear();
+    {
+      ExportErrorsAccepted accepted;
+      writeModelToByteArray(radio.models[i], data, errors);
+    }
+    ModelData & model = result.models[i];
+    model = ModelData();
+    loadModelFromByteArray(model, data);
+    model.used = radio.models[i].used;
+    model.category = radio.models[i].category;
+    model.modelIndex = radio.models[i].modelIndex;
+    memcpy(model.filename, radio.models[i].filename, sizeof(model.filename));
+  }
+  return result;
+}
+
+// Whether the current board has a code for the function.
+bool storesFunction(AssignFunc function)
+{
+  ModelData model;
+  model.clear();
+  model.specialFunctions[0].trigger = RawSwitch(SW_ON);
+  model.specialFunctions[0].function = function;
+  QByteArray data;
+  QStringList errors;
+  ExportErrorsAccepted accepted;
+  writeModelToByteArray(model, data, &errors);
+  return errors.isEmpty();
+}
+
+// The items the log names: model, component code, item index.
+using Item = QPair<int, QPair<int, int>>;
+
+struct LogIndex {
+  QSet<Item> items;
+  QSet<Item> removed;
+  QSet<int> components;  // model * 100 + component code
+
+  explicit LogIndex(const State & cstate)
+  {
+    for (const State::LogRecord & record : cstate.log) {
+      const int model = record.fields[State::LOGF_ORIGIN].id;
+      const int comp = record.fields[State::LOGF_COMP].id;
+      const Item item{model, {comp, record.fields[State::LOGF_SUBCOMP].id}};
+      items.insert(item);
+      components.insert(model * 100 + comp);
+      if (record.fields[State::LOGF_ACTION].text.contains("line removed"))
+        removed.insert(item);
+    }
+  }
+  bool names(int model, int comp, int index) const { return items.contains({model, {comp, index}}); }
+};
+
+bool isLive(const RawSwitch & sw)
+{
+  return sw.type == SW_NONE || sw.type == SW_ON;
+}
+
+}  // namespace
+
+class TestBoardConversion : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+      // The codec tells each value it cannot store of the full radios; the log under test says them.
+      QLoggingCategory::setFilterRules("*.debug=false");
+      previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext & context, const QString & text) {
+        if (type == QtWarningMsg)
+          return;
+        previousHandler(type, context, text);
+      });
+      registerFirmwaresOnce();
+    }
+    void cleanupTestCase() { unregisterKelvraFirmwares(); }
+
+    void convertSaveReload_data()
+    {
+      QTest::addColumn<QString>("from");
+      QTest::addColumn<QString>("to");
+      for (const char * from : firmwareIds) {
+        for (const char * to : firmwareIds) {
+          const Board::Type fromBoard = Firmware::getFirmwareForId(from)->getBoard();
+          const Board::Type toBoard = Firmware::getFirmwareForId(to)->getBoard();
+          if (!Boards::isBoardCompatible(fromBoard, toBoard))
+            QTest::newRow(QString("%1 to %2").arg(from, to).toLatin1()) << QString(from) << QString(to);
+        }
+      }
+    }
+
+    void convertSaveReload()
+    {
+      QFETCH(QString, from);
+      QFETCH(QString, to);
+      const Board::Type fromBoard = useFirmware(from)->getBoard();
+      QStringList ignored;
+      const RadioData before = storedAndRead(fullRadio(fromBoard), &ignored);
+
+      const Board::Type toBoard = useFirmware(to)->getBoard();
+      RadioData converted = before;
+      State cstate(fromBoard, toBoard, &converted);
+      QVERIFY(cstate.convert());
+      QStringList errors;
+      const RadioData after = storedAndRead(converted, &errors);
+      // Nothing is left that the radio would store as "0 for a value without a code".
+      QCOMPARE(errors, QStringList());
+
+      const LogIndex log(cstate);
+      for (int m = 0; m < before.models.size(); m++) {
+        const ModelData & was = before.models[m];
+        if (m >= after.models.size()) {
+          QVERIFY2(log.names(m, 0, 0) || log.components.contains(m * 100), qPrintable(QString("model %1").arg(m)));
+          continue;
+        }
+        const ModelData & now = after.models[m];
+        // What the conversion shows is what the save writes.
+        QVERIFY2(same(now, converted.models[m]),
+                 qPrintable(QString("model %1 reads back otherwise than converted").arg(m)));
+        checkItems(m, was.timers, now.timers, 1, log);
+        checkItems(m, was.flightModes, now.flightModes, 2, log);
+        checkItems(m, was.outputs, now.outputs, 5, log);
+        checkItems(m, was.curves, now.curves, 6, log);
+        checkItems(m, was.logicalSwitches, now.logicalSwitches, 7, log);
+        checkItems(m, was.specialFunctions, now.specialFunctions, 8, log);
+        checkItems(m, was.modules, now.modules, 9, log);
+        checkItems(m, was.gvars, now.gvars, 10, log);
+        checkItems(m, was.sensors, now.sensors, 11, log);
+        checkLines(m, was.inputLines, now.inputLines, 3, log, [](const ExpoData & l) { return l.mode != 0; });
+        checkLines(m, was.mixLines, now.mixLines, 4, log, [](const MixData & l) { return l.destCh != 0; });
+        checkRest(m, was, now, log);
+
+        // Each line keeps its own condition: a switch never becomes "always".
+        for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++) {
+          const LogicalSwitchData & ls = now.logicalSwitches[i];
+          const LogicalSwitchData & old = was.logicalSwitches[i];
+          QVERIFY(ls.func == LSW_FUNC_NONE || ls.func == old.func);
+          if (ls.func != LSW_FUNC_NONE && old.andsw != 0)
+            QVERIFY2(ls.andsw != 0, qPrintable(QString("model %1 L%2").arg(m).arg(i + 1)));
+        }
+        for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++)
+          checkFunction(was.specialFunctions[i], now.specialFunctions[i], QString("model %1 SF%2").arg(m).arg(i + 1));
+        for (int i = 0; i < PL_MAX_TIMERS; i++) {
+          if (!isLive(was.timers[i].mode) && now.timers[i].mode != RawSwitch(SW_TIMER_MODE, TIMER_MODE_OFF))
+            QVERIFY2(!isLive(now.timers[i].mode), qPrintable(QString("model %1 timer %2").arg(m).arg(i + 1)));
+        }
+        for (int i = 1; i < PL_MAX_FLIGHT_MODES; i++) {
+          if (was.flightModes[i].swtch.type != SW_NONE && now.flightModes[i].swtch.type != SW_NONE)
+            QVERIFY(now.flightModes[i].swtch.type != SW_ON);
+        }
+      }
+      for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
+        const CustomFunctionData & wasFn = before.generalSettings.globalFunctions[i];
+        const CustomFunctionData & nowFn = after.generalSettings.globalFunctions[i];
+        checkFunction(wasFn, nowFn, QString("GF%1").arg(i + 1));
+        if (!same(wasFn, nowFn) && !equivalent(wasFn, nowFn))
+          QVERIFY2(log.names(-1, 8, i), qPrintable(QString("GF%1 changed without a log line").arg(i + 1)));
+      }
+      const GeneralSettings & wasSettings = before.generalSettings;
+      const GeneralSettings & nowSettings = after.generalSettings;
+      for (auto field : {&GeneralSettings::speakerVolume, &GeneralSettings::beepVolume, &GeneralSettings::wavVolume,
+                         &GeneralSettings::varioVolume, &GeneralSettings::backgroundVolume}) {
+        if (wasSettings.*field != nowSettings.*field)
+          QVERIFY2(log.components.contains(-100), "a radio setting changed without a log line");
+      }
+      if (wasSettings.contrast != nowSettings.contrast)
+        QVERIFY2(log.components.contains(-100), "the contrast changed without a log line");
+    }
+
+    // 9X-family radios move to the X9D+ with every value kept.
+    void convertNineXToX9dPlusKeepsAll()
+    {
+      const Board::Type fromBoard = useFirmware("kelvra-9x")->getBoard();
+      QStringList ignored;
+      RadioData before = storedAndRead(fullRadio(fromBoard), &ignored);
+      // Only what the 9X itself holds, written without errors.
+      ignored.clear();
+      before = storedAndRead(before, &ignored);
+      useFirmware("kelvra-x9d+");
+      RadioData converted = before;
+      State cstate(fromBoard, Board::BOARD_TYPE_X9D_PLUS, &converted);
+      QVERIFY(cstate.convert());
+      QStringList errors;
+      const RadioData after = storedAndRead(converted, &errors);
+      QCOMPARE(errors, QStringList());
+      for (int m = 0; m < before.models.size(); m++) {
+        const ModelData & was = before.models[m];
+        const ModelData & now = after.models[m];
+        // The used lines, in their order.
+        QVector<const MixData *> wasMixes;
+        QVector<const MixData *> nowMixes;
+        for (int i = 0; i < PL_MAX_MIXERS; i++) {
+          if (was.mixLines[i].destCh)
+            wasMixes << &was.mixLines[i];
+          if (now.mixLines[i].destCh)
+            nowMixes << &now.mixLines[i];
+        }
+        QCOMPARE(nowMixes.size(), wasMixes.size());
+        for (int i = 0; i < wasMixes.size(); i++) {
+          QCOMPARE(nowMixes[i]->destCh, wasMixes[i]->destCh);
+          QCOMPARE(nowMixes[i]->srcRaw.toValue(), wasMixes[i]->srcRaw.toValue());
+          QCOMPARE(nowMixes[i]->swtch.toValue(), wasMixes[i]->swtch.toValue());
+          QCOMPARE(nowMixes[i]->weight, wasMixes[i]->weight);
+        }
+        for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
+          if (was.specialFunctions[i].isEmpty())
+            continue;
+          // Only a function the X9D+ has no code for is cleared.
+          if (now.specialFunctions[i].isEmpty() && !storesFunction(was.specialFunctions[i].function))
+            continue;
+          QCOMPARE(now.specialFunctions[i].function, was.specialFunctions[i].function);
+          QCOMPARE(now.specialFunctions[i].trigger.toValue(), was.specialFunctions[i].trigger.toValue());
+        }
+        for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++)
+          QCOMPARE(now.logicalSwitches[i].func, was.logicalSwitches[i].func);
+      }
+      // Only a protocol that the X9D+ runs on neither module is turned off, only a function it lacks cleared.
+      for (const State::LogRecord & record : cstate.log)
+        QVERIFY2(record.fields[State::LOGF_EVENT].id < State::EVT_WRN || record.fields[State::LOGF_EVENT].id == State::EVT_CVT ||
+                   record.fields[State::LOGF_COMP].id == 9 ||
+                   (record.fields[State::LOGF_COMP].id == 8 &&
+                    !storesFunction(before.models[record.fields[State::LOGF_ORIGIN].id]
+                                      .specialFunctions[record.fields[State::LOGF_SUBCOMP].id]
+                                      .function)),
+                 qPrintable(record.fields[State::LOGF_ORIGIN].text + " " + record.fields[State::LOGF_SUBCOMP].text + " " +
+                            record.fields[State::LOGF_FIELD].text + " " + record.fields[State::LOGF_ACTION].text));
+    }
+
+    // A function a board has no code for is written as code 0, a channel override: never a live one.
+    void unknownFunctionWrittenDisabled_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      for (const char * id : firmwareIds)
+        QTest::newRow(id) << QString(id);
+    }
+
+    void unknownFunctionWrittenDisabled()
+    {
+      QFETCH(QString, firmware);
+      useFirmware(firmware);
+      int unknown = 0;
+      for (int f = 0; f < FN_COUNT; f++) {
+        RadioData radio;
+        radio.models.resize(1);
+        ModelData & model = radio.models[0];
+        model.clear();
+        model.used = true;
+        CustomFunctionData & fn = model.specialFunctions[0];
+        fn.trigger = RawSwitch(SW_ON);
+        fn.function = AssignFunc(f);
+        fn.enabled = 1;
+        fn.param = 5;
+        QStringList errors;
+        const RadioData stored = storedAndRead(radio, &errors);
+        const CustomFunctionData & back = stored.models[0].specialFunctions[0];
+        if (back.function == fn.function)
+          continue;
+        unknown++;
+        QVERIFY2(!errors.isEmpty(), qPrintable(QString("function %1 changed without a word").arg(f)));
+        if (back.function <= FN_OVERRIDE_CH32 && !back.isEmpty())
+          QVERIFY2(!back.enabled, qPrintable(QString("function %1 became an enabled channel override").arg(f)));
+      }
+      QVERIFY(unknown > 0);
+    }
+
+    // A switch a board has no code for is written as OFF, never as the "----" of a line always active.
+    void unknownSwitchWrittenOff_data() { unknownFunctionWrittenDisabled_data(); }
+
+    void unknownSwitchWrittenOff()
+    {
+      QFETCH(QString, firmware);
+      useFirmware(firmware);
+      RadioData radio;
+      radio.models.resize(1);
+      ModelData & model = radio.models[0];
+      model.clear();
+      model.used = true;
+      const RawSwitch unknown(SW_PHYSICAL, 200);
+      MixData & cut = model.mixLines[0];
+      cut.destCh = 3;
+      cut.srcRaw = RawSource(SRC_MAX, 0);
+      cut.weight = -100;
+      cut.swtch = unknown;
+      CustomFunctionData & fn = model.specialFunctions[0];
+      fn.trigger = unknown;
+      fn.function = FN_PLAY_SOUND;
+      model.flightModes[1].swtch = unknown;
+      QStringList errors;
+      const RadioData stored = storedAndRead(radio, &errors);
+      const ModelData & back = stored.models[0];
+      QVERIFY(!errors.isEmpty());
+      QCOMPARE(back.mixLines[0].swtch, RawSwitch(SW_OFF));
+      QCOMPARE(back.specialFunctions[0].trigger, RawSwitch(SW_OFF));
+      QCOMPARE(back.flightModes[1].swtch, RawSwitch(SW_OFF));
+    }
+
+    // Curves past a 9X's point pool: those that fit are kept, the others read back as flat
+    // 5-point curves, never as a table whose curves end before they start.
+    void curvesPastPoolStayValid()
+    {
+      useFirmware("kelvra-9x");
+      RadioData radio;
+      radio.models.resize(1);
+      ModelData & model = radio.models[0];
+      model.clear();
+      model.used = true;
+      for (int i = 0; i < 8; i++) {
+        CurveData & curve = model.curves[i];
+        curve.type = CurveData::CURVE_TYPE_CUSTOM;
+        curve.count = 17;
+        for (int j = 0; j < curve.count; j++)
+          curve.points[j] = {int8_t(-100 + j * 12), int8_t(i * 10 + j)};
+        curve.points[16].x = 100;
+      }
+      QStringList errors;
+      const RadioData stored = storedAndRead(radio, &errors);
+      QVERIFY(!errors.isEmpty());
+      const ModelData & back = stored.models[0];
+      for (int i = 0; i < 2; i++) {
+        QCOMPARE(back.curves[i].type, CurveData::CURVE_TYPE_CUSTOM);
+        QCOMPARE(back.curves[i].count, 17);
+        QCOMPARE(int(back.curves[i].points[8].y), i * 10 + 8);
+      }
+      for (int i = 2; i < 8; i++) {
+        QCOMPARE(back.curves[i].type, CurveData::CURVE_TYPE_STANDARD);
+        QCOMPARE(back.curves[i].count, 5);
+      }
+    }
+
+  private:
+    template <class R>
+    static bool equivalent(const R &, const R &)
+    {
+      return false;
+    }
+    static bool equivalent(const CustomFunctionData & a, const CustomFunctionData & b)
+    {
+      return a.isEmpty() && b.isEmpty();
+    }
+    // Curves that differ only in what nothing reads: the points past their count, the x of a standard curve.
+    static bool equivalent(const CurveData & a, const CurveData & b)
+    {
+      if (a.type != b.type || a.smooth != b.smooth || a.count != b.count || memcmp(a.name, b.name, sizeof(a.name)))
+        return false;
+      for (int i = 0; i < qBound(0, a.count, PL_MAX_CURVE_POINTS); i++) {
+        if (a.points[i].y != b.points[i].y || (a.type == CurveData::CURVE_TYPE_CUSTOM && a.points[i].x != b.points[i].x))
+          return false;
+      }
+      return true;
+    }
+
+    // Lines that differ only in a curve reference that shapes nothing (no difference, no expo).
+    template <class Line>
+    static bool alike(const Line & a, const Line & b)
+    {
+      auto nothing = [](const CurveReference & c) {
+        return c.value == 0 && (c.type == CurveReference::CURVE_REFTYPE_DIFF || c.type == CurveReference::CURVE_REFTYPE_EXPO);
+      };
+      if (!nothing(a.curve) || !nothing(b.curve))
+        return false;
+      Line copy = a;
+      copy.curve = b.curve;
+      return same(copy, b);
+    }
+    static bool equivalent(const LogicalSwitchData & a, const LogicalSwitchData & b)
+    {
+      return a.isEmpty() && b.isEmpty();
+    }
+
+    template <class R, size_t N>
+    void checkItems(int model, const R (&was)[N], const R (&now)[N], int comp, const LogIndex & log)
+    {
+      for (size_t i = 0; i < N; i++) {
+        if (!same(was[i], now[i]) && !equivalent(was[i], now[i]))
+          QVERIFY2(log.names(model, comp, int(i)),
+                   qPrintable(QString("model %1 component %2 item %3 changed without a log line").arg(model).arg(comp).arg(i)));
+      }
+    }
+
+    // A line list: each line of the original is either named as removed, or the next line
+    // of the result, unchanged or named in the log.
+    template <class R, size_t N, class Used>
+    void checkLines(int model, const R (&was)[N], const R (&now)[N], int comp, const LogIndex & log, Used used)
+    {
+      size_t next = 0;
+      for (size_t i = 0; i < N; i++) {
+        if (!used(was[i]))
+          continue;
+        if (log.removed.contains({model, {comp, int(i)}}))
+          continue;
+        QVERIFY2(next < N && used(now[next]),
+                 qPrintable(QString("model %1 component %2 line %3 lost without a log line").arg(model).arg(comp).arg(i)));
+        if (!same(was[i], now[next]) && !alike(was[i], now[next]))
+          QVERIFY2(log.names(model, comp, int(i)),
+                   qPrintable(QString("model %1 component %2 line %3 changed without a log line").arg(model).arg(comp).arg(i)));
+        if (comp == 4)
+          QVERIFY(isLive(reinterpret_cast<const MixData &>(was[i]).swtch) ||
+                  !isLive(reinterpret_cast<const MixData &>(now[next]).swtch));
+        next++;
+      }
+      for (; next < N; next++)
+        QVERIFY2(!used(now[next]), "a line appeared");
+    }
+
+    // The model's own members: any difference is named under "SET".
+    void checkRest(int model, const ModelData & was, const ModelData & now, const LogIndex & log)
+    {
+      ModelData a = was;
+      ModelData b = now;
+      auto blank = [](ModelData & m) {
+        memset(static_cast<void *>(m.timers), 0, sizeof(m.timers));
+        memset(static_cast<void *>(m.flightModes), 0, sizeof(m.flightModes));
+        memset(static_cast<void *>(m.mixLines), 0, sizeof(m.mixLines));
+        memset(static_cast<void *>(m.outputs), 0, sizeof(m.outputs));
+        memset(static_cast<void *>(m.inputLines), 0, sizeof(m.inputLines));
+        memset(static_cast<void *>(m.curves), 0, sizeof(m.curves));
+        memset(static_cast<void *>(m.logicalSwitches), 0, sizeof(m.logicalSwitches));
+        memset(static_cast<void *>(m.specialFunctions), 0, sizeof(m.specialFunctions));
+        memset(static_cast<void *>(m.modules), 0, sizeof(m.modules));
+        memset(static_cast<void *>(m.gvars), 0, sizeof(m.gvars));
+        memset(static_cast<void *>(m.sensors), 0, sizeof(m.sensors));
+        m.category = 0;
+        // The file name is where the model is kept, not a value of its record.
+        memset(m.filename, 0, sizeof(m.filename));
+      };
+      blank(a);
+      blank(b);
+      if (!same(a, b))
+        QVERIFY2(log.components.contains(model * 100), qPrintable(QString("model %1 settings changed without a log line").arg(model)));
+    }
+
+    static void checkFunction(const CustomFunctionData & was, const CustomFunctionData & now, const QString & where)
+    {
+      // Either the function the pilot made, under its own trigger, or no function at all.
+      if (now.trigger.type == SW_NONE)
+        return;
+      QVERIFY2(now.function == was.function, qPrintable(where + " became another function"));
+      QVERIFY2(now.enabled == was.enabled || !now.enabled, qPrintable(where + " became enabled"));
+      QVERIFY2(isLive(was.trigger) || !isLive(now.trigger), qPrintable(where + " runs always"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBoardConversion)
+#include "tst_boardconversion.moc"

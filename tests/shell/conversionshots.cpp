@@ -1,0 +1,117 @@
+// Shows the conversion log of an X9D+ radio opened under a 9X profile, or the save question
+// of an X9D document holding forty values the X9D can't store, for a look at them
+// (screenshots, in the language of the locale); not a test.
+//   conversionshots log|question
+#include "shelltestsupport.h"
+
+#include "mdichild.h"
+#include "radiodata.h"
+#include "translations.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+// The radio of the conversion test: a throttle cut on SF, a volume function on S3,
+// input-fed lines and values past the 9X's limits.
+void fillThrottleCutRadio(RadioData& radio)
+{
+  radio.generalSettings.speakerVolume = 15;
+  ModelData& model = radio.models[0];
+  for (int i = 0; i < 4; i++) {
+    ExpoData& input = model.inputLines[i];
+    input.mode = 3;
+    input.chn = unsigned(i);
+    input.srcRaw = RawSource(SRC_ANALOG, i);
+    input.weight = 100;
+  }
+  for (int i = 0; i < 8; i++) {
+    MixData& mix = model.mixLines[i];
+    mix.destCh = unsigned(i / 2 + 1);
+    mix.srcRaw = RawSource(SRC_INPUT, i % 4);
+    mix.weight = 100;
+  }
+  MixData& cut = model.mixLines[8];
+  cut.destCh = 3;
+  cut.srcRaw = RawSource(SRC_MAX, 0);
+  cut.weight = -100;
+  cut.mltpx = MLTPX_REP;
+  cut.swtch = RawSwitch(SW_PHYSICAL, 18);
+  cut.curve = CurveReference(CurveReference::CURVE_REFTYPE_DIFF, 10);
+  CustomFunctionData& volume = model.specialFunctions[0];
+  volume.trigger = RawSwitch(SW_ON);
+  volume.function = FN_VOLUME;
+  volume.enabled = 1;
+  volume.param = RawSource(SRC_ANALOG, 6).toValue();
+  LogicalSwitchData& delayed = model.logicalSwitches[0];
+  delayed.func = LSW_FUNC_A_GT_X;
+  delayed.val1 = RawSource(SRC_ANALOG, 2).toValue();
+  delayed.val2 = 10;
+  delayed.delay = 25;
+  delayed.duration = 30;
+  std::strcpy(model.flightModes[1].name, "Thermal");
+  model.flightModes[1].swtch = RawSwitch(SW_PHYSICAL, 1);
+  model.modules[0].protocol = PROTO_XJT_D16;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+  QApplication app(argc, argv);
+  if (argc < 2)
+    return 2;
+  initAppTestRegistries();
+  Translations::installTranslators();
+  QTemporaryDir dir;
+  const QString step = argv[1];
+  if (step == "log") {
+    useFirmware("kelvra-x9d+");
+    MdiChild source;
+    source.newFile(false);
+    addNamedModel(&source, 0, "ALPHA");
+    fillThrottleCutRadio(source.getRadioData());
+    const QString path = dir.filePath("x9d.kvr");
+    if (!source.saveFile(path))
+      return 3;
+    source.setWindowModified(false);
+    useFirmware("kelvra-9x");
+    MdiChild* child = new MdiChild();
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    // The conversion question is answered; the log window opens as for a pilot.
+    ShellPrompts::setMessageHandler([](QWidget*, const ShellPrompts::Message&) { return QMessageBox::Yes; });
+    child->show();
+    if (!child->loadFile(path))
+      return 4;
+    ShellPrompts::setMessageHandler(nullptr);
+    child->setWindowModified(false);
+    return app.exec();
+  }
+  if (step == "question") {
+    useFirmware("kelvra-x9d");
+    MdiChild* child = new MdiChild();
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->newFile(false);
+    for (int slot = 0; slot < 20; slot++) {
+      addNamedModel(child, slot, qPrintable(QString("MODEL%1").arg(slot + 1)));
+      for (int line = 0; line < 2; line++) {
+        MixData& mix = child->getRadioData().models[slot].mixLines[line];
+        mix.destCh = unsigned(line + 1);
+        mix.srcRaw = RawSource(SRC_SWITCH, 10);
+        mix.weight = 100;
+      }
+    }
+    child->show();
+    QTimer::singleShot(0, child, [child, &dir]() {
+      child->saveFile(dir.filePath("radio.bin"));
+      child->setWindowModified(false);
+      QApplication::quit();
+    });
+    return app.exec();
+  }
+  return 2;
+}
