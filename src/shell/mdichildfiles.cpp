@@ -332,6 +332,15 @@ void MdiChild::fitConversionLog(QDialog* dialog, QTableView* table)
   if (!shown)
     return;
   const QRect available = shown->availableGeometry();
+  // Long values and actions are cut short so that every column is in view; the user can
+  // widen a column.
+  const QPair<int, int> widest[] = {{RadioDataConversionState::LOGF_OLD, available.width() / 10},
+                                    {RadioDataConversionState::LOGF_ACTION, available.width() / 5},
+                                    {RadioDataConversionState::LOGF_NEW, available.width() / 10}};
+  for (const QPair<int, int> & cap : widest) {
+    const int column = cap.first + 1;  // after the entry's number
+    table->setColumnWidth(column, qMin(table->columnWidth(column), cap.second));
+  }
   int tableWidth = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
   for (int column = 0; column < table->model()->columnCount(); column++)
     tableWidth += table->columnWidth(column);
