@@ -791,6 +791,77 @@ Režim 4:
     </message>
 </context>
 <context>
+    <name>ConversionStoreCheck</name>
+    <message>
+        <source>stored as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, function cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation type="unfinished">Křivka %1</translation>
+    </message>
+    <message>
+        <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, timer cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, flight mode cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, logical switch cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, module turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GV%1</source>
+        <translation type="unfinished">GV%1</translation>
+    </message>
+    <message>
+        <source>SNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted radio settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
@@ -2866,6 +2937,10 @@ Platí pro všechny modely ve stejné EEPROM.</translation>
     <message>
         <source>Radio Settings</source>
         <translation>Nastavení vysílače</translation>
+    </message>
+    <message>
+        <source>is out of the target radio&apos;s range, converted to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5293,22 +5368,6 @@ Chcete uložit změny?</translation>
         <translation>%1 nelze načíst:</translation>
     </message>
     <message>
-        <source>These values cannot be stored for this radio:
-%1
-
-Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation>Tyto hodnoty nelze pro tento vysílač uložit:
-%1
-
-Přesto uložit? Každá z nich se pak zapíše tak, jak ji dává kódování vysílače (0 pro hodnotu bez kódu).</translation>
-    </message>
-    <message>
-        <source>%1 was saved with these values changed:
-%2</source>
-        <translation>Soubor %1 byl uložen s těmito změněnými hodnotami:
-%2</translation>
-    </message>
-    <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
         <translation>%1 obsahuje modely, které byly při načtení vynechány: %2.
@@ -5413,6 +5472,26 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     <message>
         <source>Move to Category</source>
         <translation>Přesunout do kategorie</translation>
+    </message>
+    <message>
+        <source>These values cannot be stored for this radio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was saved with these values changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not fit the models of this radio and was left out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6601,12 +6680,12 @@ Nastavení této hodnoty způsobí pípnutí, když je mix aktivní.</translatio
         <translation>Záporná</translation>
     </message>
     <message>
-        <source>has no module slot on the target radio</source>
-        <translation>na cílovém vysílači nemá pozici pro modul</translation>
+        <source>has no module slot on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not available on the target radio</source>
-        <translation>na cílovém vysílači není k dispozici</translation>
+        <source>is not available on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,77 @@ Tila 4:
     </message>
 </context>
 <context>
+    <name>ConversionStoreCheck</name>
+    <message>
+        <source>stored as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, function cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation type="unfinished">Käyrä %1</translation>
+    </message>
+    <message>
+        <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, timer cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, flight mode cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, logical switch cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, module turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GV%1</source>
+        <translation type="unfinished">GV%1</translation>
+    </message>
+    <message>
+        <source>SNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted radio settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
@@ -2866,6 +2937,10 @@ Ne koskevat kaikkia saman EEPROMin malleja.</translation>
     <message>
         <source>Radio Settings</source>
         <translation>Radion asetukset</translation>
+    </message>
+    <message>
+        <source>is out of the target radio&apos;s range, converted to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5288,22 +5363,6 @@ Haluatko tallentaa muutokset?</translation>
         <translation>Tiedostoa %1 ei voi ladata:</translation>
     </message>
     <message>
-        <source>These values cannot be stored for this radio:
-%1
-
-Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation>Näitä arvoja ei voi tallentaa tälle radiolle:
-%1
-
-Tallennetaanko silti? Kukin niistä kirjoitetaan radion koodauksen mukaisena (0, jos arvolla ei ole koodia).</translation>
-    </message>
-    <message>
-        <source>%1 was saved with these values changed:
-%2</source>
-        <translation>%1 tallennettiin näiden arvojen muuttuneina:
-%2</translation>
-    </message>
-    <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
         <translation>%1 sisältää malleja, jotka jätettiin pois ladattaessa: %2.
@@ -5408,6 +5467,26 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <message>
         <source>Move to Category</source>
         <translation>Siirrä luokkaan</translation>
+    </message>
+    <message>
+        <source>These values cannot be stored for this radio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was saved with these values changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not fit the models of this radio and was left out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6596,12 +6675,12 @@ Kun tämä arvo on asetettu, radio piippaa miksauksen ollessa aktiivinen.</trans
         <translation>Negatiivinen</translation>
     </message>
     <message>
-        <source>has no module slot on the target radio</source>
-        <translation>kohderadiossa ei ole moduulipaikkaa</translation>
+        <source>has no module slot on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not available on the target radio</source>
-        <translation>ei ole käytettävissä kohderadiossa</translation>
+        <source>is not available on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,77 @@ Modo 4:
     </message>
 </context>
 <context>
+    <name>ConversionStoreCheck</name>
+    <message>
+        <source>stored as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, function cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation type="unfinished">Curva %1</translation>
+    </message>
+    <message>
+        <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, timer cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, flight mode cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, logical switch cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, module turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GV%1</source>
+        <translation type="unfinished">GV%1</translation>
+    </message>
+    <message>
+        <source>SNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted radio settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
@@ -2866,6 +2937,10 @@ Valgono per tutti i modelli della stessa EEPROM.</translation>
     <message>
         <source>Radio Settings</source>
         <translation>Impostazioni radio</translation>
+    </message>
+    <message>
+        <source>is out of the target radio&apos;s range, converted to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5288,22 +5363,6 @@ Vuoi salvare le modifiche?</translation>
         <translation>Impossibile caricare %1:</translation>
     </message>
     <message>
-        <source>These values cannot be stored for this radio:
-%1
-
-Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation>Questi valori non possono essere memorizzati per questa radio:
-%1
-
-Salvare comunque? Ognuno di essi verrà scritto come lo codifica la radio (0 per un valore senza codice).</translation>
-    </message>
-    <message>
-        <source>%1 was saved with these values changed:
-%2</source>
-        <translation>%1 è stato salvato con questi valori modificati:
-%2</translation>
-    </message>
-    <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
         <translation>%1 contiene modelli che sono stati esclusi al caricamento: %2.
@@ -5408,6 +5467,26 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     <message>
         <source>Move to Category</source>
         <translation>Sposta nella categoria</translation>
+    </message>
+    <message>
+        <source>These values cannot be stored for this radio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was saved with these values changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not fit the models of this radio and was left out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6596,12 +6675,12 @@ Impostando questo valore viene emesso un beep quando il mix è attivo.</translat
         <translation>Negativa</translation>
     </message>
     <message>
-        <source>has no module slot on the target radio</source>
-        <translation>non ha uno slot per moduli sulla radio di destinazione</translation>
+        <source>has no module slot on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not available on the target radio</source>
-        <translation>non è disponibile sulla radio di destinazione</translation>
+        <source>is not available on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,77 @@ Mode 4:
     </message>
 </context>
 <context>
+    <name>ConversionStoreCheck</name>
+    <message>
+        <source>stored as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, function cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation type="unfinished">曲线 %1</translation>
+    </message>
+    <message>
+        <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, timer cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, flight mode cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, logical switch cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, module turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GV%1</source>
+        <translation type="unfinished">GV%1</translation>
+    </message>
+    <message>
+        <source>SNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio cannot read back the converted radio settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyProcess</name>
     <message>
         <source>Cannot open %1 (reason: %2)</source>
@@ -2866,6 +2937,10 @@ These will be relevant for all models in the same EEPROM.</source>
     <message>
         <source>Radio Settings</source>
         <translation>遥控器设置</translation>
+    </message>
+    <message>
+        <source>is out of the target radio&apos;s range, converted to</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5283,22 +5358,6 @@ Do you want to save your changes?</source>
         <translation>无法加载 %1：</translation>
     </message>
     <message>
-        <source>These values cannot be stored for this radio:
-%1
-
-Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation>以下数值无法存储到此遥控器：
-%1
-
-仍然保存吗？每个数值将按遥控器的编码写入（没有编码的值写为 0）。</translation>
-    </message>
-    <message>
-        <source>%1 was saved with these values changed:
-%2</source>
-        <translation>%1 已保存，以下数值已更改：
-%2</translation>
-    </message>
-    <message>
         <source>%1 holds models that were left out when it was loaded: %2.
 Saving over it removes them from the file. Save anyway?</source>
         <translation>%1 包含加载时被遗漏的模型：%2。
@@ -5403,6 +5462,26 @@ Saving over it removes them from the file. Save anyway?</source>
     <message>
         <source>Move to Category</source>
         <translation>移动到分类</translation>
+    </message>
+    <message>
+        <source>These values cannot be stored for this radio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was saved with these values changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not fit the models of this radio and was left out</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6591,12 +6670,12 @@ Setting this value will cause a beep to be emmitted when this value is active.</
         <translation>负向</translation>
     </message>
     <message>
-        <source>has no module slot on the target radio</source>
-        <translation>在目标遥控器上没有高频头插槽</translation>
+        <source>has no module slot on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>is not available on the target radio</source>
-        <translation>在目标遥控器上不可用</translation>
+        <source>is not available on the target radio, module turned off</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
