@@ -794,71 +794,71 @@ Režim 4:
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
-        <translation type="unfinished"></translation>
+        <translation>uloženo jako</translation>
     </message>
     <message>
         <source>cannot be stored, function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, funkce vymazána</translation>
     </message>
     <message>
         <source>CRV</source>
-        <translation type="unfinished"></translation>
+        <translation>CRV</translation>
     </message>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished">Křivka %1</translation>
+        <translation>Křivka %1</translation>
     </message>
     <message>
         <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nevejde se do %1 bodů křivek vysílače, křivka vymazána</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysílač nedokáže zpětně načíst převedený model: %1</translation>
     </message>
     <message>
         <source>cannot be stored, timer cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, časovač vymazán</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, letový režim vymazán</translation>
     </message>
     <message>
         <source>cannot be stored, line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, řádek odstraněn</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <source>cannot be stored, logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, logický spínač vymazán</translation>
     </message>
     <message>
         <source>cannot be stored, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, modul vypnut</translation>
     </message>
     <message>
         <source>GVR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVR</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished">GV%1</translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>SNS</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted radio settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysílač nedokáže zpětně načíst převedené nastavení vysílače: %1</translation>
     </message>
     <message>
         <source>cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit: %1</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2940,7 @@ Platí pro všechny modely ve stejné EEPROM.</translation>
     </message>
     <message>
         <source>is out of the target radio&apos;s range, converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>je mimo rozsah cílového vysílače, převedeno na</translation>
     </message>
 </context>
 <context>
@@ -5475,23 +5475,23 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto hodnoty nelze pro tento vysílač uložit:</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesto uložit? Každá z nich se pak zapíše tak, jak ji dává kódování vysílače (0 pro hodnotu bez kódu).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 byl uložen s těmito změněnými hodnotami:</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam modelů</translation>
     </message>
     <message>
         <source>does not fit the models of this radio and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nevejde se mezi modely tohoto vysílače a byl vynechán</translation>
     </message>
 </context>
 <context>
@@ -6681,11 +6681,11 @@ Nastavení této hodnoty způsobí pípnutí, když je mix aktivní.</translatio
     </message>
     <message>
         <source>has no module slot on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>na cílovém vysílači nemá pozici pro modul, modul vypnut</translation>
     </message>
     <message>
         <source>is not available on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>na cílovém vysílači není k dispozici, modul vypnut</translation>
     </message>
 </context>
 <context>

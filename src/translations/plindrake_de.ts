@@ -794,71 +794,71 @@ Mode 4:
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert als</translation>
     </message>
     <message>
         <source>cannot be stored, function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Funktion gelöscht</translation>
     </message>
     <message>
         <source>CRV</source>
-        <translation type="unfinished"></translation>
+        <translation>CRV</translation>
     </message>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished">Kurve %1</translation>
+        <translation>Kurve %1</translation>
     </message>
     <message>
         <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>passt nicht in die %1 Kurvenpunkte des Senders, Kurve gelöscht</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sender kann das konvertierte Modell nicht zurücklesen: %1</translation>
     </message>
     <message>
         <source>cannot be stored, timer cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Timer gelöscht</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Flugphase gelöscht</translation>
     </message>
     <message>
         <source>cannot be stored, line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Zeile entfernt</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <source>cannot be stored, logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, logischer Schalter gelöscht</translation>
     </message>
     <message>
         <source>cannot be stored, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Modul ausgeschaltet</translation>
     </message>
     <message>
         <source>GVR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVR</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished">GV%1</translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>SNS</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted radio settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sender kann die konvertierten Sendereinstellungen nicht zurücklesen: %1</translation>
     </message>
     <message>
         <source>cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2940,7 @@ Sie gelten für alle Modelle im selben EEPROM.</translation>
     </message>
     <message>
         <source>is out of the target radio&apos;s range, converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>liegt außerhalb des Bereichs des Zielsenders, konvertiert zu</translation>
     </message>
 </context>
 <context>
@@ -5470,23 +5470,23 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>These values cannot be stored for this radio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Werte können für diesen Sender nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem speichern? Jeder davon wird dann so geschrieben, wie die Kodierung des Senders ihn ergibt (0 für einen Wert ohne Code).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit diesen geänderten Werten gespeichert:</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellliste</translation>
     </message>
     <message>
         <source>does not fit the models of this radio and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>findet unter den Modellen dieses Senders keinen Platz und wurde ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -6676,11 +6676,11 @@ Ist dieser Wert gesetzt, ertönt ein Piepton, wenn der Mischer aktiv ist.</trans
     </message>
     <message>
         <source>has no module slot on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>hat keinen Modulschacht auf dem Zielsender, Modul ausgeschaltet</translation>
     </message>
     <message>
         <source>is not available on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>ist auf dem Zielsender nicht verfügbar, Modul ausgeschaltet</translation>
     </message>
 </context>
 <context>

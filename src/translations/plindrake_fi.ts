@@ -794,71 +794,71 @@ Tila 4:
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
-        <translation type="unfinished"></translation>
+        <translation>tallennettu arvona</translation>
     </message>
     <message>
         <source>cannot be stored, function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, toiminto tyhjennetty</translation>
     </message>
     <message>
         <source>CRV</source>
-        <translation type="unfinished"></translation>
+        <translation>CRV</translation>
     </message>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished">Käyrä %1</translation>
+        <translation>Käyrä %1</translation>
     </message>
     <message>
         <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ei mahdu radion %1 käyräpisteeseen, käyrä tyhjennetty</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio ei pysty lukemaan muunnettua mallia takaisin: %1</translation>
     </message>
     <message>
         <source>cannot be stored, timer cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, ajastin tyhjennetty</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, lentotila tyhjennetty</translation>
     </message>
     <message>
         <source>cannot be stored, line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, rivi poistettu</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <source>cannot be stored, logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, looginen kytkin tyhjennetty</translation>
     </message>
     <message>
         <source>cannot be stored, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, moduuli kytketty pois</translation>
     </message>
     <message>
         <source>GVR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVR</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished">GV%1</translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>SNS</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted radio settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio ei pysty lukemaan muunnettuja radion asetuksia takaisin: %1</translation>
     </message>
     <message>
         <source>cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa: %1</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2940,7 @@ Ne koskevat kaikkia saman EEPROMin malleja.</translation>
     </message>
     <message>
         <source>is out of the target radio&apos;s range, converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>on kohderadion alueen ulkopuolella, muunnettu arvoksi</translation>
     </message>
 </context>
 <context>
@@ -5470,23 +5470,23 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>These values cannot be stored for this radio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Näitä arvoja ei voi tallentaa tälle radiolle:</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaanko silti? Kukin niistä kirjoitetaan radion koodauksen mukaisena (0, jos arvolla ei ole koodia).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tallennettiin näiden arvojen muuttuneina:</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Malliluettelo</translation>
     </message>
     <message>
         <source>does not fit the models of this radio and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>ei mahdu tämän radion malleihin ja jätettiin pois</translation>
     </message>
 </context>
 <context>
@@ -6676,11 +6676,11 @@ Kun tämä arvo on asetettu, radio piippaa miksauksen ollessa aktiivinen.</trans
     </message>
     <message>
         <source>has no module slot on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>kohderadiossa ei ole moduulipaikkaa, moduuli kytketty pois</translation>
     </message>
     <message>
         <source>is not available on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>ei ole käytettävissä kohderadiossa, moduuli kytketty pois</translation>
     </message>
 </context>
 <context>

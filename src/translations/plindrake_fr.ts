@@ -794,71 +794,71 @@ Mode 4 :
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistré comme</translation>
     </message>
     <message>
         <source>cannot be stored, function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, fonction effacée</translation>
     </message>
     <message>
         <source>CRV</source>
-        <translation type="unfinished"></translation>
+        <translation>CRV</translation>
     </message>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished">Courbe %1</translation>
+        <translation>Courbe %1</translation>
     </message>
     <message>
         <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ne tient pas dans les %1 points de courbe de la radio, courbe effacée</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio ne peut pas relire le modèle converti : %1</translation>
     </message>
     <message>
         <source>cannot be stored, timer cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, chrono effacé</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, phase de vol effacée</translation>
     </message>
     <message>
         <source>cannot be stored, line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, ligne supprimée</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <source>cannot be stored, logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, inter logique effacé</translation>
     </message>
     <message>
         <source>cannot be stored, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, module éteint</translation>
     </message>
     <message>
         <source>GVR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVR</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished">GV%1</translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>SNS</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted radio settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio ne peut pas relire les paramètres radio convertis : %1</translation>
     </message>
     <message>
         <source>cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible : %1</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2940,7 @@ Ils valent pour tous les modèles de la même EEPROM.</translation>
     </message>
     <message>
         <source>is out of the target radio&apos;s range, converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>est hors de la plage de la radio cible, converti en</translation>
     </message>
 </context>
 <context>
@@ -5470,23 +5470,23 @@ L&apos;enregistrer par-dessus les supprime du fichier. Enregistrer quand même ?
     </message>
     <message>
         <source>These values cannot be stored for this radio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces valeurs ne peuvent pas être enregistrées pour cette radio :</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer quand même ? Chacune est alors écrite selon le codage de la radio (0 pour une valeur sans code).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été enregistré avec ces valeurs modifiées :</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des modèles</translation>
     </message>
     <message>
         <source>does not fit the models of this radio and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>ne tient pas parmi les modèles de cette radio et a été écarté</translation>
     </message>
 </context>
 <context>
@@ -6676,11 +6676,11 @@ Si cette valeur est définie, un bip est émis lorsque le mixage est actif.</tra
     </message>
     <message>
         <source>has no module slot on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas d&apos;emplacement de module sur la radio cible, module éteint</translation>
     </message>
     <message>
         <source>is not available on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas disponible sur la radio cible, module éteint</translation>
     </message>
 </context>
 <context>

@@ -794,71 +794,71 @@ Modo 4:
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
-        <translation type="unfinished"></translation>
+        <translation>memorizzato come</translation>
     </message>
     <message>
         <source>cannot be stored, function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, funzione cancellata</translation>
     </message>
     <message>
         <source>CRV</source>
-        <translation type="unfinished"></translation>
+        <translation>CRV</translation>
     </message>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished">Curva %1</translation>
+        <translation>Curva %1</translation>
     </message>
     <message>
         <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>non rientra nei %1 punti curva della radio, curva cancellata</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio non riesce a rileggere il modello convertito: %1</translation>
     </message>
     <message>
         <source>cannot be stored, timer cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, timer cancellato</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, modalità di volo cancellata</translation>
     </message>
     <message>
         <source>cannot be stored, line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, riga rimossa</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <source>cannot be stored, logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, interruttore logico cancellato</translation>
     </message>
     <message>
         <source>cannot be stored, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, modulo spento</translation>
     </message>
     <message>
         <source>GVR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVR</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished">GV%1</translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>SNS</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted radio settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio non riesce a rileggere le impostazioni radio convertite: %1</translation>
     </message>
     <message>
         <source>cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile: %1</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2940,7 @@ Valgono per tutti i modelli della stessa EEPROM.</translation>
     </message>
     <message>
         <source>is out of the target radio&apos;s range, converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>è fuori dall&apos;intervallo della radio di destinazione, convertito in</translation>
     </message>
 </context>
 <context>
@@ -5470,23 +5470,23 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi valori non possono essere memorizzati per questa radio:</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare comunque? Ognuno di essi verrà scritto come lo codifica la radio (0 per un valore senza codice).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato salvato con questi valori modificati:</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dei modelli</translation>
     </message>
     <message>
         <source>does not fit the models of this radio and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>non rientra tra i modelli di questa radio ed è stato escluso</translation>
     </message>
 </context>
 <context>
@@ -6676,11 +6676,11 @@ Impostando questo valore viene emesso un beep quando il mix è attivo.</translat
     </message>
     <message>
         <source>has no module slot on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha uno slot per moduli sulla radio di destinazione, modulo spento</translation>
     </message>
     <message>
         <source>is not available on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>non è disponibile sulla radio di destinazione, modulo spento</translation>
     </message>
 </context>
 <context>

@@ -794,71 +794,71 @@ Tryb 4:
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano jako</translation>
     </message>
     <message>
         <source>cannot be stored, function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, funkcja wyczyszczona</translation>
     </message>
     <message>
         <source>CRV</source>
-        <translation type="unfinished"></translation>
+        <translation>KRZ</translation>
     </message>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished">Krzywa %1</translation>
+        <translation>Krzywa %1</translation>
     </message>
     <message>
         <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mieści się w %1 punktach krzywych radia, krzywa wyczyszczona</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio nie może odczytać z powrotem przekonwertowanego modelu: %1</translation>
     </message>
     <message>
         <source>cannot be stored, timer cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, stoper wyczyszczony</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, tryb lotu wyczyszczony</translation>
     </message>
     <message>
         <source>cannot be stored, line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, wiersz usunięty</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYJ</translation>
     </message>
     <message>
         <source>cannot be stored, logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, przełącznik logiczny wyczyszczony</translation>
     </message>
     <message>
         <source>cannot be stored, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, moduł wyłączony</translation>
     </message>
     <message>
         <source>GVR</source>
-        <translation type="unfinished"></translation>
+        <translation>ZG</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished">ZG%1</translation>
+        <translation>ZG%1</translation>
     </message>
     <message>
         <source>SNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CZJ</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted radio settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio nie może odczytać z powrotem przekonwertowanych ustawień radia: %1</translation>
     </message>
     <message>
         <source>cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać: %1</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2940,7 @@ Dotyczą wszystkich modeli w tym samym EEPROM.</translation>
     </message>
     <message>
         <source>is out of the target radio&apos;s range, converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>jest poza zakresem docelowego radia, przekonwertowano na</translation>
     </message>
 </context>
 <context>
@@ -5475,23 +5475,23 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tych wartości nie można zapisać dla tego radia:</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać mimo to? Każda z nich zostanie zapisana tak, jak daje ją kodowanie radia (0 dla wartości bez kodu).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zapisano z tymi zmienionymi wartościami:</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista modeli</translation>
     </message>
     <message>
         <source>does not fit the models of this radio and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mieści się wśród modeli tego radia i został pominięty</translation>
     </message>
 </context>
 <context>
@@ -6681,11 +6681,11 @@ Ustawienie tej wartości powoduje sygnał dźwiękowy, gdy mikser jest aktywny.<
     </message>
     <message>
         <source>has no module slot on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma gniazda modułu w docelowym radiu, moduł wyłączony</translation>
     </message>
     <message>
         <source>is not available on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>jest niedostępny w docelowym radiu, moduł wyłączony</translation>
     </message>
 </context>
 <context>

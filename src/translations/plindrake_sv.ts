@@ -794,71 +794,71 @@ Mode 4:
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
-        <translation type="unfinished"></translation>
+        <translation>lagrat som</translation>
     </message>
     <message>
         <source>cannot be stored, function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, funktionen rensad</translation>
     </message>
     <message>
         <source>CRV</source>
-        <translation type="unfinished"></translation>
+        <translation>CRV</translation>
     </message>
     <message>
         <source>Curve %1</source>
-        <translation type="unfinished">Kurva %1</translation>
+        <translation>Kurva %1</translation>
     </message>
     <message>
         <source>does not fit the radio&apos;s %1 curve points, curve cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>ryms inte i radions %1 kurvpunkter, kurvan rensad</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion kan inte läsa tillbaka den konverterade modellen: %1</translation>
     </message>
     <message>
         <source>cannot be stored, timer cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, timern rensad</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, flygläget rensat</translation>
     </message>
     <message>
         <source>cannot be stored, line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, raden borttagen</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <source>cannot be stored, logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, den logiska brytaren rensad</translation>
     </message>
     <message>
         <source>cannot be stored, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, modulen avstängd</translation>
     </message>
     <message>
         <source>GVR</source>
-        <translation type="unfinished"></translation>
+        <translation>GVR</translation>
     </message>
     <message>
         <source>GV%1</source>
-        <translation type="unfinished">GV%1</translation>
+        <translation>GV%1</translation>
     </message>
     <message>
         <source>SNS</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS</translation>
     </message>
     <message>
         <source>The radio cannot read back the converted radio settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radion kan inte läsa tillbaka de konverterade radioinställningarna: %1</translation>
     </message>
     <message>
         <source>cannot be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras: %1</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2940,7 @@ De gäller för alla modeller i samma EEPROM.</translation>
     </message>
     <message>
         <source>is out of the target radio&apos;s range, converted to</source>
-        <translation type="unfinished"></translation>
+        <translation>ligger utanför målradions intervall, konverterat till</translation>
     </message>
 </context>
 <context>
@@ -5470,23 +5470,23 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>These values cannot be stored for this radio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa värden kan inte lagras för denna radio:</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändå? Vart och ett skrivs då så som radions kodning anger det (0 för ett värde utan kod).</translation>
     </message>
     <message>
         <source>%1 was saved with these values changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sparades med dessa värden ändrade:</translation>
     </message>
     <message>
         <source>Model list</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellista</translation>
     </message>
     <message>
         <source>does not fit the models of this radio and was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>ryms inte bland denna radios modeller och utelämnades</translation>
     </message>
 </context>
 <context>
@@ -6676,11 +6676,11 @@ Om detta värde anges hörs ett pip när mixen är aktiv.</translation>
     </message>
     <message>
         <source>has no module slot on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>har ingen modulplats på målradion, modulen avstängd</translation>
     </message>
     <message>
         <source>is not available on the target radio, module turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>är inte tillgänglig på målradion, modulen avstängd</translation>
     </message>
 </context>
 <context>
