@@ -31,6 +31,25 @@ class ConversionTable
     void addExportConversion(int modelValue, int imageValue);
 
   private:
+    // Hash of the first tuple of each key: buckets hold a tuple's position + 1, 0 is free.
+    class FirstMatchIndex
+    {
+      public:
+        // Records tuple `position` (just appended to `tuples`) under `key` unless the key has one.
+        void add(const QVector<ConversionTuple> & tuples, int position, bool byModel);
+        // Position of the first tuple with `key`, or -1.
+        int find(const QVector<ConversionTuple> & tuples, int key, bool byModel) const;
+
+      private:
+        static quint32 hash(int key) { return quint32(key) * 2654435761u; }
+        void rebuild(const QVector<ConversionTuple> & tuples, bool byModel, int capacity);
+
+        QVector<int> buckets;
+        int used = 0;
+    };
+
     QVector<ConversionTuple> importConversions;
     QVector<ConversionTuple> exportConversions;
+    FirstMatchIndex importIndex;  // by image value
+    FirstMatchIndex exportIndex;  // by model value
 };

@@ -22,19 +22,34 @@ class SourceField : public ConversionField<UnsignedField<N>>
 
     void beforeExport() override
     {
-      sourceValue = unsigned(rawSource.toValue());
+      sourceValue = unsigned(get(&rawSource));
       Base::beforeExport();
     }
 
     void afterImport() override
     {
       Base::afterImport();
-      rawSource = RawSource(int(sourceValue));
+      set(&rawSource, int(sourceValue));
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("imported %1: %2").arg(Base::internalField.getName()).arg(rawSource.toString());
     }
 
+    // One step, with the source read and written as here.
+    void compile(FieldProgram & program) override
+    {
+      if (typeid(*this) == typeid(SourceField)) {
+        FieldProgram inner;
+        Base::internalField.compile(inner);
+        if (program.addConversion(this, inner, &this->conversion, &rawSource, sizeof(RawSource), &get, &set))
+          return;
+      }
+      Base::compile(program);
+    }
+
   protected:
+    static int get(const void * member) { return static_cast<const RawSource *>(member)->toValue(); }
+    static void set(void * member, int value) { *static_cast<RawSource *>(member) = RawSource(value); }
+
     // names the source being exported
     QString conversionError() const override
     {

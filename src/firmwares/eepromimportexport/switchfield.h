@@ -23,7 +23,7 @@ class SwitchField : public ConversionField<SignedField<N>>
 
     void beforeExport() override
     {
-      switchValue = rawSwitch.toValue();
+      switchValue = get(&rawSwitch);
       Base::beforeExport();
       // A switch without a code on this board is written as OFF: code 0 ("----") would make
       // the line it conditions always active.
@@ -38,12 +38,27 @@ class SwitchField : public ConversionField<SignedField<N>>
     void afterImport() override
     {
       Base::afterImport();
-      rawSwitch = RawSwitch(switchValue);
+      set(&rawSwitch, switchValue);
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("imported %1: %2").arg(Base::internalField.getName()).arg(rawSwitch.toString(board));
     }
 
+    // One step, with the switch read and written as here.
+    void compile(FieldProgram & program) override
+    {
+      if (typeid(*this) == typeid(SwitchField)) {
+        FieldProgram inner;
+        Base::internalField.compile(inner);
+        if (program.addConversion(this, inner, &this->conversion, &rawSwitch, sizeof(RawSwitch), &get, &set))
+          return;
+      }
+      Base::compile(program);
+    }
+
   protected:
+    static int get(const void * member) { return static_cast<const RawSwitch *>(member)->toValue(); }
+    static void set(void * member, int value) { *static_cast<RawSwitch *>(member) = RawSwitch(value); }
+
     // names the switch being exported
     QString conversionError() const override
     {
