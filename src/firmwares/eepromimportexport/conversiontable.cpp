@@ -34,21 +34,6 @@ void ConversionTable::FirstMatchIndex::add(const QVector<ConversionTuple> & tupl
   }
 }
 
-int ConversionTable::FirstMatchIndex::find(const QVector<ConversionTuple> & tuples, int key, bool byModel) const
-{
-  if (buckets.isEmpty())
-    return -1;
-  const quint32 mask = quint32(buckets.size() - 1);
-  const int * data = buckets.constData();
-  for (quint32 i = hash(key) & mask;; i = (i + 1) & mask) {
-    const int slot = data[i];
-    if (!slot)
-      return -1;
-    if (keyOf(tuples[slot - 1], byModel) == key)
-      return slot - 1;
-  }
-}
-
 void ConversionTable::addConversion(int modelValue, int imageValue)
 {
   addImportConversion(modelValue, imageValue);
@@ -65,19 +50,4 @@ void ConversionTable::addExportConversion(int modelValue, int imageValue)
 {
   exportConversions.append({modelValue, imageValue});
   exportIndex.add(exportConversions, exportConversions.size() - 1, true);
-}
-
-bool ConversionTable::exportValue(int modelValue, int & imageValue) const
-{
-  const int position = exportIndex.find(exportConversions, modelValue, true);
-  // modelValue and imageValue may be one variable
-  imageValue = position < 0 ? 0 : exportConversions[position].imageValue;
-  return position >= 0;
-}
-
-bool ConversionTable::importValue(int imageValue, int & modelValue) const
-{
-  const int position = importIndex.find(importConversions, imageValue, false);
-  modelValue = position < 0 ? 0 : importConversions[position].modelValue;
-  return position >= 0;
 }

@@ -20,8 +20,20 @@ class ConversionTable
     ConversionTable & operator=(const ConversionTable &) = default;
     ConversionTable & operator=(ConversionTable &&) = default;
 
-    bool exportValue(int modelValue, int & imageValue) const;
-    bool importValue(int imageValue, int & modelValue) const;
+    bool exportValue(int modelValue, int & imageValue) const
+    {
+      const int position = exportIndex.find(exportConversions, modelValue, true);
+      // modelValue and imageValue may be one variable
+      imageValue = position < 0 ? 0 : exportConversions[position].imageValue;
+      return position >= 0;
+    }
+
+    bool importValue(int imageValue, int & modelValue) const
+    {
+      const int position = importIndex.find(importConversions, imageValue, false);
+      modelValue = position < 0 ? 0 : importConversions[position].modelValue;
+      return position >= 0;
+    }
 
     const QVector<ConversionTuple> & importList() const { return importConversions; }
     const QVector<ConversionTuple> & exportList() const { return exportConversions; }
@@ -38,7 +50,22 @@ class ConversionTable
         // Records tuple `position` (just appended to `tuples`) under `key` unless the key has one.
         void add(const QVector<ConversionTuple> & tuples, int position, bool byModel);
         // Position of the first tuple with `key`, or -1.
-        int find(const QVector<ConversionTuple> & tuples, int key, bool byModel) const;
+        int find(const QVector<ConversionTuple> & tuples, int key, bool byModel) const
+        {
+          if (buckets.isEmpty())
+            return -1;
+          const quint32 mask = quint32(buckets.size() - 1);
+          const int * data = buckets.constData();
+          const ConversionTuple * list = tuples.constData();
+          for (quint32 i = hash(key) & mask;; i = (i + 1) & mask) {
+            const int slot = data[i];
+            if (!slot)
+              return -1;
+            const ConversionTuple & tuple = list[slot - 1];
+            if ((byModel ? tuple.modelValue : tuple.imageValue) == key)
+              return slot - 1;
+          }
+        }
 
       private:
         static quint32 hash(int key) { return quint32(key) * 2654435761u; }

@@ -10,8 +10,8 @@ namespace {
 
   bool inside(const void * member, size_t length, const void * record, size_t recordSize)
   {
-    const char * m = static_cast<const char *>(member);
-    const char * r = static_cast<const char *>(record);
+    const quintptr m = quintptr(member);
+    const quintptr r = quintptr(record);
     return m >= r && m + length <= r + recordSize;
   }
 
@@ -63,7 +63,7 @@ namespace {
     public:
       explicit BitWriter(BitArray & bits) : bits(bits), words(bits.wordData()), count(bits.size()) {}
 
-      bool holds(int pos, int n) const { return pos >= 0 && n > 0 && pos + n <= count; }
+      bool holds(int pos, int n) const { return pos >= 0 && n > 0 && n <= 64 && pos + n <= count; }
 
       void write(int pos, int n, quint64 value)
       {
@@ -84,7 +84,7 @@ namespace {
       // Bytes at a byte boundary, or null.
       unsigned char * bytesAt(int pos, int n) const
       {
-        if (!littleEndian || (pos & 7) || !holds(pos, 8 * n))
+        if (!littleEndian || (pos & 7) || pos < 0 || n <= 0 || pos + 8 * n > count)
           return nullptr;
         return reinterpret_cast<unsigned char *>(words) + pos / 8;
       }
@@ -100,7 +100,7 @@ namespace {
     public:
       explicit BitReader(const BitArray & bits) : bits(bits), words(bits.wordData()), count(bits.size()) {}
 
-      bool holds(int pos, int n) const { return pos >= 0 && n > 0 && pos + n <= count; }
+      bool holds(int pos, int n) const { return pos >= 0 && n > 0 && n <= 64 && pos + n <= count; }
 
       quint64 read(int pos, int n) const
       {
@@ -117,7 +117,7 @@ namespace {
 
       const unsigned char * bytesAt(int pos, int n) const
       {
-        if (!littleEndian || (pos & 7) || !holds(pos, 8 * n))
+        if (!littleEndian || (pos & 7) || pos < 0 || n <= 0 || pos + 8 * n > count)
           return nullptr;
         return reinterpret_cast<const unsigned char *>(words) + pos / 8;
       }
@@ -182,9 +182,11 @@ void FieldProgram::compile(DataField & root, const void * record, size_t recordS
     size_t length = 0;
     switch (step.kind) {
       case UNSIGNED:
+      case PLAIN_UNSIGNED:
         length = step.memberBytes;
         break;
       case SIGNED:
+      case PLAIN_SIGNED:
         length = sizeof(int);
         break;
       case CONVERT:
@@ -257,6 +259,8 @@ void FieldProgram::addUnsigned(int bits, void * member, int memberBytes, quint64
   const quint64 widest = memberBytes >= 8 ? ~quint64(0) : ((quint64(1) << (8 * memberBytes)) - 1);
   Step step = leaf(UNSIGNED, bits, member, memberBytes);
   step.extra = addBounds(min, max, min != 0 || max != widest);
+  if (memberBytes == 4 && step.extra == noBounds && bits <= 64)
+    step.kind = PLAIN_UNSIGNED;
   add(step);
   fixedBits += bits;
 }
@@ -265,6 +269,8 @@ void FieldProgram::addSigned(int bits, int * member, int min, int max)
 {
   Step step = leaf(SIGNED, bits, member);
   step.extra = addBounds(quint64(qint64(min)), quint64(qint64(max)), min != INT_MIN || max != INT_MAX);
+  if (step.extra == noBounds)
+    step.kind = PLAIN_SIGNED;
   add(step);
   fixedBits += bits;
 }
@@ -313,8 +319,9 @@ bool FieldProgram::addConversion(TransformedField * field, const FieldProgram & 
   if (inner.exportSteps.size() != 1 || !inner.opaqueFields.empty())
     return false;
   const Step & image = inner.exportSteps[0];
-  const bool isSigned = image.kind == SIGNED;
-  if (!isSigned && !(image.kind == UNSIGNED && image.memberBytes == sizeof(int)))
+  const bool isSigned = image.kind == SIGNED || image.kind == PLAIN_SIGNED;
+  const bool isUnsigned = image.kind == UNSIGNED || image.kind == PLAIN_UNSIGNED;
+  if (!isSigned && !(isUnsigned && image.memberBytes == sizeof(int)))
     return false;
   if (image.bits > 64)
     return false;
@@ -394,8 +401,16 @@ void FieldProgram::exportBits(BitArray & bits, int & position) const
         pos += n;
         break;
       }
+      case PLAIN_UNSIGNED:
+        out.write(pos, step.bits, *static_cast<const quint32 *>(step.target));
+        pos += step.bits;
+        break;
       case SIGNED:
         out.write(pos, step.bits, quint64(boundedSigned(*static_cast<const int *>(step.target), step.extra)));
+        pos += step.bits;
+        break;
+      case PLAIN_SIGNED:
+        out.write(pos, step.bits, quint64(qint64(*static_cast<const int *>(step.target))));
         pos += step.bits;
         break;
       case BOOL:
@@ -464,7 +479,12 @@ void FieldProgram::importBits(const BitArray & bits, int & position) const
         pos += n;
         break;
       }
+      case PLAIN_UNSIGNED:
+        *static_cast<quint32 *>(step.target) = quint32(in.read(pos, step.bits));
+        pos += step.bits;
+        break;
       case SIGNED:
+      case PLAIN_SIGNED:
         *static_cast<int *>(step.target) = signExtended(in.read(pos, step.bits), step.bits);
         pos += step.bits;
         break;

@@ -60,7 +60,9 @@ class FieldProgram
   private:
     enum Kind : quint8 {
       UNSIGNED,
+      PLAIN_UNSIGNED,  // 4 bytes, no bounds, at most 64 bits
       SIGNED,
+      PLAIN_SIGNED,    // no bounds
       BOOL,
       CHARS,
       ZCHARS,

@@ -323,7 +323,7 @@ KelvraGeneralFields::KelvraGeneralFields(GeneralSettings& generalData, Board::Ty
   const LayoutContext ctx{board, version, variant};
   inputsCount = ctx.analogCount();
   if (eepromImport().isDebugEnabled())
-    qCDebug(eepromImport).noquote() << QString("KelvraGeneralFields::KelvraGeneralFields(board: %1, version:%2, variant:%3)")
+    qCDebug(eepromImport).noquote() << QString("KelvraGeneralData::KelvraGeneralData(board: %1, version:%2, variant:%3)")
                                          .arg(board)
                                          .arg(version)
                                          .arg(variant);

@@ -495,7 +495,7 @@ KelvraModelFields::KelvraModelFields(ModelData& modelData, Board::Type board, un
 {
   name = QString::asprintf("Model %s", modelData.name);
   if (eepromImport().isDebugEnabled())
-    qCDebug(eepromImport).noquote() << QString("KelvraModelFields::KelvraModelFields(name: %1, board: %2, ver: %3, var: %4)")
+    qCDebug(eepromImport).noquote() << QString("KelvraModelData::KelvraModelData(name: %1, board: %2, ver: %3, var: %4)")
                                          .arg(name)
                                          .arg(board)
                                          .arg(version)
@@ -568,7 +568,7 @@ void KelvraModelFields::afterImport()
 {
   const LayoutContext ctx{board, version, variant};
   if (eepromImport().isDebugEnabled())
-    qCDebug(eepromImport).noquote() << "KelvraModelFields::afterImport()" << modelData.name;
+    qCDebug(eepromImport).noquote() << "KelvraModelData::afterImport()" << modelData.name;
 
   if (countdownIsFlag) {
     for (int i = 0; i < 3; i++)

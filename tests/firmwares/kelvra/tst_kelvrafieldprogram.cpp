@@ -114,6 +114,14 @@ void quietMessages(QtMsgType, const QMessageLogContext &, const QString &)
 {
 }
 
+QStringList traceLines;
+
+void captureTrace(QtMsgType, const QMessageLogContext & context, const QString & text)
+{
+  if (QByteArray(context.category) == "eeprom.import")
+    traceLines << text;
+}
+
 // Members of every field kind, and the same kinds bound to them as a tree.
 struct Members
 {
@@ -195,6 +203,7 @@ class TestKelvraFieldProgram : public QObject
     void fields();
     void layouts_data();
     void layouts();
+    void importTrace();
 };
 
 void TestKelvraFieldProgram::fields_data()
@@ -327,6 +336,36 @@ void TestKelvraFieldProgram::layouts()
     if (QTest::currentTestFailed())
       return;
   }
+}
+
+// With the import trace on, the codec runs the field tree, which writes the trace,
+// and decodes as without it.
+void TestKelvraFieldProgram::importTrace()
+{
+  ModelData model;
+  model.setDefaultValues(0, GeneralSettings());
+  QByteArray bytes;
+  {
+    ModelData copy = model;
+    KelvraModelData(copy, Board::BOARD_TYPE_X9D_PLUS, 218, 0).Export(bytes);
+  }
+  ModelData quiet;
+  QCOMPARE(KelvraModelData(quiet, Board::BOARD_TYPE_X9D_PLUS, 218, 0).Import(bytes), 0);
+
+  traceLines.clear();
+  QLoggingCategory::setFilterRules("eeprom.import.debug=true");
+  QtMessageHandler previous = qInstallMessageHandler(captureTrace);
+  ModelData traced;
+  const int result = KelvraModelData(traced, Board::BOARD_TYPE_X9D_PLUS, 218, 0).Import(bytes);
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules("eeprom.import.debug=false");
+
+  QCOMPARE(result, 0);
+  QVERIFY(sameRecord(traced, quiet));
+  QVERIFY(!traceLines.isEmpty());
+  QVERIFY(traceLines.first().startsWith("KelvraModelData::KelvraModelData(name: "));
+  QVERIFY(traceLines.contains("\timported Mode<2>: 0x3(3)"));
+  QVERIFY(traceLines.last().startsWith("KelvraModelData::afterImport()"));
 }
 
 QTEST_GUILESS_MAIN(TestKelvraFieldProgram)

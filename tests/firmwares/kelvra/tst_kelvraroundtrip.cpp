@@ -795,7 +795,7 @@ void TestKelvraRoundTrip::keptDecoders()
   } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {3, false}, {4, true}, {4, false}, {0, true}};
   int step = 0;
   for (const auto& use : cases) {
-    // The shared tables freed and built again: a kept decoder pointing into them is stale.
+    // The shared tables freed and built again: a kept layout pointing into them is stale.
     if (step == 4)
       KelvraEepromCleanup();
     ModelData reference = starts[step++ % 3];
