@@ -68,7 +68,15 @@ class ConversionTable
         }
 
       private:
-        static quint32 hash(int key) { return quint32(key) * 2654435761u; }
+        // Mixes high bits into the low ones: codes such as sources differ in their high half.
+        static quint32 hash(int key)
+        {
+          quint32 x = quint32(key);
+          x ^= x >> 16;
+          x *= 0x45d9f3bu;
+          x ^= x >> 16;
+          return x;
+        }
         void rebuild(const QVector<ConversionTuple> & tuples, bool byModel, int capacity);
 
         QVector<int> buckets;

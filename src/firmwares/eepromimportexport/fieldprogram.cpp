@@ -57,42 +57,67 @@ namespace {
   }
 
   // Bit runs of up to 64 bits: straight on the words when the run lies inside the
-  // array, else through BitArray, which drops what lies outside.
+  // array, else through BitArray, which drops what lies outside. The word being
+  // filled stays in a register until the runs move past it (flush() before any
+  // other access to the array).
   class BitWriter
   {
     public:
       explicit BitWriter(BitArray & bits) : bits(bits), words(bits.wordData()), count(bits.size()) {}
+      ~BitWriter() { flush(); }
 
       bool holds(int pos, int n) const { return pos >= 0 && n > 0 && n <= 64 && pos + n <= count; }
 
       void write(int pos, int n, quint64 value)
       {
         if (!holds(pos, n)) {
+          flush();
           bits.writeBits(pos, n, value);
           return;
         }
         const quint64 mask = lowMask(n);
         value &= mask;
         const int w = pos >> 6, b = pos & 63;
-        words[w] = (words[w] & ~(mask << b)) | (value << b);
+        select(w);
+        current = (current & ~(mask << b)) | (value << b);
         if (b + n > 64) {
           const quint64 highMask = lowMask(b + n - 64);
-          words[w + 1] = (words[w + 1] & ~highMask) | (value >> (64 - b));
+          select(w + 1);
+          current = (current & ~highMask) | (value >> (64 - b));
         }
       }
 
       // Bytes at a byte boundary, or null.
-      unsigned char * bytesAt(int pos, int n) const
+      unsigned char * bytesAt(int pos, int n)
       {
         if (!littleEndian || (pos & 7) || pos < 0 || n <= 0 || pos + 8 * n > count)
           return nullptr;
+        flush();
         return reinterpret_cast<unsigned char *>(words) + pos / 8;
       }
 
+      void flush()
+      {
+        if (word >= 0)
+          words[word] = current;
+        word = -1;
+      }
+
     private:
+      void select(int w)
+      {
+        if (w == word)
+          return;
+        flush();
+        word = w;
+        current = words[w];
+      }
+
       BitArray & bits;
       quint64 * words;
       int count;
+      int word = -1;
+      quint64 current = 0;
   };
 
   class BitReader
@@ -384,84 +409,175 @@ qint64 FieldProgram::boundedSigned(qint64 value, quint32 index) const
   return value;
 }
 
+// The run loops dispatch on the kind of each step. With GCC and Clang every step
+// ends in a jump of its own to the code of the next (threaded code), which the
+// processor predicts far better than the one jump of a switch.
+#if defined(__GNUC__)
+#define PL_THREADED_STEPS 1
+#else
+#define PL_THREADED_STEPS 0
+#endif
+
 void FieldProgram::exportBits(BitArray & bits, int & position) const
 {
   restoreWorkingValues();
   int pos = position;
   const signed char * toIndex = zcharTables().toIndex;
   BitWriter out(bits);
-  for (const Step & step : exportSteps) {
-    switch (step.kind) {
-      case UNSIGNED: {
-        const quint64 value = bounded(loadUnsigned(step.target, step.memberBytes), step.extra);
-        const int n = step.bits;
-        out.write(pos, n > 64 ? 64 : n, value);
-        for (int i = 64; i < n; i += 64)
-          out.write(pos + i, n - i > 64 ? 64 : n - i, 0);
-        pos += n;
-        break;
+
+  auto unsignedStep = [&](const Step & step) {
+    const quint64 value = bounded(loadUnsigned(step.target, step.memberBytes), step.extra);
+    const int n = step.bits;
+    out.write(pos, n > 64 ? 64 : n, value);
+    for (int i = 64; i < n; i += 64)
+      out.write(pos + i, n - i > 64 ? 64 : n - i, 0);
+    pos += n;
+  };
+  auto plainUnsignedStep = [&](const Step & step) {
+    out.write(pos, step.bits, *static_cast<const quint32 *>(step.target));
+    pos += step.bits;
+  };
+  auto signedStep = [&](const Step & step) {
+    out.write(pos, step.bits, quint64(boundedSigned(*static_cast<const int *>(step.target), step.extra)));
+    pos += step.bits;
+  };
+  auto plainSignedStep = [&](const Step & step) {
+    out.write(pos, step.bits, quint64(qint64(*static_cast<const int *>(step.target))));
+    pos += step.bits;
+  };
+  auto boolStep = [&](const Step & step) {
+    out.write(pos, step.bits, *static_cast<const bool *>(step.target) ? 1 : 0);
+    pos += step.bits;
+  };
+  auto charsStep = [&](const Step & step) {
+    const char * text = static_cast<const char *>(step.target);
+    const int n = step.bits;
+    const bool zchar = step.kind == ZCHARS;
+    int length = n;
+    if (zchar || step.zeroPadded) {
+      length = 0;
+      while (length < n && text[length])
+        length++;
+    }
+    if (unsigned char * bytes = out.bytesAt(pos, n)) {
+      for (int j = 0; j < n; j++) {
+        const unsigned char c = (unsigned char)text[j];
+        bytes[j] = j < length ? (zchar ? (unsigned char)toIndex[c] : c) : 0;
       }
+    }
+    else {
+      for (int j = 0; j < n; j++) {
+        const unsigned char c = (unsigned char)text[j];
+        out.write(pos + 8 * j, 8, j < length ? (zchar ? (unsigned char)toIndex[c] : c) : 0);
+      }
+    }
+    pos += 8 * n;
+  };
+  auto beforeExportStep = [&](const Step & step) {
+    // hooks set values, never bits
+    static_cast<TransformedField *>(step.target)->beforeExport();
+  };
+  auto opaqueStep = [&](const Step & step) {
+    out.flush();
+    static_cast<DataField *>(step.target)->ExportBits(bits, pos);
+  };
+  auto convertStep = [&](const Step & step) {
+    const Conversion & c = conversions[step.extra];
+    const int value = c.get ? c.get(step.target) : *static_cast<const int *>(step.target);
+    int image = 0;
+    // the field reports a value that cannot be stored; the image is 0
+    if (!c.conversion.toImage(value, image))
+      c.field->beforeExport();
+    if (step.isSigned)
+      out.write(pos, step.bits, quint64(boundedSigned(image, c.bounds)));
+    else
+      out.write(pos, step.bits, bounded(quint32(image), c.bounds));
+    pos += step.bits;
+  };
+
+  const Step * step = exportSteps.data();
+  const Step * const end = step + exportSteps.size();
+#if PL_THREADED_STEPS
+  static const void * const kinds[] = {&&unsignedKind, &&plainUnsignedKind, &&signedKind, &&plainSignedKind,
+                                       &&boolKind,     &&charsKind,         &&charsKind,  &&beforeExportKind,
+                                       &&nextKind,     &&opaqueKind,        &&convertKind};
+  static_assert(sizeof(kinds) / sizeof(kinds[0]) == CONVERT + 1, "a label for every kind");
+#define PL_NEXT_STEP()                 \
+  do {                                 \
+    if (++step == end)                 \
+      goto finished;                   \
+    goto *kinds[step->kind];           \
+  } while (0)
+  if (step == end)
+    goto finished;
+  goto *kinds[step->kind];
+unsignedKind:
+  unsignedStep(*step);
+  PL_NEXT_STEP();
+plainUnsignedKind:
+  plainUnsignedStep(*step);
+  PL_NEXT_STEP();
+signedKind:
+  signedStep(*step);
+  PL_NEXT_STEP();
+plainSignedKind:
+  plainSignedStep(*step);
+  PL_NEXT_STEP();
+boolKind:
+  boolStep(*step);
+  PL_NEXT_STEP();
+charsKind:
+  charsStep(*step);
+  PL_NEXT_STEP();
+beforeExportKind:
+  beforeExportStep(*step);
+  PL_NEXT_STEP();
+opaqueKind:
+  opaqueStep(*step);
+  PL_NEXT_STEP();
+convertKind:
+  convertStep(*step);
+  PL_NEXT_STEP();
+nextKind:
+  PL_NEXT_STEP();
+finished:
+#undef PL_NEXT_STEP
+#else
+  for (; step != end; ++step) {
+    switch (step->kind) {
+      case UNSIGNED:
+        unsignedStep(*step);
+        break;
       case PLAIN_UNSIGNED:
-        out.write(pos, step.bits, *static_cast<const quint32 *>(step.target));
-        pos += step.bits;
+        plainUnsignedStep(*step);
         break;
       case SIGNED:
-        out.write(pos, step.bits, quint64(boundedSigned(*static_cast<const int *>(step.target), step.extra)));
-        pos += step.bits;
+        signedStep(*step);
         break;
       case PLAIN_SIGNED:
-        out.write(pos, step.bits, quint64(qint64(*static_cast<const int *>(step.target))));
-        pos += step.bits;
+        plainSignedStep(*step);
         break;
       case BOOL:
-        out.write(pos, step.bits, *static_cast<const bool *>(step.target) ? 1 : 0);
-        pos += step.bits;
+        boolStep(*step);
         break;
       case CHARS:
-      case ZCHARS: {
-        const char * text = static_cast<const char *>(step.target);
-        const int n = step.bits;
-        const bool zchar = step.kind == ZCHARS;
-        const int length = (zchar || step.zeroPadded) ? int(strnlen(text, size_t(n))) : n;
-        if (unsigned char * bytes = out.bytesAt(pos, n)) {
-          for (int j = 0; j < n; j++) {
-            const unsigned char c = (unsigned char)text[j];
-            bytes[j] = j < length ? (zchar ? (unsigned char)toIndex[c] : c) : 0;
-          }
-        }
-        else {
-          for (int j = 0; j < n; j++) {
-            const unsigned char c = (unsigned char)text[j];
-            out.write(pos + 8 * j, 8, j < length ? (zchar ? (unsigned char)toIndex[c] : c) : 0);
-          }
-        }
-        pos += 8 * n;
+      case ZCHARS:
+        charsStep(*step);
         break;
-      }
       case BEFORE_EXPORT:
-        static_cast<TransformedField *>(step.target)->beforeExport();
+        beforeExportStep(*step);
         break;
       case OPAQUE:
-        static_cast<DataField *>(step.target)->ExportBits(bits, pos);
+        opaqueStep(*step);
         break;
-      case CONVERT: {
-        const Conversion & c = conversions[step.extra];
-        const int value = c.get ? c.get(step.target) : *static_cast<const int *>(step.target);
-        int image = 0;
-        // the field reports a value that cannot be stored; the image is 0
-        if (!c.conversion.toImage(value, image))
-          c.field->beforeExport();
-        if (step.isSigned)
-          out.write(pos, step.bits, quint64(boundedSigned(image, c.bounds)));
-        else
-          out.write(pos, step.bits, bounded(quint32(image), c.bounds));
-        pos += step.bits;
+      case CONVERT:
+        convertStep(*step);
         break;
-      }
       default:
         break;
     }
   }
+#endif
   position = pos;
 }
 
@@ -471,81 +587,151 @@ void FieldProgram::importBits(const BitArray & bits, int & position) const
   int pos = position;
   const char * toChar = zcharTables().toChar;
   BitReader in(bits);
-  for (const Step & step : importSteps) {
-    switch (step.kind) {
-      case UNSIGNED: {
-        const int n = step.bits;
-        storeUnsigned(step.target, step.memberBytes, in.read(pos, n > 64 ? 64 : n));
-        pos += n;
+
+  auto unsignedStep = [&](const Step & step) {
+    const int n = step.bits;
+    storeUnsigned(step.target, step.memberBytes, in.read(pos, n > 64 ? 64 : n));
+    pos += n;
+  };
+  auto plainUnsignedStep = [&](const Step & step) {
+    *static_cast<quint32 *>(step.target) = quint32(in.read(pos, step.bits));
+    pos += step.bits;
+  };
+  auto signedStep = [&](const Step & step) {
+    *static_cast<int *>(step.target) = signExtended(in.read(pos, step.bits), step.bits);
+    pos += step.bits;
+  };
+  auto boolStep = [&](const Step & step) {
+    *static_cast<bool *>(step.target) = in.test(pos);
+    pos += step.bits;
+  };
+  auto charsStep = [&](const Step & step) {
+    char * text = static_cast<char *>(step.target);
+    const int n = step.bits;
+    if (const unsigned char * bytes = in.bytesAt(pos, n)) {
+      std::memcpy(text, bytes, size_t(n));
+    }
+    else {
+      for (int j = 0; j < n; j++)
+        text[j] = char(in.read(pos + 8 * j, 8));
+    }
+    pos += 8 * n;
+  };
+  auto zcharsStep = [&](const Step & step) {
+    char * text = static_cast<char *>(step.target);
+    const int n = step.bits;
+    if (const unsigned char * bytes = in.bytesAt(pos, n)) {
+      for (int j = 0; j < n; j++)
+        text[j] = toChar[bytes[j]];
+    }
+    else {
+      for (int j = 0; j < n; j++)
+        text[j] = toChar[in.read(pos + 8 * j, 8)];
+    }
+    text[n] = '\0';
+    for (int j = n - 1; j >= 0 && text[j] == ' '; j--)
+      text[j] = '\0';
+    pos += 8 * n;
+  };
+  auto afterImportStep = [&](const Step & step) { static_cast<TransformedField *>(step.target)->afterImport(); };
+  auto opaqueStep = [&](const Step & step) { static_cast<DataField *>(step.target)->ImportBits(bits, pos); };
+  auto convertStep = [&](const Step & step) {
+    const quint64 value = in.read(pos, step.bits);
+    const int image = step.isSigned ? signExtended(value, step.bits) : int(quint32(value));
+    const Conversion & c = conversions[step.extra];
+    if (c.set) {
+      int model = 0;
+      c.conversion.toModel(image, model);
+      c.set(step.target, model);
+    }
+    else {
+      c.conversion.toModel(image, *static_cast<int *>(step.target));
+    }
+    pos += step.bits;
+  };
+
+  const Step * step = importSteps.data();
+  const Step * const end = step + importSteps.size();
+#if PL_THREADED_STEPS
+  static const void * const kinds[] = {&&unsignedKind, &&plainUnsignedKind, &&signedKind, &&signedKind,
+                                       &&boolKind,     &&charsKind,         &&zcharsKind, &&nextKind,
+                                       &&afterImportKind, &&opaqueKind,     &&convertKind};
+  static_assert(sizeof(kinds) / sizeof(kinds[0]) == CONVERT + 1, "a label for every kind");
+#define PL_NEXT_STEP()                 \
+  do {                                 \
+    if (++step == end)                 \
+      goto finished;                   \
+    goto *kinds[step->kind];           \
+  } while (0)
+  if (step == end)
+    goto finished;
+  goto *kinds[step->kind];
+unsignedKind:
+  unsignedStep(*step);
+  PL_NEXT_STEP();
+plainUnsignedKind:
+  plainUnsignedStep(*step);
+  PL_NEXT_STEP();
+signedKind:
+  signedStep(*step);
+  PL_NEXT_STEP();
+boolKind:
+  boolStep(*step);
+  PL_NEXT_STEP();
+charsKind:
+  charsStep(*step);
+  PL_NEXT_STEP();
+zcharsKind:
+  zcharsStep(*step);
+  PL_NEXT_STEP();
+afterImportKind:
+  afterImportStep(*step);
+  PL_NEXT_STEP();
+opaqueKind:
+  opaqueStep(*step);
+  PL_NEXT_STEP();
+convertKind:
+  convertStep(*step);
+  PL_NEXT_STEP();
+nextKind:
+  PL_NEXT_STEP();
+finished:
+#undef PL_NEXT_STEP
+#else
+  for (; step != end; ++step) {
+    switch (step->kind) {
+      case UNSIGNED:
+        unsignedStep(*step);
         break;
-      }
       case PLAIN_UNSIGNED:
-        *static_cast<quint32 *>(step.target) = quint32(in.read(pos, step.bits));
-        pos += step.bits;
+        plainUnsignedStep(*step);
         break;
       case SIGNED:
       case PLAIN_SIGNED:
-        *static_cast<int *>(step.target) = signExtended(in.read(pos, step.bits), step.bits);
-        pos += step.bits;
+        signedStep(*step);
         break;
       case BOOL:
-        *static_cast<bool *>(step.target) = in.test(pos);
-        pos += step.bits;
+        boolStep(*step);
         break;
-      case CHARS: {
-        char * text = static_cast<char *>(step.target);
-        const int n = step.bits;
-        if (const unsigned char * bytes = in.bytesAt(pos, n)) {
-          std::memcpy(text, bytes, size_t(n));
-        }
-        else {
-          for (int j = 0; j < n; j++)
-            text[j] = char(in.read(pos + 8 * j, 8));
-        }
-        pos += 8 * n;
+      case CHARS:
+        charsStep(*step);
         break;
-      }
-      case ZCHARS: {
-        char * text = static_cast<char *>(step.target);
-        const int n = step.bits;
-        if (const unsigned char * bytes = in.bytesAt(pos, n)) {
-          for (int j = 0; j < n; j++)
-            text[j] = toChar[bytes[j]];
-        }
-        else {
-          for (int j = 0; j < n; j++)
-            text[j] = toChar[in.read(pos + 8 * j, 8)];
-        }
-        text[n] = '\0';
-        for (int j = n - 1; j >= 0 && text[j] == ' '; j--)
-          text[j] = '\0';
-        pos += 8 * n;
+      case ZCHARS:
+        zcharsStep(*step);
         break;
-      }
       case AFTER_IMPORT:
-        static_cast<TransformedField *>(step.target)->afterImport();
+        afterImportStep(*step);
         break;
       case OPAQUE:
-        static_cast<DataField *>(step.target)->ImportBits(bits, pos);
+        opaqueStep(*step);
         break;
-      case CONVERT: {
-        const quint64 value = in.read(pos, step.bits);
-        const int image = step.isSigned ? signExtended(value, step.bits) : int(quint32(value));
-        const Conversion & c = conversions[step.extra];
-        if (c.set) {
-          int model = 0;
-          c.conversion.toModel(image, model);
-          c.set(step.target, model);
-        }
-        else {
-          c.conversion.toModel(image, *static_cast<int *>(step.target));
-        }
-        pos += step.bits;
+      case CONVERT:
+        convertStep(*step);
         break;
-      }
       default:
         break;
     }
   }
+#endif
   position = pos;
 }

@@ -58,6 +58,7 @@ class FieldProgram
                        void * model, size_t modelBytes, ModelGetter get, ModelSetter set);
 
   private:
+    // In this order in the dispatch tables of the run loops.
     enum Kind : quint8 {
       UNSIGNED,
       PLAIN_UNSIGNED,  // 4 bytes, no bounds, at most 64 bits
