@@ -43,7 +43,8 @@ class DataField
     // Passes the text to the parent; the top record collects it.
     virtual void setError(const QString & text);
     // Appends the steps of this field to a program; a field kind without steps
-    // of its own runs as one call to its ExportBits / ImportBits.
+    // of its own runs as one call to its ExportBits / ImportBits. A subclass that
+    // changes what ExportBits, ImportBits or size() do overrides this too.
     virtual void compile(FieldProgram & program);
 
     // Whole-record operations.
