@@ -45,6 +45,7 @@ class ConversionField : public TransformedField
       TransformedField(parent, internalField),
       internalField(this, imageRef(), name),
       target(target),
+      table(table),
       error(error)
     {
       conversion.table = table;
@@ -118,7 +119,7 @@ class ConversionField : public TransformedField
       if (typeid(*this) == typeid(ConversionField)) {
         FieldProgram inner;
         internalField.compile(inner);
-        if (program.addConversion(this, inner, &conversion, &target))
+        if (program.addConversion(this, inner, &conversion, &imageValue, &target))
           return;
       }
       TransformedField::compile(program);
@@ -138,6 +139,7 @@ class ConversionField : public TransformedField
     T internalField;
     int & target;
     int imageValue = 0;
+    const ConversionTable * table = nullptr;  // as in conversion, for subclasses
     ValueConversion conversion{nullptr, 0, 0, INT_MIN, INT_MAX, nullptr, nullptr, &ImageRange<T>::fits};
     QString error;
 };

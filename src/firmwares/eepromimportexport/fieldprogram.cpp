@@ -330,36 +330,36 @@ void FieldProgram::addOpaque(DataField * field)
 }
 
 bool FieldProgram::addConversion(TransformedField * field, const FieldProgram & inner,
-                                 const ValueConversion * conversion, int * model)
+                                 const ValueConversion * conversion, const int * image, int * model)
 {
-  return addConversion(field, inner, conversion, model, sizeof(int), nullptr, nullptr);
+  return addConversion(field, inner, conversion, image, model, sizeof(int), nullptr, nullptr);
 }
 
 bool FieldProgram::addConversion(TransformedField * field, const FieldProgram & inner,
-                                 const ValueConversion * conversion, void * model, size_t modelBytes, ModelGetter get,
-                                 ModelSetter set)
+                                 const ValueConversion * conversion, const int * image, void * model,
+                                 size_t modelBytes, ModelGetter get, ModelSetter set)
 {
   if (!get != !set)
     return false;
   if (inner.exportSteps.size() != 1 || !inner.opaqueFields.empty())
     return false;
-  const Step & image = inner.exportSteps[0];
-  const bool isSigned = image.kind == SIGNED || image.kind == PLAIN_SIGNED;
-  const bool isUnsigned = image.kind == UNSIGNED || image.kind == PLAIN_UNSIGNED;
-  if (!isSigned && !(isUnsigned && image.memberBytes == sizeof(int)))
+  const Step & leafStep = inner.exportSteps[0];
+  const bool isSigned = leafStep.kind == SIGNED || leafStep.kind == PLAIN_SIGNED;
+  const bool isUnsigned = leafStep.kind == UNSIGNED || leafStep.kind == PLAIN_UNSIGNED;
+  if (!isSigned && !(isUnsigned && leafStep.memberBytes == sizeof(int)))
     return false;
-  if (image.bits > 64)
+  if (leafStep.bits > 64)
     return false;
-  Step step = leaf(CONVERT, image.bits, model);
+  Step step = leaf(CONVERT, leafStep.bits, model);
   step.isSigned = isSigned;
   step.modelBytes = int(modelBytes);
   step.extra = quint32(conversions.size());
   quint32 imageBounds = noBounds;
-  if (image.extra != noBounds) {
-    const Bounds & b = inner.bounds[image.extra];
+  if (leafStep.extra != noBounds) {
+    const Bounds & b = inner.bounds[leafStep.extra];
     imageBounds = addBounds(b.min, b.max, true);
   }
-  conversions.push_back({*conversion, field, get, set, imageBounds});
+  conversions.push_back({*conversion, field, image, get, set, imageBounds});
   add(step);
   fixedBits += inner.fixedBits;
   return true;
@@ -485,9 +485,11 @@ void FieldProgram::exportBits(BitArray & bits, int & position) const
     const Conversion & c = conversions[step.extra];
     const int value = c.get ? c.get(step.target) : *static_cast<const int *>(step.target);
     int image = 0;
-    // the field reports a value that cannot be stored; the image is 0
-    if (!c.conversion.toImage(value, image))
+    // A value that cannot be stored: the field reports it and chooses what is stored.
+    if (!c.conversion.toImage(value, image)) {
       c.field->beforeExport();
+      image = *c.image;
+    }
     if (step.isSigned)
       out.write(pos, step.bits, quint64(boundedSigned(image, c.bounds)));
     else

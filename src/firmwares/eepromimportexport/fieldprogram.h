@@ -46,16 +46,17 @@ class FieldProgram
     void addHooks(TransformedField * field, bool before);
     void addOpaque(DataField * field);
     // A conversion field whose inner field compiled to the one integer step of
-    // `inner`: image to and from model value without calls to the field, which
-    // only reports a value that cannot be stored. The model value is the int at
-    // `model`, or what `get` and `set` make of the member of `modelBytes` there.
-    // False for any other inner field.
+    // `inner`: image to and from model value without calls to the field. When the
+    // value cannot be stored, the field's beforeExport() runs, reports it and
+    // leaves the image it stores at `image`. The model value is the int at `model`,
+    // or what `get` and `set` make of the member of `modelBytes` there. False for
+    // any other inner field.
     using ModelGetter = int (*)(const void * member);
     using ModelSetter = void (*)(void * member, int value);
     bool addConversion(TransformedField * field, const FieldProgram & inner, const ValueConversion * conversion,
-                       int * model);
+                       const int * image, int * model);
     bool addConversion(TransformedField * field, const FieldProgram & inner, const ValueConversion * conversion,
-                       void * model, size_t modelBytes, ModelGetter get, ModelSetter set);
+                       const int * image, void * model, size_t modelBytes, ModelGetter get, ModelSetter set);
 
   private:
     // In this order in the dispatch tables of the run loops.
@@ -97,6 +98,7 @@ class FieldProgram
     {
       ValueConversion conversion;
       TransformedField * field;
+      const int * image;  // of the field, after its beforeExport()
       ModelGetter get;
       ModelSetter set;
       quint32 bounds;  // of the image, as for a step

@@ -22,25 +22,27 @@ class SourceField : public ConversionField<UnsignedField<N>>
 
     void beforeExport() override
     {
-      sourceValue = unsigned(get(&rawSource));
+      sourceValue = unsigned(rawSource.toValue());
       Base::beforeExport();
     }
 
     void afterImport() override
     {
       Base::afterImport();
-      set(&rawSource, int(sourceValue));
+      rawSource = RawSource(int(sourceValue));
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("imported %1: %2").arg(Base::internalField.getName()).arg(rawSource.toString());
     }
 
-    // One step, with the source read and written as here.
+    // One step, the source read and written as the hooks do; a source that cannot
+    // be stored runs beforeExport().
     void compile(FieldProgram & program) override
     {
       if (typeid(*this) == typeid(SourceField)) {
         FieldProgram inner;
         Base::internalField.compile(inner);
-        if (program.addConversion(this, inner, &this->conversion, &rawSource, sizeof(RawSource), &get, &set))
+        if (program.addConversion(this, inner, &this->conversion, &this->imageValue, &rawSource, sizeof(RawSource),
+                                  &get, &set))
           return;
       }
       Base::compile(program);

@@ -23,7 +23,7 @@ class SwitchField : public ConversionField<SignedField<N>>
 
     void beforeExport() override
     {
-      switchValue = get(&rawSwitch);
+      switchValue = rawSwitch.toValue();
       Base::beforeExport();
       // A switch without a code on this board is written as OFF: code 0 ("----") would make
       // the line it conditions always active.
@@ -38,18 +38,20 @@ class SwitchField : public ConversionField<SignedField<N>>
     void afterImport() override
     {
       Base::afterImport();
-      set(&rawSwitch, switchValue);
+      rawSwitch = RawSwitch(switchValue);
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("imported %1: %2").arg(Base::internalField.getName()).arg(rawSwitch.toString(board));
     }
 
-    // One step, with the switch read and written as here.
+    // One step, the switch read and written as the hooks do; a switch that cannot
+    // be stored runs beforeExport().
     void compile(FieldProgram & program) override
     {
       if (typeid(*this) == typeid(SwitchField)) {
         FieldProgram inner;
         Base::internalField.compile(inner);
-        if (program.addConversion(this, inner, &this->conversion, &rawSwitch, sizeof(RawSwitch), &get, &set))
+        if (program.addConversion(this, inner, &this->conversion, &this->imageValue, &rawSwitch, sizeof(RawSwitch),
+                                  &get, &set))
           return;
       }
       Base::compile(program);
