@@ -376,6 +376,56 @@ class TestDataFields : public QObject
       QCOMPARE(same, 0);
     }
 
+    // Large tables find the first match both ways, as a scan of their lists does:
+    // keys that differ only in their high half, repeated keys, one-way entries.
+    void conversionTableLargeFirstMatch()
+    {
+      ConversionTable table;
+      for (int i = 0; i < 700; i++) {
+        const int model = (i % 9) * 65536 + i / 9;
+        table.addConversion(model, i);
+        if (i % 7 == 0)
+          table.addImportConversion(model + 1, i);
+        if (i % 5 == 0)
+          table.addExportConversion(-model, 1000 + i);
+        if (i % 11 == 0)
+          table.addConversion(model, 2000 + i);
+      }
+      auto scan = [](const QVector<ConversionTable::ConversionTuple> & list, int key, bool byModel, int & value) {
+        for (const ConversionTable::ConversionTuple & tuple : list) {
+          if ((byModel ? tuple.modelValue : tuple.imageValue) == key) {
+            value = byModel ? tuple.imageValue : tuple.modelValue;
+            return true;
+          }
+        }
+        value = 0;
+        return false;
+      };
+      for (int high = -10; high <= 10; high++) {
+        for (int low = -3; low <= 103; low++) {
+          const int key = high * 65536 + low;
+          int expected = 0;
+          int found = -1;
+          QCOMPARE(table.exportValue(key, found), scan(table.exportList(), key, true, expected));
+          QCOMPARE(found, expected);
+          QCOMPARE(table.importValue(key, found), scan(table.importList(), key, false, expected));
+          QCOMPARE(found, expected);
+        }
+      }
+      for (const ConversionTable::ConversionTuple & tuple : table.importList()) {
+        int expected = 0;
+        int found = -1;
+        QVERIFY(scan(table.importList(), tuple.imageValue, false, expected));
+        QVERIFY(table.importValue(tuple.imageValue, found));
+        QCOMPARE(found, expected);
+      }
+      // A copy finds the same.
+      const ConversionTable copy = table;
+      int a = 0, b = 0;
+      QVERIFY(copy.exportValue(3 * 65536 + 10, a) && table.exportValue(3 * 65536 + 10, b));
+      QCOMPARE(a, b);
+    }
+
     void conversionFieldTable()
     {
       TestTable table({{10, 1}, {20, 2}, {30, 3}});

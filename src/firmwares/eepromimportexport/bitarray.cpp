@@ -7,6 +7,7 @@
 namespace {
   inline int wordsFor(int bits) { return (bits + 63) / 64; }
   inline quint64 lowMask(int n) { return n >= 64 ? ~quint64(0) : ((quint64(1) << n) - 1); }
+  constexpr bool littleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
 }
 
 BitArray::BitArray(int size)
@@ -55,42 +56,6 @@ void BitArray::setBit(int i, bool on)
     words[i / 64] &= ~bit;
 }
 
-quint64 BitArray::readBits(int pos, int n) const
-{
-  if (n <= 0 || pos < 0)
-    return 0;
-  if (n > 64)
-    n = 64;
-  if (pos >= count)
-    return 0;
-  if (pos + n > count)
-    n = count - pos;
-  int w = pos / 64, b = pos % 64;
-  quint64 value = words[w] >> b;
-  if (b && b + n > 64)
-    value |= words[w + 1] << (64 - b);
-  return value & lowMask(n);
-}
-
-void BitArray::writeBits(int pos, int n, quint64 value)
-{
-  if (n <= 0 || pos < 0 || pos >= count)
-    return;
-  if (n > 64)
-    n = 64;
-  if (pos + n > count)
-    n = count - pos;
-  value &= lowMask(n);
-  int w = pos / 64, b = pos % 64;
-  quint64 mask = lowMask(n);
-  words[w] = (words[w] & ~(mask << b)) | (value << b);
-  if (b && b + n > 64) {
-    int high = b + n - 64;
-    quint64 highMask = lowMask(high);
-    words[w + 1] = (words[w + 1] & ~highMask) | ((value >> (64 - b)) & highMask);
-  }
-}
-
 void BitArray::copyBits(int pos, const BitArray & source, int sourcePos, int n)
 {
   while (n > 0) {
@@ -110,8 +75,14 @@ QByteArray BitArray::toBytes(int offset) const
   char * data = result.data();
   if (offset == 0) {
     int full = count / 8;
-    for (int i = 0; i < full; i++)
-      data[i] = char((words[i / 8] >> ((i % 8) * 8)) & 0xFF);
+    if (littleEndian) {
+      if (full)
+        std::memcpy(data, words.data(), size_t(full));
+    }
+    else {
+      for (int i = 0; i < full; i++)
+        data[i] = char((words[i / 8] >> ((i % 8) * 8)) & 0xFF);
+    }
     if (count % 8)
       data[full] = char(readBits(full * 8, count % 8));
   }
@@ -130,6 +101,11 @@ BitArray BitArray::fromBytes(const QByteArray & bytes)
 {
   BitArray result(bytes.size() * 8);
   const unsigned char * data = reinterpret_cast<const unsigned char *>(bytes.constData());
+  if (littleEndian) {
+    if (!bytes.isEmpty())
+      std::memcpy(result.words.data(), data, size_t(bytes.size()));
+    return result;
+  }
   for (int i = 0; i < bytes.size(); i++)
     result.words[i / 8] |= quint64(data[i]) << ((i % 8) * 8);
   return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafield.h"
+#include "fieldprogram.h"
 
 #include <QDebug>
 
@@ -38,6 +39,8 @@ class CharField : public DataField
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("\timported %1<%2>: '%3'").arg(name).arg(N).arg(QString::fromUtf8(field, int(strnlen(field, N))));
     }
+
+    void compile(FieldProgram & program) override { program.addChars(N, field, zeroPadded); }
 
   protected:
     char * field;
@@ -77,6 +80,8 @@ class ZCharField : public DataField
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("\timported %1<%2>: '%3'").arg(name).arg(N).arg(QString::fromUtf8(field));
     }
+
+    void compile(FieldProgram & program) override { program.addZChars(N, field); }
 
   protected:
     char * field;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "conversiontable.h"
+#include "valueconversion.h"
 #include "scalarfields.h"
 
 #include <QDebug>
+
+#include <typeinfo>
 
 #include <climits>
 
@@ -29,14 +32,13 @@ struct ImageRange<SignedField<N>>
   static bool fits(int value) { return N >= 32 || (value >= -(1 << (N - 1)) && value < (1 << (N - 1))); }
 };
 
-// Stores a data-model integer in converted form: through a table, with a shift
-// and scale (optionally clamped), or through a pair of functions. The inner
+// Stores a data-model integer in converted form (see ValueConversion). The inner
 // field T is bound to imageValue.
 template <class T>
 class ConversionField : public TransformedField
 {
   public:
-    using ConversionFunc = int (*)(int);
+    using ConversionFunc = ValueConversion::ConversionFunc;
 
     // table form
     ConversionField(DataField * parent, int & target, const ConversionTable * table, const char * name, const QString & error = QString()):
@@ -46,6 +48,7 @@ class ConversionField : public TransformedField
       table(table),
       error(error)
     {
+      conversion.table = table;
     }
 
     ConversionField(DataField * parent, unsigned int & target, const ConversionTable * table, const char * name, const QString & error = QString()):
@@ -57,22 +60,22 @@ class ConversionField : public TransformedField
     ConversionField(DataField * parent, unsigned int & target, int shift, int scale):
       TransformedField(parent, internalField),
       internalField(this, imageRef()),
-      target(reinterpret_cast<int &>(target)),
-      shift(shift),
-      scale(scale)
+      target(reinterpret_cast<int &>(target))
     {
+      conversion.shift = shift;
+      conversion.scale = scale;
     }
 
     // offset and range form
     ConversionField(DataField * parent, int & target, int shift, int scale, int min = INT_MIN, int max = INT_MAX, const char * name = nullptr):
       TransformedField(parent, internalField),
       internalField(name ? T(this, imageRef(), name) : T(this, imageRef())),
-      target(target),
-      shift(shift),
-      scale(scale),
-      min(min),
-      max(max)
+      target(target)
     {
+      conversion.shift = shift;
+      conversion.scale = scale;
+      conversion.min = min;
+      conversion.max = max;
     }
 
     ConversionField(DataField * parent, unsigned int & target, int shift, int scale, int min, int max, const char * name):
@@ -84,10 +87,10 @@ class ConversionField : public TransformedField
     ConversionField(DataField * parent, int & target, ConversionFunc exportFunc, ConversionFunc importFunc):
       TransformedField(parent, internalField),
       internalField(this, imageRef()),
-      target(target),
-      exportFunc(exportFunc),
-      importFunc(importFunc)
+      target(target)
     {
+      conversion.exportFunc = exportFunc;
+      conversion.importFunc = importFunc;
     }
 
     ConversionField(DataField * parent, unsigned int & target, ConversionFunc exportFunc, ConversionFunc importFunc):
@@ -97,50 +100,29 @@ class ConversionField : public TransformedField
 
     void beforeExport() override
     {
-      imageValue = target;
-      if (scale)
-        imageValue /= scale;
-      if (table) {
-        int code = 0;
-        bool found = table->exportValue(imageValue, code);
-        // a code that the inner field cannot hold would be cut into another code
-        if (!found || !ImageRange<T>::fits(code)) {
-          imageValue = 0;
-          setError(conversionError());
-        }
-        else {
-          imageValue = code;
-        }
-        return;
-      }
-      if (shift) {
-        if (imageValue < min)
-          imageValue = min + shift;
-        else if (imageValue > max)
-          imageValue = max + shift;
-        else
-          imageValue += shift;
-      }
-      if (exportFunc)
-        imageValue = exportFunc(imageValue);
+      if (!conversion.toImage(target, imageValue))
+        setError(conversionError());
     }
 
     void afterImport() override
     {
-      target = imageValue;
-      if (table) {
-        if (table->importValue(imageValue, target))
-          return;
-      }
-      if (shift)
-        target -= shift;
-      if (importFunc)
-        target = importFunc(target);
-      if (scale)
-        target *= scale;
+      if (conversion.toModel(imageValue, target))
+        return;
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("\timported ConversionField<%1>:").arg(internalField.getName())
                                         << QString(" before: %1, after: %2").arg(imageValue).arg(target);
+    }
+
+    // A plain conversion runs as one step; a subclass with hooks of its own runs them.
+    void compile(FieldProgram & program) override
+    {
+      if (typeid(*this) == typeid(ConversionField)) {
+        FieldProgram inner;
+        internalField.compile(inner);
+        if (program.addConversion(this, inner, &conversion, &imageValue, &target))
+          return;
+      }
+      TransformedField::compile(program);
     }
 
   protected:
@@ -157,12 +139,7 @@ class ConversionField : public TransformedField
     T internalField;
     int & target;
     int imageValue = 0;
-    const ConversionTable * table = nullptr;
-    int shift = 0;
-    int scale = 0;
-    int min = INT_MIN;
-    int max = INT_MAX;
-    ConversionFunc exportFunc = nullptr;
-    ConversionFunc importFunc = nullptr;
+    const ConversionTable * table = nullptr;  // as in conversion, for subclasses
+    ValueConversion conversion{nullptr, 0, 0, INT_MIN, INT_MAX, nullptr, nullptr, &ImageRange<T>::fits};
     QString error;
 };

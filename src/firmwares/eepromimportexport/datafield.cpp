@@ -1,5 +1,7 @@
 #include "datafield.h"
 
+#include "fieldprogram.h"
+
 #include <QBitArray>
 #include <QCoreApplication>
 #include <QDebug>
@@ -179,6 +181,11 @@ void DataField::setError(const QString & text)
     qWarning() << text.toLocal8Bit().constData();
 }
 
+void DataField::compile(FieldProgram & program)
+{
+  program.addOpaque(this);
+}
+
 QString DataField::tr(const char * text, const char * disambiguation, int n)
 {
   return QCoreApplication::translate("DataField", text, disambiguation, n);
@@ -309,6 +316,12 @@ void StructField::ImportBits(const BitArray & bits, int & pos)
     field->ImportBits(bits, pos);
 }
 
+void StructField::compile(FieldProgram & program)
+{
+  for (DataField * field : fields)
+    field->compile(program);
+}
+
 int StructField::Dump(int level, int offset)
 {
   for (int i = 0; i < level; i++)
@@ -348,6 +361,13 @@ void TransformedField::ImportBits(const BitArray & bits, int & pos)
     qCDebug(eepromImport).noquote() << QString("\timporting TransformedField %1:").arg(field.getName());
   field.ImportBits(bits, pos);
   afterImport();
+}
+
+void TransformedField::compile(FieldProgram & program)
+{
+  program.addHooks(this, true);
+  field.compile(program);
+  program.addHooks(this, false);
 }
 
 int TransformedField::Dump(int level, int offset)

@@ -13,7 +13,7 @@
 #include <cstddef>
 
 class QBitArray;
-
+class FieldProgram;
 
 
 // Node of the record codec tree. A leaf is bound to one member of an in-memory
@@ -42,6 +42,10 @@ class DataField
     virtual int Dump(int level = 0, int offset = 0);
     // Passes the text to the parent; the top record collects it.
     virtual void setError(const QString & text);
+    // Appends the steps of this field to a program; a field kind without steps
+    // of its own runs as one call to its ExportBits / ImportBits. A subclass that
+    // changes what ExportBits, ImportBits or size() do overrides this too.
+    virtual void compile(FieldProgram & program);
 
     // Whole-record operations.
     int Export(QByteArray & output);
@@ -79,6 +83,7 @@ class StructField : public DataField
     void ExportBits(BitArray & bits, int & pos) override;
     void ImportBits(const BitArray & bits, int & pos) override;
     int Dump(int level = 0, int offset = 0) override;
+    void compile(FieldProgram & program) override;
 
     void Append(DataField * field);
     int count() const { return fields.size(); }
@@ -100,6 +105,7 @@ class TransformedField : public DataField
     void ExportBits(BitArray & bits, int & pos) override;
     void ImportBits(const BitArray & bits, int & pos) override;
     int Dump(int level = 0, int offset = 0) override;
+    void compile(FieldProgram & program) override;
 
     virtual void beforeExport() = 0;
     virtual void afterImport() = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "datafield.h"
+#include "fieldprogram.h"
 
 #include <QDebug>
 
 #include <climits>
 #include <limits>
+#include <type_traits>
 
 // Unsigned integer of N bits bound to a `container` member (32 or 64 bits).
 // Export clamps to min..max (max first) and writes the low N bits; import reads
@@ -55,6 +57,12 @@ class BaseUnsignedField : public DataField
       pos += N;
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("\timported %1<%2>: 0x%3(%4)").arg(name).arg(N).arg(field, 0, 16).arg(field);
+    }
+
+    void compile(FieldProgram & program) override
+    {
+      static_assert(std::is_unsigned<container>::value, "unsigned member expected");
+      program.addUnsigned(N, &field, int(sizeof(container)), quint64(min), quint64(max));
     }
 
   protected:
@@ -137,6 +145,8 @@ class SignedField : public DataField
         qCDebug(eepromImport).noquote() << QString("\timported %1<%2>: 0x%3(%4)").arg(name).arg(N).arg(field, 0, 16).arg(field);
     }
 
+    void compile(FieldProgram & program) override { program.addSigned(N, &field, min, max); }
+
   protected:
     int & field;
     int min;
@@ -169,6 +179,8 @@ class BoolField : public DataField
       if (eepromImport().isDebugEnabled())
         qCDebug(eepromImport).noquote() << QString("\timported %1<%2>: 0x%3(%4)").arg(name).arg(N).arg(int(field), 0, 16).arg(int(field));
     }
+
+    void compile(FieldProgram & program) override { program.addBool(N, &field); }
 
   protected:
     bool & field;

@@ -34,7 +34,24 @@ class SourceField : public ConversionField<UnsignedField<N>>
         qCDebug(eepromImport).noquote() << QString("imported %1: %2").arg(Base::internalField.getName()).arg(rawSource.toString());
     }
 
+    // One step, the source read and written as the hooks do; a source that cannot
+    // be stored runs beforeExport().
+    void compile(FieldProgram & program) override
+    {
+      if (typeid(*this) == typeid(SourceField)) {
+        FieldProgram inner;
+        Base::internalField.compile(inner);
+        if (program.addConversion(this, inner, &this->conversion, &this->imageValue, &rawSource, sizeof(RawSource),
+                                  &get, &set))
+          return;
+      }
+      Base::compile(program);
+    }
+
   protected:
+    static int get(const void * member) { return static_cast<const RawSource *>(member)->toValue(); }
+    static void set(void * member, int value) { *static_cast<RawSource *>(member) = RawSource(value); }
+
     // names the source being exported
     QString conversionError() const override
     {

@@ -43,7 +43,24 @@ class SwitchField : public ConversionField<SignedField<N>>
         qCDebug(eepromImport).noquote() << QString("imported %1: %2").arg(Base::internalField.getName()).arg(rawSwitch.toString(board));
     }
 
+    // One step, the switch read and written as the hooks do; a switch that cannot
+    // be stored runs beforeExport().
+    void compile(FieldProgram & program) override
+    {
+      if (typeid(*this) == typeid(SwitchField)) {
+        FieldProgram inner;
+        Base::internalField.compile(inner);
+        if (program.addConversion(this, inner, &this->conversion, &this->imageValue, &rawSwitch, sizeof(RawSwitch),
+                                  &get, &set))
+          return;
+      }
+      Base::compile(program);
+    }
+
   protected:
+    static int get(const void * member) { return static_cast<const RawSwitch *>(member)->toValue(); }
+    static void set(void * member, int value) { *static_cast<RawSwitch *>(member) = RawSwitch(value); }
+
     // names the switch being exported
     QString conversionError() const override
     {

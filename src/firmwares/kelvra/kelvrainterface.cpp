@@ -1,6 +1,5 @@
 #include "kelvrainterface.h"
 
-#include "kelvradecodercache.h"
 #include "kelvraeeprom.h"
 #include "kelvrafirmware.h"
 #include "radiodata.h"
@@ -178,7 +177,8 @@ bool KelvraEepromInterface::checkVariant(unsigned int version, unsigned int vari
 template <class T, class M>
 bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data, uint8_t version, uint32_t variant)
 {
-  return KelvraDecoderCache<T, M>::import(dest, data, board, version, variant, false);
+  M codec(dest, board, version, variant);
+  return codec.Import(data) == 0;
 }
 
 namespace {
@@ -186,9 +186,15 @@ namespace {
 // A record read from the file system: shorter files decode as if zero-filled up
 // to the layout's size. Only the layout's bytes are unpacked.
 template <class T, class M>
-bool importPadded(T& dest, const QByteArray& data, Board::Type board, uint8_t version, uint32_t variant)
+bool importPadded(T& dest, QByteArray data, Board::Type board, uint8_t version, uint32_t variant)
 {
-  return KelvraDecoderCache<T, M>::import(dest, data, board, version, variant, true);
+  M codec(dest, board, version, variant);
+  const int needed = (codec.size() + 7) / 8;
+  if (data.size() < needed)
+    data.append(needed - data.size(), '\0');
+  else
+    data.truncate(needed);
+  return codec.Import(data) == 0;
 }
 
 }  // namespace

@@ -1,49 +1,15 @@
 #pragma once
 
-#include "boards.h"
-#include "datafield.h"
-
-#include <QStringList>
-
-#include <memory>
-
-class ModelData;
-class ProtocolsConversionTable;
-class ChannelsConversionTable;
-struct KelvraModelLayout;
+#include "kelvramodelfields.h"
+#include "kelvrarecordcodec.h"
+#include "modeldata.h"
 
 // Codec of one model record for a board, data version and variant word.
-// Export runs beforeExport(), which writes derived values (packed module
-// settings, Horus switch warnings) into the bound model: callers that must keep
-// their model unchanged encode a copy.
-class KelvraModelData : public TransformedField
+// Export runs the layout's beforeExport hooks, which write derived values (packed
+// module settings, Horus switch warnings) into the bound model: callers that must
+// keep their model unchanged encode a copy.
+class KelvraModelData : public KelvraRecordCodec<ModelData, KelvraModelFields>
 {
   public:
     KelvraModelData(ModelData& modelData, Board::Type board, unsigned version, unsigned variant = 0);
-    ~KelvraModelData() override;
-
-    QString getName() const override;
-    void setError(const QString& error) override;
-    void beforeExport() override;
-    void afterImport() override;
-
-    QStringList errors() const { return errorList; }
-    void clearErrors() { errorList.clear(); }
-
-  private:
-    friend struct KelvraModelLayout;
-
-    StructField internalField;
-    ModelData& modelData;
-    Board::Type board;
-    unsigned version;
-    unsigned variant;
-    QString name;
-    int subprotocols[3] = {0, 0, 0};
-    // One-bit countdown of the timer form that stores only "beeps on or off".
-    bool countdownFlags[3] = {false, false, false};
-    bool countdownIsFlag = false;
-    std::unique_ptr<ProtocolsConversionTable> protocolsConversionTable;
-    std::unique_ptr<ChannelsConversionTable> channelsConversionTable;
-    QStringList errorList;
 };

@@ -2,7 +2,6 @@
 #include "generalsettings.h"
 #include "kelvraconversiontables.h"
 #include "kelvracustomfunctionfield.h"
-#include "kelvradecodercache.h"
 #include "kelvraeeprom.h"
 #include "kelvralayout.h"
 #include "modeldata.h"
@@ -753,7 +752,7 @@ void TestKelvraRoundTrip::keptDecoders_data()
   boardsAndVersions();
 }
 
-// A decoder kept from earlier records decodes each record into exactly what a decoder
+// A layout kept from earlier records decodes each record into exactly what a field tree
 // built for it gives, whatever it decoded before and whatever the destination held;
 // a shorter record is zero-filled, a longer one cut, when padded; none is used once the
 // shared tables it points into are freed.
@@ -763,7 +762,18 @@ void TestKelvraRoundTrip::keptDecoders()
   QFETCH(int, version);
   QFETCH(unsigned, variant);
   const LayoutContext c{board, unsigned(version), variant};
-  using Cache = KelvraDecoderCache<ModelData, KelvraModelData>;
+  // As a load from the file system pads a record.
+  auto keptImport = [&](ModelData& dest, QByteArray bytes, bool padded) {
+    KelvraModelData codec(dest, board, unsigned(version), variant);
+    if (padded) {
+      const int needed = (codec.size() + 7) / 8;
+      if (bytes.size() < needed)
+        bytes.append(needed - bytes.size(), '\0');
+      else
+        bytes.truncate(needed);
+    }
+    return codec.Import(bytes) == 0;
+  };
 
   QVector<QByteArray> records;
   QVector<ModelData> starts(3);
@@ -785,14 +795,14 @@ void TestKelvraRoundTrip::keptDecoders()
   } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {3, false}, {4, true}, {4, false}, {0, true}};
   int step = 0;
   for (const auto& use : cases) {
-    // The shared tables freed and built again: a kept decoder pointing into them is stale.
+    // The shared tables freed and built again: a kept layout pointing into them is stale.
     if (step == 4)
       KelvraEepromCleanup();
     ModelData reference = starts[step++ % 3];
     ModelData kept = reference;
     QByteArray bytes = records[use.record];
     {
-      KelvraModelData fresh(reference, board, unsigned(version), variant);
+      KelvraModelFields fresh(reference, board, unsigned(version), variant);
       if (use.padded) {
         const int needed = (fresh.size() + 7) / 8;
         if (bytes.size() < needed)
@@ -801,7 +811,7 @@ void TestKelvraRoundTrip::keptDecoders()
           bytes.truncate(needed);
       }
       const bool freshOk = fresh.Import(bytes) == 0;
-      QCOMPARE(Cache::import(kept, records[use.record], board, unsigned(version), variant, use.padded), freshOk);
+      QCOMPARE(keptImport(kept, records[use.record], use.padded), freshOk);
     }
     QVERIFY2(std::memcmp(&kept, &reference, sizeof(ModelData)) == 0,
              qPrintable(QString("record %1, padded %2").arg(use.record).arg(use.padded)));
