@@ -79,6 +79,13 @@ ModulePanel::ModulePanel(QWidget * parent, ModelData & model, ModuleData & modul
                                                                                 : ModuleData::protocolToString(p);
     protocol->addItem(text, p);
   }
+  if (moduleIdx >= 0 && protocol->findData(module.protocol) < 0) {
+    // The record holds a protocol this radio lacks (a converted model): shown as
+    // such and kept until the user picks another; it cannot be picked again.
+    protocol->addItem(tr("%1 (not available on this radio)").arg(ModuleData::protocolToString(unsigned(module.protocol))),
+                      module.protocol);
+    setComboItemEnabled(protocol, protocol->count() - 1, false);
+  }
   protocol->setCurrentIndex(qMax(0, protocol->findData(module.protocol)));
 
   for (int n = 0; n < 49; n++)
@@ -288,13 +295,25 @@ int ModulePanel::forcedChannelsCount() const
   }
 }
 
-// The user chose a protocol that fixes the count: the record follows. Opening a
-// model only shows the fixed count.
+// The outputs of the radio: the channels a module may send lie among them.
+int ModulePanel::radioChannels() const
+{
+  const int outputs = firmware->getCapability(CAP_OUTPUTS);
+  return outputs > 0 ? qMin(outputs, 32) : 32;
+}
+
+// The user chose a protocol that fixes the count: the record follows, and the first
+// channel moves back where the channels would pass the radio's last one. Opening a
+// model shows and keeps what the record holds.
 void ModulePanel::applyForcedChannelsCount()
 {
   const int forced = forcedChannelsCount();
-  if (forced >= 0)
-    module.channelsCount = forced;
+  if (forced < 0)
+    return;
+  module.channelsCount = forced;
+  const int lastStart = qMax(0, radioChannels() - forced);
+  if (int(module.channelsStart) > lastStart)
+    module.channelsStart = unsigned(lastStart);
 }
 
 void ModulePanel::update()
@@ -361,8 +380,7 @@ void ModulePanel::update()
         break;
     }
   }
-  const int forced = forcedChannelsCount();
-  const int shownCount = forced >= 0 ? forced : module.channelsCount;
+  const int shownCount = module.channelsCount;
 
   auto show = [this](QWidget * editor, bool visible) {
     editor->setVisible(visible);
@@ -389,11 +407,18 @@ void ModulePanel::update()
   rxNumber->setMaximum(rxMax);
   rxNumber->setValue(int(module.receiverNumber));
   LoadedValue::mark(rxNumber);
+  // The ranges follow the record, set before the values so that no earlier range
+  // clips them: the last channel sent is at most the radio's last one.
+  const int channels = radioChannels();
+  channelsStart->setMaximum(qMax(1, channels + 1 - shownCount));
+  channelsCount->setMaximum(qBound(channelsCount->minimum(), channels - int(module.channelsStart), 16));
   channelsStart->setValue(int(module.channelsStart) + 1);
   LoadedValue::mark(channelsStart);
   channelsCount->setValue(shownCount);
   LoadedValue::mark(channelsCount);
   channelsCount->setEnabled(countEditable);
+  // 8-bit radios keep no first channel: their modules send from CH 1.
+  channelsStart->setEnabled(isArmBoard(board));
   channelsCount->setSingleStep(firmware->getCapability(CAP_PPM_CHANNELS_STEP_ONE) ? 1 : 2);
   ppmPolarity->setCurrentIndex(module.ppmPulsePolarity ? 1 : 0);
   ppmOutputType->setCurrentIndex(module.ppmOutputType ? 1 : 0);
@@ -478,10 +503,6 @@ void ModulePanel::update()
     }
   }
 
-  if (showChannels) {
-    channelsStart->setMaximum(33 - channelsCount->value());
-    channelsCount->setMaximum(qMin(16, 33 - channelsStart->value()));
-  }
   for (QAbstractSpinBox * box : QList<QAbstractSpinBox *>{rxNumber, channelsStart, channelsCount, ppmDelay,
                                                           ppmFrameLength, optionValue})
     LoadedValue::mark(box);

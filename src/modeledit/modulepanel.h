@@ -76,6 +76,7 @@ class ModulePanel : public ModelPanel
     bool moduleHasFailsafes() const;
     // The channel count that the protocol fixes, -1 when the user chooses it.
     int forcedChannelsCount() const;
+    int radioChannels() const;
     void applyForcedChannelsCount();
     void failsafeRanges(double * percent, int * usec) const;
     static int percentToValue(double percent);

@@ -1,6 +1,7 @@
 #include "timerpanel.h"
 #include "autocombobox.h"
 #include "firmware.h"
+#include "loadedvalue.h"
 #include "modelnames.h"
 #include "rawswitchitemmodel.h"
 #include "timerdata.h"
@@ -110,6 +111,7 @@ void TimerPanel::update()
   switchModel->update();
   mode->setCurrentIndex(mode->findData(timer.mode.toValue()));
   value->setTime(QTime(0, 0).addSecs(int(timer.val)));
+  LoadedValue::mark(value);
   if (firmware->getCapability(CAP_PERSISTENT_TIMERS)) {
     const int seconds = qAbs(timer.pvalue);
     persistentValue->setText(QString(" %1(%2:%3:%4)")
@@ -124,12 +126,14 @@ void TimerPanel::update()
 
 void TimerPanel::on_value_editingFinished()
 {
+  // A start beyond the board's longest shows clamped and stays stored until an edit.
+  if (lock || !LoadedValue::edited(value))
+    return;
   const QTime time = value->time();
   const unsigned seconds = unsigned(time.hour() * 3600 + time.minute() * 60 + time.second());
-  if (lock || seconds == timer.val)
-    return;
-  timer.val = seconds;
-  emit modified();
+  LoadedValue::mark(value);
+  if (LoadedValue::store(timer.val, seconds))
+    emit modified();
 }
 
 void TimerPanel::on_mode_currentIndexChanged(int index)

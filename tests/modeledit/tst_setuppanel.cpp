@@ -3,6 +3,8 @@
 #include "checklistdialog.h"
 #include "modeledittestsupport.h"
 #include "modulepanel.h"
+#include "pilotinput.h"
+#include "savedmodel.h"
 #include "setuppanel.h"
 #include "timerpanel.h"
 
@@ -80,7 +82,11 @@ class TestSetupPanel : public QObject
     void timerRowsPerFirmware();
     void protocolRows_data();
     void protocolRows();
-    void forcedChannelCountShownNotWritten();
+    void forcedChannelCountWrittenWhenChosen();
+    void moduleChannelsWithinRadio_data();
+    void moduleChannelsWithinRadio();
+    void protocolTheRadioLacks();
+    void timerStartWrittenOnlyByAnEdit();
     void trainerPortRows();
     void ppmFrameBoundsNeverCross_data();
     void ppmFrameBoundsNeverCross();
@@ -262,7 +268,7 @@ void TestSetupPanel::protocolRows()
     QVERIFY2(module->findChild<QWidget*>(name)->isHidden(), qPrintable(name));
 }
 
-void TestSetupPanel::forcedChannelCountShownNotWritten()
+void TestSetupPanel::forcedChannelCountWrittenWhenChosen()
 {
   MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
   documents << document;
@@ -272,8 +278,9 @@ void TestSetupPanel::forcedChannelCountShownNotWritten()
   const QByteArray before = modelBytes(document->getRadioData().models[0]);
   ModelEdit* editor = openEditor(document, 0);
   ModulePanel* module = modulePanel(showTab<SetupPanel>(editor, "Setup"), 1);
+  // Opening shows what the record holds and keeps it.
   QSpinBox* count = module->findChild<QSpinBox*>("channelsCount");
-  QCOMPARE(count->value(), 6);
+  QCOMPARE(count->value(), 8);
   QVERIFY(!count->isEnabled());
   QCOMPARE(module->findChild<QSpinBox*>("rxNumber")->maximum(), 20);
   QCOMPARE(modelBytes(document->getRadioData().models[0]), before);
@@ -283,8 +290,159 @@ void TestSetupPanel::forcedChannelCountShownNotWritten()
   QComboBox* protocols = module->findChild<QComboBox*>("protocol");
   protocols->setCurrentIndex(protocols->findData(int(PROTO_CROSSFIRE)));
   QCOMPARE(record.channelsCount, 16);
+  QCOMPARE(count->value(), 16);
   protocols->setCurrentIndex(protocols->findData(int(PROTO_DSMX)));
   QCOMPARE(record.channelsCount, 6);
+  QCOMPARE(count->value(), 6);
+}
+
+// Steps, each "protocol NAME" (picked from the list), "start N" or "count N" (typed
+// into the box and left with Tab); afterwards the boxes show the record, and the
+// channels sent lie within the radio's outputs, also in the saved file.
+void TestSetupPanel::moduleChannelsWithinRadio_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<int>("moduleIndex");
+  QTest::addColumn<int>("protocol");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<int>("shownStart");
+  QTest::addColumn<int>("shownCount");
+  QTest::addColumn<int>("startMax");
+  const int ppm = PROTO_PPM;
+  QTest::newRow("DSM2 then PPM") << "kelvra-x9d+" << 1 << ppm << 16 << 0
+                                 << QStringList{"protocol DSM2", "start 27", "protocol PPM"} << 27 << 6 << 27;
+  QTest::newRow("count after DSM2") << "kelvra-x9d+" << 1 << ppm << 16 << 0
+                                    << QStringList{"protocol DSM2", "start 27", "protocol PPM", "count 16"} << 27
+                                    << 6 << 27;
+  QTest::newRow("DSM2 opened with 16") << "kelvra-x9d+" << 1 << int(PROTO_DSM2) << 16 << 0
+                                       << QStringList{"start 27"} << 2 << 16 << 17;
+  QTest::newRow("DSM2 opened, then PPM") << "kelvra-x9d+" << 1 << int(PROTO_DSM2) << 16 << 0
+                                         << QStringList{"start 17", "protocol PPM"} << 17 << 16 << 17;
+  QTest::newRow("Crossfire pulls the start back") << "kelvra-x9d+" << 1 << ppm << 8 << 24
+                                                  << QStringList{"protocol Crossfire"} << 17 << 16 << 17;
+  QTest::newRow("last start") << "kelvra-x9d+" << 1 << ppm << 8 << 0 << QStringList{"start 25"} << 25 << 8 << 25;
+  // An 8-bit radio keeps no first channel: the box stays at CH 1.
+  QTest::newRow("9X starts at CH 1") << "kelvra-9x" << 0 << ppm << 8 << 0 << QStringList{"start 9"} << 1 << 8 << 9;
+  QTest::newRow("9X DSMX") << "kelvra-9x" << 0 << ppm << 8 << 0
+                           << QStringList{"protocol DSMX", "start 11", "protocol PPM", "count 16"} << 1 << 16 << 1;
+}
+
+void TestSetupPanel::moduleChannelsWithinRadio()
+{
+  QFETCH(QString, firmware);
+  QFETCH(int, moduleIndex);
+  QFETCH(int, protocol);
+  QFETCH(int, count);
+  QFETCH(int, start);
+  QFETCH(QStringList, steps);
+  QFETCH(int, shownStart);
+  QFETCH(int, shownCount);
+  QFETCH(int, startMax);
+  MdiChild* document = makeDocument(firmware, {"ALPHA"});
+  documents << document;
+  ModuleData& record = document->getRadioData().models[0].modules[moduleIndex];
+  record.protocol = protocol;
+  record.channelsCount = count;
+  record.channelsStart = unsigned(start);
+  ModelEdit* editor = openEditor(document, 0);
+  ModulePanel* module = modulePanel(showTab<SetupPanel>(editor, "Setup"), moduleIndex);
+  QVERIFY(module);
+  QComboBox* protocols = module->findChild<QComboBox*>("protocol");
+  QSpinBox* startBox = module->findChild<QSpinBox*>("channelsStart");
+  QSpinBox* countBox = module->findChild<QSpinBox*>("channelsCount");
+  for (const QString& step : steps) {
+    const QString what = step.section(' ', 0, 0), value = step.section(' ', 1);
+    if (what == "protocol") {
+      const int index = protocols->findText(value, Qt::MatchStartsWith);
+      QVERIFY2(index >= 0, qPrintable(step));
+      protocols->setCurrentIndex(index);
+    }
+    else {
+      QSpinBox* box = what == "start" ? startBox : countBox;
+      if (box->isEnabled())
+        QVERIFY2(typeInto(box, value), qPrintable(step));
+      else
+        QVERIFY2(!clickInto(box), qPrintable(step));
+    }
+  }
+  const int outputs = getCurrentFirmware()->getCapability(CAP_OUTPUTS);
+  QCOMPARE(startBox->value(), shownStart);
+  QCOMPARE(countBox->value(), shownCount);
+  QCOMPARE(startBox->maximum(), startMax);
+  QCOMPARE(int(record.channelsStart) + 1, shownStart);
+  QCOMPARE(record.channelsCount, shownCount);
+  QVERIFY(int(record.channelsStart) + record.channelsCount <= outputs);
+  QVERIFY(startBox->value() + countBox->maximum() - 1 <= outputs);
+
+  ModelData saved;
+  QVERIFY(savedModel(document, saved));
+  QCOMPARE(int(saved.modules[moduleIndex].channelsStart) + 1, shownStart);
+  QCOMPARE(saved.modules[moduleIndex].channelsCount, shownCount);
+}
+
+// A converted model keeps a protocol its new radio lacks: the panel shows it, marked,
+// with that protocol's rows, and writes nothing until the user picks another one.
+void TestSetupPanel::protocolTheRadioLacks()
+{
+  MdiChild* document = makeDocument("kelvra-9x", {"ALPHA"});
+  documents << document;
+  ModuleData& record = document->getRadioData().models[0].modules[0];
+  record.protocol = PROTO_XJT_D16;
+  record.receiverNumber = 5;
+  const QByteArray before = modelBytes(document->getRadioData().models[0]);
+  ModelEdit* editor = openEditor(document, 0);
+  ModulePanel* module = modulePanel(showTab<SetupPanel>(editor, "Setup"), 0);
+  QComboBox* protocols = module->findChild<QComboBox*>("protocol");
+  QCOMPARE(protocols->currentText(), QString("FrSky XJT (D16) (not available on this radio)"));
+  QCOMPARE(protocols->currentData().toInt(), int(PROTO_XJT_D16));
+  QVERIFY(!module->findChild<QWidget*>("rxNumber")->isHidden());
+  QCOMPARE(module->findChild<QSpinBox*>("rxNumber")->value(), 5);
+  QVERIFY(module->findChild<QWidget*>("ppmDelay")->isHidden());
+  QCOMPARE(modelBytes(document->getRadioData().models[0]), before);
+  QVERIFY(!document->isWindowModified());
+
+  // Picking a protocol of the radio writes it; the lacking one cannot be picked again.
+  const int lacking = protocols->currentIndex();
+  QTest::keyClick(protocols, Qt::Key_Home);
+  QCOMPARE(record.protocol, protocols->currentData().toInt());
+  QVERIFY(record.protocol != PROTO_XJT_D16);
+  QVERIFY(document->isWindowModified());
+  QTest::keyClick(protocols, Qt::Key_End);
+  QVERIFY(protocols->currentIndex() != lacking);
+  QVERIFY(record.protocol != PROTO_XJT_D16);
+}
+
+// A start beyond the board's longest timer shows clamped; only an edit writes it.
+void TestSetupPanel::timerStartWrittenOnlyByAnEdit()
+{
+  MdiChild* document = makeDocument("kelvra-9x", {"ALPHA"});
+  documents << document;
+  TimerData& timer = document->getRadioData().models[0].timers[0];
+  timer.val = 3725;
+  ModelEdit* editor = openEditor(document, 0);
+  TimerPanel* row = showTab<SetupPanel>(editor, "Setup")->findChildren<TimerPanel*>().first();
+  QTimeEdit* value = row->findChild<QTimeEdit*>("value");
+  QCOMPARE(value->time(), QTime(0, 59, 59));
+  QVERIFY(clickAndLeave(value));
+  QCOMPARE(timer.val, 3725u);
+  QVERIFY(!document->isWindowModified());
+  ModelData saved;
+  QVERIFY(savedModel(document, saved));
+  QCOMPARE(saved.timers[0].val, 3725u);
+
+  // The hours of a 9X can only be 0: Tab moves on to the minutes, typed with the seconds.
+  QVERIFY(clickInto(value));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "1000");
+  QVERIFY(leaveWithTab(value));
+  QCOMPARE(value->time(), QTime(0, 10, 0));
+  QCOMPARE(timer.val, 600u);
+  QVERIFY(document->isWindowModified());
+  QVERIFY(savedModel(document, saved));
+  QCOMPARE(saved.timers[0].val, 600u);
 }
 
 void TestSetupPanel::trainerPortRows()
