@@ -3,6 +3,7 @@
 #include "firmware.h"
 #include "modeldata.h"
 #include "limitsgroup.h"
+#include "loadedvalue.h"
 #include "recordclipboard.h"
 #include "rowmenu.h"
 #include "stopwatch.h"
@@ -179,8 +180,10 @@ void Channels::updateLine(int i)
                               CurveReference(CurveReference::CURVE_REFTYPE_CURVE, j).toString(model, false));
     curveCB[i]->setCurrentIndex(chn.curve.value + curveCount);
   }
-  if (centerSB[i])
+  if (centerSB[i]) {
     centerSB[i]->setValue(chn.ppmCenter + PPM_CENTER);
+    LoadedValue::mark(centerSB[i]);
+  }
   if (symlimitsChk[i])
     symlimitsChk[i]->setChecked(chn.symetrical);
   lock = false;
@@ -192,9 +195,11 @@ void Channels::nameEdited()
   if (lock || row < 0)
     return;
   LimitData & chn = model->outputs[row];
-  const QByteArray text = name[row]->text().toLatin1();
-  memset(chn.name, 0, sizeof(chn.name));
-  strncpy(chn.name, text.constData(), sizeof(chn.name) - 1);
+  char stored[sizeof(chn.name)] = {};
+  strncpy(stored, name[row]->text().toLatin1().constData(), sizeof(stored) - 1);
+  if (memcmp(stored, chn.name, sizeof(stored)) == 0)
+    return;  // left without an edit
+  memcpy(chn.name, stored, sizeof(stored));
   emit modified();
 }
 
@@ -219,10 +224,11 @@ void Channels::curveEdited()
 void Channels::ppmcenterEdited()
 {
   const int row = senderRow();
-  if (lock || row < 0)
+  if (lock || row < 0 || !LoadedValue::edited(centerSB[row]))
     return;
-  model->outputs[row].ppmCenter = centerSB[row]->value() - PPM_CENTER;
-  emit modified();
+  LoadedValue::mark(centerSB[row]);
+  if (LoadedValue::store(model->outputs[row].ppmCenter, centerSB[row]->value() - PPM_CENTER))
+    emit modified();
 }
 
 void Channels::symlimitsEdited()

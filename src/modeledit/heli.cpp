@@ -2,6 +2,7 @@
 
 #include "firmware.h"
 #include "helpers.h"
+#include "loadedvalue.h"
 #include "modeldata.h"
 
 #include <QCheckBox>
@@ -169,40 +170,56 @@ void HeliPanel::update()
     ui->swashAileronInvert->setChecked(swash.aileronWeight < 0);
     ui->swashCollectiveInvert->setChecked(swash.collectiveWeight < 0);
   }
+  for (QSpinBox * box : {ui->swashRingVal, ui->swashElevatorWeight, ui->swashAileronWeight, ui->swashCollectiveWeight})
+    LoadedValue::mark(box);
   lock = false;
 }
 
 // Writes the field of the widget that changed; the others keep what is stored, also
-// a source the list does not offer or a value beyond a box's range.
+// a source the list does not offer or a value beyond a box's range. Leaving a box
+// or picking what is stored writes nothing.
 void HeliPanel::edited()
 {
   if (lock)
     return;
   SwashRingData & swash = model->swashRing;
-  const QObject * s = sender();
+  QObject * s = sender();
+  if (const QComboBox * combo = qobject_cast<QComboBox *>(s)) {
+    if (combo->currentIndex() < 0)
+      return;  // no entry chosen: the stored value stays
+  }
+  auto source = [](const QComboBox * combo) { return RawSource(combo->currentData().toInt()); };
+  auto weight = [](QSpinBox * box, int & field) {
+    if (!LoadedValue::edited(box))
+      return false;
+    LoadedValue::mark(box);
+    return LoadedValue::store(field, box->value());
+  };
+  bool changed = false;
   if (s == ui->swashType)
-    swash.type = unsigned(ui->swashType->currentIndex());
-  else if (s == ui->swashRingVal)
-    swash.value = unsigned(ui->swashRingVal->value());
+    changed = LoadedValue::store(swash.type, unsigned(ui->swashType->currentIndex()));
+  else if (s == ui->swashRingVal && LoadedValue::edited(ui->swashRingVal)) {
+    LoadedValue::mark(ui->swashRingVal);
+    changed = LoadedValue::store(swash.value, unsigned(ui->swashRingVal->value()));
+  }
   else if (s == ui->swashCollectiveSource)
-    swash.collectiveSource = RawSource(ui->swashCollectiveSource->currentData().toInt());
+    changed = LoadedValue::store(swash.collectiveSource, source(ui->swashCollectiveSource));
   else if (s == ui->swashElevatorSource)
-    swash.elevatorSource = RawSource(ui->swashElevatorSource->currentData().toInt());
+    changed = LoadedValue::store(swash.elevatorSource, source(ui->swashElevatorSource));
   else if (s == ui->swashAileronSource)
-    swash.aileronSource = RawSource(ui->swashAileronSource->currentData().toInt());
+    changed = LoadedValue::store(swash.aileronSource, source(ui->swashAileronSource));
   else if (s == ui->swashElevatorWeight)
-    swash.elevatorWeight = ui->swashElevatorWeight->value();
+    changed = weight(ui->swashElevatorWeight, swash.elevatorWeight);
   else if (s == ui->swashAileronWeight)
-    swash.aileronWeight = ui->swashAileronWeight->value();
+    changed = weight(ui->swashAileronWeight, swash.aileronWeight);
   else if (s == ui->swashCollectiveWeight)
-    swash.collectiveWeight = ui->swashCollectiveWeight->value();
+    changed = weight(ui->swashCollectiveWeight, swash.collectiveWeight);
   else if (s == ui->swashElevatorInvert)
-    swash.elevatorWeight = invertedWeight(ui->swashElevatorInvert);
+    changed = LoadedValue::store(swash.elevatorWeight, invertedWeight(ui->swashElevatorInvert));
   else if (s == ui->swashAileronInvert)
-    swash.aileronWeight = invertedWeight(ui->swashAileronInvert);
+    changed = LoadedValue::store(swash.aileronWeight, invertedWeight(ui->swashAileronInvert));
   else if (s == ui->swashCollectiveInvert)
-    swash.collectiveWeight = invertedWeight(ui->swashCollectiveInvert);
-  else
-    return;
-  emit modified();
+    changed = LoadedValue::store(swash.collectiveWeight, invertedWeight(ui->swashCollectiveInvert));
+  if (changed)
+    emit modified();
 }

@@ -67,11 +67,9 @@ LimitsGroup::LimitsGroup(Firmware * firmware, TableLayout * tableLayout, int row
   const int bindingMin = limitCell && min < 0 ? -bindingLimit : min;
   const int bindingMax = limitCell && max > 0 ? bindingLimit : max;
   // Building the cell shows the stored value; it never replaces it.
-  const int stored = value;
   gvarGroup = new GVarGroup(gv, spinbox, cb, value, model, deflt, bindingMin, bindingMax, displayStep, allowGVars);
-  value = stored;
   this->allowGVars = allowGVars;
-  applyRange();
+  setValue(value);
   if (panel)
     QObject::connect(gvarGroup, &GVarGroup::valueChanged, panel, &ModelPanel::modified);
 }
@@ -86,25 +84,23 @@ bool LimitsGroup::isReference(int val) const
   return std::abs(val) > bindingLimit;
 }
 
+// A number entered is always within the cell's current range, also right after
+// "GV" was unchecked.
 void LimitsGroup::applyRange()
 {
-  if (!isReference(value))
-    spinbox->setRange(minimum * displayStep, maximum * displayStep);
+  gvarGroup->setNumberRange(minimum, maximum);
 }
 
 void LimitsGroup::setValue(int val)
 {
+  applyRange();
   gvarGroup->setWeight(val);
   if (!allowGVars) {
     // No global variables here: a reference the radio holds shows as the nearest number.
     spinbox->show();
     gvarCombo->hide();
-    spinbox->setRange(minimum * displayStep, maximum * displayStep);
     spinbox->setValue(val * displayStep);
-  }
-  else if (!isReference(val)) {
-    spinbox->setRange(minimum * displayStep, maximum * displayStep);
-    spinbox->setValue(val * displayStep);
+    gvarGroup->markLoaded();
   }
 }
 
@@ -120,5 +116,5 @@ void LimitsGroup::updateMinMax(int max)
     if (!isReference(value) && value > max)
       value = max;
   }
-  applyRange();
+  setValue(value);
 }

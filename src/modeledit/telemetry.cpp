@@ -5,6 +5,7 @@
 #include "autocombobox.h"
 #include "firmware.h"
 #include "generalsettings.h"
+#include "loadedvalue.h"
 #include "modeldata.h"
 #include "telemetryanalog.h"
 #include "telemetrycustomscreen.h"
@@ -372,6 +373,12 @@ void TelemetryPanel::setup()
     populateVoltsSource();
     populateCurrentSource();
   }
+  // Leaving a box that shows its field unchanged writes nothing.
+  for (QAbstractSpinBox * box : QList<QAbstractSpinBox *>{
+         ui->rssiAlarmWarningSB, ui->rssiAlarmCriticalSB, ui->varioLimitMin_DSB, ui->varioLimitMax_DSB,
+         ui->varioLimitCenterMin_DSB, ui->varioLimitCenterMax_DSB, ui->fasOffset_DSB, ui->mahCount_SB,
+         ui->bladesCount})
+    LoadedValue::mark(box);
   lock = false;
 }
 
@@ -470,10 +477,11 @@ void TelemetryPanel::on_frskyProtoCB_currentIndexChanged(int index)
 
 void TelemetryPanel::on_bladesCount_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->bladesCount))
     return;
-  model->telemetry.blades = int(ui->bladesCount->value());
-  emit modified();
+  LoadedValue::mark(ui->bladesCount);
+  if (LoadedValue::store(model->telemetry.blades, int(ui->bladesCount->value())))
+    emit modified();
 }
 
 void TelemetryPanel::on_rssiAlarmWarningCB_currentIndexChanged(int index)
@@ -494,73 +502,84 @@ void TelemetryPanel::on_rssiAlarmCriticalCB_currentIndexChanged(int index)
 
 void TelemetryPanel::on_rssiAlarmWarningSB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->rssiAlarmWarningSB))
     return;
-  model->rssiAlarms.lowThreshold = ui->rssiAlarmWarningSB->value();
-  emit modified();
+  LoadedValue::mark(ui->rssiAlarmWarningSB);
+  if (LoadedValue::store(model->rssiAlarms.lowThreshold, ui->rssiAlarmWarningSB->value()))
+    emit modified();
 }
 
 void TelemetryPanel::on_rssiAlarmCriticalSB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->rssiAlarmCriticalSB))
     return;
-  model->rssiAlarms.criticalThreshold = ui->rssiAlarmCriticalSB->value();
-  emit modified();
+  LoadedValue::mark(ui->rssiAlarmCriticalSB);
+  if (LoadedValue::store(model->rssiAlarms.criticalThreshold, ui->rssiAlarmCriticalSB->value()))
+    emit modified();
 }
 
 void TelemetryPanel::on_varioLimitMin_DSB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->varioLimitMin_DSB))
     return;
-  model->telemetry.varioMin = nearest(ui->varioLimitMin_DSB->value() + 10);
-  emit modified();
+  LoadedValue::mark(ui->varioLimitMin_DSB);
+  if (LoadedValue::store(model->telemetry.varioMin, nearest(ui->varioLimitMin_DSB->value() + 10)))
+    emit modified();
 }
 
 void TelemetryPanel::on_varioLimitMax_DSB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->varioLimitMax_DSB))
     return;
-  model->telemetry.varioMax = nearest(ui->varioLimitMax_DSB->value() - 10);
-  emit modified();
+  LoadedValue::mark(ui->varioLimitMax_DSB);
+  if (LoadedValue::store(model->telemetry.varioMax, nearest(ui->varioLimitMax_DSB->value() - 10)))
+    emit modified();
 }
 
 void TelemetryPanel::on_varioLimitCenterMin_DSB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->varioLimitCenterMin_DSB))
     return;
+  LoadedValue::mark(ui->varioLimitCenterMin_DSB);
   const double sinkMin = ui->varioLimitCenterMin_DSB->value();
+  bool changed = false;
   if (sinkMin > ui->varioLimitCenterMax_DSB->value()) {
     ui->varioLimitCenterMax_DSB->setValue(sinkMin);
-    model->telemetry.varioCenterMax = nearest((sinkMin - 0.5) * 10);
+    LoadedValue::mark(ui->varioLimitCenterMax_DSB);
+    changed = LoadedValue::store(model->telemetry.varioCenterMax, nearest((sinkMin - 0.5) * 10));
   }
-  model->telemetry.varioCenterMin = nearest((sinkMin + 0.5) * 10);
-  emit modified();
+  changed |= LoadedValue::store(model->telemetry.varioCenterMin, nearest((sinkMin + 0.5) * 10));
+  if (changed)
+    emit modified();
 }
 
 void TelemetryPanel::on_varioLimitCenterMax_DSB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->varioLimitCenterMax_DSB))
     return;
   if (ui->varioLimitCenterMin_DSB->value() > ui->varioLimitCenterMax_DSB->value())
     ui->varioLimitCenterMax_DSB->setValue(ui->varioLimitCenterMin_DSB->value());
-  model->telemetry.varioCenterMax = nearest((ui->varioLimitCenterMax_DSB->value() - 0.5) * 10);
-  emit modified();
+  LoadedValue::mark(ui->varioLimitCenterMax_DSB);
+  if (LoadedValue::store(model->telemetry.varioCenterMax, nearest((ui->varioLimitCenterMax_DSB->value() - 0.5) * 10)))
+    emit modified();
 }
 
 void TelemetryPanel::on_fasOffset_DSB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->fasOffset_DSB))
     return;
-  model->telemetry.fasOffset = nearest(ui->fasOffset_DSB->value() * 10);
-  emit modified();
+  LoadedValue::mark(ui->fasOffset_DSB);
+  if (LoadedValue::store(model->telemetry.fasOffset, nearest(ui->fasOffset_DSB->value() * 10)))
+    emit modified();
 }
 
 void TelemetryPanel::on_mahCount_SB_editingFinished()
 {
-  if (lock)
+  if (lock || !LoadedValue::edited(ui->mahCount_SB))
     return;
-  model->telemetry.storedMah = unsigned(ui->mahCount_SB->value());
-  emit modified();
+  LoadedValue::mark(ui->mahCount_SB);
+  if (LoadedValue::store(model->telemetry.storedMah, unsigned(ui->mahCount_SB->value())))
+    emit modified();
 }
 
 void TelemetryPanel::on_mahCount_ChkB_toggled(bool checked)

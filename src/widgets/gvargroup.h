@@ -21,6 +21,11 @@ class GVarGroup : public QObject
               bool allowGVars = true);
 
     void setWeight(int value);
+    // The range a number may take in the editor, narrower than [mini, maxi] where the
+    // value may be a number the editor cannot reach; [mini, maxi] unless set.
+    void setNumberRange(int minimum, int maximum);
+    // Takes what the number editor shows now as loaded: leaving it unchanged writes nothing.
+    void markLoaded();
 
   signals:
     void valueChanged();
@@ -30,6 +35,9 @@ class GVarGroup : public QObject
     void valuesChanged();
 
   protected:
+    double shownNumber() const;
+    void applyNumberRange();
+
     QCheckBox * gvarCheckBox;
     QAbstractSpinBox * valueSpinBox;
     QSpinBox * intSpinBox;
@@ -39,6 +47,10 @@ class GVarGroup : public QObject
     int deflt;
     int mini;
     int maxi;
+    int numberMin;
+    int numberMax;
     double step;
+    double loadedNumber;
+    bool gvars;
     bool lock;
 };

@@ -3,8 +3,10 @@
 #include "modeledittestsupport.h"
 
 #include "mixerslistwidget.h"
+#include "pilotinput.h"
 #include "translations.h"
 
+#include <QAbstractSpinBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -29,6 +31,10 @@ class TestModelEdit : public QObject
     void openingLeavesDocumentUnmodified_data();
     void openingLeavesDocumentUnmodified();
     void openingEmitsNothing();
+    void boxLeftUntouchedChangesNothing_data();
+    void boxLeftUntouchedChangesNothing();
+    void walkingTabsChangesNothing_data();
+    void walkingTabsChangesNothing();
     void oneEditorPerModel();
     void closedEditorIsFreed();
     void documentChangesCloseStaleEditors_data();
@@ -180,6 +186,117 @@ void TestModelEdit::openingEmitsNothing()
   tabsOf(editor)->setCurrentIndex(0);
   QCOMPARE(spy.count(), 0);
   QVERIFY(!child->isWindowModified());
+}
+
+// Values the boxes show clamped, so that a write of what they show would change the file.
+static void storeOddValues(ModelData& model)
+{
+  model.outputs[0].min = -1200;
+  model.outputs[0].offset = -30;
+  model.outputs[0].ppmCenter = 700;
+  model.rssiAlarms.lowThreshold = 10;
+  model.telemetry.varioCenterMax = 40;
+  model.swashRing.type = SWASH_TYPE_120;
+  model.swashRing.value = 120;
+  model.swashRing.collectiveWeight = -60;
+}
+
+static QTabBar* tabBarOf(QTabWidget* tabs)
+{
+  return tabs->findChild<QTabBar*>();
+}
+
+// Picks a tab by a click on its title.
+static bool clickTab(QTabWidget* tabs, const QString& title)
+{
+  QTabBar* bar = tabBarOf(tabs);
+  for (int i = 0; i < bar->count(); ++i) {
+    if (bar->tabText(i) == title) {
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+      return tabs->currentIndex() == i;
+    }
+  }
+  return false;
+}
+
+void TestModelEdit::boxLeftUntouchedChangesNothing_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<QString>("tab");
+  QTest::addColumn<QString>("box");
+  QTest::newRow("outputs min") << "kelvra-x9d+" << "Outputs" << "minSB";
+  QTest::newRow("outputs subtrim") << "kelvra-x9d+" << "Outputs" << "offsetSB";
+  QTest::newRow("outputs 9X max") << "kelvra-9x" << "Outputs" << "maxSB";
+  QTest::newRow("ppm centre") << "kelvra-9x-ppmca" << "Outputs" << "centerSB";
+  QTest::newRow("telemetry rssi") << "kelvra-x9d+" << "Telemetry" << "rssiAlarmWarningSB";
+  QTest::newRow("telemetry vario") << "kelvra-x9d+" << "Telemetry" << "varioLimitCenterMax_DSB";
+  QTest::newRow("heli ring") << "kelvra-x9d+" << "Heli" << "swashRingVal";
+  QTest::newRow("heli weight") << "kelvra-x9d+" << "Heli" << "swashCollectiveWeight";
+}
+
+// Clicking into a box and leaving it with Tab neither marks the document modified
+// nor changes the saved file.
+void TestModelEdit::boxLeftUntouchedChangesNothing()
+{
+  QFETCH(QString, firmware);
+  QFETCH(QString, tab);
+  QFETCH(QString, box);
+  MdiChild* child = document(firmware, {"ALPHA"});
+  storeOddValues(child->getRadioData().models[0]);
+  QTemporaryDir dir;
+  const QByteArray saved = savedBytes(child, dir.filePath("before.kvr"));
+  QVERIFY(!saved.isEmpty());
+  ModelEdit* editor = openEditor(child, 0);
+  QVERIFY(editor);
+  QVERIFY(activateWindowOf(editor));
+  QVERIFY(clickTab(tabsOf(editor), tab));
+  QAbstractSpinBox* spin = nullptr;
+  for (QAbstractSpinBox* candidate : editor->findChildren<QAbstractSpinBox*>(box)) {
+    if (candidate->isVisible()) {
+      spin = candidate;
+      break;
+    }
+  }
+  QVERIFY(spin);
+  QSignalSpy spy(editor, &ModelEdit::modified);
+  QVERIFY(clickAndLeave(spin));
+  QCOMPARE(spy.count(), 0);
+  QVERIFY(!child->isWindowModified());
+  QCOMPARE(savedBytes(child, dir.filePath("after.kvr")), saved);
+}
+
+void TestModelEdit::walkingTabsChangesNothing_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::newRow("x9d+") << "kelvra-x9d+";
+  QTest::newRow("9x") << "kelvra-9x-frsky";
+}
+
+// Flight Modes, one of its pages, then Telemetry and back: the focus lands on boxes
+// and leaves them again, which changes nothing.
+void TestModelEdit::walkingTabsChangesNothing()
+{
+  QFETCH(QString, firmware);
+  MdiChild* child = document(firmware, {"ALPHA"});
+  storeOddValues(child->getRadioData().models[0]);
+  QTemporaryDir dir;
+  const QByteArray saved = savedBytes(child, dir.filePath("before.kvr"));
+  ModelEdit* editor = openEditor(child, 0);
+  QVERIFY(activateWindowOf(editor));
+  QSignalSpy spy(editor, &ModelEdit::modified);
+  QTabWidget* tabs = tabsOf(editor);
+  QVERIFY(clickTab(tabs, "Flight Modes"));
+  QTabWidget* pages = editor->getPanels()[tabs->currentIndex()]->findChild<QTabWidget*>("tabWidget");
+  QVERIFY(pages && pages->count() > 1);
+  QVERIFY(clickTab(pages, pages->tabText(1)));
+  for (const QString& title : {"Telemetry", "Outputs", "Heli", "Telemetry", "Setup"}) {
+    if (tabTitles(editor).contains(title))
+      QVERIFY2(clickTab(tabs, title), qPrintable(title));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Tab);
+  }
+  QCOMPARE(spy.count(), 0);
+  QVERIFY(!child->isWindowModified());
+  QCOMPARE(savedBytes(child, dir.filePath("after.kvr")), saved);
 }
 
 void TestModelEdit::oneEditorPerModel()

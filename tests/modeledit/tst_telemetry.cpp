@@ -183,11 +183,12 @@ class TestTelemetry : public QObject, public PanelFixture
       QTest::addColumn<double>("shown");
       QTest::addColumn<QString>("field");
       QTest::addColumn<int>("stored");
-      QTest::newRow("sink max") << "varioLimitMin_DSB" << -10.0 << "min" << 0;
-      QTest::newRow("climb max") << "varioLimitMax_DSB" << 17.0 << "max" << 7;
-      QTest::newRow("sink min low") << "varioLimitCenterMin_DSB" << -2.1 << "centerMin" << -16;
-      QTest::newRow("climb min low") << "varioLimitCenterMax_DSB" << -1.0 << "centerMax" << -15;
-      QTest::newRow("climb min high") << "varioLimitCenterMax_DSB" << 2.0 << "centerMax" << 15;
+      QTest::addColumn<int>("changes");  // entering what the box shows changes nothing
+      QTest::newRow("sink max") << "varioLimitMin_DSB" << -10.0 << "min" << 0 << 0;
+      QTest::newRow("climb max") << "varioLimitMax_DSB" << 17.0 << "max" << 7 << 1;
+      QTest::newRow("sink min low") << "varioLimitCenterMin_DSB" << -2.1 << "centerMin" << -16 << 0;
+      QTest::newRow("climb min low") << "varioLimitCenterMax_DSB" << -1.0 << "centerMax" << -15 << 1;
+      QTest::newRow("climb min high") << "varioLimitCenterMax_DSB" << 2.0 << "centerMax" << 15 << 1;
     }
 
     void varioLimits()
@@ -196,6 +197,7 @@ class TestTelemetry : public QObject, public PanelFixture
       QFETCH(double, shown);
       QFETCH(QString, field);
       QFETCH(int, stored);
+      QFETCH(int, changes);
       useBoard("kelvra-x9d+");
       TelemetryPanel opened(nullptr, *model, *settings, firmware);
       QCOMPARE(opened.findChild<QDoubleSpinBox *>("varioLimitCenterMin_DSB")->value(), -0.5);
@@ -209,7 +211,7 @@ class TestTelemetry : public QObject, public PanelFixture
                         : field == "centerMin"        ? t.varioCenterMin
                                                       : t.varioCenterMax;
       QCOMPARE(value, stored);
-      QCOMPARE(spy.count(), 1);
+      QCOMPARE(spy.count(), changes);
     }
 
     void sinkMinPushesClimbMin()
