@@ -217,6 +217,7 @@ void LogicalSwitchesPanel::update()
 void LogicalSwitchesPanel::updateTimerParam(QDoubleSpinBox * sb, int timer, double minimum)
 {
   sb->setVisible(true);
+  sb->setSuffix(QString());  // times carry no unit, whatever source the box showed before
   sb->setDecimals(1);
   sb->setMinimum(minimum);
   sb->setMaximum(175);
@@ -351,7 +352,8 @@ bool LogicalSwitchesPanel::offsetEditedAt(int index)
       const RawSource source(lsw.val1);
       const RawSourceRange range = source.getRange(model, generalSettings, lsw.getRangeFlags());
       const double x = source.isTimeBased() ? cswitchTOffset[index]->timeInSeconds() : cswitchOffset[index]->value();
-      lsw.val2 = int(std::round((x - range.offset) / range.step));
+      // A range without steps has only its offset: it is stored as 0.
+      lsw.val2 = range.step != 0 ? int(std::round((x - range.offset) / range.step)) : 0;
       break;
     }
     default:

@@ -26,6 +26,22 @@ namespace {
     "Background:qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(0, 0, 128, 255), stop:0.339795 "
     "rgba(0, 0, 128, 255), stop:0.339799 rgba(255, 255, 255, 255), stop:0.662444 rgba(255, 255, 255, 255),)\n";
 
+  // Steps from the range's minimum to its maximum; a range without steps has none.
+  int rangeSteps(const RawSourceRange & range)
+  {
+    if (!(range.step > 0))
+      return 0;
+    return int(qBound(0.0, std::round((range.max - range.min) / range.step), 255.0));
+  }
+
+  // Steps of a box's value from `origin`; a box without a step counts none.
+  int boxSteps(double value, double origin, double step)
+  {
+    if (!(step > 0))
+      return 0;
+    return int(qBound(-1e9, std::round((value - origin) / step), 1e9));
+  }
+
 }  // namespace
 
 TelemetryCustomScreen::TelemetryCustomScreen(QWidget * parent, ModelData & model, FrSkyScreenData & screen,
@@ -226,7 +242,7 @@ void TelemetryCustomScreen::updateBar(int line)
   int barMax = bar.barMax;
   if (!arm) {
     // A maximum beyond the range's end shows as the end; the record keeps it until an edit.
-    const int steps = int(std::round((range.max - range.min) / range.step));
+    const int steps = rangeSteps(range);
     if (255 - barMax > steps)
       barMax = 255 - steps;
   }
@@ -312,6 +328,9 @@ void TelemetryCustomScreen::barSourceChanged(int value)
   bar.source = RawSource(barsCB[k]->itemData(value).toInt());
   bar.barMin = 0;
   bar.barMax = 0;
+  // On 8-bit radios the maximum starts at the range's end, which is stored as such.
+  if (!isArmBoard(firmware->getBoard()) && bar.source.type != SRC_NONE)
+    bar.barMax = 255 - rangeSteps(bar.source.getRange(model, generalSettings, 0));
   updateBar(k);
   emit modified();
 }
@@ -323,9 +342,9 @@ void TelemetryCustomScreen::barMinChanged(double value)
     return;
   const QDoubleSpinBox * box = minSB[k];
   if (isArmBoard(firmware->getBoard()))
-    screen.body.bars[k].barMin = int(std::round(value / box->singleStep()));
+    screen.body.bars[k].barMin = boxSteps(value, 0, box->singleStep());
   else
-    screen.body.bars[k].barMin = int(std::round((value - box->minimum()) / box->singleStep()));
+    screen.body.bars[k].barMin = boxSteps(value, box->minimum(), box->singleStep());
   emit modified();
 }
 
@@ -336,9 +355,9 @@ void TelemetryCustomScreen::barMaxChanged(double value)
     return;
   const QDoubleSpinBox * box = maxSB[k];
   if (isArmBoard(firmware->getBoard()))
-    screen.body.bars[k].barMax = int(std::round(value / box->singleStep()));
+    screen.body.bars[k].barMax = boxSteps(value, 0, box->singleStep());
   else
-    screen.body.bars[k].barMax = 255 - int(std::round((value - box->minimum()) / box->singleStep()));
+    screen.body.bars[k].barMax = 255 - boxSteps(value, box->minimum(), box->singleStep());
   emit modified();
 }
 

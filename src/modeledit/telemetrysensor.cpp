@@ -213,6 +213,16 @@ void TelemetrySensorPanel::layOutValues()
   ui->offset->setDecimals(ui->offset->decimals());
 }
 
+// After a change of the user's that re-laid the ratio and offset boxes: a value the
+// new range cannot show is stored as the box shows it.
+void TelemetrySensorPanel::storeShownValues()
+{
+  if (sensor.type == SensorData::SENSOR_TYPE_CALCULATED)
+    return;
+  sensor.ratio = unsigned(std::lround(ui->ratio->value() * ui->ratio->multiplier()));
+  sensor.offset = int(std::lround(ui->offset->value() * ui->offset->multiplier()));
+}
+
 void TelemetrySensorPanel::update()
 {
   lock = true;
@@ -302,6 +312,7 @@ void TelemetrySensorPanel::on_type_currentIndexChanged(int index)
     return;
   sensor.type = unsigned(index);
   update();
+  storeShownValues();
   emit modified();
 }
 
@@ -335,6 +346,7 @@ void TelemetrySensorPanel::on_unit_currentIndexChanged(int index)
     sensor.precision = 0;
   sensor.updateUnit();
   update();
+  storeShownValues();
   emit modified();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The model as the saved file holds it: the document is saved into a temporary folder
-// and read back by a document of its own.
+// The model as the saved file holds it: the document is saved into a temporary folder,
+// as a file of the given suffix, and read back by a document of its own.
 
 #include "mdichild.h"
 #include "modeldata.h"
@@ -11,10 +11,10 @@
 
 #include <memory>
 
-inline bool savedModel(MdiChild * child, ModelData & model, int slot = 0)
+inline bool savedModel(MdiChild * child, ModelData & model, int slot = 0, const QString & suffix = "kvr")
 {
   QTemporaryDir dir;
-  const QString path = dir.filePath("saved.kvr");
+  const QString path = dir.filePath("saved." + suffix);
   if (!dir.isValid() || !child->saveFile(path, false))
     return false;
   std::unique_ptr<MdiChild> copy(new MdiChild());

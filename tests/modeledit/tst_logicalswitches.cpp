@@ -4,7 +4,9 @@
 #include "generalsettings.h"
 #include "logicalswitches.h"
 #include "modeldata.h"
+#include "modeledittestsupport.h"
 #include "paneltestsupport.h"
+#include "savedmodel.h"
 #include "timeredit.h"
 
 #include <QClipboard>
@@ -47,7 +49,82 @@ class TestLogicalSwitches : public QObject, public PanelFixture
 {
   Q_OBJECT
 
+  QList<QPointer<MdiChild>> documents;
+
+  // A document whose A1 has the given ratio (on a 9X with telemetry) and whose first
+  // switch is "a>x" of the throttle. Returns the Logical Switches tab.
+  LogicalSwitchesPanel * openWithA1(int ratio, MdiChild ** child, const QString & firmware = "kelvra-9x-frsky")
+  {
+    MdiChild * document = makeDocument(firmware, {"ALPHA"});
+    documents << document;
+    *child = document;
+    ModelData & record = document->getRadioData().models[0];
+    record.telemetry.channels[0].ratio = unsigned(ratio);
+    record.logicalSwitches[0] = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_ANALOG, 2).toValue(), 30);
+    ModelEdit * editor = openEditor(document, 0);
+    return editor ? showTab<LogicalSwitchesPanel>(editor, "Logical Switches") : nullptr;
+  }
+
   private slots:
+    void cleanup()
+    {
+      closeDocuments(documents);
+    }
+
+    // A source without steps (A1 with ratio 0) as V1: the value is stored as 0.
+    void zeroStepSourceStoresZero()
+    {
+      MdiChild * document;
+      LogicalSwitchesPanel * panel = openWithA1(0, &document);
+      QVERIFY(panel);
+      QComboBox * source = rowWidget<QComboBox>(panel, "v1Combo", 0);
+      const int a1 = source->findText("A1");
+      QVERIFY(a1 >= 0);
+      source->setCurrentIndex(a1);
+      const LogicalSwitchData & lsw = document->getRadioData().models[0].logicalSwitches[0];
+      QCOMPARE(lsw.val1, source->itemData(a1).toInt());
+      QCOMPARE(lsw.val2, 0);
+      QCOMPARE(rowWidget<QDoubleSpinBox>(panel, "v2Value", 0)->value(), 0.0);
+      ModelData saved;
+      QVERIFY(savedModel(document, saved, 0, "bin"));
+      QCOMPARE(saved.logicalSwitches[0].val1, lsw.val1);
+      QCOMPARE(saved.logicalSwitches[0].val2, 0);
+    }
+
+    // Times carry no unit, whatever source the row showed before.
+    void timesCarryNoUnit_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<QString>("volts");
+      QTest::addColumn<unsigned>("function");
+      QTest::addColumn<QString>("box");
+      QTest::newRow("9X timer") << "kelvra-9x-frsky" << "A1" << unsigned(LSW_FUNC_TIMER) << "v2Value";
+      QTest::newRow("X9D+ timer") << "kelvra-x9d+" << "Batt" << unsigned(LSW_FUNC_TIMER) << "v2Value";
+      QTest::newRow("X9D+ edge") << "kelvra-x9d+" << "Batt" << unsigned(LSW_FUNC_EDGE) << "v2Value";
+    }
+
+    void timesCarryNoUnit()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(QString, volts);
+      QFETCH(unsigned, function);
+      QFETCH(QString, box);
+      MdiChild * document;
+      LogicalSwitchesPanel * panel = openWithA1(132, &document, firmware);
+      QVERIFY(panel);
+      QComboBox * source = rowWidget<QComboBox>(panel, "v1Combo", 0);
+      QVERIFY(source->findText(volts) >= 0);
+      source->setCurrentIndex(source->findText(volts));
+      QCOMPARE(rowWidget<QDoubleSpinBox>(panel, "v2Value", 0)->suffix(), QString(" V"));
+      QComboBox * functions = rowWidget<QComboBox>(panel, "function", 0);
+      QVERIFY(functions->findData(int(function)) >= 0);
+      functions->setCurrentIndex(functions->findData(int(function)));
+      QDoubleSpinBox * time = rowWidget<QDoubleSpinBox>(panel, box.toLatin1(), 0);
+      QVERIFY(!time->isHidden());
+      QCOMPARE(time->suffix(), QString());
+      QVERIFY(!time->text().contains("V"));
+    }
+
     void openingChangesNothing_data()
     {
       addBoardRows();

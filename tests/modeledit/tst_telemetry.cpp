@@ -4,7 +4,9 @@
 #include "autocombobox.h"
 #include "generalsettings.h"
 #include "modeldata.h"
+#include "modeledittestsupport.h"
 #include "paneltestsupport.h"
+#include "savedmodel.h"
 #include "telemetry.h"
 #include "telemetryanalog.h"
 #include "telemetrycustomscreen.h"
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -71,7 +74,22 @@ class TestTelemetry : public QObject, public PanelFixture
 {
   Q_OBJECT
 
+  QList<QPointer<MdiChild>> documents;
+
+  // The Telemetry tab of the first model of a new document.
+  TelemetryPanel * openTelemetry(MdiChild * document)
+  {
+    documents << document;
+    ModelEdit * editor = openEditor(document, 0);
+    return editor ? showTab<TelemetryPanel>(editor, "Telemetry") : nullptr;
+  }
+
   private slots:
+    void cleanup()
+    {
+      closeDocuments(documents);
+    }
+
     void openingChangesNothing_data()
     {
       QTest::addColumn<QString>("firmwareId");
@@ -349,6 +367,95 @@ class TestTelemetry : public QObject, public PanelFixture
       QVERIFY(spy.count() >= 3);
     }
 
+    // A unit change re-lays the ratio and offset boxes: a value the new range shows
+    // stays as it was, one it cannot show is stored as the box shows it, also in the file.
+    void unitChangeStoresWhatTheBoxesShow_data()
+    {
+      QTest::addColumn<unsigned>("ratio");
+      QTest::addColumn<int>("offset");
+      QTest::addColumn<int>("blades");
+      QTest::addColumn<int>("multiplier");
+      QTest::newRow("new sensor") << 0u << 0 << 1 << 1;
+      QTest::newRow("within the range") << 200u << 50 << 200 << 50;
+      QTest::newRow("negative offset") << 200u << -50 << 200 << 1;
+    }
+
+    void unitChangeStoresWhatTheBoxesShow()
+    {
+      QFETCH(unsigned, ratio);
+      QFETCH(int, offset);
+      QFETCH(int, blades);
+      QFETCH(int, multiplier);
+      MdiChild * document = makeDocument("kelvra-x9d+", {"ALPHA"});
+      SensorData & sensor = document->getRadioData().models[0].sensors[0];
+      nameSensor(sensor, "Rpm");
+      sensor.ratio = ratio;
+      sensor.offset = offset;
+      TelemetryPanel * panel = openTelemetry(document);
+      QVERIFY(panel);
+      TelemetrySensorPanel * row = nullptr;
+      for (TelemetrySensorPanel * candidate : panel->findChildren<TelemetrySensorPanel *>()) {
+        if (candidate->property("index").toInt() == 0)
+          row = candidate;
+      }
+      QVERIFY(row);
+      row->findChild<QComboBox *>("unit")->setCurrentIndex(SensorData::SENSOR_UNIT_RPM);
+      QVERIFY(!row->findChild<QLabel *>("bladesLabel")->isHidden());
+      QCOMPARE(row->findChild<QDoubleSpinBox *>("ratio")->value(), double(blades));
+      QCOMPARE(row->findChild<QDoubleSpinBox *>("offset")->value(), double(multiplier));
+      QCOMPARE(sensor.ratio, unsigned(blades));
+      QCOMPARE(sensor.offset, multiplier);
+      QVERIFY(document->isWindowModified());
+      ModelData saved;
+      QVERIFY(savedModel(document, saved));
+      QCOMPARE(saved.sensors[0].ratio, unsigned(blades));
+      QCOMPARE(saved.sensors[0].offset, multiplier);
+    }
+
+    // On 8-bit radios a bar's maximum starts at its source's end and is stored so
+    // (255 less the range's steps); a source without steps (A1 with ratio 0) has none.
+    void barMaximumStoresTheRangeEnd_data()
+    {
+      QTest::addColumn<QString>("name");
+      QTest::addColumn<int>("ratio");
+      QTest::newRow("fuel") << "Fuel" << 132;
+      QTest::newRow("A1 without ratio") << "A1" << 0;
+    }
+
+    void barMaximumStoresTheRangeEnd()
+    {
+      QFETCH(QString, name);
+      QFETCH(int, ratio);
+      MdiChild * document = makeDocument("kelvra-9x-frsky", {"ALPHA"});
+      ModelData & record = document->getRadioData().models[0];
+      record.telemetry.channels[0].ratio = unsigned(ratio);
+      record.telemetry.screens[0].type = TELEMETRY_SCREEN_BARS;
+      TelemetryPanel * panel = openTelemetry(document);
+      QVERIFY(panel);
+      TelemetryCustomScreen * screen =
+        qobject_cast<TelemetryCustomScreen *>(panel->findChild<QTabWidget *>("customScreens")->widget(0));
+      QVERIFY(screen);
+      QComboBox * source = screen->findChildren<QComboBox *>("barsCB").at(0);
+      const int item = source->findText(name);
+      QVERIFY(item > 0);
+      source->setCurrentIndex(item);
+      const RawSource chosen(source->itemData(item).toInt());
+      const RawSourceRange range = chosen.getRange(&record, document->getRadioData().generalSettings);
+      const int steps = range.step > 0 ? int(std::round((range.max - range.min) / range.step)) : 0;
+      const FrSkyBarData & bar = record.telemetry.screens[0].body.bars[0];
+      QCOMPARE(bar.source, chosen);
+      QCOMPARE(bar.barMin, 0);
+      QCOMPARE(bar.barMax, 255 - steps);
+      QDoubleSpinBox * max = screen->findChildren<QDoubleSpinBox *>("maxSB").at(0);
+      QCOMPARE(float(max->value()), float(range.max));
+      screen->update();
+      QCOMPARE(float(max->value()), float(range.max));
+      QCOMPARE(bar.barMax, 255 - steps);
+      ModelData saved;
+      QVERIFY(savedModel(document, saved, 0, "bin"));  // the 8-bit radio's own image
+      QCOMPARE(saved.telemetry.screens[0].body.bars[0].barMax, 255 - steps);
+    }
+
     void findMultiplier_data()
     {
       QTest::addColumn<float>("value");
@@ -519,9 +626,9 @@ class TestTelemetry : public QObject, public PanelFixture
       source->setCurrentIndex(1);
       const RawSource chosen(source->itemData(1).toInt());
       QCOMPARE(screen.body.bars[0].source, chosen);
-      QCOMPARE(screen.body.bars[0].barMin, 0);
-      QCOMPARE(screen.body.bars[0].barMax, 0);
       const RawSourceRange range = chosen.getRange(model.get(), *settings);
+      QCOMPARE(screen.body.bars[0].barMin, 0);
+      QCOMPARE(screen.body.bars[0].barMax, 255 - int(std::round((range.max - range.min) / range.step)));
       QDoubleSpinBox * max = panel.findChildren<QDoubleSpinBox *>("maxSB").at(0);
       QCOMPARE(float(max->value()), float(range.max));
     }
