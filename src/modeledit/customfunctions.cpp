@@ -367,6 +367,8 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
   const bool chosen = functionCombo[i]->currentIndex() >= 0;
   const int func = chosen ? functionCombo[i]->currentData().toInt() : -1;
   const int nameLength = qMin(capability(firmware, CAP_VOICE_FILE_NAME_LENGTH), int(sizeof(cfn.fileName)) - 1);
+  // A script name takes 8 characters; a Horus record keeps 6 of a function's file name.
+  const int scriptLength = qMin(isHorusBoard(board) ? 6 : 8, int(sizeof(cfn.fileName)) - 1);
 
   if (modified) {
     if (switchCombo[i]->currentIndex() >= 0)
@@ -378,6 +380,8 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
   }
 
   unsigned widgets = 0;
+  // Only an Adjust GVn value carries a unit; any other use of the box shows none.
+  QString valueSuffix;
   if (!cfn.isEmpty() && chosen) {
     if (func >= FN_OVERRIDE_CH1 && func <= FN_OVERRIDE_CH32) {
       if (model) {
@@ -444,7 +448,7 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
              func == FN_PLAY_SCRIPT) {
       const bool script = func == FN_PLAY_SCRIPT;
       if (modified)
-        Helpers::getFileComboBoxValue(fileCombo[i], cfn.fileName, script ? qMin(8, nameLength) : nameLength);
+        Helpers::getFileComboBoxValue(fileCombo[i], cfn.fileName, script ? scriptLength : nameLength);
       const QString current = QString::fromLatin1(cfn.fileName, int(qstrnlen(cfn.fileName, sizeof(cfn.fileName))));
       Helpers::populateFileComboBox(fileCombo[i], script ? scriptNames : trackNames, current);
       widgets |= CFN_FILE;
@@ -481,7 +485,7 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
         if (isArmBoard(board)) {
           valueSpin[i]->setDecimals(gvar.prec);
           valueSpin[i]->setSingleStep(gvar.multiplierGet());
-          valueSpin[i]->setSuffix(gvar.unitToString());
+          valueSuffix = gvar.unitToString();
           if (cfn.adjustMode == GVAR_ADJUST_VALUE) {
             valueSpin[i]->setRange(gvar.getMinPrec(), gvar.getMaxPrec());
           }
@@ -510,9 +514,8 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
       widgets |= CFN_ENABLE;
     }
     // Every other function has no parameter of its own; its stored value stays as it is.
-    if (!(widgets & CFN_VALUE))
-      valueSpin[i]->setSuffix(QString());
   }
+  valueSpin[i]->setSuffix(valueSuffix);
 
   functionCombo[i]->setVisible(!cfn.isEmpty());
   valueSpin[i]->setVisible(widgets & CFN_VALUE);

@@ -4,7 +4,10 @@
 #include "customfunctions.h"
 #include "generalsettings.h"
 #include "modeldata.h"
+#include "modeledittestsupport.h"
 #include "paneltestsupport.h"
+#include "pilotinput.h"
+#include "savedmodel.h"
 #include "timeredit.h"
 
 #include <QApplication>
@@ -67,7 +70,81 @@ class TestCustomFunctions : public QObject, public PanelFixture
 {
   Q_OBJECT
 
+  QList<QPointer<MdiChild>> documents;
+
+  CustomFunctionsPanel * openSpecialFunctions(MdiChild * document)
+  {
+    documents << document;
+    ModelEdit * editor = openEditor(document, 0);
+    return editor ? showTab<CustomFunctionsPanel>(editor, "Special Functions") : nullptr;
+  }
+
   private slots:
+    void cleanup()
+    {
+      closeDocuments(documents);
+    }
+
+    // A Play Script name takes 8 characters on every radio that runs scripts.
+    void scriptNameKeepsEightCharacters_data()
+    {
+      QTest::addColumn<QString>("firmwareId");
+      QTest::newRow("X9D+") << "kelvra-x9d+";
+      QTest::newRow("X7") << "kelvra-x7";
+      QTest::newRow("X-Lite") << "kelvra-xlite";
+    }
+
+    void scriptNameKeepsEightCharacters()
+    {
+      QFETCH(QString, firmwareId);
+      MdiChild * document = makeDocument(firmwareId, {"ALPHA"});
+      setRow(document->getRadioData().models[0].specialFunctions[0], FN_PLAY_SCRIPT);
+      CustomFunctionsPanel * panel = openSpecialFunctions(document);
+      QVERIFY(panel);
+      QComboBox * file = rowWidget<QComboBox>(panel, "fileCombo", 0);
+      QVERIFY(file && !file->isHidden());
+      QVERIFY(clickInto(file));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "longname9");
+      QCOMPARE(file->currentText(), QString("longname"));
+      QCOMPARE(QByteArray(document->getRadioData().models[0].specialFunctions[0].fileName), QByteArray("longname"));
+      ModelData saved;
+      QVERIFY(savedModel(document, saved));
+      QCOMPARE(QByteArray(saved.specialFunctions[0].fileName), QByteArray("longname"));
+    }
+
+    // A Horus record keeps six characters of a function's file name: the box keeps no more.
+    void scriptNameOnHorus()
+    {
+      useBoard("kelvra-x12s");
+      setRow(model->specialFunctions[0], FN_PLAY_SCRIPT);
+      CustomFunctionsPanel panel(nullptr, model.get(), *settings, firmware);
+      QComboBox * file = rowWidget<QComboBox>(&panel, "fileCombo", 0);
+      QVERIFY(clickInto(file));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "longname");
+      QCOMPARE(file->currentText(), QString("longna"));
+      QCOMPARE(QByteArray(model->specialFunctions[0].fileName), QByteArray("longna"));
+    }
+
+    // The SD Logs period shows no unit, whatever the row showed before.
+    void sdLogsPeriodHasNoUnit()
+    {
+      MdiChild * document = makeDocument("kelvra-x9d+", {"ALPHA"});
+      ModelData & record = document->getRadioData().models[0];
+      record.gvars[0].unit = 1;  // %
+      setRow(record.specialFunctions[0], FN_ADJUST_GV1, 30);
+      CustomFunctionsPanel * panel = openSpecialFunctions(document);
+      QVERIFY(panel);
+      QDoubleSpinBox * value = rowWidget<QDoubleSpinBox>(panel, "valueSpin", 0);
+      QCOMPARE(value->suffix(), QString("%"));
+      QComboBox * functions = rowWidget<QComboBox>(panel, "functionCombo", 0);
+      functions->setCurrentIndex(functions->findData(int(FN_SD_LOGS)));
+      QCOMPARE(record.specialFunctions[0].function, FN_SD_LOGS);
+      QCOMPARE(value->suffix(), QString());
+      QCOMPARE(value->text(), QString("0.0"));
+    }
+
     void init()
     {
       g.profile[g.id()].sdPath(QString());
