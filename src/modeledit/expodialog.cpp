@@ -54,7 +54,7 @@ ExpoDialog::ExpoDialog(QWidget * parent, ModelData & model, ExpoData * expodata,
   sourceCB = buildSources(hasInputs ? (SOURCE_GROUP_NONE | SOURCE_GROUP_CONTROLS | SOURCE_GROUP_TRIMS |
                                        SOURCE_GROUP_SWITCHES | SOURCE_GROUP_TELEMETRY)
                                     : 0,
-                          input->srcRaw.toValue());
+                          input->srcRaw);
   sourceCB->setWhatsThis(tr("Source for the mixer."));
   grid->addWidget(sourceCB, grid->rowCount() - 1, 1);
 

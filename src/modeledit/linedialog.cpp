@@ -149,7 +149,9 @@ QComboBox * LineDialog::buildSwitches(int current)
   return combo;
 }
 
-QComboBox * LineDialog::buildSources(unsigned groups, int current)
+// A line without a source (a new one) gets the first offered source, shown and
+// stored; a stored source the list does not offer shows no entry and stays.
+QComboBox * LineDialog::buildSources(unsigned groups, RawSource & source)
 {
   QComboBox * combo = new QComboBox(this);
   combo->setObjectName("sourceCB");
@@ -158,7 +160,11 @@ QComboBox * LineDialog::buildSources(unsigned groups, int current)
   combo->setModel(sourceModel);
   if (sourceModel->rowCount() > 0 && sourceModel->item(0)->data(Qt::UserRole).toInt() == 0)
     sourceModel->removeRow(0);
-  combo->setCurrentIndex(combo->findData(current));
+  combo->setCurrentIndex(combo->findData(source.toValue()));
+  if (source.type == SRC_NONE && combo->currentIndex() < 0 && combo->count() > 0) {
+    combo->setCurrentIndex(0);
+    source = RawSource(combo->currentData().toInt());
+  }
   return combo;
 }
 

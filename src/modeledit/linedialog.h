@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QStandardItemModel;
+class RawSource;
 class RawSwitchFilterItemModel;
 
 // What the input and mix line dialogs share. They edit a copy of one line
@@ -58,7 +59,7 @@ class LineDialog : public QDialog
     // A switch list; the line's switch is current when the list offers it.
     QComboBox * buildSwitches(int current);
     // A source list of the groups, without the entry for no source.
-    QComboBox * buildSources(unsigned groups, int current);
+    QComboBox * buildSources(unsigned groups, RawSource & source);
     QWidget * buildGVarEditor(GVarEditor & editor, int & field, int deflt, int min, int max);
     QWidget * buildCurveEditor(CurveReference & field, unsigned flags);
     void storeCurve();

@@ -46,7 +46,7 @@ MixerDialog::MixerDialog(QWidget * parent, ModelData & model, MixData * mixdata,
   addRow(grid, "label_2", tr("Source"));
   sourceCB = buildSources(SOURCE_GROUP_NONE | SOURCE_GROUP_CONTROLS | SOURCE_GROUP_TRIMS | SOURCE_GROUP_SWITCHES |
                             SOURCE_GROUP_INPUTS | SOURCE_GROUP_SCRIPT_OUTPUTS,
-                          mix->srcRaw.toValue());
+                          mix->srcRaw);
   sourceCB->setWhatsThis(tr("The source for the mixer"));
   grid->addWidget(sourceCB, grid->rowCount() - 1, 1);
 

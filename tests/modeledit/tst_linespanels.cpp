@@ -6,6 +6,7 @@
 #include "mixerslistwidget.h"
 #include "mixespanel.h"
 #include "modeledittestsupport.h"
+#include "savedmodel.h"
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -32,6 +34,8 @@ class TestLinesPanels : public QObject
     void mixRowsPerChannel();
     void addOnPlaceholder_data();
     void addOnPlaceholder();
+    void newLineTakesFirstSource_data();
+    void newLineTakesFirstSource();
     void editLineKeepsOtherFields();
     void moves_data();
     void moves();
@@ -208,6 +212,73 @@ void TestLinesPanels::addOnPlaceholder()
   QCOMPARE(model.mixLines[3].weight, 42);
   QCOMPARE(model.mixLines[4].destCh, 5u);
   QVERIFY(child->isWindowModified());
+}
+
+void TestLinesPanels::newLineTakesFirstSource_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<bool>("inputs");
+  QTest::newRow("x9d+ mix") << "kelvra-x9d+" << false;
+  QTest::newRow("x9d+ input") << "kelvra-x9d+" << true;
+  QTest::newRow("9x mix") << "kelvra-9x" << false;
+}
+
+// Add on a placeholder opens the dialog with the first offered source chosen; OK stores
+// that source, and the saved file holds it.
+void TestLinesPanels::newLineTakesFirstSource()
+{
+  QFETCH(QString, firmware);
+  QFETCH(bool, inputs);
+  MdiChild* child = document(firmware);
+  ModelData& model = child->getRadioData().models[0];
+  LinesPanel* panel = openLinesTab(child, inputs);
+  MixersListWidget* list = panel->findChild<MixersListWidget*>();
+  selectKeys(list, {-6});
+  QString shown;
+  int offered = 0;
+  onNextModal([&shown, &offered](QDialog* dialog) {
+    QComboBox* source = dialog->findChild<QComboBox*>("sourceCB");
+    shown = source->currentText();
+    offered = source->currentIndex() == 0 ? source->itemData(0).toInt() : 0;
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  QVERIFY(!shown.isEmpty());
+  QVERIFY(offered != 0);
+  RawSource stored;
+  if (inputs) {
+    const ExpoData* line = nullptr;
+    for (const ExpoData& candidate : model.inputLines) {
+      if (candidate.mode && candidate.chn == 5)
+        line = &candidate;
+    }
+    QVERIFY(line);
+    stored = line->srcRaw;
+  }
+  else {
+    const MixData* line = nullptr;
+    for (const MixData& candidate : model.mixLines) {
+      if (candidate.destCh == 6)
+        line = &candidate;
+    }
+    QVERIFY(line);
+    stored = line->srcRaw;
+  }
+  QCOMPARE(stored.toValue(), offered);
+  QVERIFY(child->isWindowModified());
+  ModelData saved;
+  QVERIFY(savedModel(child, saved, 0, firmware == "kelvra-9x" ? "bin" : "kvr"));
+  bool found = false;
+  if (inputs) {
+    for (const ExpoData& line : saved.inputLines)
+      found |= line.mode && line.chn == 5 && line.srcRaw.toValue() == offered;
+  }
+  else {
+    for (const MixData& line : saved.mixLines)
+      found |= line.destCh == 6 && line.srcRaw.toValue() == offered;
+  }
+  QVERIFY(found);
 }
 
 void TestLinesPanels::editLineKeepsOtherFields()
