@@ -4,7 +4,10 @@
 #include "channels.h"
 #include "generalsettings.h"
 #include "modeldata.h"
+#include "modeledittestsupport.h"
 #include "paneltestsupport.h"
+#include "pilotinput.h"
+#include "savedmodel.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,6 +19,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class TestChannels : public QObject, public PanelFixture
@@ -23,6 +27,7 @@ class TestChannels : public QObject, public PanelFixture
   Q_OBJECT
 
   private:
+    QList<QPointer<MdiChild>> documents;
 
     static void enter(QDoubleSpinBox * spin, double value)
     {
@@ -120,6 +125,62 @@ class TestChannels : public QObject, public PanelFixture
       const LimitData & chn = model->outputs[2];
       QCOMPARE(cell == "minSB" ? chn.min : cell == "maxSB" ? chn.max : chn.offset, stored);
       QCOMPARE(spy.count(), 1);
+    }
+
+    // A cell that held a global variable: once "GV" is unchecked its number box keeps
+    // the cell's own range, and what is typed is what the record and the file hold.
+    void uncheckedGlobalVariableKeepsCellRange_data()
+    {
+      QTest::addColumn<QString>("cell");
+      QTest::addColumn<QString>("typed");
+      QTest::addColumn<double>("shown");
+      QTest::newRow("max beyond the range") << "maxSB" << "140" << 14.0;
+      QTest::newRow("min beyond the range") << "minSB" << "-140" << -14.0;
+      QTest::newRow("max within") << "maxSB" << "95" << 95.0;
+    }
+
+    void uncheckedGlobalVariableKeepsCellRange()
+    {
+      QFETCH(QString, cell);
+      QFETCH(QString, typed);
+      QFETCH(double, shown);
+      MdiChild * document = makeDocument("kelvra-x9d+", {"ALPHA"});
+      documents << document;
+      LimitData & output = document->getRadioData().models[0].outputs[0];
+      output.min = -10004;
+      output.max = 10003;
+      ModelEdit * editor = openEditor(document, 0);
+      Channels * panel = showTab<Channels>(editor, "Outputs");
+      QVERIFY(panel);
+      QDoubleSpinBox * box = rowWidget<QDoubleSpinBox>(panel, cell.toLatin1(), 0);
+      QList<QCheckBox *> gvs;
+      for (QCheckBox * check : panel->findChildren<QCheckBox *>()) {
+        if (check->text() == "GV" && check->property("index").toInt() == 0)
+          gvs << check;
+      }
+      QCOMPARE(gvs.size(), 3);  // subtrim, min, max
+      QCheckBox * gv = gvs[cell == "minSB" ? 1 : 2];
+      QVERIFY(gv->isChecked() && box->isHidden());
+      QVERIFY(activateWindowOf(editor));
+      QTest::mouseClick(gv, Qt::LeftButton, Qt::NoModifier, QPoint(4, gv->height() / 2));
+      QVERIFY(!gv->isChecked() && !box->isHidden());
+      QCOMPARE(box->maximum(), cell == "minSB" ? 0.0 : 100.0);
+      QCOMPARE(box->minimum(), cell == "minSB" ? -100.0 : 0.0);
+      QVERIFY(typeInto(box, typed));
+      QCOMPARE(box->value(), shown);
+      const int stored = int(std::lround(shown * 10));
+      QCOMPARE(cell == "minSB" ? output.min : output.max, stored);
+      panel->update();
+      QCOMPARE(box->value(), shown);
+      QVERIFY(document->isWindowModified());
+      ModelData saved;
+      QVERIFY(savedModel(document, saved));
+      QCOMPARE(cell == "minSB" ? saved.outputs[0].min : saved.outputs[0].max, stored);
+    }
+
+    void cleanup()
+    {
+      closeDocuments(documents);
     }
 
     void microsecondsShowCleared()
