@@ -1,6 +1,7 @@
 #include "telemetryanalog.h"
 
 #include "firmware.h"
+#include "loadedvalue.h"
 #include "modeldata.h"
 
 #include <QComboBox>
@@ -23,6 +24,13 @@ namespace {
   {
     const uint32_t shifted = channel.multiplier < 32 ? uint32_t(channel.ratio) << channel.multiplier : 0;
     return float(shifted);
+  }
+
+  // The fields the boxes of an analog input write.
+  bool sameValues(const FrSkyChannelData & a, const FrSkyChannelData & b)
+  {
+    return a.ratio == b.ratio && a.offset == b.offset && a.multiplier == b.multiplier &&
+           a.alarms[0].value == b.alarms[0].value && a.alarms[1].value == b.alarms[1].value;
   }
 
   int nearest(double value)
@@ -188,6 +196,7 @@ void TelemetryAnalog::showRatio(float value)
   const float v = float(ui->RatioSB->value());
   const double step = countsTenths(analog.type) ? std::pow(2.0, findmult(v, 25.5f)) / 10 : std::pow(2.0, findmult(v, 255));
   ui->RatioSB->setSingleStep(step);
+  LoadedValue::mark(ui->RatioSB);
   lock = false;
 }
 
@@ -204,12 +213,14 @@ void TelemetryAnalog::update()
     box->setSingleStep(s);
     box->setRange(lo, hi);
     box->setValue(analog.alarms[i].value * s + lo);
+    LoadedValue::mark(box);
   }
   const QSignalBlocker blocker(ui->CalibSB);
   ui->CalibSB->setDecimals(2);
   ui->CalibSB->setRange(-128 * s, 127 * s);
   ui->CalibSB->setSingleStep(s);
   ui->CalibSB->setValue(lo);
+  LoadedValue::mark(ui->CalibSB);
 }
 
 void TelemetryAnalog::on_UnitCB_currentIndexChanged(int index)
@@ -249,8 +260,11 @@ void TelemetryAnalog::on_RatioSB_valueChanged()
 
 void TelemetryAnalog::on_RatioSB_editingFinished()
 {
-  if (lock)
+  // Leaving the box without an edit writes nothing.
+  if (lock || !LoadedValue::edited(ui->RatioSB))
     return;
+  LoadedValue::mark(ui->RatioSB);
+  const FrSkyChannelData before = analog;
   const float v = float(ui->RatioSB->value());
   const bool tenths = countsTenths(analog.type);
   const int m = findmult(v, tenths ? 25.5f : 255);
@@ -287,11 +301,15 @@ void TelemetryAnalog::on_RatioSB_editingFinished()
       analog.alarms[i].value = unsigned(qBound(0, nearest((255 * a[i] - analog.offset * raw) / raw), 255));
   }
   update();
-  emit modified();
+  if (!sameValues(before, analog))
+    emit modified();
 }
 
 void TelemetryAnalog::on_CalibSB_editingFinished()
 {
+  if (!LoadedValue::edited(ui->CalibSB))
+    return;
+  const FrSkyChannelData before = analog;
   const float fullScale = analog.getRatio();
   if (fullScale == 0) {
     analog.offset = 0;
@@ -307,7 +325,8 @@ void TelemetryAnalog::on_CalibSB_editingFinished()
     }
   }
   update();
-  emit modified();
+  if (!sameValues(before, analog))
+    emit modified();
 }
 
 void TelemetryAnalog::alarmLevelChanged(int index)
@@ -331,8 +350,9 @@ void TelemetryAnalog::alarmGreaterChanged(int index)
 void TelemetryAnalog::alarmValueEdited()
 {
   const int alarm = senderAlarm();
-  if (alarm < 0)
+  if (alarm < 0 || !LoadedValue::edited(ui->alarmValueSB[alarm]))
     return;
+  const FrSkyChannelData before = analog;
   const float fullScale = analog.getRatio();
   const float d = analog.offset * fullScale / 255;
   const double v = ui->alarmValueSB[alarm]->value();
@@ -346,5 +366,6 @@ void TelemetryAnalog::alarmValueEdited()
   else
     value = unsigned(nearest((v - d) / fullScale * 255));
   update();
-  emit modified();
+  if (!sameValues(before, analog))
+    emit modified();
 }

@@ -199,6 +199,9 @@ static void storeOddValues(ModelData& model)
   model.swashRing.type = SWASH_TYPE_120;
   model.swashRing.value = 120;
   model.swashRing.collectiveWeight = -60;
+  model.telemetry.channels[0].ratio = 132;
+  model.telemetry.channels[0].offset = -20;
+  model.telemetry.channels[0].alarms[0].value = 200;
 }
 
 static QTabBar* tabBarOf(QTabWidget* tabs)
@@ -230,6 +233,9 @@ void TestModelEdit::boxLeftUntouchedChangesNothing_data()
   QTest::newRow("ppm centre") << "kelvra-9x-ppmca" << "Outputs" << "centerSB";
   QTest::newRow("telemetry rssi") << "kelvra-x9d+" << "Telemetry" << "rssiAlarmWarningSB";
   QTest::newRow("telemetry vario") << "kelvra-x9d+" << "Telemetry" << "varioLimitCenterMax_DSB";
+  QTest::newRow("9X analog ratio") << "kelvra-9x-frsky" << "Telemetry" << "RatioSB";
+  QTest::newRow("9X analog offset") << "kelvra-9x-frsky" << "Telemetry" << "CalibSB";
+  QTest::newRow("9X analog alarm") << "kelvra-9x-frsky" << "Telemetry" << "alarm1ValueSB";
   QTest::newRow("heli ring") << "kelvra-x9d+" << "Heli" << "swashRingVal";
   QTest::newRow("heli weight") << "kelvra-x9d+" << "Heli" << "swashCollectiveWeight";
 }

@@ -536,8 +536,7 @@ class TestTelemetry : public QObject, public PanelFixture
       channel.type = 1;  // amps
       channel.ratio = 100;  // 10.0 A
       TelemetryAnalog panel(nullptr, channel, *model, *settings, firmware);
-      panel.findChild<QDoubleSpinBox *>("CalibSB")->setValue(1.0);
-      emit panel.findChild<QDoubleSpinBox *>("RatioSB")->editingFinished();
+      enter(panel.findChild<QDoubleSpinBox *>("CalibSB"), 1.0);
       QCOMPARE(channel.ratio, 100u);
       QCOMPARE(channel.offset, 26);
       QDoubleSpinBox * alarm = panel.findChild<QDoubleSpinBox *>("alarm1ValueSB");
@@ -561,9 +560,14 @@ class TestTelemetry : public QObject, public PanelFixture
       channel.offset = 12;
       channel.alarms[0].value = 100;
       TelemetryAnalog panel(nullptr, channel, *model, *settings, firmware);
-      emit panel.findChild<QDoubleSpinBox *>("CalibSB")->editingFinished();
-      QCOMPARE(channel.offset, 0);
-      QCOMPARE(channel.alarms[0].value, 0u);
+      QSignalSpy spy(&panel, &GenericPanel::modified);
+      // Without a ratio the offset box can take no other value: leaving it keeps the record.
+      QDoubleSpinBox * offset = panel.findChild<QDoubleSpinBox *>("CalibSB");
+      QCOMPARE(offset->maximum(), offset->minimum());
+      emit offset->editingFinished();
+      QCOMPARE(channel.offset, 12);
+      QCOMPARE(channel.alarms[0].value, 100u);
+      QCOMPARE(spy.count(), 0);
     }
 
     // After a unit change the box shows the full scale the radio reads for the new unit.
