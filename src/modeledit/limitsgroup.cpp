@@ -67,7 +67,9 @@ LimitsGroup::LimitsGroup(Firmware * firmware, TableLayout * tableLayout, int row
   const int bindingMin = limitCell && min < 0 ? -bindingLimit : min;
   const int bindingMax = limitCell && max > 0 ? bindingLimit : max;
   // Building the cell shows the stored value; it never replaces it.
+  const int stored = value;
   gvarGroup = new GVarGroup(gv, spinbox, cb, value, model, deflt, bindingMin, bindingMax, displayStep, allowGVars);
+  value = stored;
   this->allowGVars = allowGVars;
   setValue(value);
   if (panel)

@@ -38,9 +38,10 @@ GVarGroup::GVarGroup(QCheckBox * weightGV, QAbstractSpinBox * weightSB, QComboBo
   }
   else {
     gvarCheckBox->hide();
+    if (weight > maxi || weight < mini)
+      weight = deflt;
   }
 
-  // Building shows the value; a value the editor cannot show stays until an edit.
   setWeight(weight);
   connect(valueSpinBox, &QAbstractSpinBox::editingFinished, this, &GVarGroup::valuesChanged);
   lock = false;
