@@ -85,18 +85,22 @@ class TestCustomFunctions : public QObject, public PanelFixture
       closeDocuments(documents);
     }
 
-    // A Play Script name takes 8 characters on every radio that runs scripts.
+    // A Play Script name takes 8 characters; a Horus record keeps 6 of a function's
+    // file name, and the box keeps no more than the file holds.
     void scriptNameKeepsEightCharacters_data()
     {
       QTest::addColumn<QString>("firmwareId");
-      QTest::newRow("X9D+") << "kelvra-x9d+";
-      QTest::newRow("X7") << "kelvra-x7";
-      QTest::newRow("X-Lite") << "kelvra-xlite";
+      QTest::addColumn<QString>("stored");
+      QTest::newRow("X9D+") << "kelvra-x9d+" << "longname";
+      QTest::newRow("X7") << "kelvra-x7" << "longname";
+      QTest::newRow("X-Lite") << "kelvra-xlite" << "longname";
+      QTest::newRow("X12S") << "kelvra-x12s" << "longna";
     }
 
     void scriptNameKeepsEightCharacters()
     {
       QFETCH(QString, firmwareId);
+      QFETCH(QString, stored);
       MdiChild * document = makeDocument(firmwareId, {"ALPHA"});
       setRow(document->getRadioData().models[0].specialFunctions[0], FN_PLAY_SCRIPT);
       CustomFunctionsPanel * panel = openSpecialFunctions(document);
@@ -106,25 +110,11 @@ class TestCustomFunctions : public QObject, public PanelFixture
       QVERIFY(clickInto(file));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
       QTest::keyClicks(QApplication::focusWidget(), "longname9");
-      QCOMPARE(file->currentText(), QString("longname"));
-      QCOMPARE(QByteArray(document->getRadioData().models[0].specialFunctions[0].fileName), QByteArray("longname"));
+      QCOMPARE(file->currentText(), stored);
+      QCOMPARE(QString(document->getRadioData().models[0].specialFunctions[0].fileName), stored);
       ModelData saved;
       QVERIFY(savedModel(document, saved));
-      QCOMPARE(QByteArray(saved.specialFunctions[0].fileName), QByteArray("longname"));
-    }
-
-    // A Horus record keeps six characters of a function's file name: the box keeps no more.
-    void scriptNameOnHorus()
-    {
-      useBoard("kelvra-x12s");
-      setRow(model->specialFunctions[0], FN_PLAY_SCRIPT);
-      CustomFunctionsPanel panel(nullptr, model.get(), *settings, firmware);
-      QComboBox * file = rowWidget<QComboBox>(&panel, "fileCombo", 0);
-      QVERIFY(clickInto(file));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(QApplication::focusWidget(), "longname");
-      QCOMPARE(file->currentText(), QString("longna"));
-      QCOMPARE(QByteArray(model->specialFunctions[0].fileName), QByteArray("longna"));
+      QCOMPARE(QString(saved.specialFunctions[0].fileName), stored);
     }
 
     // The SD Logs period shows no unit, whatever the row showed before.
