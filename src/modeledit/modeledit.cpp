@@ -128,7 +128,10 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
 
 ModelEdit::~ModelEdit()
 {
-  // The document may already have released the model: nothing here reads it.
+  // The document may already have released the model: nothing here reads it. The panels are
+  // destroyed after this object, and a focused field then still finishes its edit.
+  for (GenericPanel * panel : panels)
+    disconnect(panel, nullptr, this, nullptr);
   delete ui;
 }
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolBar>
@@ -133,6 +134,15 @@ MdiChild::~MdiChild()
   // then commits its text: the models list must no longer reach this object.
   disconnect(modelsListModel, nullptr, this, nullptr);
   disconnect(ui->modelsList->selectionModel(), nullptr, this, nullptr);
+  // The editor windows work on this document's radio data, and a box of theirs finishes
+  // its edit as it goes: they go while the data is still there.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow())
+      windows << child;
+  }
+  for (const QPointer<QWidget>& window : qAsConst(windows))
+    delete window.data();
   delete ui;
 }
 

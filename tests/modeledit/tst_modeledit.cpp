@@ -37,6 +37,7 @@ class TestModelEdit : public QObject
     void walkingTabsChangesNothing();
     void oneEditorPerModel();
     void closedEditorIsFreed();
+    void documentGoesWithAPendingEdit();
     void documentChangesCloseStaleEditors_data();
     void documentChangesCloseStaleEditors();
     void simulateNeedsSimulator();
@@ -332,6 +333,24 @@ void TestModelEdit::closedEditorIsFreed()
   editor->close();
   QTRY_VERIFY(editor.isNull());
   QVERIFY(openEditor(child, 0));
+}
+
+// A document deleted while a box of its editor holds an unfinished edit: the edit finishes
+// while the document's radio data is still there.
+void TestModelEdit::documentGoesWithAPendingEdit()
+{
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA"});
+  QPointer<ModelEdit> editor = openEditor(child, 0);
+  QVERIFY(editor);
+  QApplication::setActiveWindow(editor);
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  QLineEdit* name = editor->findChild<QLineEdit*>("name");
+  QVERIFY(name);
+  name->setFocus();
+  QTRY_VERIFY(name->hasFocus());
+  QTest::keyClicks(name, "XY");
+  delete child;
+  QVERIFY(editor.isNull());
 }
 
 void TestModelEdit::documentChangesCloseStaleEditors_data()
