@@ -6710,6 +6710,10 @@ Nastavení této hodnoty způsobí pípnutí, když je mix aktivní.</translatio
         <source>No Pulse</source>
         <translation>Bez pulzů</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (na tomto vysílači není k dispozici)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

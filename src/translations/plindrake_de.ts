@@ -6705,6 +6705,10 @@ Ist dieser Wert gesetzt, ertönt ein Piepton, wenn der Mischer aktiv ist.</trans
         <source>No Pulse</source>
         <translation>Kein Impuls</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (auf diesem Sender nicht verfügbar)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

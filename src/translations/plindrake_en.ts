@@ -6603,6 +6603,10 @@ Setting this value will cause a beep to be emmitted when this value is active.</
         <source>No Pulse</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

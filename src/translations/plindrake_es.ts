@@ -6705,6 +6705,10 @@ Si se ajusta este valor, se emite un pitido cuando la mezcla está activa.</tran
         <source>No Pulse</source>
         <translation>Sin pulsos</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (no disponible en esta emisora)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

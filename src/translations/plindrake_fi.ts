@@ -6705,6 +6705,10 @@ Kun tämä arvo on asetettu, radio piippaa miksauksen ollessa aktiivinen.</trans
         <source>No Pulse</source>
         <translation>Ei pulssia</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (ei käytettävissä tässä radiossa)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

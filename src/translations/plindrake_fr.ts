@@ -6705,6 +6705,10 @@ Si cette valeur est définie, un bip est émis lorsque le mixage est actif.</tra
         <source>No Pulse</source>
         <translation>Pas d&apos;impulsions</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (non disponible sur cette radio)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

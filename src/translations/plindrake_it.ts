@@ -6705,6 +6705,10 @@ Impostando questo valore viene emesso un beep quando il mix è attivo.</translat
         <source>No Pulse</source>
         <translation>Nessun impulso</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (non disponibile su questa radio)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

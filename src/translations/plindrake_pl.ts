@@ -6710,6 +6710,10 @@ Ustawienie tej wartości powoduje sygnał dźwiękowy, gdy mikser jest aktywny.<
         <source>No Pulse</source>
         <translation>Brak impulsów</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (niedostępny w tym radiu)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

@@ -6705,6 +6705,10 @@ Om detta värde anges hörs ett pip när mixen är aktiv.</translation>
         <source>No Pulse</source>
         <translation>Inga pulser</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1 (inte tillgänglig på den här radion)</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>

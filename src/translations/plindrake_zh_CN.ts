@@ -6700,6 +6700,10 @@ Setting this value will cause a beep to be emmitted when this value is active.</
         <source>No Pulse</source>
         <translation>无脉冲</translation>
     </message>
+    <message>
+        <source>%1 (not available on this radio)</source>
+        <translation>%1（此遥控器不可用）</translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>
