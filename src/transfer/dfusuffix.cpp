@@ -18,7 +18,7 @@ bool has(const QByteArray& data)
 
 quint32 crc(const QByteArray& data)
 {
-  // The reflected CRC-32 of the DFU specification: no final inversion.
+  // The reflected CRC-32 of the DFU suffix: no final inversion.
   quint32 value = 0xFFFFFFFFu;
   for (int i = 0; i < data.size() - 4; ++i) {
     value ^= quint8(data.at(i));
