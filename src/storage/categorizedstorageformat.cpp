@@ -173,7 +173,8 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     if (decoded != decodedSlots.constEnd()) {
       model = radioData.models[decoded.value()];
     }
-    else if (!loadModelFromByteArray(model, modelBuffer)) {
+    // Models are encoded with the variant of the radio settings beside them (9X telemetry).
+    else if (!loadModelFromByteArray(model, modelBuffer, radioData.generalSettings.variant)) {
       const QString reason = lastByteArrayError();
       setError(reason.isEmpty() ? tr("Error loading models") : tr("Error loading models: %1").arg(reason));
       return false;

@@ -199,8 +199,21 @@ bool importPadded(T& dest, QByteArray data, Board::Type board, uint8_t version, 
 
 }  // namespace
 
+uint32_t KelvraEepromInterface::recordVariant() const
+{
+  Firmware* current = getCurrentFirmware();
+  const uint32_t options = current && current->getBoard() == board ? current->getVariantNumber() : 0;
+  return options | boardVariantBit(board);
+}
+
 template <class T, class M>
 bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data)
+{
+  return loadHeadedRecord<T, M>(dest, data, recordVariant());
+}
+
+template <class T, class M>
+bool KelvraEepromInterface::loadHeadedRecord(T& dest, const QByteArray& data, uint32_t variant)
 {
   m_lastError.clear();
   if (data.size() < 8) {
@@ -228,7 +241,7 @@ bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data)
                     .arg(version);
     return false;
   }
-  if (!loadFromByteArray<T, M>(dest, data.mid(8), version, 0)) {
+  if (!loadFromByteArray<T, M>(dest, data.mid(8), version, variant)) {
     m_lastError = QCoreApplication::translate("KelvraEepromInterface", "Entry too short for its layout");
     return false;
   }
@@ -242,7 +255,7 @@ bool KelvraEepromInterface::saveToByteArray(const T& src, QByteArray& data, uint
     version = getLastDataVersion(board);
   QByteArray raw;
   T copy = src;
-  M manager(copy, board, version, 0);
+  M manager(copy, board, version, recordVariant());
   manager.Export(raw);
   // Fields that could not be stored leave a record that would load differently.
   const QStringList exportErrors = manager.errors();
@@ -270,6 +283,10 @@ template bool KelvraEepromInterface::loadFromByteArray<GeneralSettings, KelvraGe
 template bool KelvraEepromInterface::loadFromByteArray<ModelData, KelvraModelData>(ModelData&, const QByteArray&);
 template bool KelvraEepromInterface::loadFromByteArray<GeneralSettings, KelvraGeneralData>(GeneralSettings&,
                                                                                           const QByteArray&);
+template bool KelvraEepromInterface::loadHeadedRecord<ModelData, KelvraModelData>(ModelData&, const QByteArray&,
+                                                                                 uint32_t);
+template bool KelvraEepromInterface::loadHeadedRecord<GeneralSettings, KelvraGeneralData>(GeneralSettings&,
+                                                                                         const QByteArray&, uint32_t);
 template bool KelvraEepromInterface::saveToByteArray<ModelData, KelvraModelData>(const ModelData&, QByteArray&,
                                                                                 uint8_t, QStringList*);
 template bool KelvraEepromInterface::saveToByteArray<GeneralSettings, KelvraGeneralData>(const GeneralSettings&,
@@ -536,7 +553,7 @@ void KelvraEepromInterface::showErrors(const QString& title, const QStringList& 
 }
 
 template <class T, class M>
-KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data)
+KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data, const uint32_t* variant)
 {
   g_lastByteArrayError.clear();
   // Boards sharing a signature (9X and 9X128, X9D and X9D+) have different
@@ -555,7 +572,8 @@ KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data)
   const uint32_t fourcc = data.size() >= 4 ? readLe32(data) : 0;
   bool signatureMatched = false;
   for (KelvraEepromInterface* eepromInterface : candidates) {
-    if (eepromInterface->loadFromByteArray<T, M>(dest, data))
+    if (variant ? eepromInterface->loadHeadedRecord<T, M>(dest, data, *variant)
+                : eepromInterface->loadFromByteArray<T, M>(dest, data))
       return eepromInterface;
     // The most telling reason is that of an interface the entry was made for.
     const bool matches = data.size() >= 8 && Boards::getFourCC(eepromInterface->getBoard()) == fourcc;
@@ -583,6 +601,11 @@ bool saveToByteArray(const T& src, QByteArray& data, QStringList* errors)
 KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray& data)
 {
   return loadFromByteArray<ModelData, KelvraModelData>(model, data);
+}
+
+KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray& data, uint32_t variant)
+{
+  return loadFromByteArray<ModelData, KelvraModelData>(model, data, &variant);
 }
 
 KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings, const QByteArray& data)

@@ -57,13 +57,22 @@ class KelvraEepromInterface : public EEPROMInterface
 
     // Headed records. A wrong signature, a short entry or an unsupported data
     // version is refused; lastError() then holds the reason.
+    // Decoded with the variant saveToByteArray encodes with.
     template <class T, class M>
     bool loadFromByteArray(T& dest, const QByteArray& data);
+    // Decoded with a given variant, that of the radio settings stored with it.
+    template <class T, class M>
+    bool loadHeadedRecord(T& dest, const QByteArray& data, uint32_t variant);
     // A record whose fields report errors while encoding (a value the board
     // cannot store) is refused: false, `data` unchanged, the codec's messages in
     // `errors` when given. Under ExportErrorsAccepted it is written all the same.
+    // Encoded with recordVariant(), as in the radio image.
     template <class T, class M>
     bool saveToByteArray(const T& src, QByteArray& data, uint8_t version = 0, QStringList* errors = nullptr);
+
+    // The variant word a record of this board is encoded with: the current
+    // firmware's option bits (on its board) and the board's own bit.
+    uint32_t recordVariant() const;
 
     QString lastError() const { return m_lastError; }
 
@@ -89,8 +98,9 @@ extern QList<KelvraEepromInterface*> kelvraEEpromInterfaces;
 
 // Headed records with the registered interfaces: the first interface that
 // decodes the entry is returned (null when none does).
+// With `variant` null each interface decodes with its recordVariant().
 template <class T, class M>
-KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data);
+KelvraEepromInterface* loadFromByteArray(T& dest, const QByteArray& data, const uint32_t* variant = nullptr);
 // Encodes for the current board at its newest data version. False when no
 // interface has the current board (`errors` then stays empty) or the record
 // cannot be encoded for it (`errors` gets the codec's messages).
@@ -98,6 +108,8 @@ template <class T, class M>
 bool saveToByteArray(const T& src, QByteArray& data, QStringList* errors = nullptr);
 
 KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray& data);
+// A model stored beside radio settings of this variant word.
+KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray& data, uint32_t variant);
 KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings, const QByteArray& data);
 bool writeModelToByteArray(const ModelData& model, QByteArray& data, QStringList* errors = nullptr);
 bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& data, QStringList* errors = nullptr);
