@@ -610,7 +610,9 @@ KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray
 
 KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings, const QByteArray& data)
 {
-  return loadFromByteArray<GeneralSettings, KelvraGeneralData>(settings, data);
+  // A layout without the variant word leaves 0: the variant such records were written with.
+  const uint32_t variant = 0;
+  return loadFromByteArray<GeneralSettings, KelvraGeneralData>(settings, data, &variant);
 }
 
 bool writeModelToByteArray(const ModelData& model, QByteArray& data, QStringList* errors)
