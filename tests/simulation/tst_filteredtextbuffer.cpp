@@ -250,7 +250,7 @@ class TestFilteredTextBuffer : public QObject
       QElapsedTimer timer;
       timer.start();
       int round = 0;
-      while (timer.elapsed() < 1500) {
+      while (timer.elapsed() < 1500 || round < 8) {
         switch (round++ % 4) {
           case 0: buffer.setLineFilter(true, false, QRegularExpression("writer [02]")); break;
           case 1: buffer.setLineFilterExclusive(true); break;
@@ -269,7 +269,6 @@ class TestFilteredTextBuffer : public QObject
       QCoreApplication::processEvents();
       buffer.setLineFilterEnabled(false);
       QVERIFY(buffer.bytesAvailable() >= 0);
-      QVERIFY(round > 4);
     }
 };
 

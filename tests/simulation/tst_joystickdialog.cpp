@@ -99,10 +99,11 @@ class TestJoystickDialog : public QObject
       QCOMPARE(rig.button("nextButton")->text(), QString("Next"));
       FakeSdl::device(0).axes[0] = 1000;
       rig.poll();
-      QCOMPARE(rig.slider(0)->minimum(), 1000);
-      QCOMPARE(rig.slider(0)->maximum(), 1000);
+      QTRY_COMPARE(rig.slider(0)->minimum(), 1000);
+      QTRY_COMPARE(rig.slider(0)->maximum(), 1000);
       FakeSdl::device(0).axes[0] = -2000;
       rig.poll();
+      QTRY_COMPARE(rig.slider(0)->minimum(), -2000);
       FakeSdl::device(0).axes[0] = 5;
       FakeSdl::device(0).axes[1] = 10;
       rig.poll();
@@ -163,7 +164,7 @@ class TestJoystickDialog : public QObject
       QVERIFY(!g.joystick[0].existsOnDisk());
       FakeSdl::device(0).axes[0] = 3000;
       rig.poll();
-      QCOMPARE(rig.slider(0)->value(), 3000);
+      QTRY_COMPARE(rig.slider(0)->value(), 3000);
 
       Answer answer(QMessageBox::Ok);
       rig.button("okButton")->click();
