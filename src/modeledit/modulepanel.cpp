@@ -130,7 +130,9 @@ void ModulePanel::buildForm()
 
   QGroupBox * moduleGB = new QGroupBox(this);
   moduleGB->setObjectName("moduleGB");
-  QHBoxLayout * columns = new QHBoxLayout(moduleGB);
+  QVBoxLayout * moduleRows = new QVBoxLayout(moduleGB);
+  QHBoxLayout * columns = new QHBoxLayout();
+  moduleRows->addLayout(columns);
   QGridLayout * column[3];
   for (QGridLayout *& grid : column) {
     grid = new QGridLayout();
@@ -198,8 +200,9 @@ void ModulePanel::buildForm()
   channelsStart = spin("channelsStart", 1, 32, 1, 1);
   channelsStart->setPrefix("CH ");
   place(1, "label_channelsStart", QT_TRANSLATE_NOOP("Module", "Start"), channelsStart);
+  // Under the three columns: the channels of a record that reach beyond the radio's outputs.
   warningChannels = warning("warning_channels", "");
-  column[1]->addWidget(warningChannels, rows[1]++, 0, 1, 2);
+  moduleRows->addWidget(warningChannels);
   rxNumber = spin("rxNumber", 0, 63, 1, 0);
   place(1, "label_rxNumber", QT_TRANSLATE_NOOP("Module", "Receiver No."), rxNumber);
   ppmPolarity = combo("ppmPolarity", {QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Negative")), QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Positive"))});
