@@ -329,6 +329,22 @@ double ModulePanel::shortestFrame() const
   return (model->extendedLimits ? 2.25 : 2.0) * module.channelsCount + 3.5;
 }
 
+// The frame lengths the radio takes, as stored: 22.5 ms + 0.5 ms per step.
+int ModulePanel::shortestFrameSteps() const
+{
+  return int(std::ceil((qMin(shortestFrame(), longestFrame()) - 22.5) / 0.5));
+}
+
+int ModulePanel::longestFrameSteps() const
+{
+  return int(std::floor((longestFrame() - 22.5) / 0.5));
+}
+
+double ModulePanel::longestFrame() const
+{
+  return firmware->getCapability(CAP_PPM_FRAME_LENGTH_MAX);
+}
+
 // After an edit that asks for more channels or longer pulses: a stored frame too short
 // for them grows to the shortest one that holds them (in whole 0.5 ms steps). A frame
 // stored too short and left alone stays as it is.
@@ -336,8 +352,7 @@ bool ModulePanel::fitFrameToChannels()
 {
   if (moduleIdx < 0 || (module.protocol != PROTO_PPM && module.protocol != PROTO_SBUS))
     return false;
-  const double longest = firmware->getCapability(CAP_PPM_FRAME_LENGTH_MAX);
-  const int needed = int(std::ceil((qMin(shortestFrame(), longest) - 22.5) / 0.5));
+  const int needed = shortestFrameSteps();
   if (module.ppmFrameLength >= needed)
     return false;
   module.ppmFrameLength = needed;
@@ -464,7 +479,7 @@ void ModulePanel::update()
   // The frame must hold the channels sent; its bounds never cross. A stored frame
   // outside them is shown as stored.
   const double storedFrame = 22.5 + 0.5 * module.ppmFrameLength;
-  const double frameMax = firmware->getCapability(CAP_PPM_FRAME_LENGTH_MAX);
+  const double frameMax = longestFrame();
   const double frameMin = qMin(shortestFrame(), frameMax);
   ppmFrameLength->setRange(qMin(frameMin, storedFrame), qMax(frameMax, storedFrame));
   ppmFrameLength->setValue(storedFrame);
@@ -650,15 +665,18 @@ void ModulePanel::on_optionValue_editingFinished()
   emit modified();
 }
 
+// The box may show a stored frame outside the bounds; an edit stores one within them.
 void ModulePanel::on_ppmFrameLength_editingFinished()
 {
-  const double shown = ppmFrameLength->value();
-  const int value = int((shown - 22.5) / 0.5);
-  if (lock || !LoadedValue::edited(ppmFrameLength) || value == module.ppmFrameLength)
+  if (lock || !LoadedValue::edited(ppmFrameLength))
     return;
+  const int value =
+    qBound(shortestFrameSteps(), int(std::lround((ppmFrameLength->value() - 22.5) / 0.5)), longestFrameSteps());
+  const bool changed = value != module.ppmFrameLength;
   module.ppmFrameLength = value;
-  LoadedValue::mark(ppmFrameLength);
-  emit modified();
+  update();
+  if (changed)
+    emit modified();
 }
 
 void ModulePanel::on_ppmPolarity_currentIndexChanged(int index)

@@ -79,6 +79,9 @@ class ModulePanel : public ModelPanel
     int radioChannels() const;
     void applyForcedChannelsCount();
     double shortestFrame() const;
+    double longestFrame() const;
+    int shortestFrameSteps() const;
+    int longestFrameSteps() const;
     bool fitFrameToChannels();
     void failsafeRanges(double * percent, int * usec) const;
     static int percentToValue(double percent);

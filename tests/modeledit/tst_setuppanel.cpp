@@ -463,7 +463,7 @@ void TestSetupPanel::moduleRecordBeyondOutputs()
 
 // The frame length box shows the stored length, also one too short for the channels
 // (as a file saved so opens again); an edit that needs a longer frame (more channels,
-// extended limits) stores the frame it shows.
+// extended limits) and an edit of the frame store one that holds the channels, shown so.
 void TestSetupPanel::ppmFrameLengthFollowsTheRecord_data()
 {
   QTest::addColumn<int>("count");
@@ -474,6 +474,8 @@ void TestSetupPanel::ppmFrameLengthFollowsTheRecord_data()
   QTest::newRow("count typed") << 8 << 4 << "count 16" << 35.5;
   QTest::newRow("count typed, frame long enough") << 8 << 4 << "count 6" << 24.5;
   QTest::newRow("extended limits ticked") << 16 << 26 << "extended" << 39.5;
+  QTest::newRow("frame typed too short") << 16 << 4 << "frame 30" << 35.5;
+  QTest::newRow("frame typed") << 16 << 4 << "frame 36.5" << 36.5;
 }
 
 void TestSetupPanel::ppmFrameLengthFollowsTheRecord()
@@ -501,6 +503,9 @@ void TestSetupPanel::ppmFrameLengthFollowsTheRecord()
     QVERIFY(activateWindowOf(extended));
     QTest::mouseClick(extended, Qt::LeftButton, Qt::NoModifier, QPoint(4, extended->height() / 2));
     QVERIFY(document->getRadioData().models[0].extendedLimits);
+  }
+  else if (edit.startsWith("frame")) {
+    QVERIFY(typeInto(frameBox, edit.section(' ', 1)));
   }
   else if (!edit.isEmpty()) {
     QVERIFY(typeInto(module->findChild<QSpinBox*>("channelsCount"), edit.section(' ', 1)));
