@@ -10,6 +10,7 @@
 #include "plindrakeicon.h"
 #include "rawswitchitemmodel.h"
 #include "shellprompts.h"
+#include "stepspinbox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -146,10 +147,10 @@ void FlightModePanel::buildForm()
   name->setObjectName("name");
   swtch = new QComboBox(this);
   swtch->setObjectName("swtch");
-  fadeIn = new QDoubleSpinBox(this);
+  fadeIn = new StepDoubleSpinBox(this);
   fadeIn->setObjectName("fadeIn");
   fadeIn->setDecimals(1);
-  fadeOut = new QDoubleSpinBox(this);
+  fadeOut = new StepDoubleSpinBox(this);
   fadeOut->setObjectName("fadeOut");
   fadeOut->setDecimals(1);
   top->addWidget(labelName, 0, 0);

@@ -6,6 +6,7 @@
 #include "mixdata.h"
 #include "modeldata.h"
 #include "modelnames.h"
+#include "stepspinbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,7 +134,7 @@ MixerDialog::MixerDialog(QWidget * parent, ModelData & model, MixData * mixdata,
   const int scale = qMax(1, firmware->getCapability(CAP_SLOW_SCALE));
   const float range = float(firmware->getCapability(CAP_SLOW_RANGE));
   auto timeBox = [&](const char * objectName, unsigned value, int row, int column) {
-    QDoubleSpinBox * box = new QDoubleSpinBox(this);
+    QDoubleSpinBox * box = new StepDoubleSpinBox(this);
     box->setObjectName(objectName);
     box->setAlignment(Qt::AlignRight);
     box->setMaximum(double(range / float(scale)));

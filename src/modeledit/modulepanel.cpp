@@ -6,6 +6,7 @@
 #include "generalsettings.h"
 #include "modeldata.h"
 #include "multiprotocols.h"
+#include "stepspinbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -129,7 +130,9 @@ void ModulePanel::buildForm()
 
   QGroupBox * moduleGB = new QGroupBox(this);
   moduleGB->setObjectName("moduleGB");
-  QHBoxLayout * columns = new QHBoxLayout(moduleGB);
+  QVBoxLayout * moduleRows = new QVBoxLayout(moduleGB);
+  QHBoxLayout * columns = new QHBoxLayout();
+  moduleRows->addLayout(columns);
   QGridLayout * column[3];
   for (QGridLayout *& grid : column) {
     grid = new QGridLayout();
@@ -157,7 +160,7 @@ void ModulePanel::buildForm()
     return result;
   };
   auto spin = [this](const char * objectName, int minimum, int maximum, int step, int value) {
-    QSpinBox * result = new QSpinBox(this);
+    QSpinBox * result = new StepSpinBox(this);
     result->setObjectName(objectName);
     result->setRange(minimum, maximum);
     result->setSingleStep(step);
@@ -197,6 +200,9 @@ void ModulePanel::buildForm()
   channelsStart = spin("channelsStart", 1, 32, 1, 1);
   channelsStart->setPrefix("CH ");
   place(1, "label_channelsStart", QT_TRANSLATE_NOOP("Module", "Start"), channelsStart);
+  // Under the three columns: the channels of a record that reach beyond the radio's outputs.
+  warningChannels = warning("warning_channels", "");
+  moduleRows->addWidget(warningChannels);
   rxNumber = spin("rxNumber", 0, 63, 1, 0);
   place(1, "label_rxNumber", QT_TRANSLATE_NOOP("Module", "Receiver No."), rxNumber);
   ppmPolarity = combo("ppmPolarity", {QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Negative")), QT_TRANSLATE_NOOP(QT_TRANSLATE_NOOP("Module", "Module"), QT_TRANSLATE_NOOP("Module", "Positive"))});
@@ -221,7 +227,7 @@ void ModulePanel::buildForm()
   ppmDelay = spin("ppmDelay", 100, 800, 50, 300);
   ppmDelay->setSuffix(" us");
   place(2, "label_ppmDelay", QT_TRANSLATE_NOOP("Module", "PPM delay"), ppmDelay);
-  ppmFrameLength = new QDoubleSpinBox(this);
+  ppmFrameLength = new StepDoubleSpinBox(this);
   ppmFrameLength->setObjectName("ppmFrameLength");
   ppmFrameLength->setDecimals(1);
   ppmFrameLength->setRange(12.5, 32.5);
@@ -314,6 +320,43 @@ void ModulePanel::applyForcedChannelsCount()
   const int lastStart = qMax(0, radioChannels() - forced);
   if (int(module.channelsStart) > lastStart)
     module.channelsStart = unsigned(lastStart);
+  fitFrameToChannels();
+}
+
+// The shortest PPM frame that holds the channels sent.
+double ModulePanel::shortestFrame() const
+{
+  return (model->extendedLimits ? 2.25 : 2.0) * module.channelsCount + 3.5;
+}
+
+// The frame lengths the radio takes, as stored: 22.5 ms + 0.5 ms per step.
+int ModulePanel::shortestFrameSteps() const
+{
+  return int(std::ceil((qMin(shortestFrame(), longestFrame()) - 22.5) / 0.5));
+}
+
+int ModulePanel::longestFrameSteps() const
+{
+  return int(std::floor((longestFrame() - 22.5) / 0.5));
+}
+
+double ModulePanel::longestFrame() const
+{
+  return firmware->getCapability(CAP_PPM_FRAME_LENGTH_MAX);
+}
+
+// After an edit that asks for more channels or longer pulses: a stored frame too short
+// for them grows to the shortest one that holds them (in whole 0.5 ms steps). A frame
+// stored too short and left alone stays as it is.
+bool ModulePanel::fitFrameToChannels()
+{
+  if (moduleIdx < 0 || (module.protocol != PROTO_PPM && module.protocol != PROTO_SBUS))
+    return false;
+  const int needed = shortestFrameSteps();
+  if (module.ppmFrameLength >= needed)
+    return false;
+  module.ppmFrameLength = needed;
+  return true;
 }
 
 void ModulePanel::update()
@@ -408,11 +451,19 @@ void ModulePanel::update()
   rxNumber->setValue(int(module.receiverNumber));
   LoadedValue::mark(rxNumber);
   // The ranges follow the record, set before the values so that no earlier range
-  // clips them: the last channel sent is at most the radio's last one.
+  // clips them: the last channel sent is at most the radio's last one. A record that
+  // reaches beyond (a converted model) is shown as it is, marked, until an edit.
   const int channels = radioChannels();
-  channelsStart->setMaximum(qMax(1, channels + 1 - shownCount));
-  channelsCount->setMaximum(qBound(channelsCount->minimum(), channels - int(module.channelsStart), 16));
-  channelsStart->setValue(int(module.channelsStart) + 1);
+  const int recordStart = int(module.channelsStart);
+  const bool beyond = recordStart + shownCount > channels;
+  channelsStart->setMaximum(qMax(qMax(1, channels + 1 - shownCount), recordStart + 1));
+  channelsCount->setMaximum(qMax(qBound(channelsCount->minimum(), channels - recordStart, 16), shownCount));
+  warningChannels->setVisible(showChannels && beyond);
+  warningChannels->setText(tr("CH%1-%2 reach beyond the radio's %3 outputs")
+                             .arg(recordStart + 1)
+                             .arg(recordStart + shownCount)
+                             .arg(channels));
+  channelsStart->setValue(recordStart + 1);
   LoadedValue::mark(channelsStart);
   channelsCount->setValue(shownCount);
   LoadedValue::mark(channelsCount);
@@ -425,11 +476,13 @@ void ModulePanel::update()
   ppmDelay->setValue(module.ppmDelay);
   LoadedValue::mark(ppmDelay);
 
-  // The frame must hold the channels sent; its bounds never cross.
-  const double frameMax = firmware->getCapability(CAP_PPM_FRAME_LENGTH_MAX);
-  const double frameMin = (model->extendedLimits ? 2.25 : 2.0) * shownCount + 3.5;
-  ppmFrameLength->setRange(qMin(frameMin, frameMax), frameMax);
-  ppmFrameLength->setValue(22.5 + 0.5 * module.ppmFrameLength);
+  // The frame must hold the channels sent; its bounds never cross. A stored frame
+  // outside them is shown as stored.
+  const double storedFrame = 22.5 + 0.5 * module.ppmFrameLength;
+  const double frameMax = longestFrame();
+  const double frameMin = qMin(shortestFrame(), frameMax);
+  ppmFrameLength->setRange(qMin(frameMin, storedFrame), qMax(frameMax, storedFrame));
+  ppmFrameLength->setValue(storedFrame);
   LoadedValue::mark(ppmFrameLength);
 
   antennaMode->setItemText(1, board == Board::BOARD_TYPE_X12S ? tr("Ext. + Int") : tr("External"));
@@ -541,23 +594,45 @@ void ModulePanel::on_failsafeMode_currentIndexChanged(int index)
   emit modified();
 }
 
+// An edited first channel keeps the count: it moves back as far as the channels
+// need to end within the radio's outputs.
 void ModulePanel::on_channelsStart_editingFinished()
 {
-  if (lock || !LoadedValue::edited(channelsStart) ||
-      unsigned(channelsStart->value() - 1) == module.channelsStart)
+  if (lock || !LoadedValue::edited(channelsStart))
     return;
-  module.channelsStart = unsigned(channelsStart->value() - 1);
+  const int lastStart = qMax(0, radioChannels() - module.channelsCount);
+  const unsigned start = unsigned(qMin(channelsStart->value() - 1, lastStart));
+  if (start == module.channelsStart) {
+    update();
+    return;
+  }
+  module.channelsStart = start;
   update();
   emit channelsRangeChanged();
   emit modified();
 }
 
+// An edited count keeps the first channel: it is cut to the channels left up to the
+// radio's last output (the first channel moves back when even the fewest do not fit).
 void ModulePanel::on_channelsCount_editingFinished()
 {
-  if (lock || !LoadedValue::edited(channelsCount) ||
-      channelsCount->value() == module.channelsCount)
+  if (lock || !LoadedValue::edited(channelsCount))
     return;
-  module.channelsCount = channelsCount->value();
+  const int channels = radioChannels();
+  const int room = channels - int(module.channelsStart);
+  int count = channelsCount->value();
+  if (count > room) {
+    const int step = qMax(1, channelsCount->singleStep());
+    count = qMax(channelsCount->minimum(), room - room % step);
+  }
+  const unsigned start = unsigned(qBound(0, int(module.channelsStart), qMax(0, channels - count)));
+  if (count == module.channelsCount && start == module.channelsStart) {
+    update();
+    return;
+  }
+  module.channelsCount = count;
+  module.channelsStart = start;
+  fitFrameToChannels();
   update();
   emit channelsRangeChanged();
   emit modified();
@@ -590,15 +665,18 @@ void ModulePanel::on_optionValue_editingFinished()
   emit modified();
 }
 
+// The box may show a stored frame outside the bounds; an edit stores one within them.
 void ModulePanel::on_ppmFrameLength_editingFinished()
 {
-  const double shown = ppmFrameLength->value();
-  const int value = int((shown - 22.5) / 0.5);
-  if (lock || !LoadedValue::edited(ppmFrameLength) || value == module.ppmFrameLength)
+  if (lock || !LoadedValue::edited(ppmFrameLength))
     return;
+  const int value =
+    qBound(shortestFrameSteps(), int(std::lround((ppmFrameLength->value() - 22.5) / 0.5)), longestFrameSteps());
+  const bool changed = value != module.ppmFrameLength;
   module.ppmFrameLength = value;
-  LoadedValue::mark(ppmFrameLength);
-  emit modified();
+  update();
+  if (changed)
+    emit modified();
 }
 
 void ModulePanel::on_ppmPolarity_currentIndexChanged(int index)
@@ -856,6 +934,10 @@ void ModulePanel::onFailsafesDisplayValueTypeChanged(int type)
 
 void ModulePanel::onExtendedLimitsToggled()
 {
+  // Longer pulses need a longer frame; the toggle's own modified() covers the change.
+  if (fitFrameToChannels())
+    update();
+
   const int limit = model->getChannelsMax(false);
   const double percentLimit = limit;
   const int usecLimit = int(512.0 * limit / 100 * 2);

@@ -78,6 +78,11 @@ class ModulePanel : public ModelPanel
     int forcedChannelsCount() const;
     int radioChannels() const;
     void applyForcedChannelsCount();
+    double shortestFrame() const;
+    double longestFrame() const;
+    int shortestFrameSteps() const;
+    int longestFrameSteps() const;
+    bool fitFrameToChannels();
     void failsafeRanges(double * percent, int * usec) const;
     static int percentToValue(double percent);
     static double valueToPercent(int value);
@@ -94,6 +99,7 @@ class ModulePanel : public ModelPanel
     QComboBox * failsafeMode;
     QComboBox * trainerMode;
     QSpinBox * channelsStart;
+    QLabel * warningChannels;
     QSpinBox * rxNumber;
     QComboBox * ppmPolarity;
     QComboBox * r9mPower;

@@ -182,19 +182,21 @@ void TelemetrySensorPanel::updateSourcesComboBox(AutoComboBox * combo, bool nega
 }
 
 // The ratio and offset boxes follow the unit and precision. Re-ranging a box shows
-// the stored value within the new range; it never writes it back.
-void TelemetrySensorPanel::layOutValues()
+// the stored value within the new range; it never writes it back. Holding the stored
+// values, the RPM boxes also reach down to a stored count below one blade or a
+// multiplier below one, so that they show it.
+void TelemetrySensorPanel::layOutValues(bool holdStored)
 {
   const QSignalBlocker ratioBlocker(ui->ratio);
   const QSignalBlocker offsetBlocker(ui->offset);
   if (sensor.unit == SensorData::SENSOR_UNIT_RPM) {
     ui->ratio->setDecimals(0);
     ui->ratio->setMaximum(30000);
-    ui->ratio->setMinimum(1);
+    ui->ratio->setMinimum(holdStored ? qMin(1u, sensor.ratio) : 1);
     ui->ratio->setSingleStep(1);
     ui->offset->setDecimals(0);
     ui->offset->setMaximum(30000);
-    ui->offset->setMinimum(1);
+    ui->offset->setMinimum(holdStored ? qMin(1, sensor.offset) : 1);
     ui->offset->setSingleStep(1);
   }
   else {
@@ -219,6 +221,7 @@ void TelemetrySensorPanel::storeShownValues()
 {
   if (sensor.type == SensorData::SENSOR_TYPE_CALCULATED)
     return;
+  layOutValues(false);
   sensor.ratio = unsigned(std::lround(ui->ratio->value() * ui->ratio->multiplier()));
   sensor.offset = int(std::lround(ui->offset->value() * ui->offset->multiplier()));
 }
@@ -247,7 +250,7 @@ void TelemetrySensorPanel::update()
     updateSourcesComboBox(ui->cellsSensor, false);
   }
   else {
-    layOutValues();
+    layOutValues(true);
   }
 
   const bool valueUnit = unit <= LAST_VALUE_UNIT;

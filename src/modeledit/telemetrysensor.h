@@ -77,7 +77,7 @@ class TelemetrySensorPanel : public ModelPanel
   private:
     void buildForm();
     void updateSourcesComboBox(AutoComboBox * combo, bool negative);
-    void layOutValues();
+    void layOutValues(bool holdStored);
     void storeShownValues();
 
     TelemetrySensorForm * ui;

@@ -2,6 +2,8 @@
 
 #include "flightmodespanel.h"
 #include "modeledittestsupport.h"
+#include "pilotinput.h"
+#include "savedmodel.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -33,6 +35,8 @@ class TestFlightModesPanel : public QObject
     void clearFlightMode();
     void fadeTimes_data();
     void fadeTimes();
+    void fadeTypedBetweenSteps_data();
+    void fadeTypedBetweenSteps();
 
   private:
     FlightModesPanel* openTab(const QString& firmware, MdiChild** child);
@@ -307,6 +311,39 @@ void TestFlightModesPanel::fadeTimes()
   emit fadeIn->editingFinished();
   QCOMPARE(child->getRadioData().models[0].flightModes[1].fadeIn, stored);
   QVERIFY(child->isWindowModified());
+}
+
+// A fade typed between two steps of the record is taken as the nearest step: the box
+// shows what the saved file holds.
+void TestFlightModesPanel::fadeTypedBetweenSteps_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<double>("shown");
+  QTest::addColumn<unsigned>("stored");
+  QTest::newRow("9X fade in") << "kelvra-9x" << "fadeIn" << "2.3" << 2.5 << 5u;
+  QTest::newRow("9X fade out") << "kelvra-9x" << "fadeOut" << "1.2" << 1.0 << 2u;
+  QTest::newRow("X9D+ fade in") << "kelvra-x9d+" << "fadeIn" << "2.3" << 2.3 << 23u;
+}
+
+void TestFlightModesPanel::fadeTypedBetweenSteps()
+{
+  QFETCH(QString, firmware);
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(double, shown);
+  QFETCH(unsigned, stored);
+  MdiChild* child;
+  FlightModesPanel* panel = openTab(firmware, &child);
+  QDoubleSpinBox* fade = page(panel, 1)->findChild<QDoubleSpinBox*>(box);
+  QVERIFY(typeInto(fade, typed));
+  QCOMPARE(fade->value(), shown);
+  const FlightModeData& mode = child->getRadioData().models[0].flightModes[1];
+  QCOMPARE(box == "fadeIn" ? mode.fadeIn : mode.fadeOut, stored);
+  ModelData saved;
+  QVERIFY(savedModel(child, saved, 0, firmware == "kelvra-9x" ? "bin" : "kvr"));
+  QCOMPARE(box == "fadeIn" ? saved.flightModes[1].fadeIn : saved.flightModes[1].fadeOut, stored);
 }
 
 QTEST_MAIN(TestFlightModesPanel)

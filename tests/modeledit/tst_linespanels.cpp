@@ -6,6 +6,7 @@
 #include "mixerslistwidget.h"
 #include "mixespanel.h"
 #include "modeledittestsupport.h"
+#include "pilotinput.h"
 #include "savedmodel.h"
 
 #include <QClipboard>
@@ -59,6 +60,8 @@ class TestLinesPanels : public QObject
     void pasteOnFullInputsTells();
     void dialogHelpTexts_data();
     void dialogHelpTexts();
+    void mixTimesTypedBetweenSteps_data();
+    void mixTimesTypedBetweenSteps();
 
   private:
     template <class Panel>
@@ -868,6 +871,51 @@ void TestLinesPanels::dialogHelpTexts()
   });
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(shown, texts);
+}
+
+// The delay and slow boxes of a mix line hold only what the record can: a time typed
+// between two steps is taken as the nearest step, shown and saved so.
+void TestLinesPanels::mixTimesTypedBetweenSteps_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<double>("shown");
+  QTest::addColumn<unsigned>("stored");
+  QTest::newRow("9X delay up") << "kelvra-9x" << "delayUpSB" << "1.3" << 1.5 << 3u;
+  QTest::newRow("9X slow down") << "kelvra-9x" << "slowDownSB" << "2.7" << 2.5 << 5u;
+  QTest::newRow("X9D+ slow down") << "kelvra-x9d+" << "slowDownSB" << "2.7" << 2.7 << 27u;
+}
+
+void TestLinesPanels::mixTimesTypedBetweenSteps()
+{
+  QFETCH(QString, firmware);
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(double, shown);
+  QFETCH(unsigned, stored);
+  MdiChild* child = document(firmware);
+  LinesPanel* panel = openLinesTab(child, false);
+  MixersListWidget* list = panel->findChild<MixersListWidget*>();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+  double shownInDialog = -1;
+  bool typedIn = false;
+  onNextModal([&](QDialog* dialog) {
+    QDoubleSpinBox* time = dialog->findChild<QDoubleSpinBox*>(box);
+    typedIn = time && typeInto(time, typed);
+    shownInDialog = time ? time->value() : -1;
+    dialog->accept();
+  });
+  QTest::keyClick(list, Qt::Key_Return);
+  QVERIFY(typedIn);
+  QCOMPARE(shownInDialog, shown);
+  const MixData& line = child->getRadioData().models[0].mixLines[0];
+  auto field = [&box](const MixData& mix) { return box == "delayUpSB" ? mix.delayUp : mix.speedDown; };
+  QCOMPARE(field(line), stored);
+  ModelData saved;
+  QVERIFY(savedModel(child, saved, 0, firmware == "kelvra-9x" ? "bin" : "kvr"));
+  QCOMPARE(field(saved.mixLines[0]), stored);
 }
 
 QTEST_MAIN(TestLinesPanels)

@@ -85,6 +85,12 @@ class TestSetupPanel : public QObject
     void forcedChannelCountWrittenWhenChosen();
     void moduleChannelsWithinRadio_data();
     void moduleChannelsWithinRadio();
+    void moduleRecordBeyondOutputs_data();
+    void moduleRecordBeyondOutputs();
+    void ppmFrameLengthFollowsTheRecord_data();
+    void ppmFrameLengthFollowsTheRecord();
+    void moduleBoxesHoldWholeSteps_data();
+    void moduleBoxesHoldWholeSteps();
     void protocolTheRadioLacks();
     void timerStartWrittenOnlyByAnEdit();
     void trainerPortRows();
@@ -382,6 +388,184 @@ void TestSetupPanel::moduleChannelsWithinRadio()
   QCOMPARE(saved.modules[moduleIndex].channelsCount, shownCount);
 }
 
+// A record whose channels reach past the radio's outputs (a converted model) opens as
+// stored, marked; leaving the boxes untouched keeps it, and an edit stores channels
+// within the outputs.
+void TestSetupPanel::moduleRecordBeyondOutputs_data()
+{
+  QTest::addColumn<int>("protocol");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("warning");
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<int>("editedStart");
+  QTest::addColumn<int>("editedCount");
+  const int ppm = PROTO_PPM, dsm2 = PROTO_DSM2;
+  const QString ppmWarning = "CH27-42 reach beyond the radio's 32 outputs";
+  QTest::newRow("PPM, start typed") << ppm << 26 << 16 << ppmWarning << "start 10" << 9 << 16;
+  QTest::newRow("PPM, start past the last") << ppm << 26 << 16 << ppmWarning << "start 20" << 16 << 16;
+  QTest::newRow("PPM, count typed") << ppm << 26 << 16 << ppmWarning << "count 6" << 26 << 6;
+  QTest::newRow("PPM, count too many") << ppm << 26 << 16 << ppmWarning << "count 8" << 26 << 6;
+  QTest::newRow("DSM2, start typed") << dsm2 << 20 << 16 << "CH21-36 reach beyond the radio's 32 outputs"
+                                     << "start 18" << 16 << 16;
+}
+
+void TestSetupPanel::moduleRecordBeyondOutputs()
+{
+  QFETCH(int, protocol);
+  QFETCH(int, start);
+  QFETCH(int, count);
+  QFETCH(QString, warning);
+  QFETCH(QString, edit);
+  QFETCH(int, editedStart);
+  QFETCH(int, editedCount);
+  MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
+  documents << document;
+  ModuleData& record = document->getRadioData().models[0].modules[1];
+  record.protocol = protocol;
+  record.channelsStart = unsigned(start);
+  record.channelsCount = count;
+  const QByteArray before = modelBytes(document->getRadioData().models[0]);
+  ModelEdit* editor = openEditor(document, 0);
+  ModulePanel* module = modulePanel(showTab<SetupPanel>(editor, "Setup"), 1);
+  QVERIFY(module);
+  QSpinBox* startBox = module->findChild<QSpinBox*>("channelsStart");
+  QSpinBox* countBox = module->findChild<QSpinBox*>("channelsCount");
+  QCOMPARE(startBox->text(), QString("CH %1").arg(start + 1));
+  QCOMPARE(countBox->value(), count);
+  QLabel* mark = module->findChild<QLabel*>("warning_channels");
+  QVERIFY(mark);
+  QVERIFY(!mark->isHidden());
+  QCOMPARE(mark->text(), warning);
+
+  QVERIFY(clickAndLeave(startBox));
+  if (countBox->isEnabled())
+    QVERIFY(clickAndLeave(countBox));
+  QCOMPARE(modelBytes(document->getRadioData().models[0]), before);
+  QVERIFY(!document->isWindowModified());
+  ModelData saved;
+  QVERIFY(savedModel(document, saved));
+  QCOMPARE(int(saved.modules[1].channelsStart), start);
+  QCOMPARE(saved.modules[1].channelsCount, count);
+
+  QSpinBox* edited = edit.startsWith("start") ? startBox : countBox;
+  QVERIFY(typeInto(edited, edit.section(' ', 1)));
+  QCOMPARE(int(record.channelsStart), editedStart);
+  QCOMPARE(record.channelsCount, editedCount);
+  QCOMPARE(startBox->value(), editedStart + 1);
+  QCOMPARE(countBox->value(), editedCount);
+  QVERIFY(mark->isHidden());
+  QVERIFY(document->isWindowModified());
+  QVERIFY(savedModel(document, saved));
+  QCOMPARE(int(saved.modules[1].channelsStart), editedStart);
+  QCOMPARE(saved.modules[1].channelsCount, editedCount);
+}
+
+// The frame length box shows the stored length, also one too short for the channels
+// (as a file saved so opens again); an edit that needs a longer frame (more channels,
+// extended limits) and an edit of the frame store one that holds the channels, shown so.
+void TestSetupPanel::ppmFrameLengthFollowsTheRecord_data()
+{
+  QTest::addColumn<int>("count");
+  QTest::addColumn<int>("frame");
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<double>("shownFrame");
+  QTest::newRow("16 channels stored") << 16 << 4 << QString() << 24.5;
+  QTest::newRow("count typed") << 8 << 4 << "count 16" << 35.5;
+  QTest::newRow("count typed, frame long enough") << 8 << 4 << "count 6" << 24.5;
+  QTest::newRow("extended limits ticked") << 16 << 26 << "extended" << 39.5;
+  QTest::newRow("frame typed too short") << 16 << 4 << "frame 30" << 35.5;
+  QTest::newRow("frame typed") << 16 << 4 << "frame 36.5" << 36.5;
+}
+
+void TestSetupPanel::ppmFrameLengthFollowsTheRecord()
+{
+  QFETCH(int, count);
+  QFETCH(int, frame);
+  QFETCH(QString, edit);
+  QFETCH(double, shownFrame);
+  MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
+  documents << document;
+  ModuleData& record = document->getRadioData().models[0].modules[1];
+  record.protocol = PROTO_PPM;
+  record.channelsCount = count;
+  record.ppmFrameLength = frame;
+  ModelEdit* editor = openEditor(document, 0);
+  SetupPanel* setup = showTab<SetupPanel>(editor, "Setup");
+  ModulePanel* module = modulePanel(setup, 1);
+  QVERIFY(module);
+  QDoubleSpinBox* frameBox = module->findChild<QDoubleSpinBox*>("ppmFrameLength");
+  QCOMPARE(frameBox->value(), 22.5 + 0.5 * frame);
+  QVERIFY(clickAndLeave(frameBox));
+  QCOMPARE(record.ppmFrameLength, frame);
+  if (edit == "extended") {
+    QCheckBox* extended = setup->findChild<QCheckBox*>("extendedLimits");
+    QVERIFY(activateWindowOf(extended));
+    QTest::mouseClick(extended, Qt::LeftButton, Qt::NoModifier, QPoint(4, extended->height() / 2));
+    QVERIFY(document->getRadioData().models[0].extendedLimits);
+  }
+  else if (edit.startsWith("frame")) {
+    QVERIFY(typeInto(frameBox, edit.section(' ', 1)));
+  }
+  else if (!edit.isEmpty()) {
+    QVERIFY(typeInto(module->findChild<QSpinBox*>("channelsCount"), edit.section(' ', 1)));
+  }
+  QCOMPARE(frameBox->value(), shownFrame);
+  const int stored = int((shownFrame - 22.5) / 0.5);
+  QCOMPARE(record.ppmFrameLength, stored);
+  ModelData saved;
+  QVERIFY(savedModel(document, saved));
+  QCOMPARE(saved.modules[1].ppmFrameLength, stored);
+}
+
+// A value typed between two steps of the record is taken as the nearest step, shown
+// so and stored so, also in the saved file.
+void TestSetupPanel::moduleBoxesHoldWholeSteps_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<int>("moduleIndex");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<double>("shown");
+  QTest::newRow("X9D+ delay") << "kelvra-x9d+" << 1 << "ppmDelay" << "375" << 400.0;
+  QTest::newRow("X9D+ delay on a step") << "kelvra-x9d+" << 1 << "ppmDelay" << "350" << 350.0;
+  QTest::newRow("9X delay") << "kelvra-9x" << 0 << "ppmDelay" << "425" << 450.0;
+  QTest::newRow("X9D+ frame") << "kelvra-x9d+" << 1 << "ppmFrameLength" << "24.3" << 24.5;
+  QTest::newRow("9X frame") << "kelvra-9x" << 0 << "ppmFrameLength" << "30.1" << 30.0;
+  QTest::newRow("9X count") << "kelvra-9x" << 0 << "channelsCount" << "11" << 12.0;
+  QTest::newRow("X9D+ odd count") << "kelvra-x9d+" << 1 << "channelsCount" << "11" << 11.0;
+}
+
+void TestSetupPanel::moduleBoxesHoldWholeSteps()
+{
+  QFETCH(QString, firmware);
+  QFETCH(int, moduleIndex);
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(double, shown);
+  MdiChild* document = makeDocument(firmware, {"ALPHA"});
+  documents << document;
+  ModuleData& record = document->getRadioData().models[0].modules[moduleIndex];
+  record.protocol = PROTO_PPM;
+  ModelEdit* editor = openEditor(document, 0);
+  ModulePanel* module = modulePanel(showTab<SetupPanel>(editor, "Setup"), moduleIndex);
+  QVERIFY(module);
+  QAbstractSpinBox* edited = module->findChild<QAbstractSpinBox*>(box);
+  QVERIFY(typeInto(edited, typed));
+  QCOMPARE(edited->property("value").toDouble(), shown);
+  auto field = [&box](const ModuleData& module) {
+    if (box == "ppmDelay")
+      return double(module.ppmDelay);
+    if (box == "ppmFrameLength")
+      return 22.5 + 0.5 * module.ppmFrameLength;
+    return double(module.channelsCount);
+  };
+  QCOMPARE(field(record), shown);
+  ModelData saved;
+  QVERIFY(savedModel(document, saved, 0, firmware == "kelvra-9x" ? "bin" : "kvr"));
+  QCOMPARE(field(saved.modules[moduleIndex]), shown);
+}
+
 // A converted model keeps a protocol its new radio lacks: the panel shows it, marked,
 // with that protocol's rows, and writes nothing until the user picks another one.
 void TestSetupPanel::protocolTheRadioLacks()
@@ -485,6 +669,7 @@ void TestSetupPanel::ppmFrameBoundsNeverCross()
   ModelData& model = child->getRadioData().models[0];
   model.modules[0].protocol = PROTO_PPM;
   model.modules[0].channelsCount = channels;
+  model.modules[0].ppmFrameLength = 35;  // 40 ms, long enough for every count
   model.extendedLimits = extended;
   setup->update();
   QDoubleSpinBox* frame = modulePanel(setup, 0)->findChild<QDoubleSpinBox*>("ppmFrameLength");

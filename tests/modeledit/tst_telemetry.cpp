@@ -6,6 +6,7 @@
 #include "modeldata.h"
 #include "modeledittestsupport.h"
 #include "paneltestsupport.h"
+#include "pilotinput.h"
 #include "savedmodel.h"
 #include "telemetry.h"
 #include "telemetryanalog.h"
@@ -410,6 +411,45 @@ class TestTelemetry : public QObject, public PanelFixture
       QVERIFY(savedModel(document, saved));
       QCOMPARE(saved.sensors[0].ratio, unsigned(blades));
       QCOMPARE(saved.sensors[0].offset, multiplier);
+    }
+
+    // An RPM sensor stored with no blades and no multiplier shows both as stored; an
+    // edit of one box stores what it shows and leaves the other as shown and stored.
+    void rpmSensorShowsTheRecord()
+    {
+      MdiChild * document = makeDocument("kelvra-x9d+", {"ALPHA"});
+      SensorData & sensor = document->getRadioData().models[0].sensors[0];
+      nameSensor(sensor, "Rpm");
+      sensor.unit = SensorData::SENSOR_UNIT_RPM;
+      sensor.ratio = 0;
+      sensor.offset = 0;
+      const QByteArray before = TelemetryRecords(document->getRadioData().models[0]).bytes;
+      TelemetryPanel * panel = openTelemetry(document);
+      QVERIFY(panel);
+      TelemetrySensorPanel * row = nullptr;
+      for (TelemetrySensorPanel * candidate : panel->findChildren<TelemetrySensorPanel *>()) {
+        if (candidate->property("index").toInt() == 0)
+          row = candidate;
+      }
+      QVERIFY(row);
+      QDoubleSpinBox * blades = row->findChild<QDoubleSpinBox *>("ratio");
+      QDoubleSpinBox * multiplier = row->findChild<QDoubleSpinBox *>("offset");
+      QCOMPARE(blades->value(), 0.0);
+      QCOMPARE(multiplier->value(), 0.0);
+      QVERIFY(clickAndLeave(blades));
+      QVERIFY(clickAndLeave(multiplier));
+      QCOMPARE(TelemetryRecords(document->getRadioData().models[0]).bytes, before);
+      QVERIFY(!document->isWindowModified());
+
+      QVERIFY(typeInto(blades, "2"));
+      QCOMPARE(blades->value(), 2.0);
+      QCOMPARE(multiplier->value(), double(sensor.offset));
+      QCOMPARE(sensor.ratio, 2u);
+      QVERIFY(document->isWindowModified());
+      ModelData saved;
+      QVERIFY(savedModel(document, saved));
+      QCOMPARE(saved.sensors[0].ratio, 2u);
+      QCOMPARE(double(saved.sensors[0].offset), multiplier->value());
     }
 
     // On 8-bit radios a bar's maximum starts at its source's end and is stored so
