@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace {
 
 bool always(Firmware *)
@@ -307,7 +306,16 @@ int ModelEdit::findModel() const
     if (found < 0)
       found = row;
   }
-  return found;
+  if (found >= 0)
+    return found;
+  // A move within the document places a copy, not yet listed, and deletes the original:
+  // that copy is this model when it holds what the window last saw of it.
+  for (int row = 0; row < radioData.models.size(); ++row) {
+    const ModelData & model = radioData.models.at(row);
+    if (model.modelIndex < 0 && !model.isEmpty() && editedBytes(model) == snapshot)
+      return row;
+  }
+  return -1;
 }
 
 void ModelEdit::locateModel()

@@ -367,6 +367,8 @@ void TestModelEdit::documentChangesCloseStaleEditors_data()
   QTest::newRow("other model edited in its editor") << "editOther" << true << 1;
   QTest::newRow("own model deleted") << "deleteOwn" << false << -1;
   QTest::newRow("rows inserted before") << "insertBefore" << true << 2;
+  QTest::newRow("other model moved before") << "moveOtherBefore" << true << 2;
+  QTest::newRow("own model moved") << "moveOwn" << true << 0;
   QTest::newRow("file reloaded") << "reload" << false << -1;
   QTest::newRow("other file loaded") << "loadOther" << false << -1;
 }
@@ -400,6 +402,14 @@ void TestModelEdit::documentChangesCloseStaleEditors()
   else if (change == "insertBefore") {
     child->insertModelRows(0, 1);
     child->refresh();
+  }
+  else if (change.startsWith("move")) {
+    // Cut and Insert at the first row: the model is placed there and leaves its old slot.
+    QVERIFY(child->setSelectedModel(change == "moveOwn" ? 1 : 2));
+    child->cut();
+    QVERIFY(child->setSelectedModel(0));
+    child->insert();
+    QCOMPARE(QByteArray(child->getRadioData().models[0].name), QByteArray(change == "moveOwn" ? "BRAVO" : "CHARLIE"));
   } else {
     QTemporaryDir dir;
     const QString path = dir.filePath("radio.kvr");
