@@ -101,9 +101,6 @@ bool MdiChild::loadFile(const QString& fileName, bool resetCurrentFile)
     return false;
   }
   warnings.finish(storage);
-  // The loaded models are new to the document: none of them is one an editor was opened on.
-  for (ModelData& model : radioData.models)
-    model.modelIndex = -1;
   skippedModels = storage.skippedModels();
   skippedModelsFile = samePlace(fileName);
   if (!warnings.isEmpty())
