@@ -4,6 +4,7 @@
 #include "firmware.h"
 #include "generalsettings.h"
 #include "helpers.h"
+#include "loadedvalue.h"
 #include "modeldata.h"
 #include "plindrakeicon.h"
 #include "rawswitchitemmodel.h"
@@ -24,6 +25,8 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QUrl>
+
+#include <cstring>
 
 namespace {
 
@@ -67,6 +70,18 @@ namespace {
   bool fileChosen(const QComboBox * combo)
   {
     return combo->currentText() != NO_FILE;
+  }
+
+  // A time edit remembers the time it showed after a refresh, as a spin box does
+  // (LoadedValue): leaving it untouched writes nothing.
+  void markTime(TimerEdit * edit)
+  {
+    edit->setProperty("loadedTime", edit->timeInSeconds());
+  }
+
+  bool timeEdited(const TimerEdit * edit)
+  {
+    return edit->property("loadedTime") != QVariant(edit->timeInSeconds());
   }
 
 }  // namespace
@@ -353,9 +368,13 @@ void CustomFunctionsPanel::customFunctionEdited()
   if (row < 0)
     return;
   lock = true;
+  const QByteArray before(reinterpret_cast<const char *>(&functions[row]), int(sizeof(CustomFunctionData)));
   refreshCustomFunction(row, true);
-  emit modified();
+  // Leaving a box untouched is no edit: only a changed record is announced.
+  const bool changed = std::memcmp(before.constData(), &functions[row], sizeof(CustomFunctionData)) != 0;
   lock = false;
+  if (changed)
+    emit modified();
 }
 
 void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
@@ -389,9 +408,10 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
         valueSpin[i]->setDecimals(0);
         valueSpin[i]->setSingleStep(1);
         valueSpin[i]->setRange(-channelsMax, channelsMax);
-        if (modified)
+        if (modified && LoadedValue::edited(valueSpin[i]))
           cfn.param = int(valueSpin[i]->value());
         valueSpin[i]->setValue(cfn.param);
+        LoadedValue::mark(valueSpin[i]);
         widgets |= CFN_VALUE | CFN_ENABLE;
       }
     }
@@ -413,9 +433,10 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
     else if (func >= FN_SET_TIMER1 && func <= FN_SET_TIMER3) {
       const RawSourceRange range = RawSource(SRC_SPECIAL, func - FN_SET_TIMER1 + 2).getRange(model, generalSettings);
       timeEdit[i]->setTimeRange(int(range.min), int(range.max));
-      if (modified)
+      if (modified && timeEdited(timeEdit[i]))
         cfn.param = timeEdit[i]->timeInSeconds();
       timeEdit[i]->setTime(cfn.param);
+      markTime(timeEdit[i]);
       widgets |= CFN_TIME | CFN_ENABLE;
     }
     else if ((func == FN_PLAY_TRACK || func == FN_PLAY_BOTH) && capability(firmware, CAP_NUMBERED_VOICE_TRACKS)) {
@@ -461,9 +482,10 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
       valueSpin[i]->setDecimals(1);
       valueSpin[i]->setRange(0.0, 25.5);
       valueSpin[i]->setSingleStep(0.1);
-      if (modified)
+      if (modified && LoadedValue::edited(valueSpin[i]))
         cfn.param = qRound(valueSpin[i]->value() * 10.0);
       valueSpin[i]->setValue(cfn.param / 10.0);
+      LoadedValue::mark(valueSpin[i]);
       widgets |= CFN_VALUE;
     }
     else if (func == FN_BACKLIGHT && (board == Board::BOARD_TYPE_X9D_PLUS || board == Board::BOARD_TYPE_X9E)) {
@@ -474,13 +496,16 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
     }
     else if (func >= FN_ADJUST_GV1 && func <= FN_ADJUST_GV9) {
       const GVarData & gvar = model ? model->gvars[func - FN_ADJUST_GV1] : GVarData();
+      const unsigned storedMode = cfn.adjustMode;
       if (modified)
         cfn.adjustMode = unsigned(qMax(0, gvarModeCombo[i]->currentIndex()));
+      // A new mode takes the value the box shows; otherwise only an edit of the box writes it.
+      const bool writeValue = modified && (cfn.adjustMode != storedMode || LoadedValue::edited(valueSpin[i]));
       const QSignalBlocker blocker(gvarModeCombo[i]);
       gvarModeCombo[i]->setCurrentIndex(int(cfn.adjustMode));
       widgets |= CFN_GV_MODE | CFN_ENABLE;
       if (cfn.adjustMode == GVAR_ADJUST_VALUE || cfn.adjustMode == GVAR_ADJUST_INCREMENT) {
-        if (modified)
+        if (writeValue)
           cfn.param = qRound(valueSpin[i]->value() * gvar.multiplierSet());
         if (isArmBoard(board)) {
           valueSpin[i]->setDecimals(gvar.prec);
@@ -501,6 +526,7 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
           valueSpin[i]->setRange(-125, 125);
           valueSpin[i]->setValue(cfn.param);
         }
+        LoadedValue::mark(valueSpin[i]);
         widgets |= CFN_VALUE;
       }
       else {

@@ -19,11 +19,10 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstring>
 
 namespace {
 
@@ -81,7 +80,8 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
   modelId(modelId),
   radioData(radioData),
   firmware(firmware),
-  boundModel(&radioData.models.at(modelId))
+  boundModel(&radioData.models.at(modelId)),
+  identity(radioData.models.at(modelId).modelIndex)
 {
   gStopwatch.report("ModelEdit start constructor");
   Stopwatch stopwatch("ModelEdit");
@@ -93,6 +93,29 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
   // Simulation needs the simulator; without it the button stays disabled.
   ui->pushButton->setEnabled(bool(ShellLaunchers::instance().simulate));
 
+  buildTabs(stopwatch);
+  connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ModelEdit::onTabIndexChanged);
+  connect(ui->pushButton, &QPushButton::clicked, this, &ModelEdit::launchSimulation);
+
+  takeSnapshot();
+  // Ctrl+Tab is the tab widgets' key here, not the document windows' behind the editor.
+  qApp->installEventFilter(this);
+  stopwatch.report("end");
+  gStopwatch.report("ModelEdit end constructor");
+}
+
+ModelEdit::~ModelEdit()
+{
+  // The document may already have released the model: nothing here reads it. The panels are
+  // destroyed after this object, and a focused field then still finishes its edit.
+  for (GenericPanel * panel : panels)
+    disconnect(panel, nullptr, this, nullptr);
+  delete ui;
+}
+
+void ModelEdit::buildTabs(Stopwatch & stopwatch)
+{
+  building = true;
   ModelData & model = radioData.models[modelId];
   GeneralSettings & generalSettings = radioData.generalSettings;
   GenericPanel * setupPanel = nullptr;
@@ -116,23 +139,31 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
 
   if (setupPanel && outputsPanel)
     connect(setupPanel, SIGNAL(extendedLimitsToggled()), outputsPanel, SLOT(refreshExtendedLimits()));
-  connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ModelEdit::onTabIndexChanged);
-  connect(ui->pushButton, &QPushButton::clicked, this, &ModelEdit::launchSimulation);
-
-  takeSnapshot();
-  // Ctrl+Tab is the tab widgets' key here, not the document windows' behind the editor.
-  qApp->installEventFilter(this);
-  stopwatch.report("end");
-  gStopwatch.report("ModelEdit end constructor");
+  building = false;
 }
 
-ModelEdit::~ModelEdit()
+void ModelEdit::rebuildTabs()
 {
-  // The document may already have released the model: nothing here reads it. The panels are
-  // destroyed after this object, and a focused field then still finishes its edit.
+  const int current = ui->tabWidget->currentIndex();
+  // The old tabs still point at the model's old place: nothing they do from now on may
+  // reach it, not even a focused box finishing its edit as it goes.
+  const QSignalBlocker tabsBlocker(ui->tabWidget);
   for (GenericPanel * panel : panels)
     disconnect(panel, nullptr, this, nullptr);
-  delete ui;
+  panels.clear();
+  while (ui->tabWidget->count() > 0) {
+    QWidget * page = ui->tabWidget->widget(0);
+    for (QWidget * widget : page->findChildren<QWidget *>())
+      widget->blockSignals(true);
+    ui->tabWidget->removeTab(0);
+    delete page;
+  }
+  Stopwatch stopwatch("ModelEdit rebuild");
+  buildTabs(stopwatch);
+  if (current >= 0 && current < ui->tabWidget->count()) {
+    ui->tabWidget->setCurrentIndex(current);
+    onTabIndexChanged(current);
+  }
 }
 
 void ModelEdit::addTab(GenericPanel * panel, QString title)
@@ -211,13 +242,31 @@ void ModelEdit::reject()
 
 void ModelEdit::onPanelModified()
 {
+  // Tabs that fill their boxes while they are built change nothing of the model.
+  if (building)
+    return;
   takeSnapshot();
   emit modified();
 }
 
+QByteArray ModelEdit::editedBytes(const ModelData & model)
+{
+  // The file name (given by a save), the list place (given by a refresh) and the
+  // category (given by the models list) are the document's own: no tab edits them.
+  QByteArray bytes(reinterpret_cast<const char *>(&model), int(sizeof(ModelData)));
+  const auto blank = [&bytes, &model](const void * field, int size) {
+    const int at = int(static_cast<const char *>(field) - reinterpret_cast<const char *>(&model));
+    bytes.replace(at, size, QByteArray(size, '\0'));
+  };
+  blank(model.filename, int(sizeof(model.filename)));
+  blank(&model.modelIndex, int(sizeof(model.modelIndex)));
+  blank(&model.category, int(sizeof(model.category)));
+  return bytes;
+}
+
 void ModelEdit::takeSnapshot()
 {
-  snapshot = QByteArray(reinterpret_cast<const char *>(boundModel), int(sizeof(ModelData)));
+  snapshot = editedBytes(*boundModel);
 }
 
 bool ModelEdit::modelInPlace() const
@@ -229,7 +278,7 @@ void ModelEdit::announceUnreportedChange()
 {
   // Only this window edits its model while it is the active one: whatever differs
   // now is its own change, also one that a tab failed to report.
-  if (!modelInPlace() || std::memcmp(boundModel, snapshot.constData(), sizeof(ModelData)) == 0)
+  if (!modelInPlace() || editedBytes(*boundModel) == snapshot)
     return;
   takeSnapshot();
   emit modified();
@@ -242,14 +291,60 @@ void ModelEdit::changeEvent(QEvent * event)
     announceUnreportedChange();
 }
 
+int ModelEdit::findModel() const
+{
+  if (identity < 0)
+    return modelInPlace() ? modelId : -1;
+  // Between two refreshes of the document's list each model keeps the place it was listed
+  // at; a copy of it may carry the same one, so its own place decides first.
+  int found = -1;
+  for (int row = 0; row < radioData.models.size(); ++row) {
+    if (radioData.models.at(row).modelIndex != identity)
+      continue;
+    if (&radioData.models.at(row) == boundModel)
+      return row;
+    if (found < 0)
+      found = row;
+  }
+  if (found >= 0)
+    return found;
+  // A move within the document places a copy, not yet listed, and deletes the original:
+  // that copy is this model when it holds what the window last saw of it.
+  for (int row = 0; row < radioData.models.size(); ++row) {
+    const ModelData & model = radioData.models.at(row);
+    if (model.modelIndex < 0 && !model.isEmpty() && editedBytes(model) == snapshot)
+      return row;
+  }
+  return -1;
+}
+
+void ModelEdit::locateModel()
+{
+  locatedRow = findModel();
+  located = true;
+}
+
 void ModelEdit::verifyModel()
 {
-  const bool inPlace = modelInPlace() && std::memcmp(boundModel, snapshot.constData(), sizeof(ModelData)) == 0;
-  if (!inPlace) {
-    // The document replaced or dropped the model: nothing of it is this window's change.
+  const int row = located ? locatedRow : findModel();
+  located = false;
+  if (row < 0 || row >= radioData.models.size() || editedBytes(radioData.models.at(row)) != snapshot) {
+    // The document dropped or replaced the model (a delete, a paste over it, a load, the
+    // wizard): nothing of it is this window's change.
     modelReplaced = true;
     close();
+    return;
   }
+  // The refresh gave every model its row as its new place.
+  identity = radioData.models.at(row).modelIndex;
+  if (row == modelId && &radioData.models.at(row) == boundModel)
+    return;
+  const bool moved = row != modelId;
+  modelId = row;
+  boundModel = &radioData.models.at(row);
+  rebuildTabs();
+  if (moved)
+    emit modelIdChanged(row);
 }
 
 void ModelEdit::launchSimulation()
@@ -284,9 +379,15 @@ void installModelEditLaunchers()
     }
     ModelEdit * editor = new ModelEdit(parent, radioData, modelIndex, firmware);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    if (MdiChild * document = qobject_cast<MdiChild *>(parent))
+    if (MdiChild * document = qobject_cast<MdiChild *>(parent)) {
+      // Before the list renumbers its models the editor finds its own; after it, it follows it.
+      QObject::connect(document->getModelsListModel(), &QAbstractItemModel::modelAboutToBeReset, editor,
+                       &ModelEdit::locateModel);
       QObject::connect(document->getModelsListModel(), &QAbstractItemModel::modelReset, editor,
                        &ModelEdit::verifyModel);
+      QObject::connect(editor, &ModelEdit::modelIdChanged, document,
+                       [document, editor](int row) { editor->setWindowTitle(document->modelEditTitle(row)); });
+    }
     return editor;
   };
 }

@@ -8,6 +8,7 @@ class Firmware;
 class GenericPanel;
 class ModelData;
 class RadioData;
+class Stopwatch;
 class Ui_ModelEdit;
 
 // The window that edits one model of an open radio document in place: one tab
@@ -27,12 +28,17 @@ class ModelEdit : public QDialog
 
   signals:
     void modified();
+    // The edited model now has this row of the document's list.
+    void modelIdChanged(int modelId);
 
   public slots:
-    // Closes the window when the document no longer holds the edited model at
-    // its place (moved, replaced, deleted, or its list reallocated). Changes
-    // made here are announced (and taken as the window's own) whenever the
-    // window stops being the active one, so they never count as a replacement.
+    // Called before the document's list renumbers its models: finds the edited model
+    // by the place it was last listed at, wherever rows have moved it since.
+    void locateModel();
+    // Called after that renumbering: follows the model to its new row (the tabs are
+    // built again on it), or closes the window when the model has left the document
+    // (deleted, replaced by a paste or a load). Changes made here are announced (and
+    // taken as the window's own) whenever the window stops being the active one.
     void verifyModel();
 
   public slots:
@@ -50,7 +56,11 @@ class ModelEdit : public QDialog
     void onPanelModified();
 
   private:
+    void buildTabs(Stopwatch & stopwatch);
+    void rebuildTabs();
     void addTab(GenericPanel * panel, QString title);
+    int findModel() const;
+    static QByteArray editedBytes(const ModelData & model);
     void takeSnapshot();
     void keepOnScreen();
     bool modelInPlace() const;
@@ -61,10 +71,15 @@ class ModelEdit : public QDialog
     RadioData & radioData;
     Firmware * firmware;
     QVector<GenericPanel *> panels;
-    // Where the edited model lives and what it held after the last edit here.
+    // Where the edited model lives, the place the document's list last gave it
+    // (ModelData::modelIndex), and what it held after the last edit here.
     const ModelData * boundModel;
+    int identity;
+    int locatedRow = -1;
+    bool located = false;
     QByteArray snapshot;
     bool modelReplaced = false;
+    bool building = false;
 };
 
 // Installs the model editor as the document windows' "Edit model" window: one

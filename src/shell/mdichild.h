@@ -105,6 +105,8 @@ class MdiChild : public QWidget
     void removeModelFromCutList(const int modelIndex);
     void clearCutList();
     bool hasClipboardData(const quint8 type = 0) const;
+    // The title of the editor window of the model in that row.
+    QString modelEditTitle(int row) const;
     // Prints one model into a file without a window; false with a reason.
     bool printModelToFile(int modelIndex, const QString& fileName, QString* error);
     // A document opened only to print from is never seen: its title leaves out the free

@@ -573,16 +573,23 @@ void MdiChild::openModelEditWindow(int row)
   QWidget* editor = launchers.modelEdit(this, radioData, row, firmware);
   gStopwatch.report("ModelEdit created");
   if (editor) {
-    const ModelData& model = radioData.models[row];
-    editor->setWindowTitle(tr("Editing model %1: ").arg(row + 1) +
-                           QString::fromUtf8(model.name, int(qstrnlen(model.name, sizeof(model.name)))) +
-                           QString("   (%1)").arg(userFriendlyCurrentFile()));
+    editor->setWindowTitle(modelEditTitle(row));
     connect(editor, SIGNAL(modified()), this, SLOT(setModified()), Qt::UniqueConnection);
     gStopwatch.report("STARTING MODEL EDIT");
     editor->show();
     gStopwatch.report("ModelEdit shown");
   }
   QApplication::restoreOverrideCursor();
+}
+
+QString MdiChild::modelEditTitle(int row) const
+{
+  if (row < 0 || row >= radioData.models.size())
+    return QString();
+  const ModelData& model = radioData.models[row];
+  return tr("Editing model %1: ").arg(row + 1) +
+         QString::fromUtf8(model.name, int(qstrnlen(model.name, sizeof(model.name)))) +
+         QString("   (%1)").arg(userFriendlyCurrentFile());
 }
 
 void MdiChild::generalEdit()

@@ -141,6 +141,45 @@ class TestCustomFunctions : public QObject, public PanelFixture
       QApplication::clipboard()->clear();
     }
 
+    // In the editor of a document: clicking into each value and leaving it with Tab is no
+    // edit (the document stays unmodified, the file the same); typing a new value is one.
+    void valuesLeftWithTabChangeNothing()
+    {
+      MdiChild * document = makeDocument("kelvra-x9d+", {"ALPHA"});
+      ModelData & record = document->getRadioData().models[0];
+      setRow(record.specialFunctions[0], FN_OVERRIDE_CH1, -100);
+      setRow(record.specialFunctions[1], FN_ADJUST_GV1, 20);
+      record.specialFunctions[1].adjustMode = GVAR_ADJUST_VALUE;
+      setRow(record.specialFunctions[2], FN_SD_LOGS, 10);
+      setRow(record.specialFunctions[3], FN_SET_TIMER1, 90);
+      QTemporaryDir dir;
+      const QByteArray saved = savedBytes(document, dir.filePath("before.kvr"));
+      QVERIFY(!saved.isEmpty());
+      CustomFunctionsPanel * panel = openSpecialFunctions(document);
+      QVERIFY(panel);
+      ModelEdit * editor = editorOf(document, 0);
+      QSignalSpy spy(editor, &ModelEdit::modified);
+      QStringList left;
+      for (int row = 0; row < 4; row++) {
+        for (const char * name : {"valueSpin", "timeEdit"}) {
+          QWidget * box = rowWidget<QWidget>(panel, name, row);
+          if (!box || box->isHidden())
+            continue;
+          QVERIFY2(clickAndLeave(box), name);
+          left << QString("%1 %2").arg(name).arg(row);
+        }
+      }
+      QCOMPARE(left, QStringList({"valueSpin 0", "valueSpin 1", "valueSpin 2", "timeEdit 3"}));
+      QCOMPARE(spy.count(), 0);
+      QVERIFY(!document->isWindowModified());
+      QCOMPARE(savedBytes(document, dir.filePath("after.kvr")), saved);
+
+      QVERIFY(typeInto(rowWidget<QWidget>(panel, "valueSpin", 0), "-50"));
+      QCOMPARE(record.specialFunctions[0].param, -50);
+      QCOMPARE(spy.count(), 1);
+      QVERIFY(document->isWindowModified());
+    }
+
     void openingChangesNothing_data()
     {
       QTest::addColumn<QString>("firmwareId");

@@ -12,12 +12,14 @@
 #include <QListWidgetItem>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 class TestModelEdit : public QObject
 {
@@ -40,6 +42,9 @@ class TestModelEdit : public QObject
     void documentGoesWithAPendingEdit();
     void documentChangesCloseStaleEditors_data();
     void documentChangesCloseStaleEditors();
+    void saveKeepsOtherEditorsOpen();
+    void saveThenEscapeLeavesDocumentClean();
+    void deleteAboveKeepsEditorOnItsModel();
     void simulateNeedsSimulator();
     void geometryKeptAcrossWindows();
     void cancelledAddKeepsEditorOpen();
@@ -357,18 +362,22 @@ void TestModelEdit::documentChangesCloseStaleEditors_data()
 {
   QTest::addColumn<QString>("change");
   QTest::addColumn<bool>("staysOpen");
-  QTest::newRow("other model deleted") << "deleteOther" << true;
-  QTest::newRow("other model edited in its editor") << "editOther" << true;
-  QTest::newRow("own model deleted") << "deleteOwn" << false;
-  QTest::newRow("rows inserted before") << "insertBefore" << false;
-  QTest::newRow("file reloaded") << "reload" << false;
-  QTest::newRow("other file loaded") << "loadOther" << false;
+  QTest::addColumn<int>("row");
+  QTest::newRow("other model deleted") << "deleteOther" << true << 1;
+  QTest::newRow("other model edited in its editor") << "editOther" << true << 1;
+  QTest::newRow("own model deleted") << "deleteOwn" << false << -1;
+  QTest::newRow("rows inserted before") << "insertBefore" << true << 2;
+  QTest::newRow("other model moved before") << "moveOtherBefore" << true << 2;
+  QTest::newRow("own model moved") << "moveOwn" << true << 0;
+  QTest::newRow("file reloaded") << "reload" << false << -1;
+  QTest::newRow("other file loaded") << "loadOther" << false << -1;
 }
 
 void TestModelEdit::documentChangesCloseStaleEditors()
 {
   QFETCH(QString, change);
   QFETCH(bool, staysOpen);
+  QFETCH(int, row);
   MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO", "CHARLIE"});
   QPointer<ModelEdit> editor = openEditor(child, 1);
   QVERIFY(editor);
@@ -393,6 +402,14 @@ void TestModelEdit::documentChangesCloseStaleEditors()
   else if (change == "insertBefore") {
     child->insertModelRows(0, 1);
     child->refresh();
+  }
+  else if (change.startsWith("move")) {
+    // Cut and Insert at the first row: the model is placed there and leaves its old slot.
+    QVERIFY(child->setSelectedModel(change == "moveOwn" ? 1 : 2));
+    child->cut();
+    QVERIFY(child->setSelectedModel(0));
+    child->insert();
+    QCOMPARE(QByteArray(child->getRadioData().models[0].name), QByteArray(change == "moveOwn" ? "BRAVO" : "CHARLIE"));
   } else {
     QTemporaryDir dir;
     const QString path = dir.filePath("radio.kvr");
@@ -404,6 +421,122 @@ void TestModelEdit::documentChangesCloseStaleEditors()
   QCOMPARE(spy.count(), 0);
   if (!staysOpen)
     QTRY_VERIFY(editor.isNull());
+  else {
+    // It edits its own model, wherever the rows have moved it.
+    QCOMPARE(editor->getModelId(), row);
+    QCOMPARE(showTab<GenericPanel>(editor, "Setup")->findChild<QLineEdit*>("name")->text(), QString("BRAVO"));
+  }
+}
+
+namespace {
+
+// The name box of the editor's Setup tab.
+QLineEdit* nameBoxOf(ModelEdit* editor)
+{
+  GenericPanel* setup = showTab<GenericPanel>(editor, "Setup");
+  return setup ? setup->findChild<QLineEdit*>("name") : nullptr;
+}
+
+// Escape in the editor, sent to its focused box as a key press would be.
+void pressEscape(ModelEdit* editor)
+{
+  QVERIFY(activateWindowOf(editor));
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus && focus->window() == editor ? focus : static_cast<QWidget*>(editor), Qt::Key_Escape);
+}
+
+}  // namespace
+
+// Inside the document area, as the program runs it: a save renames the models' files,
+// which leaves every open editor open; an edit in one of them after the save closes
+// none of the others.
+void TestModelEdit::saveKeepsOtherEditorsOpen()
+{
+  QMdiArea area;
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO", "CHARLIE", "DELTA"});
+  area.addSubWindow(child);
+  area.show();
+  QPointer<ModelEdit> third = openEditor(child, 2);
+  QPointer<ModelEdit> fourth = openEditor(child, 3);
+  QVERIFY(third && fourth);
+  QTemporaryDir dir;
+  QVERIFY(child->saveFile(dir.filePath("radio.kvr"), true));
+  QVERIFY(!child->isWindowModified());
+  QVERIFY(typeInto(nameBoxOf(fourth), "DELTAX"));
+  QCOMPARE(QByteArray(child->getRadioData().models[3].name), QByteArray("DELTAX"));
+  QVERIFY(child->isWindowModified());
+  QVERIFY(third && third->isVisible());
+  QVERIFY(fourth && fourth->isVisible());
+  QCOMPARE(third->getModelId(), 2);
+  QCOMPARE(nameBoxOf(third)->text(), QString("CHARLIE"));
+}
+
+// Edit, save, Escape: the save's new file names are no edit of the editor, so the
+// document stays as the save left it.
+void TestModelEdit::saveThenEscapeLeavesDocumentClean()
+{
+  QMdiArea area;
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO"});
+  area.addSubWindow(child);
+  area.show();
+  QPointer<ModelEdit> editor = openEditor(child, 1);
+  QVERIFY(typeInto(nameBoxOf(editor), "BRAVOX"));
+  QVERIFY(child->isWindowModified());
+  QTemporaryDir dir;
+  const QString path = dir.filePath("radio.kvr");
+  QVERIFY(child->saveFile(path, true));
+  QVERIFY(!child->isWindowModified());
+  pressEscape(editor);
+  QTRY_VERIFY(editor.isNull());
+  QVERIFY(!child->isWindowModified());
+}
+
+// Deleting a model above an open editor's model (its slots move up): the editor stays,
+// on its model in its new row, and its next edit goes to that model.
+void TestModelEdit::deleteAboveKeepsEditorOnItsModel()
+{
+  const bool removeSlots = g.removeModelSlots();
+  g.removeModelSlots(true);
+  QMdiArea area;
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO", "CHARLIE", "DELTA"});
+  area.addSubWindow(child);
+  area.show();
+  int simulated = -1;
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  const auto savedSimulate = launchers.simulate;
+  launchers.simulate = [&simulated](QWidget*, RadioData&, int modelIndex) { simulated = modelIndex; };
+  const auto restore = qScopeGuard([&]() {
+    launchers.simulate = savedSimulate;
+    g.removeModelSlots(removeSlots);
+    answerPromptsWithDefaults();
+  });
+  QPointer<ModelEdit> first = openEditor(child, 0);
+  QPointer<ModelEdit> fourth = openEditor(child, 3);
+  QVERIFY(first && fourth);
+  ShellPrompts::setMessageHandler([](QWidget*, const ShellPrompts::Message& message) {
+    return message.buttons & QMessageBox::Yes ? QMessageBox::Yes : message.defaultButton;
+  });
+  QTreeView* list = child->findChild<QTreeView*>("modelsList");
+  QVERIFY(activateWindowOf(child));
+  const QModelIndex bravo = child->getModelsListModel()->getIndexForModel(1);
+  list->scrollTo(bravo);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(bravo).center());
+  QCOMPARE(child->getCurrentModel(), 1);
+  QTest::keyClick(list, Qt::Key_Delete);
+  QCOMPARE(QByteArray(child->getRadioData().models[1].name), QByteArray("CHARLIE"));
+
+  QVERIFY(fourth && fourth->isVisible());
+  QCOMPARE(fourth->getModelId(), 2);
+  QVERIFY2(fourth->windowTitle().startsWith("Editing model 3: DELTA"), qPrintable(fourth->windowTitle()));
+  QCOMPARE(nameBoxOf(fourth)->text(), QString("DELTA"));
+  QVERIFY(first && first->isVisible());
+  QCOMPARE(first->getModelId(), 0);
+  QVERIFY(typeInto(nameBoxOf(fourth), "DELTAX"));
+  QCOMPARE(QByteArray(child->getRadioData().models[2].name), QByteArray("DELTAX"));
+  QCOMPARE(QByteArray(child->getRadioData().models[1].name), QByteArray("CHARLIE"));
+  // The simulator runs the model the editor shows.
+  QTest::mouseClick(fourth->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+  QCOMPARE(simulated, 2);
 }
 
 void TestModelEdit::simulateNeedsSimulator()
