@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSemaphore>
+#include <QThread>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -17,6 +19,7 @@ namespace {
 // Progress goes to the window at most this often (ms); log lines wait for it in batches.
 constexpr qint64 reportInterval = 100;
 constexpr int batchLines = 500;
+constexpr int windowWait = 2000;  // ms
 
 // Names and error texts go into HTML messages.
 QString esc(const QString& text)
@@ -165,17 +168,32 @@ void SyncProcess::log(const QString& text, int type)
     logClock.start();
   pendingType = type;
   pendingLines << text;
-  if (pendingLines.size() >= batchLines || logClock.elapsed() >= reportInterval)
-    flushLog();
+  if (pendingLines.size() >= batchLines)
+    flushLog(true);
+  else if (logClock.elapsed() >= reportInterval)
+    flushLog(false);
 }
 
-void SyncProcess::flushLog()
+void SyncProcess::flushLog(bool force)
 {
   if (pendingLines.isEmpty())
     return;
+  // A window slower to draw the log than the job is to copy would fall ever further behind:
+  // the job waits for it, a while at most.
+  if (windowTook) {
+    if (!windowTook->tryAcquire(1, force ? windowWait : 0) && !force)
+      return;
+    windowTook.reset();
+  }
   emit progressMessage(pendingLines.join("<br>"), pendingType);
   pendingLines.clear();
   logClock.start();
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && app->thread() != QThread::currentThread()) {
+    // Queued after the batch: it runs once the window's thread has handled it.
+    windowTook = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(app, [took = windowTook]() { took->release(); }, Qt::QueuedConnection);
+  }
 }
 
 void SyncProcess::reportStep(const QString& status, bool now)

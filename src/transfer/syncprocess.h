@@ -9,6 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QSemaphore;
 
 class QFileInfo;
 
@@ -77,9 +80,10 @@ class SyncProcess : public QObject
     void finish();
     QString counters(int newCount, int updated, int skipped, int errors) const;
     bool error(const QString& text);
-    // Log lines of the walk are collected and sent together at most every reportInterval ms.
+    // Log lines of the walk are collected and sent together at most every reportInterval ms,
+    // and not before the window has taken the last batch (unless `force` or too many wait).
     void log(const QString& text, int type = 4);
-    void flushLog();
+    void flushLog(bool force = true);
     void reportStep(const QString& status, bool now);
 
     QString folder1;
@@ -97,6 +101,8 @@ class SyncProcess : public QObject
     QElapsedTimer logClock;
     QStringList pendingLines;
     int pendingType = 4;
+    // Released on the window's thread once it has handled the last batch sent.
+    std::shared_ptr<QSemaphore> windowTook;
     QString reportTemplate;
     QString testRunStr;
     int index = 0;

@@ -651,6 +651,56 @@ class TestSyncProcess : public QObject
       QCOMPARE(QFile::exists(radio + "/d9/f299.txt"), !reject);
     }
 
+    // A window slower to draw the log than the job is to copy: it still shows where the job is,
+    // and Cancel stops the job there.
+    void slowWindowKeepsUp()
+    {
+      const int files = 4000;
+      for (int i = 0; i < files; ++i)
+        touch(local + QString("/d%1/f%2.txt").arg(i % 8).arg(i), "x", 5);
+      QPointer<SyncProcess> job = new SyncProcess(local, radio, 2, 0, 0, false);
+      QThread* thread = new QThread();
+      job->moveToThread(thread);
+      connect(thread, &QThread::finished, job.data(), &QObject::deleteLater);
+      connect(job.data(), &SyncProcess::finished, thread, &QThread::quit);
+      int shown = 0;
+      int lines = 0;
+      int onDiskAtCancel = -1;
+      QObject window;
+      connect(job.data(), &SyncProcess::progressMessage, &window, [&](const QString& text, int) {
+        const int count = text.count("<br>") + 1;
+        lines += count;
+        QThread::usleep(1000 * count);  // 1 ms to draw each line
+      });
+      connect(job.data(), &SyncProcess::progressStep, &window, [&](int step) {
+        shown = qMax(shown, step);
+        if (step >= 1000 && onDiskAtCancel < 0) {
+          onDiskAtCancel = 0;
+          QDirIterator it(radio, QDir::Files, QDirIterator::Subdirectories);
+          while (it.hasNext()) {
+            it.next();
+            ++onDiskAtCancel;
+          }
+          job->stop();
+        }
+      });
+      thread->start();
+      QMetaObject::invokeMethod(job.data(), "run", Qt::QueuedConnection);
+      QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 60000);
+      QVERIFY(thread->wait(5000));
+      delete thread;
+      QVERIFY(onDiskAtCancel >= 0);
+      int onDisk = 0;
+      QDirIterator it(radio, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        it.next();
+        ++onDisk;
+      }
+      // Behind by a batch or two at most, and stopped there.
+      QVERIFY2(onDiskAtCancel <= 1000 + 1200, qPrintable(QString::number(onDiskAtCancel)));
+      QVERIFY2(onDisk <= onDiskAtCancel + 600, qPrintable(QString("%1 %2").arg(onDiskAtCancel).arg(onDisk)));
+    }
+
     void namesAreEscaped()
     {
       touch(local + "/<b>x&y</b>.txt", "x", 5);
