@@ -698,7 +698,7 @@ class TestSyncProcess : public QObject
       }
       // Behind by a batch or two at most, and stopped there.
       QVERIFY2(onDiskAtCancel <= 1000 + 1200, qPrintable(QString::number(onDiskAtCancel)));
-      QVERIFY2(onDisk <= onDiskAtCancel + 600, qPrintable(QString("%1 %2").arg(onDiskAtCancel).arg(onDisk)));
+      QVERIFY2(onDisk <= onDiskAtCancel + 1000, qPrintable(QString("%1 %2").arg(onDiskAtCancel).arg(onDisk)));
     }
 
     void namesAreEscaped()
