@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -127,6 +128,9 @@ void MainWindow::sdsync()
   maxSize->setSpecialValueText(tr("Any size"));
   maxSize->setToolTip(tr("Skip files larger than this size. Enter zero for unlimited."));
   maxSize->setGroupSeparatorShown(true);
+  // Numbers as the program's language writes them.
+  if (!g.locale().isEmpty())
+    maxSize->setLocale(QLocale(g.locale()));
 
   QCheckBox* testRun = new QCheckBox(tr("Test-run only"), &dlg);
   testRun->setToolTip(tr("Run as normal but do not actually copy anything. Useful for verifying results before real "

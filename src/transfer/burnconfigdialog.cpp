@@ -410,7 +410,9 @@ void burnConfigDialog::on_dfu_browse_clicked()
 void burnConfigDialog::runAvrdude(const QString& title, const QString& icon, const QStringList& args,
                                   const QString& expected)
 {
-  ProgressDialog progressDialog(this, title, PlindrakeIcon(icon), true);
+  // Listed from the main menu this window stays hidden: the list opens over the window asking for it.
+  ProgressDialog progressDialog(isVisible() || !parentWidget() ? this : parentWidget(), title, PlindrakeIcon(icon),
+                                true);
   ProgressWidget* progress = progressDialog.progress();
   FlashProcess flashProcess(avrdudeLocation->text(), args, progress);
   // avrdude ends its programmer list with exit code 1: what it printed tells whether it worked.

@@ -9,6 +9,7 @@
 #include "progressdialog.h"
 #include "progresswidget.h"
 #include "radiointerface.h"
+#include "screenfit.h"
 #include "shellprompts.h"
 #include "storage.h"
 #include "tempfiles.h"
@@ -371,7 +372,8 @@ void FlashEEpromDialog::on_cancelButton_clicked()
 
 void FlashEEpromDialog::shrink()
 {
-  resize(0, 0);
+  // As small as its contents allow, and no narrower than its title.
+  resize(ScreenFit::titleWidth(this), 0);
   // Room for every line of the wrapped backup note.
   if (layout()->hasHeightForWidth())
     resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));

@@ -430,7 +430,7 @@ void FlashFirmwareDialog::startFlash(const QString& fileName)
     if (restored)
       progress->setInfo(tr("Flashing done"));
     else
-      failed(progress, tr("Flashing done, but Models and Settings could not be restored."));
+      failed(progress, tr("The firmware was written, but Models and Settings could not be restored."));
   }
   progressDialog.exec();
   removeCopy();

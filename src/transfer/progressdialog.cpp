@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,6 +98,21 @@ void ProgressDialog::on_outputProgress_infoChanged()
   });
 }
 
+void ProgressDialog::resizeEvent(QResizeEvent* event)
+{
+  QDialog::resizeEvent(event);
+  // Grown by its layout or by the window system as well: it stays inside the screen.
+  const bool grown = event->size().width() > event->oldSize().width() ||
+                     event->size().height() > event->oldSize().height();
+  if (!grown || !isVisible() || keepPending)
+    return;
+  keepPending = true;
+  QTimer::singleShot(0, this, [this]() {
+    keepPending = false;
+    ScreenFit::keepInside(this);
+  });
+}
+
 void ProgressDialog::shrink()
 {
   fitToScreen(false);
@@ -118,8 +134,7 @@ void ProgressDialog::fitToScreen(bool growOnly)
   int width = qMax(minimumSizeHint().width(), sizeHint().width());
   // A long info line wraps rather than stretching the window across the screen.
   width = qMax(width, qMin(outputProgress->infoLineWidth() + margins.left() + margins.right(), widest * 2 / 3));
-  // Room for the title beside the title bar's buttons.
-  width = qMax(width, fontMetrics().horizontalAdvance(windowTitle()) + 160);
+  width = qMax(width, ScreenFit::titleWidth(this));
   if (growOnly)
     width = qMax(width, this->width());
   width = qMin(width, widest);

@@ -20,6 +20,9 @@ class ProgressDialog : public QDialog
 
     void setVisible(bool visible) override;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   public slots:
     void setProcessStarted();
     void setProcessStopped();
@@ -39,4 +42,5 @@ class ProgressDialog : public QDialog
     QPushButton* closeBtn;
     bool locked;
     bool fitPending = false;
+    bool keepPending = false;
 };

@@ -51,20 +51,32 @@ QString findEepromOnDrive()
   return QString();
 }
 
+// The file a read replaces: the one a link names, so that the link stays.
+QString linkedFile(const QString& target)
+{
+  const QFileInfo info(target);
+  if (!info.isSymLink())
+    return target;
+  const QString real = info.canonicalFilePath();
+  // A link to nothing yet: the file it names is made.
+  return real.isEmpty() ? info.symLinkTarget() : real;
+}
+
 // A read from the radio goes into a private folder beside the file it is to replace,
-// under the same name (the tools take the format from the suffix, and dfu-util refuses
+// under the name asked for (the tools take the format from the suffix, and dfu-util refuses
 // an existing file); only a read that succeeded is put in place.
 class ReadTarget
 {
   public:
     explicit ReadTarget(const QString& target) :
-      target(target),
-      folder(QFileInfo(target).absolutePath() + "/.read-XXXXXX")
+      name(QFileInfo(target).fileName()),
+      target(linkedFile(target)),
+      folder(QFileInfo(this->target).absolutePath() + "/.read-XXXXXX")
     {
     }
 
     bool isValid() const { return folder.isValid(); }
-    QString path() const { return folder.path() + "/" + QFileInfo(target).fileName(); }
+    QString path() const { return folder.path() + "/" + name; }
 
     // Puts the file read in place of the target; false, with a message, when it cannot.
     bool commit() const
@@ -87,6 +99,7 @@ class ReadTarget
     }
 
   private:
+    QString name;
     QString target;
     QTemporaryDir folder;
 };

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSemaphore>
+#include <QThread>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -13,6 +15,11 @@
 #include <cstring>
 
 namespace {
+
+// Progress goes to the window at most this often (ms); log lines wait for it in batches.
+constexpr qint64 reportInterval = 100;
+constexpr int batchLines = 500;
+constexpr int windowWait = 2000;  // ms
 
 // Names and error texts go into HTML messages.
 QString esc(const QString& text)
@@ -103,6 +110,7 @@ QString SyncProcess::counters(int newCount, int updatedCount, int skippedCount, 
 void SyncProcess::run()
 {
   index = count = created = updated = skipped = errored = 0;
+  vanished.clear();
   emit started();
   emit progressStep(0);
   emit statusMessage(tr("Gathering file information..."));
@@ -128,7 +136,7 @@ void SyncProcess::run()
   }
   if (forward)
     updateDir(folder1, folder2);
-  if (isStopRequsted())
+  if (isStopRequsted() || !vanished.isEmpty())
     return finish();
   if (backward)
     updateDir(folder2, folder1);
@@ -137,8 +145,80 @@ void SyncProcess::run()
 
 void SyncProcess::finish()
 {
-  emit statusMessage(testRunStr + tr("Synchronization finished. ") + counters(created, updated, skipped, errored));
+  flushLog();
+  QString outcome;
+  if (!vanished.isEmpty())
+    outcome = tr("Synchronization failed: %1 is no longer there. ").arg(esc(QDir::toNativeSeparators(vanished)));
+  else if (errored)
+    outcome = tr("Synchronization ended with errors. ");
+  else
+    outcome = tr("Synchronization finished. ");
+  // A pass that went wrong does not leave a full bar.
+  if (!vanished.isEmpty() || errored)
+    emit progressStep(0);
+  emit statusMessage(testRunStr + outcome + counters(created, updated, skipped, errored));
   emit finished();
+}
+
+void SyncProcess::log(const QString& text, int type)
+{
+  if (!pendingLines.isEmpty() && type != pendingType)
+    flushLog();
+  if (!logClock.isValid())
+    logClock.start();
+  pendingType = type;
+  pendingLines << text;
+  if (pendingLines.size() >= batchLines)
+    flushLog(true);
+  else if (logClock.elapsed() >= reportInterval)
+    flushLog(false);
+}
+
+void SyncProcess::flushLog(bool force)
+{
+  if (pendingLines.isEmpty())
+    return;
+  // A window slower to draw the log than the job is to copy would fall ever further behind:
+  // the job waits for it, a while at most.
+  if (windowTook) {
+    if (!windowTook->tryAcquire(1, force ? windowWait : 0) && !force)
+      return;
+    windowTook.reset();
+  }
+  emit progressMessage(pendingLines.join("<br>"), pendingType);
+  pendingLines.clear();
+  logClock.start();
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && app->thread() != QThread::currentThread()) {
+    // Queued after the batch: it runs once the window's thread has handled it.
+    windowTook = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(app, [took = windowTook]() { took->release(); }, Qt::QueuedConnection);
+  }
+}
+
+void SyncProcess::reportStep(const QString& status, bool now)
+{
+  if (!now && stepClock.isValid() && stepClock.elapsed() < reportInterval)
+    return;
+  stepClock.start();
+  emit statusMessage(status.arg(index).arg(count).arg(counters(created, updated, skipped, errored)));
+  emit progressStep(index);
+}
+
+bool SyncProcess::foldersPresent(const QString& source, const QString& destination)
+{
+  for (const QString& folder : {source, destination}) {
+    if (!vanished.isEmpty())
+      return false;
+    if (!QFileInfo(folder).isDir()) {
+      vanished = folder;
+      log(tr("The folder %1 is no longer there: synchronization stopped.").arg(esc(QDir::toNativeSeparators(folder))),
+          3);
+      ++errored;
+      return false;
+    }
+  }
+  return true;
 }
 
 int SyncProcess::getFilesCount(const QString& directory)
@@ -169,19 +249,11 @@ bool SyncProcess::walkFolder(const QString& folder, const QString& root, QString
   for (const QFileInfo& entry : entries) {
     if (isStopRequsted())
       return false;
-    Reach reach = Reach::Inside;
-    const QString real = entry.isSymLink() || entry.isDir() ? entry.canonicalFilePath() : QString();
-    if (entry.isSymLink()) {
-      if (!isInside(real, root))
-        reach = Reach::Outside;
-      // A folder link into its own ancestors would never end; one into a folder already
-      // entered through a link is walked once.
-      else if (entry.isDir() && (chain.contains(real) || linked.contains(real)))
-        reach = Reach::Loop;
-    }
+    const Reach reach = reachOf(entry, root, chain, linked);
     if (!visit(entry, reach))
       return false;
     if (reach == Reach::Inside && entry.isDir()) {
+      const QString real = entry.canonicalFilePath();
       if (entry.isSymLink())
         linked.insert(real);
       chain.append(real);
@@ -194,6 +266,49 @@ bool SyncProcess::walkFolder(const QString& folder, const QString& root, QString
   return true;
 }
 
+SyncProcess::Reach SyncProcess::reachOf(const QFileInfo& entry, const QString& root, const QStringList& chain,
+                                        const QSet<QString>& linked)
+{
+  if (!entry.isSymLink())
+    return Reach::Inside;
+  const QString real = entry.canonicalFilePath();
+  if (real.isEmpty() || !isInside(real, root))
+    return Reach::Outside;
+  // A folder link into its own ancestors would never end; one into a folder already
+  // entered through a link is walked once.
+  if (entry.isDir() && (chain.contains(real) || linked.contains(real)))
+    return Reach::Loop;
+  return Reach::Inside;
+}
+
+SyncProcess::Reach SyncProcess::destinationReach(const QString& destination, const QString& relative) const
+{
+  if (!QFileInfo(destination).isDir())
+    return Reach::Outside;
+  // Down the folders that exist on the way, as a walk of the destination would meet them;
+  // the missing ones are made inside the last of them.
+  QStringList chain{destinationRoot};
+  QSet<QString> linked;
+  const QStringList parts = relative.split('/', Qt::SkipEmptyParts);
+  QString path = destination;
+  for (int i = 0; i + 1 < parts.size(); ++i) {
+    path += '/' + parts.at(i);
+    const QFileInfo part(path);
+    if (!part.exists() && !part.isSymLink())
+      break;
+    const Reach reach = reachOf(part, destinationRoot, chain, linked);
+    if (reach != Reach::Inside)
+      return reach;
+    if (!part.isDir())
+      break;  // a file where a folder should be: the copy fails and says so
+    const QString real = part.canonicalFilePath();
+    if (part.isSymLink())
+      linked.insert(real);
+    chain.append(real);
+  }
+  return Reach::Inside;
+}
+
 void SyncProcess::updateDir(const QString& source, const QString& destination)
 {
   const int startCreated = created, startUpdated = updated, startSkipped = skipped, startErrors = errored;
@@ -202,25 +317,31 @@ void SyncProcess::updateDir(const QString& source, const QString& destination)
   emit progressMessage(testRunStr + tr("Starting synchronization: %1 -&gt; %2<br>").arg(esc(source), esc(destination)));
 
   destinationRoot = realPath(destination);
+  passSource = source;
+  passDestination = destination;
+  const int startIndex = index;
   walk(source, [&](const QFileInfo& info, Reach reach) {
+    if (!foldersPresent(source, destination))
+      return false;
     ++index;
-    emit statusMessage(status.arg(index).arg(count).arg(counters(created, updated, skipped, errored)));
-    emit progressStep(index);
+    reportStep(status, index == startIndex + 1);
     if (reach == Reach::Outside) {
       ++skipped;
-      emit progressMessage(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(source)), 2);
+      log(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(source)), 2);
     }
     else if (reach == Reach::Loop) {
       ++skipped;
-      emit progressMessage(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(info.filePath())),
-                           2);
+      log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(info.filePath())), 2);
     }
     else if (maxFileSize > 0 && info.isFile() && info.size() > maxFileSize) {
       ++skipped;
     }
     else {
       updateEntry(info.filePath(), QDir(source), QDir(destination));
+      if (!vanished.isEmpty())
+        return false;
       if (errored - startErrors > 50) {
+        flushLog();
         emit progressMessage(tr("<br><b>Too many errors, giving up.<b>"), 3);
         return false;
       }
@@ -228,6 +349,12 @@ void SyncProcess::updateDir(const QString& source, const QString& destination)
     QCoreApplication::processEvents();
     return true;
   });
+  // The walk also ends early when a folder it was to list is gone.
+  if (vanished.isEmpty() && !isStopRequsted())
+    foldersPresent(source, destination);
+  if (index != startIndex)
+    reportStep(status, true);
+  flushLog();
 
   const int passErrors = errored - startErrors;
   emit progressMessage("<br>" + testRunStr +
@@ -243,41 +370,34 @@ void SyncProcess::updateDir(const QString& source, const QString& destination)
 
 bool SyncProcess::error(const QString& text)
 {
-  emit progressMessage(text, 3);
+  // A failure because a folder of the pass has gone is reported as that.
+  if (!foldersPresent(passSource, passDestination))
+    return false;
+  log(text, 3);
   ++errored;
   return false;
-}
-
-bool SyncProcess::destinationInside(const QString& path) const
-{
-  // The nearest folder that exists on the way to the entry decides where the
-  // folders still missing are made and where the file lands.
-  QFileInfo parent(QFileInfo(path).absolutePath());
-  while (!parent.exists()) {
-    if (parent.isSymLink())
-      return false;  // a broken link: it leads nowhere we know
-    const QString up = parent.absolutePath();
-    if (up == parent.absoluteFilePath())
-      return false;
-    parent.setFile(up);
-  }
-  return isInside(parent.canonicalFilePath(), destinationRoot);
 }
 
 bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDir& destination)
 {
   const QFileInfo sourceInfo(path);
   const QString sourcePath = QDir::toNativeSeparators(sourceInfo.absoluteFilePath());
-  const QString destinationPath =
-    QDir::toNativeSeparators(destination.absoluteFilePath(source.relativeFilePath(sourceInfo.absoluteFilePath())));
+  const QString relative = source.relativeFilePath(sourceInfo.absoluteFilePath());
+  const QString destinationPath = QDir::toNativeSeparators(destination.absoluteFilePath(relative));
   const QFileInfo destinationInfo(destinationPath);
   const bool exists = destinationInfo.exists() || destinationInfo.isSymLink();
 
-  if (!destinationInside(destinationPath)) {
-    // A link among the destination's folders: writing there would change files elsewhere.
+  // A link among the destination's folders: writing there would change files elsewhere,
+  // or files of this folder through another name.
+  const Reach reach = destinationReach(destination.absolutePath(), relative);
+  if (reach != Reach::Inside) {
+    if (!foldersPresent(source.absolutePath(), destination.absolutePath()))
+      return false;
     ++skipped;
-    emit progressMessage(
-      tr("Skipped %1: it leads outside %2").arg(esc(destinationPath), esc(destination.absolutePath())), 2);
+    if (reach == Reach::Outside)
+      log(tr("Skipped %1: it leads outside %2").arg(esc(destinationPath), esc(destination.absolutePath())), 2);
+    else
+      log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(destinationPath)), 2);
     return true;
   }
 
@@ -286,7 +406,7 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       ++skipped;
       return true;
     }
-    emit progressMessage(tr("Creating directory: %1").arg(esc(destinationPath)));
+    log(tr("Creating directory: %1").arg(esc(destinationPath)));
     if (!dryRun && !QDir().mkpath(destinationPath))
       return error(tr("Could not create directory: %1").arg(esc(destinationPath)));
     ++created;
@@ -294,8 +414,13 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
   }
 
   if (exists) {
-    if (destinationInfo.isSymLink() || destinationInfo.isDir()) {
-      // Never write through a link, nor replace a folder by a file.
+    // Never write through a link, nor replace a folder by a file.
+    if (destinationInfo.isSymLink()) {
+      ++skipped;
+      log(tr("Skipped %1: it is a link").arg(esc(destinationPath)), 2);
+      return true;
+    }
+    if (destinationInfo.isDir()) {
       ++skipped;
       return true;
     }
@@ -319,10 +444,10 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
         return true;
       }
     }
-    emit progressMessage(tr("Replacing destination file: %1").arg(esc(destinationPath)), 1);
+    log(tr("Replacing destination file: %1").arg(esc(destinationPath)), 1);
   }
   else {
-    emit progressMessage(tr("Creating destination file: %1").arg(esc(destinationPath)));
+    log(tr("Creating destination file: %1").arg(esc(destinationPath)));
   }
 
   if (!dryRun) {

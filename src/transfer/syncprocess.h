@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -8,6 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QSemaphore;
 
 class QFileInfo;
 
@@ -62,13 +66,25 @@ class SyncProcess : public QObject
     void walk(const QString& folder, const Visitor& visit);
     bool walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
                     const Visitor& visit);
-    bool destinationInside(const QString& path) const;
+    // Where `entry` leads, for a walk of `root` that has come down through `chain` (real paths)
+    // and entered the folders in `linked` through links.
+    static Reach reachOf(const QFileInfo& entry, const QString& root, const QStringList& chain,
+                         const QSet<QString>& linked);
+    // Where the destination folders on the way to `relative` lead, as the walk would judge them.
+    Reach destinationReach(const QString& destination, const QString& relative) const;
+    // False, with an error that ends the run, when either folder of the pass is gone.
+    bool foldersPresent(const QString& source, const QString& destination);
     int getFilesCount(const QString& directory);
     void updateDir(const QString& source, const QString& destination);
     bool updateEntry(const QString& path, const QDir& source, const QDir& destination);
     void finish();
     QString counters(int newCount, int updated, int skipped, int errors) const;
     bool error(const QString& text);
+    // Log lines of the walk are collected and sent together at most every reportInterval ms,
+    // and not before the window has taken the last batch (unless `force` or too many wait).
+    void log(const QString& text, int type = 4);
+    void flushLog(bool force = true);
+    void reportStep(const QString& status, bool now);
 
     QString folder1;
     QString folder2;
@@ -78,6 +94,15 @@ class SyncProcess : public QObject
     QDir::Filters dirFilters;
     QMutex stopMutex;
     QString destinationRoot;  // real path of the current pass's destination
+    QString passSource;       // the folders of the current pass
+    QString passDestination;
+    QString vanished;         // the folder that disappeared during the run
+    QElapsedTimer stepClock;
+    QElapsedTimer logClock;
+    QStringList pendingLines;
+    int pendingType = 4;
+    // Released on the window's thread once it has handled the last batch sent.
+    std::shared_ptr<QSemaphore> windowTook;
     QString reportTemplate;
     QString testRunStr;
     int index = 0;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 namespace TransferForms {
 
@@ -57,6 +58,14 @@ QString backupProblem()
     return QCoreApplication::translate("TransferForms",
                                        "No backup can be made: the backup folder %1 does not exist. Untick the box to "
                                        "write without a backup.")
+      .arg(QDir::toNativeSeparators(folder));
+  }
+  // Tried, not judged from the permissions: a read-only card or mount refuses even root.
+  QTemporaryFile probe(folder + "/.backup-XXXXXX");
+  if (!probe.open()) {
+    return QCoreApplication::translate("TransferForms",
+                                       "No backup can be made: the backup folder %1 cannot be written to. Untick the "
+                                       "box to write without a backup.")
       .arg(QDir::toNativeSeparators(folder));
   }
   return QString();

@@ -1,5 +1,6 @@
 #include "screenfit.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 
@@ -15,6 +16,14 @@ QRect ScreenFit::fitted(const QRect & area, const QRect & frame, const QSize & m
   if (result.top() < area.top())
     result.moveTop(area.top());
   return result;
+}
+
+int ScreenFit::titleWidth(const QWidget * window)
+{
+  // Title bars draw their text bold, with the icon and three buttons beside it.
+  QFont font = window->font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 160;
 }
 
 void ScreenFit::keepInside(QWidget * window)

@@ -11,4 +11,6 @@ namespace ScreenFit {
   QRect fitted(const QRect & area, const QRect & frame, const QSize & minimum = QSize());
   // Shrinks a shown window whose frame is larger than its screen's free area and moves it inside.
   void keepInside(QWidget * window);
+  // The width a window needs to show its whole title beside the title bar's buttons.
+  int titleWidth(const QWidget * window);
 }

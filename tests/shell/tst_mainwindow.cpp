@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
 #include <QFile>
@@ -118,6 +119,7 @@ class TestMainWindow : public QObject
     void eightBitRadioMenus();
     void readModelsFromRadio();
     void sdSyncOptionsValidation();
+    void sdSyncSizeInTheLanguagesNumbers();
     void sdSyncRunsOneJobInAThread();
 
   private:
@@ -816,6 +818,23 @@ void TestMainWindow::sdSyncOptionsValidation()
   QCOMPARE(prompts.messages.first().title, QString("Synchronize SD :: Error"));
   QCOMPARE(prompts.messages.first().text, QString("Source and destination folders are the same!\n"
                                                   "Source folder not found: \nDestination folder not found: "));
+}
+
+void TestMainWindow::sdSyncSizeInTheLanguagesNumbers()
+{
+  MainWindow window;
+  g.locale("de_DE");
+  QString shown;
+  QTimer::singleShot(10, [&]() {
+    if (QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (QSpinBox* size = dialog->findChild<QSpinBox*>())
+        shown = size->text();
+      dialog->reject();
+    }
+  });
+  window.sdsync();
+  g.locale("");
+  QCOMPARE(shown, QString("2.048 KB"));
 }
 
 void TestMainWindow::sdSyncRunsOneJobInAThread()

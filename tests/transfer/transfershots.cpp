@@ -1,9 +1,9 @@
 // Opens one window of the radio transfer tools with fake tools and a fake radio, for screenshots.
 // Usage: transfershots NAME   (progress, burnconfig-9x, burnconfig-sky9x, burnconfig-x9d, fuses,
 // flashfirmware, flasheeprom, download, sdsync, splash, library, radionotfound, firmwarewrite,
-// eepromwrite, fuseread, programmers)
+// eepromwrite, fuseread, programmers, programmers-menu, syncoptions)
 // SHOT_FAIL=1 makes the fake tools fail, SHOT_DETAILS=1 shows the details, SHOT_NOBACKUP=1
-// points the backup folder nowhere, SHOT_LANG picks the language.
+// points the backup folder nowhere (=ro: at a folder that cannot be written), SHOT_LANG picks the language.
 #include "flashfixtures.h"
 
 #include "burnconfigdialog.h"
@@ -15,9 +15,11 @@
 #include "flashprocess.h"
 #include "plindrakeicon.h"
 #include "fusesdialog.h"
+#include "mainwindow.h"
 #include "progressdialog.h"
 #include "progresswidget.h"
 #include "radionotfounddialog.h"
+#include "shelllaunchers.h"
 #include "splashlibrarydialog.h"
 #include "syncprocess.h"
 #include "transferlaunchers.h"
@@ -178,7 +180,8 @@ int main(int argc, char** argv)
   const QString backups = bench.path("backups");
   if (!shotFlag("SHOT_NOBACKUP"))
     QDir().mkpath(backups);
-  g.backupDir(backups);
+  // SHOT_NOBACKUP=ro: a backup folder that cannot be written to.
+  g.backupDir(qgetenv("SHOT_NOBACKUP") == "ro" ? QString("/sys") : backups);
   g.backupOnFlash(true);
   g.enableBackup(true);
   g.checkHardwareCompatibility(false);
@@ -211,7 +214,7 @@ int main(int argc, char** argv)
     clickLater(&dialog, "readFuses");
     return dialog.exec();
   }
-  if (name == "programmers") {
+  if (name == "programmers" || name == "programmers-menu") {
     useFirmware("kelvra-9x");
     bench.avrdude.reset();
     QByteArray list = "\nValid programmers are:\n";
@@ -222,11 +225,26 @@ int main(int argc, char** argv)
     if (shotFlag("SHOT_FAIL"))
       bench.avrdude.set("crash", "");
     bench.avrdude.use();
+    if (name == "programmers-menu") {
+      // From the main menu: the settings window asking for it is never shown.
+      MainWindow* window = new MainWindow();
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      window->show();
+      QTimer::singleShot(500, window, [window]() { ShellLaunchers::instance().listProgrammers(window); });
+      return qApp->exec();
+    }
     burnConfigDialog dialog;
     QTimer::singleShot(300, &dialog, [&dialog]() { dialog.listAvrdudeProgrammers(); });
     return dialog.exec();
   }
 
+  if (name == "syncoptions") {
+    MainWindow* window = new MainWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QTimer::singleShot(500, window, [window]() { window->sdsync(); });
+    return qApp->exec();
+  }
   if (name == "progress")
     return runProgress(bench);
   if (name == "sdsync")

@@ -214,6 +214,30 @@ class TestBurnConfigDialog : public QObject
       QVERIFY(log.contains("usbasp"));
     }
 
+    // "List programmers..." of the main menu runs the list of a settings window never shown.
+    void programmerListOverItsWindow()
+    {
+      QWidget window;
+      window.setWindowTitle("main");
+      window.setGeometry(60, 60, 700, 500);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      burnConfigDialog bcd(&window);
+      ModalCloser closer;
+      QWidget* over = nullptr;
+      QPoint centre;
+      closer.action = [&](QWidget* modal) {
+        over = modal->parentWidget();
+        centre = modal->frameGeometry().center();
+        modal->close();
+      };
+      bcd.listAvrdudeProgrammers();
+      QCOMPARE(closer.titles, QStringList{"List available programmers"});
+      QCOMPARE(over, &window);
+      QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 4,
+               qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
     void boardForms_data()
     {
       QTest::addColumn<QString>("firmware");

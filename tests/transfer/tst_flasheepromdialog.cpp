@@ -4,6 +4,7 @@
 #include "flasheepromdialog.h"
 #include "progresswidget.h"
 #include "tempfiles.h"
+#include "translations.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -45,6 +46,23 @@ class TestFlashEepromDialog : public QObject
     QCheckBox* box(QDialog& dialog, const char* name) { return dialog.findChild<QCheckBox*>(name); }
 
   private slots:
+    // The German title is the longest: the window leaves room for all of it.
+    void titleFitsInGerman()
+    {
+      g.locale("de_DE");
+      Translations::installTranslators();
+      FlashEEpromDialog dialog(nullptr, QString());
+      dialog.show();
+      QTest::qWait(30);
+      g.locale("");
+      Translations::installTranslators();
+      QCOMPARE(dialog.windowTitle(), QString("Modelle und Einstellungen in den Sender schreiben"));
+      QFont bold = dialog.font();
+      bold.setBold(true);
+      QVERIFY2(dialog.width() >= QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 160,
+               qPrintable(QString::number(dialog.width())));
+    }
+
     void initTestCase()
     {
       initAppTestRegistries();

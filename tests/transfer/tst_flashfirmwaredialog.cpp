@@ -188,6 +188,20 @@ class TestFlashFirmwareDialog : public QObject
       QVERIFY(!QFile::exists(generateProcessUniqueTempFileName("flash-check.bin")));
     }
 
+    // Only part of the job done: the window's last word says what failed, and no "done".
+    void restoreFails()
+    {
+      g.checkHardwareCompatibility(false);
+      bench->avrdude.set("fixture-eeprom", readBytes(bench->path("radio.bin")));
+      bench->avrdude.set("exit-eeprom-w", "1");
+      FlashFirmwareDialog dialog;
+      burn(dialog);
+      QCOMPARE(bench->avrdude.get("written-flash"), readBytes(firmwareFile));
+      QCOMPARE(titles().size(), 1);
+      QVERIFY(titles().first().startsWith("Restore failed: "));
+      QCOMPARE(progressInfo, QString("The firmware was written, but Models and Settings could not be restored."));
+    }
+
     void failedBackupSkipsWrite()
     {
       g.checkHardwareCompatibility(false);
@@ -211,13 +225,18 @@ class TestFlashFirmwareDialog : public QObject
       QTest::newRow("no folder set") << ""
                                      << "No backup can be made: no backup folder is set in the settings. Untick the "
                                         "box to write without a backup.";
+      // Refused even to root: found before "Write to TX", not after.
+      QTest::newRow("read-only folder") << "/sys"
+                                        << "No backup can be made: the backup folder %1 cannot be written to. Untick "
+                                           "the box to write without a backup.";
     }
     void noBackupFolder()
     {
       QFETCH(QString, folder);
       QFETCH(QString, note);
       g.checkHardwareCompatibility(false);
-      g.backupDir(folder.isEmpty() ? QString() : bench->path(folder));
+      const QString path = folder.isEmpty() ? QString() : folder.startsWith('/') ? folder : bench->path(folder);
+      g.backupDir(path);
       FlashFirmwareDialog dialog;
       dialog.show();
       QCheckBox* box = dialog.findChild<QCheckBox*>("backupEEprom");
@@ -226,7 +245,7 @@ class TestFlashFirmwareDialog : public QObject
       QVERIFY(box->isEnabled());
       QVERIFY(box->isChecked());
       QVERIFY(why && why->isVisible());
-      QCOMPARE(why->text(), note.arg(bench->path(folder)));
+      QCOMPARE(why->text(), note.arg(path));
       QVERIFY(why->geometry().top() >= box->geometry().bottom());
       QVERIFY(!write->isEnabled());
       {

@@ -165,6 +165,40 @@ class TestProgressWidget : public QObject
       QCOMPARE(progress->findChild<QTextEdit*>("textEdit")->isVisible(), details);
     }
 
+    // A long sync window near the bottom of the screen, grown by its log or by the window system.
+    void growsInsideScreen_data()
+    {
+      QTest::addColumn<bool>("byDetails");
+      QTest::newRow("details shown") << true;
+      QTest::newRow("resized from outside") << false;
+    }
+    void growsInsideScreen()
+    {
+      QFETCH(bool, byDetails);
+      g.outputDisplayDetails(false);
+      ProgressDialog dialog(nullptr, "Synchronize SD :: Progress", QIcon());
+      ProgressWidget* progress = dialog.progress();
+      progress->setInfo("Synchronizing");
+      progress->addMessage("copied", 4);
+      QTest::qWait(20);
+      const QRect screen = dialog.screen()->availableGeometry();
+      dialog.move(dialog.x(), screen.bottom() - dialog.frameGeometry().height() - 5);
+      QTest::qWait(20);
+      const int before = dialog.frameGeometry().height();
+      if (byDetails) {
+        QCheckBox* show = progress->findChild<QCheckBox*>("checkBox");
+        QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(5, show->height() / 2));
+      }
+      else {
+        dialog.resize(dialog.width() + 100, dialog.height() + 200);
+      }
+      QTest::qWait(50);
+      QVERIFY(dialog.frameGeometry().height() > before);
+      QVERIFY2(screen.contains(dialog.frameGeometry()),
+               qPrintable(QString("%1,%2 %3x%4").arg(dialog.frameGeometry().x()).arg(dialog.frameGeometry().y())
+                            .arg(dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())));
+    }
+
     void startStopButtonText()
     {
       ProgressDialog dialog(nullptr, "Title", QIcon());

@@ -605,6 +605,42 @@ class TestRadioInterface : public QObject
       QCOMPARE(readBytes(file), QByteArray(":00000001FF\n"));
     }
 
+    // A pilot's "latest" link to a dated backup: the read replaces the file it names and the link stays.
+    void readOntoLink_data()
+    {
+      QTest::addColumn<bool>("firmware");
+      QTest::addColumn<bool>("dangling");
+      QTest::newRow("radio data") << false << false;
+      QTest::newRow("firmware") << true << false;
+      QTest::newRow("link to a file not yet there") << false << true;
+    }
+    void readOntoLink()
+    {
+      QFETCH(bool, firmware);
+      QFETCH(bool, dangling);
+      useFirmware("kelvra-9x");
+      bench->avrdude.reset();
+      bench->avrdude.set("fixture", ":00000001FF\n");
+      bench->avrdude.use();
+      QDir().mkpath(bench->path("dated"));
+      const QString dated = bench->path("dated/backup-2026.hex");
+      if (!dangling)
+        writeBytes(dated, "old backup");
+      const QString link = bench->path("latest.hex");
+      QVERIFY(QFile::link("dated/backup-2026.hex", link));
+      ProgressWidget widget(nullptr);
+      QVERIFY(firmware ? readFirmware(link, &widget) : readEeprom(link, &widget));
+      QVERIFY(QFileInfo(link).isSymLink());
+      QCOMPARE(QFileInfo(link).symLinkTarget(), dated);
+      QCOMPARE(readBytes(dated), QByteArray(":00000001FF\n"));
+      // Read beside the file named, under the name asked for.
+      QVERIFY2(bench->avrdude.args().last().contains(bench->path("dated/.read-")) &&
+                 bench->avrdude.args().last().contains("/latest.hex:"),
+               qPrintable(bench->avrdude.args().last()));
+      QCOMPARE(QDir(bench->path("dated")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+               QStringList{"backup-2026.hex"});
+    }
+
     void horusEepromFromCard()
     {
       useFirmware("kelvra-x12s");

@@ -11,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -21,10 +23,12 @@ struct Message
   int type;
 };
 
-// Runs one job on this thread and keeps what it reported.
+// Runs one job on this thread and keeps what it reported; the lines of the walk,
+// sent in batches, are kept one by one.
 struct SyncRun
 {
   QList<Message> messages;
+  int batches = 0;
   QStringList statuses;
   QList<int> steps;
   int total = -1;
@@ -34,8 +38,16 @@ struct SyncRun
 
   void run(SyncProcess& job)
   {
-    QObject::connect(&job, &SyncProcess::progressMessage,
-                     [this](const QString& text, const int& type) { messages.append(Message{text, type}); });
+    QObject::connect(&job, &SyncProcess::progressMessage, [this](const QString& text, const int& type) {
+      ++batches;
+      // The pass's own messages begin or end with a line break of their own.
+      if (text.startsWith("<br>") || text.endsWith("<br>"))
+        messages.append(Message{text, type});
+      else {
+        for (const QString& line : text.split("<br>"))
+          messages.append(Message{line, type});
+      }
+    });
     QObject::connect(&job, &SyncProcess::statusMessage, [this](const QString& text) { statuses << text; });
     QObject::connect(&job, &SyncProcess::progressStep, [this, &job](int step) {
       steps << step;
@@ -289,6 +301,7 @@ class TestSyncProcess : public QObject
                QStringList({"real.txt", "target.txt"}));
       QCOMPARE(readBytes(temp->path() + "/outside/secret.txt"), QByteArray("s"));
       QCOMPARE(run.summary(), "Synchronization finished. " + counts(1, 0, 3, 0));
+      QCOMPARE(run.texts(2).filter(radio), QStringList{"Skipped " + radio + "/target.txt: it is a link"});
     }
 
 
@@ -321,7 +334,18 @@ class TestSyncProcess : public QObject
         << QStringList{"radio/a.txt=a", "radio/ext!", "radio/s.txt!"} << QStringList{"local/ext", "local/s.txt"};
       QTest::newRow("source links inside are followed")
         << 0 << QStringList{"local/SOUNDS/k.wav=k", "local/alias->SOUNDS", "local/k2.wav->SOUNDS/k.wav"}
-        << QStringList{"radio/SOUNDS/k.wav=k", "radio/alias/k.wav=k", "radio/k2.wav=k"} << QStringList();
+        << QStringList{"radio/SOUNDS/k.wav=k", "radio/alias/k.wav=k", "radio/k2.wav=k"}
+        << QStringList{"local/k2.wav"};  // on the way back the local link is a destination: named, not written
+      QTest::newRow("radio folder links back into the radio folder")
+        << 2 << QStringList{"local/x/f.txt=local", "radio/f.txt=radio", "radio/x->."}
+        << QStringList{"radio/f.txt=radio"} << QStringList{"radio/x/f.txt"};
+      QTest::newRow("radio folder links back, both ways")
+        << 0 << QStringList{"local/x/f.txt=local", "radio/f.txt=radio", "radio/x->."}
+        << QStringList{"radio/f.txt=radio", "local/f.txt=radio", "local/x/f.txt=local"}
+        << QStringList{"radio/x/f.txt", "radio/x"};
+      QTest::newRow("local folder links back into an ancestor")
+        << 3 << QStringList{"radio/a/b/f.txt=radio", "local/a/f.txt=local", "local/a/b->.."}
+        << QStringList{"local/a/f.txt=local", "local/f.txt!"} << QStringList{"local/a/b/f.txt"};
       QTest::newRow("link loop")
         << 0 << QStringList{"local/a/f.txt=f", "local/a/up->..", "local/a/self->.", "radio/b/down->../b"}
         << QStringList{"radio/a/f.txt=f", "radio/a/up!", "radio/a/self!", "local/b/"}
@@ -430,12 +454,12 @@ class TestSyncProcess : public QObject
       SyncProcess job(local, radio, 0, 0, 0, false);
       SyncRun run;
       run.onStep = [](SyncProcess& process, int step) {
-        if (step == 2)
+        if (step == 1)
           process.stop();
       };
       run.run(job);
       QCOMPARE(run.finished, 1);
-      QCOMPARE(run.steps.last(), 2);
+      QCOMPARE(run.steps.last(), 1);
       QStringList starts;
       for (const Message& m : run.messages) {
         if (m.text.startsWith("Starting synchronization"))
@@ -443,7 +467,7 @@ class TestSyncProcess : public QObject
       }
       QCOMPARE(starts.size(), 1);
       QVERIFY(run.messages.last().text == QString(80, '='));
-      QCOMPARE(run.summary(), "Synchronization finished. " + counts(2, 0, 0, 0));
+      QCOMPARE(run.summary(), "Synchronization finished. " + counts(1, 0, 0, 0));
     }
 
     void stopBeforeRun()
@@ -456,6 +480,86 @@ class TestSyncProcess : public QObject
       QCOMPARE(run.total, -1);
       QCOMPARE(run.finished, 1);
       QVERIFY(!QFile::exists(radio + "/a.txt"));
+    }
+
+    // The radio's card pulled (or a folder moved away) during a pass: the run ends as a failure
+    // and nothing is made where the folder was.
+    void folderVanishes_data()
+    {
+      QTest::addColumn<int>("direction");
+      QTest::addColumn<bool>("radioGoes");
+      QTest::newRow("radio folder, to radio") << 2 << true;
+      QTest::newRow("radio folder, both ways") << 0 << true;
+      QTest::newRow("local folder, to radio") << 2 << false;
+      QTest::newRow("radio folder, to local") << 3 << true;
+    }
+    void folderVanishes()
+    {
+      QFETCH(int, direction);
+      QFETCH(bool, radioGoes);
+      for (int i = 0; i < 30; ++i) {
+        touch(local + QString("/d%1/f%2.txt").arg(i % 3).arg(i), "x", 5);
+        touch(radio + QString("/r%1/g%2.txt").arg(i % 3).arg(i), "y", 5);
+      }
+      const QString gone = radioGoes ? radio : local;
+      SyncProcess job(local, radio, direction, 0, 0, false);
+      SyncRun run;
+      bool moved = false;
+      run.onStep = [&](SyncProcess&, int step) {
+        if (step > 0 && !moved)
+          moved = QDir().rename(gone, gone + "-moved");
+      };
+      run.run(job);
+      QVERIFY(moved);
+      QCOMPARE(run.finished, 1);
+      QVERIFY2(run.summary().startsWith("Synchronization failed: " + gone + " is no longer there. "),
+               qPrintable(run.summary()));
+      QCOMPARE(run.steps.last(), 0);
+      QCOMPARE(run.texts(3), QStringList{"The folder " + gone + " is no longer there: synchronization stopped."});
+      QVERIFY2(run.texts(2).isEmpty(), qPrintable(run.texts(2).join("; ")));
+      QVERIFY(!QFileInfo::exists(gone));
+      int passes = 0;
+      for (const Message& m : run.messages)
+        passes += m.text.startsWith("Starting synchronization") ? 1 : 0;
+      QCOMPARE(passes, 1);
+      QVERIFY(run.messages.last().text == QString(80, '='));
+    }
+
+    void copiesFailEndWithErrors()
+    {
+      touch(local + "/d/a.txt", "a", 5);
+      touch(local + "/d/b.txt", "b", 5);
+      touch(radio + "/d", "a file where the folder should be", 5);
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.summary(), "Synchronization ended with errors. " + counts(0, 0, 1, 2));
+      QCOMPARE(run.steps.last(), 0);
+      QCOMPARE(run.texts(3).size(), 2);
+    }
+
+    // 40 000 small files once let the window fall far behind the job: progress goes out
+    // at a bounded rate, the log lines in batches, and nothing of it is lost.
+    void progressAtBoundedRate()
+    {
+      const int files = 3000;
+      for (int i = 0; i < files; ++i)
+        touch(local + QString("/d%1/f%2.txt").arg(i % 20).arg(i), "x", 5);
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      QElapsedTimer clock;
+      clock.start();
+      run.run(job);
+      const qint64 ticks = clock.elapsed() / 100 + 1;
+      QVERIFY2(run.steps.size() <= ticks + 3, qPrintable(QString::number(run.steps.size())));
+      QVERIFY2(run.statuses.size() <= ticks + 3, qPrintable(QString::number(run.statuses.size())));
+      QVERIFY2(run.batches <= ticks + files / 500 + 6, qPrintable(QString::number(run.batches)));
+      QCOMPARE(run.texts(4).filter(QRegularExpression("^Creating destination file: ")).size(), files);
+      QCOMPARE(run.texts(4).filter(QRegularExpression("^Creating directory: ")).size(), 20);
+      // The last report before the summary shows the end of the pass.
+      QCOMPARE(run.steps.last(), files + 20);
+      QVERIFY(run.statuses.at(run.statuses.size() - 2).contains(QString("<b>%1</b>|<b>%1</b>").arg(files + 20)));
+      QCOMPARE(run.summary(), "Synchronization finished. " + counts(files + 20, 0, 0, 0));
     }
 
     void tooManyErrors_data()
@@ -488,14 +592,22 @@ class TestSyncProcess : public QObject
     void workerThreadWithProgressWindow_data()
     {
       QTest::addColumn<bool>("reject");
-      QTest::newRow("to the end") << false;
-      QTest::newRow("window rejected") << true;
+      QTest::addColumn<bool>("copiesFail");
+      QTest::newRow("to the end") << false << false;
+      QTest::newRow("window rejected") << true << false;
+      QTest::newRow("copies fail") << false << true;
     }
     void workerThreadWithProgressWindow()
     {
       QFETCH(bool, reject);
+      QFETCH(bool, copiesFail);
       for (int i = 0; i < 300; ++i)
         touch(local + QString("/d%1/f%2.txt").arg(i % 10).arg(i), "x", 5);
+      if (copiesFail) {
+        // A file where each folder should be: every copy into it fails.
+        for (int i = 0; i < 10; ++i)
+          touch(radio + QString("/d%1").arg(i), "in the way", 5);
+      }
       ProgressDialog dialog(nullptr, "Synchronize SD :: Progress", QIcon());
       ProgressWidget* progress = dialog.progress();
       QPointer<SyncProcess> job = new SyncProcess(local, radio, 2, 0, 0, false);
@@ -512,7 +624,7 @@ class TestSyncProcess : public QObject
       connect(&dialog, &QDialog::rejected, job.data(), &SyncProcess::stop);
       if (reject) {
         connect(job.data(), &SyncProcess::progressStep, &dialog, [&dialog](int step) {
-          if (step == 20)
+          if (step > 0)
             dialog.reject();
         });
       }
@@ -524,10 +636,69 @@ class TestSyncProcess : public QObject
       QTest::qWait(10);
       QCOMPARE(dialog.closeButton()->text(), QString("Close"));
       QCOMPARE(progress->maximum(), 310);
+      if (copiesFail) {
+        // 51 failed copies, in d0 and d1, end the pass; the bar shows no success.
+        QCOMPARE(progress->info(), "Synchronization ended with errors. " + counts(0, 0, 2, 51));
+        QCOMPARE(progress->value(), 0);
+        QVERIFY(progress->getText().contains("Too many errors, giving up."));
+        return;
+      }
       QVERIFY(progress->info().startsWith("Synchronization finished. "));
+      if (!reject)
+        QCOMPARE(progress->value(), 310);
       const int copied = QDir(radio).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
       QVERIFY(reject ? copied < 10 : copied == 10);
       QCOMPARE(QFile::exists(radio + "/d9/f299.txt"), !reject);
+    }
+
+    // A window slower to draw the log than the job is to copy: it still shows where the job is,
+    // and Cancel stops the job there.
+    void slowWindowKeepsUp()
+    {
+      const int files = 4000;
+      for (int i = 0; i < files; ++i)
+        touch(local + QString("/d%1/f%2.txt").arg(i % 8).arg(i), "x", 5);
+      QPointer<SyncProcess> job = new SyncProcess(local, radio, 2, 0, 0, false);
+      QThread* thread = new QThread();
+      job->moveToThread(thread);
+      connect(thread, &QThread::finished, job.data(), &QObject::deleteLater);
+      connect(job.data(), &SyncProcess::finished, thread, &QThread::quit);
+      int shown = 0;
+      int lines = 0;
+      int onDiskAtCancel = -1;
+      QObject window;
+      connect(job.data(), &SyncProcess::progressMessage, &window, [&](const QString& text, int) {
+        const int count = text.count("<br>") + 1;
+        lines += count;
+        QThread::usleep(1000 * count);  // 1 ms to draw each line
+      });
+      connect(job.data(), &SyncProcess::progressStep, &window, [&](int step) {
+        shown = qMax(shown, step);
+        if (step >= 1000 && onDiskAtCancel < 0) {
+          onDiskAtCancel = 0;
+          QDirIterator it(radio, QDir::Files, QDirIterator::Subdirectories);
+          while (it.hasNext()) {
+            it.next();
+            ++onDiskAtCancel;
+          }
+          job->stop();
+        }
+      });
+      thread->start();
+      QMetaObject::invokeMethod(job.data(), "run", Qt::QueuedConnection);
+      QTRY_VERIFY_WITH_TIMEOUT(job.isNull(), 60000);
+      QVERIFY(thread->wait(5000));
+      delete thread;
+      QVERIFY(onDiskAtCancel >= 0);
+      int onDisk = 0;
+      QDirIterator it(radio, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        it.next();
+        ++onDisk;
+      }
+      // Behind by a batch or two at most, and stopped there.
+      QVERIFY2(onDiskAtCancel <= 1000 + 1200, qPrintable(QString::number(onDiskAtCancel)));
+      QVERIFY2(onDisk <= onDiskAtCancel + 1000, qPrintable(QString("%1 %2").arg(onDiskAtCancel).arg(onDisk)));
     }
 
     void namesAreEscaped()
