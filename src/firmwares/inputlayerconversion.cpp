@@ -243,7 +243,9 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
       }
       else {
         logChange(cstate, State::EVT_WRN, State::LogField(n, inputName(cstate, n)),
-                  tr("cannot be written as expo lines of one stick: line removed"), State::LogField());
+                  input.holdable ? tr("the stick's expo lines hold another input already: line removed")
+                                 : tr("cannot be written as expo lines of one stick: line removed"),
+                  State::LogField());
         line.clear();
       }
     }

@@ -268,11 +268,14 @@ class TestInputLayerConversion : public QObject
       model.inputLines[1] = expoLine(0, ail, 100, RawSwitch(), CurveReference(CurveReference::CURVE_REFTYPE_EXPO, 20));
       model.inputLines[2] = expoLine(1, ail, 100);
       model.inputLines[3] = expoLine(2, pot, 100);
+      // I4: another rate of the ailerons, which the ailerons lines (I1's) can't hold as well.
+      model.inputLines[4] = expoLine(3, ail, 50);
       model.mixLines[0] = mixLine(1, RawSource(SRC_INPUT, 0));
       model.mixLines[1] = mixLine(2, RawSource(SRC_INPUT, 1));
       model.mixLines[2] = mixLine(3, ail);
       model.mixLines[3] = mixLine(4, RawSource(SRC_INPUT, 2));
       model.mixLines[4] = mixLine(5, ele);
+      model.mixLines[5] = mixLine(6, RawSource(SRC_INPUT, 3));
       model = savedAndReloaded(model);
 
       QStringList log;
@@ -291,12 +294,15 @@ class TestInputLayerConversion : public QObject
       // CH5 reads a stick without lines: nothing to bypass.
       QCOMPARE(mixOf(nineX, 5)->srcRaw, ele);
       QVERIFY(!mixOf(nineX, 5)->noExpo);
-      // The pot input and its mix cannot be held: removed, and the log says so.
+      // The pot input, the second ailerons rate and their mixes cannot be held: removed, and the log says so.
       QVERIFY(!mixOf(nineX, 4));
       for (unsigned chn = 0; chn < 3; chn++)
         QVERIFY(linesOf(nineX, chn).isEmpty());
       QCOMPARE(countContaining(log, "INP | I3", "line removed"), 1);
       QVERIFY(countContaining(log, "MIX | CH4", "line removed") > 0);
+      QVERIFY(!mixOf(nineX, 6));
+      QCOMPARE(countContaining(log, "INP | I4", "another input already: line removed"), 1);
+      QVERIFY(countContaining(log, "MIX | CH6", "line removed") > 0);
       QCOMPARE(countContaining(log, "INP | I2", "line removed"), 1);
       QCOMPARE(countContaining(log, "MIX | CH2", "No DR/Expo"), 1);
       QCOMPARE(countContaining(log, "MIX | CH3", "No DR/Expo"), 1);
