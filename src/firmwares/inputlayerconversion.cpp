@@ -63,8 +63,9 @@ void atMix(State & cstate, const MixData & line, int index)
 {
   cstate.setComponent(MixData::tr("MIX"), 4);
   cstate.withComponentIndex(index);
-  cstate.setSubComp(RawSource(SRC_CHANNEL, int(line.destCh) - 1).toString(cstate.fromModel(), cstate.fromGS(), cstate.fromType) +
-                    MixData::tr(" (@%1)").arg(index));
+  const QString channel =
+    RawSource(SRC_CHANNEL, int(line.destCh) - 1).toString(cstate.fromModel(), cstate.fromGS(), cstate.fromType);
+  cstate.setSubComp(channel + MixData::tr(" (@%1)").arg(index));
   cstate.setItemType(RawSource::tr("SRC"), 1);
 }
 
@@ -144,7 +145,8 @@ void InputLayerConversion::toInputs(ModelData & model, RadioDataConversionState 
   for (const auto & [index, stick] : additions) {
     atInput(cstate, stick, index);
     if (used >= PL_MAX_EXPOS) {
-      logChange(cstate, State::EVT_WRN, State::LogField(), tr("no room for a line that reads the stick while none of its lines is active"),
+      logChange(cstate, State::EVT_WRN, State::LogField(),
+                tr("no room for a line that reads the stick while none of its lines is active"),
                 State::LogField(stick, stickName(cstate, stick)));
       continue;
     }
@@ -192,7 +194,9 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
         owner[size_t(input.stick)] = n;
     }
   }
-  auto shapes = [&](int stick) { return owner[size_t(stick)] >= 0 && !inputs[size_t(owner[size_t(stick)])].identity; };
+  auto shapes = [&](int stick) {
+    return owner[size_t(stick)] >= 0 && !inputs[size_t(owner[size_t(stick)])].identity;
+  };
 
   for (int i = 0; i < PL_MAX_MIXERS; i++) {
     MixData & mix = model.mixLines[i];
@@ -261,7 +265,8 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
       lines.push_back(model.inputLines[i]);
     }
   }
-  std::stable_sort(lines.begin(), lines.end(), [](const ExpoData & a, const ExpoData & b) { return a.chn < b.chn; });
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const ExpoData & a, const ExpoData & b) { return a.chn < b.chn; });
   for (size_t k = 0; k < places.size(); k++)
     model.inputLines[places[k]] = lines[k];
 }

@@ -168,7 +168,8 @@ class TestKelvraCurveLoad : public QObject
 
       RadioData loaded;
       Warnings warnings;
-      const unsigned long status = image->load(loaded, reinterpret_cast<const uint8_t *>(bytes.constData()), bytes.size());
+      const unsigned long status =
+        image->load(loaded, reinterpret_cast<const uint8_t *>(bytes.constData()), bytes.size());
       QVERIFY(status & (1UL << EEPROM_LOAD_OK));
       QVERIFY(sameCurve(loaded.models[2].curves[1], model.curves[1]));
       QCOMPARE(warnings.lines.size(), 1);
