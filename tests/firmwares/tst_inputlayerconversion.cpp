@@ -156,9 +156,21 @@ class TestInputLayerConversion : public QObject
     void cleanupTestCase() { unregisterKelvraFirmwares(); }
 
     // The 9X's dual rates and expo reach the X9D+ mixes that took their stick through them.
+    void nineXRatesReachInputs_data()
+    {
+      QTest::addColumn<QString>("from");
+      QTest::addColumn<QString>("to");
+      QTest::newRow("9x to x9d+") << "kelvra-9x" << "kelvra-x9d+";
+      QTest::newRow("9x128 to x7") << "kelvra-9x128" << "kelvra-x7";
+      QTest::newRow("mega2560 to x12s") << "kelvra-mega2560" << "kelvra-x12s";
+      QTest::newRow("9x to sky9x") << "kelvra-9x" << "kelvra-sky9x";
+    }
+
     void nineXRatesReachInputs()
     {
-      useFirmware("kelvra-9x");
+      QFETCH(QString, from);
+      QFETCH(QString, to);
+      useFirmware(from);
       ModelData model;
       model.clear();
       model.used = true;
@@ -179,7 +191,7 @@ class TestInputLayerConversion : public QObject
       QCOMPARE(linesOf(nineX, 3).size(), 2);
 
       QStringList log;
-      const ModelData x9d = converted(nineX, "kelvra-9x", "kelvra-x9d+", log);
+      const ModelData x9d = converted(nineX, qPrintable(from), qPrintable(to), log);
 
       for (unsigned ch = 1; ch <= 5; ch++)
         QVERIFY(mixOf(x9d, ch));
@@ -208,15 +220,21 @@ class TestInputLayerConversion : public QObject
     // A model made by the wizard keeps its four stick mixes on a 9X, whatever the channel order.
     void wizardModelKeepsStickMixes_data()
     {
+      QTest::addColumn<QString>("from");
+      QTest::addColumn<QString>("to");
       QTest::addColumn<int>("channelOrder");
-      QTest::newRow("RETA") << 0;
-      QTest::newRow("AETR") << 21;
+      QTest::newRow("x9d+ to 9x, RETA") << "kelvra-x9d+" << "kelvra-9x" << 0;
+      QTest::newRow("x9d+ to 9x, AETR") << "kelvra-x9d+" << "kelvra-9x" << 21;
+      QTest::newRow("x7 to 9x128, AETR") << "kelvra-x7" << "kelvra-9x128" << 21;
+      QTest::newRow("x12s to mega2560, TARE") << "kelvra-x12s" << "kelvra-mega2560" << 16;
     }
 
     void wizardModelKeepsStickMixes()
     {
+      QFETCH(QString, from);
+      QFETCH(QString, to);
       QFETCH(int, channelOrder);
-      useFirmware("kelvra-x9d+");
+      useFirmware(from);
       GeneralSettings settings;
       settings.templateSetup = unsigned(channelOrder);
       ModelData slot;
@@ -232,7 +250,7 @@ class TestInputLayerConversion : public QObject
       QCOMPARE(mixOf(model, 1)->srcRaw.type, SRC_INPUT);
 
       QStringList log;
-      const ModelData nineX = converted(model, "kelvra-x9d+", "kelvra-9x", log);
+      const ModelData nineX = converted(model, qPrintable(from), qPrintable(to), log);
 
       const RawSource sticks[] = {ail, ele, thr, rud};
       for (unsigned ch = 1; ch <= 4; ch++) {
