@@ -178,11 +178,21 @@ bool KelvraEepromInterface::checkVariant(unsigned int version, unsigned int vari
 namespace {
 
 // What the decoder of an accepted record mended (a curve without points) is told as a
-// warning of the load, naming the record.
+// warning of the load, one line each.
+void showMended(const QStringList& lines)
+{
+  if (lines.isEmpty())
+    return;
+  EepromMessage message;
+  message.icon = EepromMessage::Warning;
+  message.title = QCoreApplication::translate("Plindrake", "Warning");
+  message.text = "- " + lines.join("\n- ");
+  showEepromMessage(message);
+}
+
+// A model's lines name it: by its name, else by its slot when known.
 void reportMended(const ModelData& model, const QStringList& notes, int index)
 {
-  if (notes.isEmpty())
-    return;
   const QString name = fixedFieldText(model.name).trimmed();
   QString origin;
   if (!name.isEmpty())
@@ -194,22 +204,12 @@ void reportMended(const ModelData& model, const QStringList& notes, int index)
   QStringList lines;
   for (const QString& note : notes)
     lines << QCoreApplication::translate("KelvraEepromInterface", "%1: %2").arg(origin, note);
-  EepromMessage message;
-  message.icon = EepromMessage::Warning;
-  message.title = QCoreApplication::translate("Plindrake", "Warning");
-  message.text = "- " + lines.join("\n- ");
-  showEepromMessage(message);
+  showMended(lines);
 }
 
 void reportMended(const GeneralSettings&, const QStringList& notes, int)
 {
-  if (notes.isEmpty())
-    return;
-  EepromMessage message;
-  message.icon = EepromMessage::Warning;
-  message.title = QCoreApplication::translate("Plindrake", "Warning");
-  message.text = "- " + notes.join("\n- ");
-  showEepromMessage(message);
+  showMended(notes);
 }
 
 }  // namespace
