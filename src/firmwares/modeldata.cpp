@@ -3,6 +3,7 @@
 #include "firmware.h"
 #include "fixedfieldtext.h"
 #include "generalsettings.h"
+#include "inputlayerconversion.h"
 #include "radiodata.h"
 #include "radiodataconversionstate.h"
 
@@ -380,6 +381,7 @@ void ModelData::convert(RadioDataConversionState & cstate)
     mixLines[i].convert(cstate.withComponentIndex(i));
   for (int i = 0; i < PL_MAX_EXPOS; i++)
     inputLines[i].convert(cstate.withComponentIndex(i));
+  InputLayerConversion::run(*this, cstate);
   for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++)
     logicalSwitches[i].convert(cstate.withComponentIndex(i));
   for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++)

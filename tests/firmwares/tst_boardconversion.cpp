@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 
 using State = RadioDataConversionState;
 
@@ -251,6 +252,7 @@ struct LogIndex {
   QSet<Item> items;
   QSet<Item> removed;
   QSet<int> components;  // model * 100 + component code
+  QSet<QPair<int, int>> addedInputLines;  // model, stick
 
   explicit LogIndex(const State & cstate)
   {
@@ -262,9 +264,22 @@ struct LogIndex {
       components.insert(model * 100 + comp);
       if (record.fields[State::LOGF_ACTION].text.contains("line removed"))
         removed.insert(item);
+      if (comp == 3 && record.fields[State::LOGF_ACTION].text.contains("line added"))
+        addedInputLines.insert({model, record.fields[State::LOGF_NEW].id});
     }
   }
   bool names(int model, int comp, int index) const { return items.contains({model, {comp, index}}); }
+  // The line the log says was added to an input: its stick, unchanged, whenever no other line is on.
+  template <class Line>
+  bool added(int model, int comp, const Line & line) const
+  {
+    if constexpr (std::is_same_v<Line, ExpoData>) {
+      return comp == 3 && line.mode == 3 && line.srcRaw == RawSource(SRC_ANALOG, int(line.chn)) &&
+             line.weight == 100 && line.swtch.type == SW_NONE && line.flightModes == 0 && line.curve.value == 0 &&
+             addedInputLines.contains({model, int(line.chn)});
+    }
+    return false;
+  }
 };
 
 bool isLive(const RawSwitch & sw)
@@ -415,7 +430,12 @@ class TestBoardConversion : public QObject
         QCOMPARE(nowMixes.size(), wasMixes.size());
         for (int i = 0; i < wasMixes.size(); i++) {
           QCOMPARE(nowMixes[i]->destCh, wasMixes[i]->destCh);
-          QCOMPARE(nowMixes[i]->srcRaw.toValue(), wasMixes[i]->srcRaw.toValue());
+          // A stick taken through its expo lines is read through the input made of them.
+          const RawSource & source = wasMixes[i]->srcRaw;
+          const bool throughLines = source.type == SRC_ANALOG && source.index < 4 && !wasMixes[i]->noExpo &&
+                                    was.isInputValid(unsigned(source.index));
+          QCOMPARE(nowMixes[i]->srcRaw.toValue(),
+                   throughLines ? RawSource(SRC_INPUT, source.index).toValue() : source.toValue());
           QCOMPARE(nowMixes[i]->swtch.toValue(), wasMixes[i]->swtch.toValue());
           QCOMPARE(nowMixes[i]->weight, wasMixes[i]->weight);
         }
@@ -605,6 +625,8 @@ class TestBoardConversion : public QObject
           continue;
         if (log.removed.contains({model, {comp, int(i)}}))
           continue;
+        while (next < N && log.added(model, comp, now[next]))
+          next++;
         QVERIFY2(next < N && used(now[next]),
                  qPrintable(QString("model %1 component %2 line %3 lost without a log line").arg(model).arg(comp).arg(i)));
         if (!same(was[i], now[next]) && !alike(was[i], now[next]))
@@ -616,7 +638,7 @@ class TestBoardConversion : public QObject
         next++;
       }
       for (; next < N; next++)
-        QVERIFY2(!used(now[next]), "a line appeared");
+        QVERIFY2(!used(now[next]) || log.added(model, comp, now[next]), "a line appeared");
     }
 
     // The model's own members: any difference is named under "SET".

@@ -107,8 +107,8 @@ void TestBoardConversionSave::verifyInsideScreen(QWidget* window)
   }
 }
 
-// An X9D+ model with a throttle cut on SF, a volume function on S3, input-fed mix lines
-// and values past the 9X's limits, converted to a 9X and saved.
+// An X9D+ model with a throttle cut on SF, a volume function on S3, mix lines fed by inputs
+// that pass their sticks on, and values past the 9X's limits, converted to a 9X and saved.
 void TestBoardConversionSave::throttleCutRadioToNineX()
 {
   useFirmware("kelvra-x9d+");
@@ -185,8 +185,9 @@ void TestBoardConversionSave::throttleCutRadioToNineX()
     return false;
   };
   QVERIFY2(logged({"MIX", "(@8)", "line removed"}), qPrintable(rows.join('\n')));
+  // The input-fed lines read the inputs' sticks.
   for (int i = 0; i < 8; i++)
-    QVERIFY2(logged({"MIX", QString("(@%1)").arg(i), "line removed"}), qPrintable(rows.join('\n')));
+    QVERIFY2(logged({"MIX", QString("(@%1)").arg(i), "reads the stick"}), qPrintable(rows.join('\n')));
   QVERIFY2(logged({"Radio Settings", "speakerVolume", "15"}), qPrintable(rows.join('\n')));
   QVERIFY2(logged({"FMD", "name", "Thermal"}), qPrintable(rows.join('\n')));
   QVERIFY2(logged({"LSW", "delay"}), qPrintable(rows.join('\n')));
@@ -206,6 +207,10 @@ void TestBoardConversionSave::throttleCutRadioToNineX()
   QVERIFY(reloaded->loadFile(ninePath));
   const ModelData& saved = reloaded->getRadioData().models[0];
   QCOMPARE(QString(saved.name), QString("ALPHA"));
+  for (int i = 0; i < 8; i++) {
+    QCOMPARE(saved.mixLines[i].destCh, unsigned(i / 2 + 1));
+    QCOMPARE(saved.mixLines[i].srcRaw, RawSource(SRC_ANALOG, i % 4));
+  }
   for (const MixData& mix : saved.mixLines) {
     if (mix.destCh == 3 && mix.srcRaw.type == SRC_MAX)
       QVERIFY2(mix.swtch.type != SW_NONE && mix.swtch.type != SW_ON, "the throttle cut is always on");

@@ -1,5 +1,6 @@
 #include "kelvrainterface.h"
 
+#include "fixedfieldtext.h"
 #include "kelvraeeprom.h"
 #include "kelvrafirmware.h"
 #include "radiodata.h"
@@ -174,11 +175,53 @@ bool KelvraEepromInterface::checkVariant(unsigned int version, unsigned int vari
   return true;
 }
 
+namespace {
+
+// What the decoder of an accepted record mended (a curve without points) is told as a
+// warning of the load, one line each.
+void showMended(const QStringList& lines)
+{
+  if (lines.isEmpty())
+    return;
+  EepromMessage message;
+  message.icon = EepromMessage::Warning;
+  message.title = QCoreApplication::translate("Plindrake", "Warning");
+  message.text = "- " + lines.join("\n- ");
+  showEepromMessage(message);
+}
+
+// A model's lines name it: by its name, else by its slot when known.
+void reportMended(const ModelData& model, const QStringList& notes, int index)
+{
+  const QString name = fixedFieldText(model.name).trimmed();
+  QString origin;
+  if (!name.isEmpty())
+    origin = QCoreApplication::translate("KelvraEepromInterface", "Model \"%1\"").arg(name);
+  else if (index >= 0)
+    origin = QCoreApplication::translate("KelvraEepromInterface", "Model %1").arg(index + 1);
+  else
+    origin = QCoreApplication::translate("KelvraEepromInterface", "A model without a name");
+  QStringList lines;
+  for (const QString& note : notes)
+    lines << QCoreApplication::translate("KelvraEepromInterface", "%1: %2").arg(origin, note);
+  showMended(lines);
+}
+
+void reportMended(const GeneralSettings&, const QStringList& notes, int)
+{
+  showMended(notes);
+}
+
+}  // namespace
+
 template <class T, class M>
 bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data, uint8_t version, uint32_t variant)
 {
   M codec(dest, board, version, variant);
-  return codec.Import(data) == 0;
+  if (codec.Import(data) != 0)
+    return false;
+  reportMended(dest, codec.errors(), -1);
+  return true;
 }
 
 namespace {
@@ -186,7 +229,7 @@ namespace {
 // A record read from the file system: shorter files decode as if zero-filled up
 // to the layout's size. Only the layout's bytes are unpacked.
 template <class T, class M>
-bool importPadded(T& dest, QByteArray data, Board::Type board, uint8_t version, uint32_t variant)
+bool importPadded(T& dest, QByteArray data, Board::Type board, uint8_t version, uint32_t variant, int index)
 {
   M codec(dest, board, version, variant);
   const int needed = (codec.size() + 7) / 8;
@@ -194,7 +237,10 @@ bool importPadded(T& dest, QByteArray data, Board::Type board, uint8_t version, 
     data.append(needed - data.size(), '\0');
   else
     data.truncate(needed);
-  return codec.Import(data) == 0;
+  if (codec.Import(data) != 0)
+    return false;
+  reportMended(dest, codec.errors(), index);
+  return true;
 }
 
 }  // namespace
@@ -304,7 +350,7 @@ bool KelvraEepromInterface::loadRadioSettingsFromRLE(GeneralSettings& settings, 
     return false;
   }
   data.truncate(int(size));
-  importPadded<GeneralSettings, KelvraGeneralData>(settings, data, board, uint8_t(version), 0);
+  importPadded<GeneralSettings, KelvraGeneralData>(settings, data, board, uint8_t(version), 0, -1);
   return checkVariant(settings.version, settings.variant);
 }
 
@@ -317,7 +363,8 @@ bool KelvraEepromInterface::loadModelFromRLE(ModelData& model, RleFile* rleFile,
   if (size == 0) {
     model.clear();
   }
-  else if (importPadded<ModelData, KelvraModelData>(model, data.left(int(size)), board, uint8_t(version), variant)) {
+  else if (importPadded<ModelData, KelvraModelData>(model, data.left(int(size)), board, uint8_t(version), variant,
+                                                     int(index))) {
     model.used = true;
   }
   return true;

@@ -10,6 +10,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 struct ModelItemLayouts
 {
   using LimitRow = LayoutRow<LimitData>;
@@ -304,12 +306,14 @@ void CurvesField::afterImport()
   int position = 0;
   for (int i = 0; i < maxCurves; i++) {
     CurveData& curve = curves[i];
+    int values = 0;
     if (typed) {
       curve.type = types[i] ? CurveData::CURVE_TYPE_CUSTOM : CurveData::CURVE_TYPE_STANDARD;
       curve.count = counts[i];
+      values = valueCount(curve);
     }
     else {
-      const int values = curveEnds[i] + 5 * (i + 1) - position;
+      values = curveEnds[i] + 5 * (i + 1) - position;
       if (values % 2) {
         curve.type = CurveData::CURVE_TYPE_STANDARD;
         curve.count = values;
@@ -320,9 +324,25 @@ void CurvesField::afterImport()
       }
     }
 
-    // A count that no curve can have, or one whose values run past the pool,
-    // means a damaged record: every curve goes back to the default.
-    if (curve.count > 17 || curve.count < 2 || position + valueCount(curve) > maxPoints) {
+    // Fewer than 2 points: this curve alone becomes a flat 5-point curve. Its values (none,
+    // or the one y of a 1-point curve) are passed over as the radio counts them, so the
+    // curves after it read as stored.
+    if (curve.count < 2) {
+      const int count = curve.count;
+      position += qMax(0, values);
+      char name[sizeof(curve.name)];
+      memcpy(name, curve.name, sizeof(name));
+      curve.clear(5);
+      memcpy(curve.name, name, sizeof(name));
+      setError(DataField::tr("%1 had fewer than 2 points (%2): it is now a flat curve of 5 points")
+                 .arg(curve.nameToString(i))
+                 .arg(qMax(0, count)));
+      continue;
+    }
+
+    // A count above 17, or values that run past the pool, means a damaged record:
+    // every curve goes back to the default.
+    if (curve.count > 17 || position + valueCount(curve) > maxPoints) {
       qDebug() << "Wrong points count" << curve.count;
       curve.count = 0;
       for (int j = 0; j < maxCurves; j++)

@@ -601,8 +601,8 @@ void TestKelvraLayouts::curvesPacking()
 
 void TestKelvraLayouts::curvesDecodeDamaged()
 {
-  // A standard curve of one point (or of none) must not divide by zero; the model's curves
-  // go back to their defaults, as for a count above 17.
+  // A count above 17 sends the model's curves back to their defaults; a standard curve of
+  // one point (or of none) must not divide by zero: it alone becomes a flat 5-point curve.
   for (int count : {1, 0, -3, 18}) {
     CurveData curves[32];
     curves[0].clear(5);
@@ -618,8 +618,11 @@ void TestKelvraLayouts::curvesDecodeDamaged()
     read[1].points[2].y = 99;
     CurvesField reader(nullptr, read, Board::BOARD_TYPE_X9D, 218);
     QCOMPARE(reader.Import(bytes), 0);
+    QCOMPARE(read[0].count, 5);
+    QCOMPARE(read[0].points[2].y, qint8(0));
     QCOMPARE(read[1].count, 5);
-    QCOMPARE(read[1].points[2].y, qint8(0));
+    if (count > 17)
+      QCOMPARE(read[1].points[2].y, qint8(0));
   }
 }
 
