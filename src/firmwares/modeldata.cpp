@@ -1,5 +1,6 @@
 #include "modeldata.h"
 
+#include "conversiondependents.h"
 #include "firmware.h"
 #include "fixedfieldtext.h"
 #include "generalsettings.h"
@@ -389,6 +390,8 @@ void ModelData::convert(RadioDataConversionState & cstate)
   moveModulesToFreeSlots(cstate);
   for (int i = 0; i < PL_MAX_MODULES; i++)
     modules[i].convert(cstate.withComponentIndex(i));
+  if (const ModelData * original = cstate.fromModel())
+    ConversionDependents::run(cstate, *this, *original, LineOrigins());
 }
 
 // A protocol that its slot can't run on the target moves to a slot that can and holds

@@ -267,6 +267,16 @@ struct LogIndex {
   bool names(int model, int comp, int index) const { return items.contains({model, {comp, index}}); }
 };
 
+// A switch as a conversion to a board without the 9X's switches keeps it: OFF for a 9X
+// switch and for a logical switch cleared for that.
+RawSwitch keptSwitch(const RawSwitch & sw, const ModelData & was, const ModelData & now)
+{
+  const int n = qAbs(sw.index) - 1;
+  if (sw.type == SW_LOGICAL && !was.logicalSwitches[n].isEmpty() && now.logicalSwitches[n].isEmpty())
+    return RawSwitch(SW_OFF);
+  return sw.type == SW_PHYSICAL ? RawSwitch(SW_OFF) : sw;
+}
+
 bool isLive(const RawSwitch & sw)
 {
   return sw.type == SW_NONE || sw.type == SW_ON;
@@ -384,7 +394,8 @@ class TestBoardConversion : public QObject
         QVERIFY2(log.components.contains(-100), "the contrast changed without a log line");
     }
 
-    // 9X-family radios move to the X9D+ with every value kept.
+    // 9X-family radios move to the X9D+ with every value kept; only a line or function on a
+    // 9X switch, which the X9D+ lacks, is kept with switch OFF.
     void convertNineXToX9dPlusKeepsAll()
     {
       const Board::Type fromBoard = useFirmware("kelvra-9x")->getBoard();
@@ -406,9 +417,17 @@ class TestBoardConversion : public QObject
         // The used lines, in their order.
         QVector<const MixData *> wasMixes;
         QVector<const MixData *> nowMixes;
+        const LogIndex log(cstate);
         for (int i = 0; i < PL_MAX_MIXERS; i++) {
+          // A line fed by a 9X switch, which the X9D+ lacks, is removed and named.
+          if (was.mixLines[i].destCh && was.mixLines[i].srcRaw.type == SRC_SWITCH) {
+            QVERIFY2(log.removed.contains({m, {4, i}}), qPrintable(QString("model %1 mix %2").arg(m).arg(i)));
+            continue;
+          }
           if (was.mixLines[i].destCh)
             wasMixes << &was.mixLines[i];
+        }
+        for (int i = 0; i < PL_MAX_MIXERS; i++) {
           if (now.mixLines[i].destCh)
             nowMixes << &now.mixLines[i];
         }
@@ -416,7 +435,7 @@ class TestBoardConversion : public QObject
         for (int i = 0; i < wasMixes.size(); i++) {
           QCOMPARE(nowMixes[i]->destCh, wasMixes[i]->destCh);
           QCOMPARE(nowMixes[i]->srcRaw.toValue(), wasMixes[i]->srcRaw.toValue());
-          QCOMPARE(nowMixes[i]->swtch.toValue(), wasMixes[i]->swtch.toValue());
+          QCOMPARE(nowMixes[i]->swtch.toValue(), keptSwitch(wasMixes[i]->swtch, was, now).toValue());
           QCOMPARE(nowMixes[i]->weight, wasMixes[i]->weight);
         }
         for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
@@ -426,21 +445,36 @@ class TestBoardConversion : public QObject
           if (now.specialFunctions[i].isEmpty() && !storesFunction(was.specialFunctions[i].function))
             continue;
           QCOMPARE(now.specialFunctions[i].function, was.specialFunctions[i].function);
-          QCOMPARE(now.specialFunctions[i].trigger.toValue(), was.specialFunctions[i].trigger.toValue());
+          QCOMPARE(now.specialFunctions[i].trigger.toValue(), keptSwitch(was.specialFunctions[i].trigger, was, now).toValue());
         }
-        for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++)
-          QCOMPARE(now.logicalSwitches[i].func, was.logicalSwitches[i].func);
+        // A logical switch on a 9X switch, or on one cleared for that, is cleared and named.
+        for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++) {
+          if (now.logicalSwitches[i].func != was.logicalSwitches[i].func)
+            QVERIFY2(now.logicalSwitches[i].isEmpty() && log.names(m, 7, i), qPrintable(QString("model %1 L%2").arg(m).arg(i + 1)));
+        }
       }
-      // Only a protocol that the X9D+ runs on neither module is turned off, only a function it lacks cleared.
-      for (const State::LogRecord & record : cstate.log)
+      // Only a protocol that the X9D+ runs on neither module is turned off, only a function it lacks
+      // cleared; beyond that only items on a 9X switch, or on an item cleared for that, are made inert.
+      const QStringList nineXSwitches{"3POS", "THR", "RUD", "ELE", "ID0", "ID1", "ID2", "AIL", "GEA", "TRN"};
+      QSet<Item> onNineXSwitch;
+      for (const State::LogRecord & record : cstate.log) {
+        const QString old = QString(record.fields[State::LOGF_OLD].text).remove(QChar('!'));
+        if (nineXSwitches.contains(old) || record.fields[State::LOGF_ACTION].text.contains("which the conversion cleared"))
+          onNineXSwitch.insert({record.fields[State::LOGF_ORIGIN].id,
+                                {record.fields[State::LOGF_COMP].id, record.fields[State::LOGF_SUBCOMP].id}});
+      }
+      for (const State::LogRecord & record : cstate.log) {
+        const Item item{record.fields[State::LOGF_ORIGIN].id,
+                        {record.fields[State::LOGF_COMP].id, record.fields[State::LOGF_SUBCOMP].id}};
         QVERIFY2(record.fields[State::LOGF_EVENT].id < State::EVT_WRN || record.fields[State::LOGF_EVENT].id == State::EVT_CVT ||
-                   record.fields[State::LOGF_COMP].id == 9 ||
+                   onNineXSwitch.contains(item) || record.fields[State::LOGF_COMP].id == 9 ||
                    (record.fields[State::LOGF_COMP].id == 8 &&
                     !storesFunction(before.models[record.fields[State::LOGF_ORIGIN].id]
                                       .specialFunctions[record.fields[State::LOGF_SUBCOMP].id]
                                       .function)),
                  qPrintable(record.fields[State::LOGF_ORIGIN].text + " " + record.fields[State::LOGF_SUBCOMP].text + " " +
                             record.fields[State::LOGF_FIELD].text + " " + record.fields[State::LOGF_ACTION].text));
+      }
     }
 
     // A function a board has no code for is written as code 0, a channel override: never a live one.
