@@ -106,30 +106,38 @@ bool checkLine(State & cstate, Line & line, const Line * was, const Cleared & cl
   return true;
 }
 
-// The cleared item a logical switch refers to by an operand or its AND switch.
-QString clearedOperand(const LogicalSwitchData & ls, const Cleared & cleared, const char ** field)
+// The cleared item a logical switch refers to by its AND switch or an operand; the field
+// and the operand as it reads are set then.
+QString clearedOperand(const LogicalSwitchData & ls, const Cleared & cleared, const ModelData & model,
+                       const char ** field, State::LogField * operand)
 {
-  const QString andsw = cleared.of(RawSwitch(ls.andsw));
-  *field = "andsw";
-  if (!andsw.isEmpty())
-    return andsw;
-  *field = "val1";
+  auto bySwitch = [&](int value, const char * name) {
+    const RawSwitch swtch(value);
+    *field = name;
+    *operand = switchField(swtch, model);
+    return cleared.of(swtch);
+  };
+  auto bySource = [&](int value, const char * name) {
+    const RawSource source(value);
+    *field = name;
+    *operand = State::LogField(source.index, source.toString(&model));
+    return cleared.of(source);
+  };
+  QString what = bySwitch(ls.andsw, "andsw");
+  if (!what.isEmpty())
+    return what;
   switch (ls.getFunctionFamily()) {
     case LSW_FAMILY_SWITCH:
     case LSW_FAMILY_STICKY:
-      if (!cleared.of(RawSwitch(ls.val1)).isEmpty())
-        return cleared.of(RawSwitch(ls.val1));
-      *field = "val2";
-      return cleared.of(RawSwitch(ls.val2));
+      what = bySwitch(ls.val1, "val1");
+      return what.isEmpty() ? bySwitch(ls.val2, "val2") : what;
     case LSW_FAMILY_EDGE:
-      return cleared.of(RawSwitch(ls.val1));
+      return bySwitch(ls.val1, "val1");
     case LSW_FAMILY_COMPARISON:
-      if (!cleared.of(RawSource(ls.val1)).isEmpty())
-        return cleared.of(RawSource(ls.val1));
-      *field = "val2";
-      return cleared.of(RawSource(ls.val2));
+      what = bySource(ls.val1, "val1");
+      return what.isEmpty() ? bySource(ls.val2, "val2") : what;
     case LSW_FAMILY_VALUE:
-      return cleared.of(RawSource(ls.val1));
+      return bySource(ls.val1, "val1");
     case LSW_FAMILY_TIMER:
       break;
   }
@@ -194,13 +202,14 @@ bool onePass(State & cstate, ModelData & model, const ModelData & original, cons
     if (ls.isEmpty())
       continue;
     const char * field = nullptr;
-    const QString what = clearedOperand(ls, cleared, &field);
+    State::LogField operand;
+    const QString what = clearedOperand(ls, cleared, model, &field, &operand);
     if (what.isEmpty())
       continue;
     cstate.setComponent(LogicalSwitchData::tr("LSW"), 7);
     cstate.withComponentIndex(i);
     cstate.setSubComp(ls.nameToString(i));
-    logItem(cstate, field, State::LogField(0, what), Inert::dependsOnCleared(what), Inert::LOGICAL_SWITCH_CLEARED);
+    logItem(cstate, field, operand, Inert::dependsOnCleared(what), Inert::LOGICAL_SWITCH_CLEARED);
     ls.clear();
     changed = true;
   }
