@@ -417,9 +417,9 @@ void ModelData::moveModulesToFreeSlots(RadioDataConversionState & cstate)
         const int other = slot == i ? j : i;
         cstate.setComponent(ModuleData::tr("RFM"), 9);
         cstate.withComponentIndex(slot);
-        cstate.setSubComp(ModuleData::indexToString(slot, firmware));
+        cstate.setSubComp(ModuleData::slotToString(slot, cstate.toType));
         cstate.setMoved(RadioDataConversionState::LogField(slot, ModuleData::protocolToString(modules[slot].protocol)),
-                        RadioDataConversionState::LogField(other, ModuleData::indexToString(other, firmware)));
+                        RadioDataConversionState::LogField(other, ModuleData::slotToString(other, cstate.toType)));
       }
       std::swap(modules[i], modules[j]);
       break;

@@ -8,6 +8,7 @@
 #include "radiodata.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -468,6 +469,7 @@ class TestBoardConversion : public QObject
       QCOMPARE(errors, QStringList());
 
       const LogIndex log(cstate);
+      checkLogTexts(cstate);
       for (int m = 0; m < before.models.size(); m++) {
         const ModelData & was = before.models[m];
         if (m >= after.models.size()) {
@@ -901,6 +903,40 @@ class TestBoardConversion : public QObject
     }
 
   private:
+    // The log shows values as the editors do, names each module slot on its own, and a
+    // removed or cleared item by what it had, with no new value that would read as its own.
+    static void checkLogTexts(const State & cstate)
+    {
+      // A source's or switch's integer form: 256 and more.
+      static const QRegularExpression integerForm("^-?\\d{3,}$");
+      static const QRegularExpression number("^-?\\d+$");
+      static const QStringList named{"val1", "andsw", "param", "trigger", "swtch", "srcRaw", "mode"};
+      QHash<QPair<int, QString>, int> slotOfName;
+      for (const State::LogRecord & record : cstate.log) {
+        const QString field = record.fields[State::LOGF_FIELD].text;
+        const QString old = record.fields[State::LOGF_OLD].text;
+        const QString now = record.fields[State::LOGF_NEW].text;
+        const QString where = record.fields[State::LOGF_ORIGIN].text + " " + record.fields[State::LOGF_SUBCOMP].text + " " +
+                              field + " " + old + " " + record.fields[State::LOGF_ACTION].text + " " + now;
+        if (named.contains(field))
+          QVERIFY2(!integerForm.match(old).hasMatch() && !integerForm.match(now).hasMatch(), qPrintable(where));
+        if (field == "protocol" || field == "func" || field == "function")
+          QVERIFY2(!number.match(old).hasMatch() && !number.match(now).hasMatch(), qPrintable(where));
+        const QString action = record.fields[State::LOGF_ACTION].text;
+        const int comp = record.fields[State::LOGF_COMP].id;
+        if (comp != 6 && (action.contains("removed") || action.contains("cleared") || action.contains("turned off")))
+          QVERIFY2(now.isEmpty() || now == "OFF", qPrintable(where));
+        if (action.contains("line removed"))
+          QVERIFY2(now.isEmpty(), qPrintable(where));
+        if (record.fields[State::LOGF_COMP].id == 9) {
+          const auto key = qMakePair(record.fields[State::LOGF_ORIGIN].id, record.fields[State::LOGF_SUBCOMP].text);
+          const int slot = record.fields[State::LOGF_SUBCOMP].id;
+          QVERIFY2(slotOfName.value(key, slot) == slot, qPrintable("two module slots read " + key.second));
+          slotOfName.insert(key, slot);
+        }
+      }
+    }
+
     template <class R>
     static bool equivalent(const R &, const R &)
     {
