@@ -252,7 +252,7 @@ void CustomFunctionData::convert(RadioDataConversionState & cstate)
 {
   cstate.setComponent(tr("CFN"), 8);
   cstate.setSubComp(nameToString(cstate.componentIdx, cstate.toModel() == nullptr));
-  ConversionInert::convertSwitch(trigger, cstate, ConversionInert::FUNCTION_KEPT_OFF);
+  ConversionInert::convertSwitch(trigger, cstate.withComponentField("trigger"), ConversionInert::FUNCTION_KEPT_OFF);
 
   if (hasSourceParam()) {
     RawSource source(param);

@@ -26,5 +26,5 @@ void FlightModeData::convert(RadioDataConversionState & cstate)
 {
   cstate.setComponent("FMD", 2);
   cstate.setSubComp(nameToString(cstate.componentIdx));
-  ConversionInert::convertSwitch(swtch, cstate, ConversionInert::FLIGHT_MODE_KEPT_OFF);
+  ConversionInert::convertSwitch(swtch, cstate.withComponentField("swtch"), ConversionInert::FLIGHT_MODE_KEPT_OFF);
 }

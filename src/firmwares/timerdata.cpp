@@ -14,5 +14,5 @@ void TimerData::convert(RadioDataConversionState & cstate)
 {
   cstate.setComponent(tr("TMR"), 1);
   cstate.setSubComp(tr("Timer %1").arg(cstate.componentIdx + 1));
-  ConversionInert::convertSwitch(mode, cstate, ConversionInert::TIMER_TURNED_OFF);
+  ConversionInert::convertSwitch(mode, cstate.withComponentField("mode"), ConversionInert::TIMER_TURNED_OFF);
 }
