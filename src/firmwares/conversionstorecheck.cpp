@@ -1,5 +1,7 @@
 #include "conversionstorecheck.h"
 
+#include "conversiondependents.h"
+#include "conversioninert.h"
 #include "firmware.h"
 #include "fixedfieldtext.h"
 #include "kelvrainterface.h"
@@ -18,8 +20,15 @@ struct Span {
   size_t size;
 };
 
+// The board, settings and model a value is named against.
+struct Naming {
+  Board::Type board = Board::BOARD_TYPE_UNKNOWN;
+  const GeneralSettings * settings = nullptr;
+  const ModelData * model = nullptr;
+};
+
 template <class T>
-QString fieldText(const T & value)
+QString fieldText(const T & value, const Naming & naming = Naming())
 {
   if constexpr (std::is_same_v<T, bool>)
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -27,9 +36,12 @@ QString fieldText(const T & value)
     return QString::number(qint64(value));
   else if constexpr (std::is_integral_v<T>)
     return QString::number(quint64(value));
-  else if constexpr (std::is_same_v<T, RawSource> || std::is_same_v<T, RawSwitch> ||
-                     std::is_same_v<T, CurveReference>)
-    return value.toString();
+  else if constexpr (std::is_same_v<T, RawSource>)
+    return value.toString(naming.model, naming.settings, naming.board);
+  else if constexpr (std::is_same_v<T, RawSwitch>)
+    return value.toString(naming.board, naming.settings, naming.model);
+  else if constexpr (std::is_same_v<T, CurveReference>)
+    return value.toString(naming.model);
   else if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, char>)
     return "\"" + fixedFieldText(value) + "\"";
   else if constexpr (std::is_array_v<T> && std::rank_v<T> == 2 && std::is_same_v<std::remove_all_extents_t<T>, char>) {
@@ -54,38 +66,80 @@ template <class R>
 struct Field {
   const char * name;
   Span (*span)(R &);
-  QString (*text)(const R &);
+  QString (*text)(const R &, const Naming &);
 };
 
 #define PL_FIELD(R, member)                                                                   \
   Field<R>                                                                                    \
   {                                                                                           \
     #member, [](R & r) { return Span{reinterpret_cast<char *>(&r.member), sizeof(r.member)}; }, \
-      [](const R & r) { return fieldText(r.member); }                                         \
+      [](const R & r, const Naming & n) { return fieldText(r.member, n); }                    \
   }
 
+// A member shown as its editor shows it.
+#define PL_FIELD_AS(R, member, text)                                                          \
+  Field<R>                                                                                    \
+  {                                                                                           \
+    #member, [](R & r) { return Span{reinterpret_cast<char *>(&r.member), sizeof(r.member)}; }, \
+      [](const R & r, [[maybe_unused]] const Naming & n) { return text; }                                      \
+  }
+
+// A logical switch's operand, by its function's family: a switch, a source or a number.
+QString operandText(const LogicalSwitchData & ls, int operand, bool first, const Naming & naming)
+{
+  switch (ls.getFunctionFamily()) {
+    case LSW_FAMILY_SWITCH:
+    case LSW_FAMILY_STICKY:
+      return RawSwitch(operand).toString(naming.board, naming.settings, naming.model);
+    case LSW_FAMILY_EDGE:
+      if (first)
+        return RawSwitch(operand).toString(naming.board, naming.settings, naming.model);
+      break;
+    case LSW_FAMILY_COMPARISON:
+      return RawSource(operand).toString(naming.model, naming.settings, naming.board);
+    case LSW_FAMILY_VALUE:
+      if (first)
+        return RawSource(operand).toString(naming.model, naming.settings, naming.board);
+      break;
+    case LSW_FAMILY_TIMER:
+      break;
+  }
+  return QString::number(operand);
+}
+
+QString paramText(const CustomFunctionData & fn, const Naming & naming)
+{
+  if (fn.hasSourceParam())
+    return RawSource(fn.param).toString(naming.model, naming.settings, naming.board);
+  const QString text = fn.paramToString(naming.model);
+  // No rich text in the log: a parameter its function doesn't know is shown as it is.
+  return text.isEmpty() || text.startsWith('<') ? QString::number(fn.param) : text;
+}
+
 const Field<MixData> mixFields[] = {
-  PL_FIELD(MixData, destCh), PL_FIELD(MixData, srcRaw), PL_FIELD(MixData, swtch), PL_FIELD(MixData, weight),
+  PL_FIELD_AS(MixData, destCh, RawSource(SRC_CHANNEL, int(r.destCh) - 1).toString(n.model, n.settings, n.board)), PL_FIELD(MixData, srcRaw), PL_FIELD(MixData, swtch), PL_FIELD(MixData, weight),
   PL_FIELD(MixData, curve), PL_FIELD(MixData, delayUp), PL_FIELD(MixData, delayDown), PL_FIELD(MixData, speedUp),
   PL_FIELD(MixData, speedDown), PL_FIELD(MixData, carryTrim), PL_FIELD(MixData, noExpo), PL_FIELD(MixData, mltpx),
   PL_FIELD(MixData, mixWarn), PL_FIELD(MixData, flightModes), PL_FIELD(MixData, sOffset), PL_FIELD(MixData, name),
 };
 
 const Field<ExpoData> inputFields[] = {
-  PL_FIELD(ExpoData, mode), PL_FIELD(ExpoData, chn), PL_FIELD(ExpoData, srcRaw), PL_FIELD(ExpoData, swtch),
+  PL_FIELD(ExpoData, mode), PL_FIELD_AS(ExpoData, chn, RawSource(SRC_INPUT, int(r.chn)).toString(n.model, n.settings, n.board)), PL_FIELD(ExpoData, srcRaw), PL_FIELD(ExpoData, swtch),
   PL_FIELD(ExpoData, scale), PL_FIELD(ExpoData, flightModes), PL_FIELD(ExpoData, weight), PL_FIELD(ExpoData, offset),
   PL_FIELD(ExpoData, curve), PL_FIELD(ExpoData, carryTrim), PL_FIELD(ExpoData, name),
 };
 
 const Field<LogicalSwitchData> logicalSwitchFields[] = {
-  PL_FIELD(LogicalSwitchData, func), PL_FIELD(LogicalSwitchData, val1), PL_FIELD(LogicalSwitchData, val2),
-  PL_FIELD(LogicalSwitchData, andsw), PL_FIELD(LogicalSwitchData, val3), PL_FIELD(LogicalSwitchData, delay),
+  PL_FIELD_AS(LogicalSwitchData, func, r.funcToString()),
+  PL_FIELD_AS(LogicalSwitchData, val1, operandText(r, r.val1, true, n)),
+  PL_FIELD_AS(LogicalSwitchData, val2, operandText(r, r.val2, false, n)),
+  PL_FIELD_AS(LogicalSwitchData, andsw, RawSwitch(r.andsw).toString(n.board, n.settings, n.model)), PL_FIELD(LogicalSwitchData, val3), PL_FIELD(LogicalSwitchData, delay),
   PL_FIELD(LogicalSwitchData, duration),
 };
 
 const Field<CustomFunctionData> functionFields[] = {
-  PL_FIELD(CustomFunctionData, trigger), PL_FIELD(CustomFunctionData, function),
-  PL_FIELD(CustomFunctionData, enabled), PL_FIELD(CustomFunctionData, param),
+  PL_FIELD(CustomFunctionData, trigger), PL_FIELD_AS(CustomFunctionData, function, r.funcToString(n.model)),
+  PL_FIELD(CustomFunctionData, enabled), PL_FIELD_AS(CustomFunctionData, param, paramText(r, n)),
   PL_FIELD(CustomFunctionData, adjustMode), PL_FIELD(CustomFunctionData, fileName),
   PL_FIELD(CustomFunctionData, repeat),
 };
@@ -103,7 +157,7 @@ const Field<TimerData> timerFields[] = {
 };
 
 const Field<ModuleData> moduleFields[] = {
-  PL_FIELD(ModuleData, protocol), PL_FIELD(ModuleData, channelsStart), PL_FIELD(ModuleData, channelsCount),
+  PL_FIELD_AS(ModuleData, protocol, ModuleData::protocolToString(r.protocol)), PL_FIELD(ModuleData, channelsStart), PL_FIELD(ModuleData, channelsCount),
   PL_FIELD(ModuleData, receiverNumber), PL_FIELD(ModuleData, subType), PL_FIELD(ModuleData, radioOnlyFlag),
   PL_FIELD(ModuleData, failsafeMode), PL_FIELD(ModuleData, failsafeChannels), PL_FIELD(ModuleData, ppmDelay),
   PL_FIELD(ModuleData, ppmPulsePolarity), PL_FIELD(ModuleData, ppmOutputType), PL_FIELD(ModuleData, ppmFrameLength),
@@ -121,7 +175,7 @@ Field<CurveData> curvePointsField()
             const size_t used = size_t(qBound(0, r.count, PL_MAX_CURVE_POINTS));
             return Span{reinterpret_cast<char *>(r.points), sizeof(CurveData::CurvePoint) * used};
           },
-          [](const CurveData & r) {
+          [](const CurveData & r, const Naming &) {
             QStringList points;
             for (int i = 0; i < qBound(0, r.count, PL_MAX_CURVE_POINTS); i++)
               points << QString("%1,%2").arg(r.points[i].x).arg(r.points[i].y);
@@ -232,37 +286,66 @@ void copyFields(const QList<const Field<R> *> & fields, R & now, R & stored)
   }
 }
 
+// How values are named in the log: as the pilot had them on the source board, and as
+// they are now on the target.
+struct Namings {
+  Naming from;
+  Naming to;
+};
+
 // Logs one entry for each differing field, under the item set up in the state.
 template <class R>
 void logFields(State & cstate, const QList<const Field<R> *> & fields, const R & now, const R & stored,
-               State::EventType level, const QString & action)
+               const Naming & naming, State::EventType level, const QString & action)
 {
   for (const Field<R> * field : fields) {
     cstate.withComponentField(field->name);
-    cstate.setLogField(State::LOGF_OLD, State::LogField(0, field->text(now)));
-    cstate.setLogField(State::LOGF_NEW, State::LogField(0, field->text(stored)), false);
+    cstate.setLogField(State::LOGF_OLD, State::LogField(0, field->text(now, naming)));
+    cstate.setLogField(State::LOGF_NEW, State::LogField(0, field->text(stored, naming)), false);
     cstate.addLogEntry(level, action);
   }
 }
 
+// Logs an item made inert: each differing field with the value the pilot had (from the
+// item before the conversion where there is one), and nothing as its new value.
+template <class R>
+void logInert(State & cstate, const QList<const Field<R> *> & fields, const R & now, const R * original,
+              const Namings & namings, const QString & action)
+{
+  for (const Field<R> * field : fields) {
+    cstate.withComponentField(field->name);
+    const QString old = original ? field->text(*original, namings.from) : field->text(now, namings.to);
+    cstate.setLogField(State::LOGF_OLD, State::LogField(0, old));
+    cstate.addLogEntry(State::EVT_WRN, action);
+  }
+}
+
+// Logs an item kept with its switch turned off: its old switch, the inert one as new.
+void logSwitchOff(State & cstate, const char * field, const RawSwitch & old, const Naming & naming,
+                  const RawSwitch & inert, const QString & action)
+{
+  cstate.withComponentField(field);
+  cstate.setLogField(State::LOGF_OLD, State::LogField(old.index, old.toString(naming.board, naming.settings, naming.model)));
+  cstate.setLogField(State::LOGF_NEW, State::LogField(inert.toValue(), inert.toString()), false);
+  cstate.addLogEntry(State::EVT_WRN, action);
+}
+
 // Compares one item. When `inert(now, stored)` says the stored item would act otherwise
-// (another switch, source, function or protocol), true is returned after logging each
-// differing value, and the caller makes the item inert; else what the radio stores is
-// taken and logged.
+// (another switch, source, function or protocol), the differing fields are returned for
+// the caller to make the item inert and log it; else what the radio stores is taken and
+// logged, and nothing is returned.
 template <class R, size_t N, class Inert>
-bool checkItem(State & cstate, const Field<R> (&fields)[N], Inert inert, R & now, R & stored,
-               const QString & inertAction)
+QList<const Field<R> *> checkItem(State & cstate, const Field<R> (&fields)[N], Inert inert, R & now, R & stored,
+                                  const Naming & naming)
 {
   const QList<const Field<R> *> differing = differingFields(fields, now, stored);
   if (differing.isEmpty())
-    return false;
-  if (inert(now, stored)) {
-    logFields(cstate, differing, now, stored, State::EVT_WRN, inertAction);
-    return true;
-  }
-  logFields(cstate, differing, now, stored, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
+    return differing;
+  if (inert(now, stored))
+    return differing;
+  logFields(cstate, differing, now, stored, naming, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
   copyFields(differing, now, stored);
-  return false;
+  return {};
 }
 
 template <class R>
@@ -276,28 +359,8 @@ bool functionActsOtherwise(const CustomFunctionData & now, const CustomFunctionD
   if (now.trigger != stored.trigger || now.function != stored.function || (stored.enabled && !now.enabled))
     return true;
   const bool adjustGVar = now.function >= FN_ADJUST_GV1 && now.function <= FN_ADJUST_GV9;
-  const bool sourceParam = now.function == FN_VOLUME || now.function == FN_PLAY_VALUE ||
-                           (adjustGVar && now.adjustMode == ADJUST_MODE_SOURCE);
-  return (sourceParam && now.param != stored.param) || (adjustGVar && now.adjustMode != stored.adjustMode);
+  return (now.hasSourceParam() && now.param != stored.param) || (adjustGVar && now.adjustMode != stored.adjustMode);
 }
-
-// Where each line of a list was before the conversion: the log names lines by that place.
-struct LineOrigins {
-  QVector<int> mixes;
-  QVector<int> inputs;
-  LineOrigins()
-  {
-    for (int i = 0; i < PL_MAX_MIXERS; i++)
-      mixes << i;
-    for (int i = 0; i < PL_MAX_EXPOS; i++)
-      inputs << i;
-  }
-  static void remove(QVector<int> & origins, int index)
-  {
-    origins.remove(index);
-    origins.append(-1);
-  }
-};
 
 void removeMix(ModelData & model, int index)
 {
@@ -318,9 +381,11 @@ QString modelOrigin(const ModelData & model, int index)
   return ModelData::tr("Model: ") + (name.isEmpty() ? QString::number(index + 1) : name);
 }
 
-// A function the radio can't hold as it is: no function, its trigger off.
+// A function the radio can't hold as it is: kept with its trigger OFF when only the
+// trigger is lost, else cleared.
 template <size_t N>
-void checkFunctions(State & cstate, CustomFunctionData (&now)[N], CustomFunctionData (&stored)[N])
+void checkFunctions(State & cstate, CustomFunctionData (&now)[N], CustomFunctionData (&stored)[N],
+                    const CustomFunctionData * original, const Namings & namings)
 {
   for (size_t i = 0; i < N; i++) {
     if (same(now[i], stored[i]))
@@ -333,9 +398,22 @@ void checkFunctions(State & cstate, CustomFunctionData (&now)[N], CustomFunction
     cstate.setComponent(CustomFunctionData::tr("CFN"), 8);
     cstate.withComponentIndex(int(i));
     cstate.setSubComp(now[i].nameToString(int(i), cstate.modelIdx < 0));
-    if (checkItem(cstate, functionFields, functionActsOtherwise, now[i], stored[i],
-                  ConversionStoreCheck::tr("cannot be stored, function cleared")))
-      now[i].clear();
+    const QList<const Field<CustomFunctionData> *> differing =
+      checkItem(cstate, functionFields, functionActsOtherwise, now[i], stored[i], namings.to);
+    if (differing.isEmpty())
+      continue;
+    CustomFunctionData offCopy = now[i];
+    offCopy.trigger = stored[i].trigger;
+    const RawSwitch off(SW_OFF);
+    if (now[i].trigger != off && !functionActsOtherwise(offCopy, stored[i])) {
+      logSwitchOff(cstate, "trigger", original ? original[i].trigger : now[i].trigger, original ? namings.from : namings.to,
+                   off, ConversionStoreCheck::tr("cannot be stored, function kept with switch OFF"));
+      now[i].trigger = off;
+      continue;
+    }
+    logInert(cstate, differing, now[i], original ? &original[i] : nullptr, namings,
+             ConversionStoreCheck::tr("cannot be stored, function cleared"));
+    now[i].clear();
   }
 }
 
@@ -409,7 +487,30 @@ void takeAlike(Line & now, const Line & stored, Used used)
 }
 
 // One store and read-back of a model; false when nothing differed.
-bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStringList * errors)
+// A line of the list before the conversion, when the line came from there.
+template <class Line, size_t N>
+const Line * originalLine(const Line (*lines)[N], int origin)
+{
+  return lines && origin >= 0 && origin < int(N) ? &(*lines)[origin] : nullptr;
+}
+
+// A line the radio can't hold: kept with switch OFF when only its switch is lost (the
+// radio holds OFF), else removed.
+template <class Line, class Key>
+bool keepLineOff(State & cstate, Line & now, const Line & stored, const Line * original, const Namings & namings,
+                 Key keyDiffers)
+{
+  const RawSwitch off(SW_OFF);
+  if (keyDiffers(now, stored) || now.swtch == off)
+    return false;
+  logSwitchOff(cstate, "swtch", original ? original->swtch : now.swtch, original ? namings.from : namings.to, off,
+               ConversionStoreCheck::tr("cannot be stored, line kept with switch OFF"));
+  now.swtch = off;
+  return true;
+}
+
+// One store and read-back of a model; false when nothing differed.
+bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const Namings & namings, QStringList * errors)
 {
   compactLines(model, origins);
   QByteArray data;
@@ -430,9 +531,11 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
   if (same(stored, model))
     return false;
 
+  const ModelData * original = namings.from.model;
+  const Naming & to = namings.to;
   const QList<const Field<ModelData> *> differing = differingFields(modelFields, model, stored);
   cstate.setComponent("SET", 0);
-  logFields(cstate, differing, model, stored, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
+  logFields(cstate, differing, model, stored, to, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
   copyFields(differing, model, stored);
 
   for (int i = 0; i < PL_MAX_TIMERS; i++) {
@@ -441,10 +544,22 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.setComponent(TimerData::tr("TMR"), 1);
     cstate.withComponentIndex(i);
     cstate.setSubComp(TimerData::tr("Timer %1").arg(i + 1));
-    if (checkItem(cstate, timerFields, [](const TimerData & a, const TimerData & b) { return a.mode != b.mode; },
-                  model.timers[i], stored.timers[i],
-                  ConversionStoreCheck::tr("cannot be stored, timer cleared")))
-      model.timers[i].clear();
+    TimerData & timer = model.timers[i];
+    const QList<const Field<TimerData> *> lost = checkItem(
+      cstate, timerFields, [](const TimerData & a, const TimerData & b) { return a.mode != b.mode; }, timer,
+      stored.timers[i], to);
+    if (lost.isEmpty())
+      continue;
+    const RawSwitch off(SW_TIMER_MODE, TIMER_MODE_OFF);
+    if (timer.mode != off) {
+      logSwitchOff(cstate, "mode", original ? original->timers[i].mode : timer.mode, original ? namings.from : to, off,
+                   ConversionStoreCheck::tr("cannot be stored, timer kept, turned off"));
+      timer.mode = off;
+      continue;
+    }
+    logInert(cstate, lost, timer, original ? &original->timers[i] : nullptr, namings,
+             ConversionStoreCheck::tr("cannot be stored, timer cleared"));
+    timer.clear();
   }
   for (int i = 0; i < PL_MAX_FLIGHT_MODES; i++) {
     if (same(model.flightModes[i], stored.flightModes[i]))
@@ -452,47 +567,73 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.setComponent("FMD", 2);
     cstate.withComponentIndex(i);
     cstate.setSubComp(model.flightModes[i].nameToString(i));
-    if (checkItem(cstate, flightModeFields,
-                  [i](const FlightModeData & a, const FlightModeData & b) { return i > 0 && a.swtch != b.swtch; },
-                  model.flightModes[i], stored.flightModes[i],
-                  ConversionStoreCheck::tr("cannot be stored, flight mode cleared")))
-      model.flightModes[i].clear(i);
+    FlightModeData & mode = model.flightModes[i];
+    const QList<const Field<FlightModeData> *> lost = checkItem(
+      cstate, flightModeFields,
+      [i](const FlightModeData & a, const FlightModeData & b) { return i > 0 && a.swtch != b.swtch; }, mode,
+      stored.flightModes[i], to);
+    if (lost.isEmpty())
+      continue;
+    const RawSwitch off(SW_OFF);
+    if (mode.swtch != off) {
+      logSwitchOff(cstate, "swtch", original ? original->flightModes[i].swtch : mode.swtch, original ? namings.from : to,
+                   off, ConversionStoreCheck::tr("cannot be stored, flight mode kept with switch OFF"));
+      mode.swtch = off;
+      continue;
+    }
+    logInert(cstate, lost, mode, original ? &original->flightModes[i] : nullptr, namings,
+             ConversionStoreCheck::tr("cannot be stored, flight mode cleared"));
+    mode.clear(i);
   }
   for (int i = PL_MAX_EXPOS - 1; i >= 0; i--) {
-    takeAlike(model.inputLines[i], stored.inputLines[i], [](const ExpoData & line) { return line.mode != 0; });
-    if (same(model.inputLines[i], stored.inputLines[i]))
+    ExpoData & line = model.inputLines[i];
+    takeAlike(line, stored.inputLines[i], [](const ExpoData & l) { return l.mode != 0; });
+    if (same(line, stored.inputLines[i]))
       continue;
+    const int origin = origins.inputs[i];
     cstate.setComponent(ExpoData::tr("INP"), 3);
-    cstate.withComponentIndex(origins.inputs[i]);
-    cstate.setSubComp(RawSource(SRC_INPUT, int(model.inputLines[i].chn)).toString(&model) +
-                      ExpoData::tr(" (@%1)").arg(origins.inputs[i]));
-    if (checkItem(cstate, inputFields,
-                  [](const ExpoData & a, const ExpoData & b) {
-                    return a.mode != b.mode || a.chn != b.chn || a.srcRaw != b.srcRaw || a.swtch != b.swtch;
-                  },
-                  model.inputLines[i], stored.inputLines[i],
-                  ConversionStoreCheck::tr("cannot be stored, line removed"))) {
-      model.removeInput(i, false);
-      LineOrigins::remove(origins.inputs, i);
-    }
+    cstate.withComponentIndex(origin);
+    cstate.setSubComp(RawSource(SRC_INPUT, int(line.chn)).toString(&model) + ExpoData::tr(" (@%1)").arg(origin));
+    const auto keyDiffers = [](const ExpoData & a, const ExpoData & b) {
+      return a.mode != b.mode || a.chn != b.chn || a.srcRaw != b.srcRaw;
+    };
+    const QList<const Field<ExpoData> *> lost = checkItem(
+      cstate, inputFields,
+      [keyDiffers](const ExpoData & a, const ExpoData & b) { return keyDiffers(a, b) || a.swtch != b.swtch; }, line,
+      stored.inputLines[i], to);
+    if (lost.isEmpty())
+      continue;
+    const ExpoData * was = originalLine(original ? &original->inputLines : nullptr, origin);
+    if (keepLineOff(cstate, line, stored.inputLines[i], was, namings, keyDiffers))
+      continue;
+    logInert(cstate, lost, line, was, namings, ConversionStoreCheck::tr("cannot be stored, line removed"));
+    model.removeInput(i, false);
+    LineOrigins::remove(origins.inputs, i);
   }
   for (int i = PL_MAX_MIXERS - 1; i >= 0; i--) {
-    takeAlike(model.mixLines[i], stored.mixLines[i], [](const MixData & line) { return line.destCh != 0; });
-    if (same(model.mixLines[i], stored.mixLines[i]))
+    MixData & line = model.mixLines[i];
+    takeAlike(line, stored.mixLines[i], [](const MixData & l) { return l.destCh != 0; });
+    if (same(line, stored.mixLines[i]))
       continue;
+    const int origin = origins.mixes[i];
     cstate.setComponent(MixData::tr("MIX"), 4);
-    cstate.withComponentIndex(origins.mixes[i]);
-    cstate.setSubComp(RawSource(SRC_CHANNEL, int(model.mixLines[i].destCh) - 1).toString(&model) +
-                      MixData::tr(" (@%1)").arg(origins.mixes[i]));
-    if (checkItem(cstate, mixFields,
-                  [](const MixData & a, const MixData & b) {
-                    return a.destCh != b.destCh || a.srcRaw != b.srcRaw || a.swtch != b.swtch || a.mltpx != b.mltpx;
-                  },
-                  model.mixLines[i], stored.mixLines[i],
-                  ConversionStoreCheck::tr("cannot be stored, line removed"))) {
-      removeMix(model, i);
-      LineOrigins::remove(origins.mixes, i);
-    }
+    cstate.withComponentIndex(origin);
+    cstate.setSubComp(RawSource(SRC_CHANNEL, int(line.destCh) - 1).toString(&model) + MixData::tr(" (@%1)").arg(origin));
+    const auto keyDiffers = [](const MixData & a, const MixData & b) {
+      return a.destCh != b.destCh || a.srcRaw != b.srcRaw || a.mltpx != b.mltpx;
+    };
+    const QList<const Field<MixData> *> lost = checkItem(
+      cstate, mixFields,
+      [keyDiffers](const MixData & a, const MixData & b) { return keyDiffers(a, b) || a.swtch != b.swtch; }, line,
+      stored.mixLines[i], to);
+    if (lost.isEmpty())
+      continue;
+    const MixData * was = originalLine(original ? &original->mixLines : nullptr, origin);
+    if (keepLineOff(cstate, line, stored.mixLines[i], was, namings, keyDiffers))
+      continue;
+    logInert(cstate, lost, line, was, namings, ConversionStoreCheck::tr("cannot be stored, line removed"));
+    removeMix(model, i);
+    LineOrigins::remove(origins.mixes, i);
   }
   for (int i = 0; i < PL_MAX_CHANNELS; i++) {
     if (same(model.outputs[i], stored.outputs[i]))
@@ -500,7 +641,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.setComponent(ConversionStoreCheck::tr("OUT"), 5);
     cstate.withComponentIndex(i);
     cstate.setSubComp(RawSource(SRC_CHANNEL, i).toString(&model));
-    checkItem(cstate, outputFields, never<LimitData>, model.outputs[i], stored.outputs[i], QString());
+    checkItem(cstate, outputFields, never<LimitData>, model.outputs[i], stored.outputs[i], to);
   }
   for (int i = 0; i < PL_MAX_CURVES; i++) {
     if (same(model.curves[i], stored.curves[i]))
@@ -514,7 +655,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
       for (int j = 0; j < PL_MAX_CURVE_POINTS; j++)
         model.curves[i].points[j].x = stored.curves[i].points[j].x;
     }
-    checkItem(cstate, curveFields, never<CurveData>, model.curves[i], stored.curves[i], QString());
+    checkItem(cstate, curveFields, never<CurveData>, model.curves[i], stored.curves[i], to);
     // The points past its count as well, which nothing reads.
     model.curves[i] = stored.curves[i];
   }
@@ -527,31 +668,38 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.setComponent(LogicalSwitchData::tr("LSW"), 7);
     cstate.withComponentIndex(i);
     cstate.setSubComp(model.logicalSwitches[i].nameToString(i));
-    if (checkItem(cstate, logicalSwitchFields,
-                  [](const LogicalSwitchData & a, const LogicalSwitchData & b) {
-                    return a.func != b.func || a.val1 != b.val1 || a.val2 != b.val2 || a.andsw != b.andsw;
-                  },
-                  model.logicalSwitches[i], stored.logicalSwitches[i],
-                  ConversionStoreCheck::tr("cannot be stored, logical switch cleared")))
-      model.logicalSwitches[i].clear();
+    const QList<const Field<LogicalSwitchData> *> lost = checkItem(
+      cstate, logicalSwitchFields,
+      [](const LogicalSwitchData & a, const LogicalSwitchData & b) {
+        return a.func != b.func || a.val1 != b.val1 || a.val2 != b.val2 || a.andsw != b.andsw;
+      },
+      model.logicalSwitches[i], stored.logicalSwitches[i], to);
+    if (lost.isEmpty())
+      continue;
+    logInert(cstate, lost, model.logicalSwitches[i], original ? &original->logicalSwitches[i] : nullptr, namings,
+             ConversionStoreCheck::tr("cannot be stored, logical switch cleared"));
+    model.logicalSwitches[i].clear();
   }
-  checkFunctions(cstate, model.specialFunctions, stored.specialFunctions);
+  checkFunctions(cstate, model.specialFunctions, stored.specialFunctions,
+                 original ? original->specialFunctions : nullptr, namings);
   for (int i = 0; i < PL_MAX_MODULE_SLOTS; i++) {
     if (same(model.modules[i], stored.modules[i]))
       continue;
     cstate.setComponent(ModuleData::tr("RFM"), 9);
     cstate.withComponentIndex(i);
-    cstate.setSubComp(ModuleData::indexToString(i < PL_MAX_MODULES ? i : -1, nullptr));
+    cstate.setSubComp(ModuleData::slotToString(i < PL_MAX_MODULES ? i : -1, cstate.toType));
     // Turned off already: the radio's default protocol is taken as it stores it.
-    if (checkItem(cstate, moduleFields,
-                  [](const ModuleData & a, const ModuleData & b) {
-                    return a.protocol != PROTO_OFF && a.protocol != b.protocol;
-                  },
-                  model.modules[i], stored.modules[i],
-                  ConversionStoreCheck::tr("cannot be stored, module turned off"))) {
-      model.modules[i].clear();
-      model.modules[i].protocol = PROTO_OFF;
-    }
+    const QList<const Field<ModuleData> *> lost = checkItem(
+      cstate, moduleFields,
+      [](const ModuleData & a, const ModuleData & b) { return a.protocol != PROTO_OFF && a.protocol != b.protocol; },
+      model.modules[i], stored.modules[i], to);
+    if (lost.isEmpty())
+      continue;
+    // Modules may have moved to another slot: named as they are.
+    logInert(cstate, lost, model.modules[i], static_cast<const ModuleData *>(nullptr), namings,
+             ConversionStoreCheck::tr("cannot be stored, module turned off"));
+    model.modules[i].clear();
+    model.modules[i].protocol = PROTO_OFF;
   }
   for (int i = 0; i < PL_MAX_GVARS; i++) {
     if (same(model.gvars[i], stored.gvars[i]))
@@ -559,7 +707,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.setComponent(ConversionStoreCheck::tr("GVR"), 10);
     cstate.withComponentIndex(i);
     cstate.setSubComp(ConversionStoreCheck::tr("GV%1").arg(i + 1));
-    checkItem(cstate, gvarFields, never<GVarData>, model.gvars[i], stored.gvars[i], QString());
+    checkItem(cstate, gvarFields, never<GVarData>, model.gvars[i], stored.gvars[i], to);
   }
   for (int i = 0; i < PL_MAX_SENSORS; i++) {
     if (same(model.sensors[i], stored.sensors[i]))
@@ -567,12 +715,12 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, QStrin
     cstate.setComponent(ConversionStoreCheck::tr("SNS"), 11);
     cstate.withComponentIndex(i);
     cstate.setSubComp(model.sensors[i].nameToString(i));
-    checkItem(cstate, sensorFields, never<SensorData>, model.sensors[i], stored.sensors[i], QString());
+    checkItem(cstate, sensorFields, never<SensorData>, model.sensors[i], stored.sensors[i], to);
   }
   return true;
 }
 
-bool checkSettings(State & cstate, GeneralSettings & settings, QStringList * errors)
+bool checkSettings(State & cstate, GeneralSettings & settings, const Namings & namings, QStringList * errors)
 {
   QByteArray data;
   {
@@ -588,11 +736,13 @@ bool checkSettings(State & cstate, GeneralSettings & settings, QStringList * err
   const QList<const Field<GeneralSettings> *> differing = differingFields(settingsFields, settings, stored);
   bool changed = !differing.isEmpty();
   cstate.setComponent("SET", 0);
-  logFields(cstate, differing, settings, stored, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
+  logFields(cstate, differing, settings, stored, namings.to, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
   copyFields(differing, settings, stored);
   for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++)
     changed = changed || !same(settings.globalFunctions[i], stored.globalFunctions[i]);
-  checkFunctions(cstate, settings.globalFunctions, stored.globalFunctions);
+  const GeneralSettings * original = namings.from.settings;
+  checkFunctions(cstate, settings.globalFunctions, stored.globalFunctions,
+                 original ? original->globalFunctions : nullptr, namings);
   return changed;
 }
 
@@ -612,14 +762,17 @@ void ConversionStoreCheck::run(RadioDataConversionState & cstate)
   if (!radioData || !firmware || firmware->getBoard() != cstate.toType)
     return;
 
-  // A cleared item may store as the radio's default: read back until nothing moves.
-  constexpr int passes = 3;
+  // A cleared item may store as the radio's default, and items that depend on it are made
+  // inert in turn: read back until nothing moves.
+  constexpr int passes = 6;
   QStringList errors;
   cstate.withModelIndex(-1);
   cstate.setOrigin(GeneralSettings::tr("Radio Settings"));
+  const Namings settingsNamings{{cstate.fromType, cstate.fromGS(), nullptr},
+                                {cstate.toType, &radioData->generalSettings, nullptr}};
   for (int pass = 0; pass < passes; pass++) {
     errors.clear();
-    if (!checkSettings(cstate, radioData->generalSettings, &errors))
+    if (!checkSettings(cstate, radioData->generalSettings, settingsNamings, &errors))
       break;
   }
   logErrors(cstate, errors);
@@ -630,11 +783,15 @@ void ConversionStoreCheck::run(RadioDataConversionState & cstate)
       continue;
     cstate.withModelIndex(i);
     cstate.setOrigin(modelOrigin(model, i));
+    const Namings namings{{cstate.fromType, cstate.fromGS(), cstate.fromModel()},
+                          {cstate.toType, &radioData->generalSettings, &model}};
     fitCurves(cstate, model, firmware);
     LineOrigins origins;
     for (int pass = 0; pass < passes; pass++) {
       errors.clear();
-      if (!checkModel(cstate, model, origins, &errors))
+      const bool changed = checkModel(cstate, model, origins, namings, &errors);
+      const bool dependents = namings.from.model && ConversionDependents::run(cstate, model, *namings.from.model, origins);
+      if (!changed && !dependents)
         break;
     }
     logErrors(cstate, errors);

@@ -1,5 +1,5 @@
 #include "customfunctiondata.h"
-
+#include "conversioninert.h"
 #include "firmware.h"
 #include "fixedfieldtext.h"
 #include "modeldata.h"
@@ -97,6 +97,11 @@ void CustomFunctionData::clear()
 bool CustomFunctionData::isEmpty() const
 {
   return trigger.type == SW_NONE;
+}
+
+bool CustomFunctionData::hasSourceParam() const
+{
+  return function == FN_VOLUME || function == FN_PLAY_VALUE || (isAdjustGVar(function) && adjustMode == ADJUST_MODE_SOURCE);
 }
 
 QString CustomFunctionData::nameToString(int index, bool globalContext) const
@@ -247,9 +252,9 @@ void CustomFunctionData::convert(RadioDataConversionState & cstate)
 {
   cstate.setComponent(tr("CFN"), 8);
   cstate.setSubComp(nameToString(cstate.componentIdx, cstate.toModel() == nullptr));
-  trigger.convert(cstate);
+  ConversionInert::convertSwitch(trigger, cstate.withComponentField("trigger"), ConversionInert::FUNCTION_KEPT_OFF);
 
-  if (function == FN_VOLUME || function == FN_PLAY_VALUE || (isAdjustGVar(function) && adjustMode == ADJUST_MODE_SOURCE)) {
+  if (hasSourceParam()) {
     RawSource source(param);
     source.convert(cstate.withComponentField("PARAM"));
     param = source.toValue();

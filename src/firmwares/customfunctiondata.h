@@ -72,6 +72,8 @@ class CustomFunctionData
     }
     void clear();
     bool isEmpty() const;
+    // Whether `param` holds a source (its integer form).
+    bool hasSourceParam() const;
     QString nameToString(int index, bool globalContext = false) const;
     QString funcToString(const ModelData * model = nullptr) const;
     QString paramToString(const ModelData * model) const;

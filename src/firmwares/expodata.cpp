@@ -1,6 +1,6 @@
 #include "expodata.h"
 
-#include "radiodataconversionstate.h"
+#include "conversioninert.h"
 
 #include <cstring>
 
@@ -15,5 +15,5 @@ void ExpoData::convert(RadioDataConversionState & cstate)
   cstate.setSubComp(RawSource(SRC_INPUT, (int)chn).toString(cstate.fromModel(), cstate.fromGS(), cstate.fromType) +
                     tr(" (@%1)").arg(cstate.componentIdx));
   srcRaw.convert(cstate);
-  swtch.convert(cstate);
+  ConversionInert::convertSwitch(swtch, cstate.withComponentField("swtch"), ConversionInert::LINE_KEPT_OFF);
 }

@@ -1,7 +1,7 @@
 #include "flightmodedata.h"
 
 #include "radiodata.h"
-#include "radiodataconversionstate.h"
+#include "conversioninert.h"
 
 #include <cstring>
 
@@ -26,5 +26,5 @@ void FlightModeData::convert(RadioDataConversionState & cstate)
 {
   cstate.setComponent("FMD", 2);
   cstate.setSubComp(nameToString(cstate.componentIdx));
-  swtch.convert(cstate);
+  ConversionInert::convertSwitch(swtch, cstate.withComponentField("swtch"), ConversionInert::FLIGHT_MODE_KEPT_OFF);
 }

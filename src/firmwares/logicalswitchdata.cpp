@@ -1,4 +1,5 @@
 #include "logicalswitchdata.h"
+#include "conversioninert.h"
 
 #include "radiodata.h"
 #include "radiodataconversionstate.h"
@@ -66,11 +67,13 @@ void convertSourceOperand(int & operand, RadioDataConversionState & cstate)
   operand = source.toValue();
 }
 
-void convertSwitchOperand(int & operand, RadioDataConversionState & cstate)
+// False when the target has no such switch: the logical switch is then cleared.
+bool convertSwitchOperand(int & operand, RadioDataConversionState & cstate)
 {
   RawSwitch swtch(operand);
-  swtch.convert(cstate);
+  const bool kept = ConversionInert::convertSwitch(swtch, cstate, ConversionInert::LOGICAL_SWITCH_CLEARED);
   operand = swtch.toValue();
+  return kept;
 }
 
 }  // namespace
@@ -112,24 +115,27 @@ void LogicalSwitchData::convert(RadioDataConversionState & cstate)
   cstate.setComponent(tr("LSW"), 7);
   cstate.setSubComp(RawSwitch(SW_LOGICAL, cstate.componentIdx + 1).toString(cstate.fromType, cstate.fromGS(), cstate.fromModel()));
 
+  bool kept = true;
   switch (getFunctionFamily()) {
     case LSW_FAMILY_VALUE:
       convertSourceOperand(val1, cstate.withComponentField("V1"));
       break;
     case LSW_FAMILY_SWITCH:
     case LSW_FAMILY_STICKY:
-      convertSwitchOperand(val1, cstate.withComponentField("V1"));
-      convertSwitchOperand(val2, cstate.withComponentField("V2"));
+      kept = convertSwitchOperand(val1, cstate.withComponentField("V1"));
+      kept = convertSwitchOperand(val2, cstate.withComponentField("V2")) && kept;
       break;
     case LSW_FAMILY_COMPARISON:
       convertSourceOperand(val1, cstate.withComponentField("V1"));
       convertSourceOperand(val2, cstate.withComponentField("V2"));
       break;
     case LSW_FAMILY_EDGE:
-      convertSwitchOperand(val1, cstate.withComponentField("V1"));
+      kept = convertSwitchOperand(val1, cstate.withComponentField("V1"));
       break;
     case LSW_FAMILY_TIMER:
       break;
   }
-  convertSwitchOperand(andsw, cstate.withComponentField("AND"));
+  kept = convertSwitchOperand(andsw, cstate.withComponentField("AND")) && kept;
+  if (!kept)
+    clear();
 }

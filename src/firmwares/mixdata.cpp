@@ -1,6 +1,6 @@
 #include "mixdata.h"
 
-#include "radiodataconversionstate.h"
+#include "conversioninert.h"
 
 #include <cstring>
 
@@ -15,5 +15,5 @@ void MixData::convert(RadioDataConversionState & cstate)
   cstate.setSubComp(RawSource(SRC_CHANNEL, (int)destCh - 1).toString(cstate.fromModel(), cstate.fromGS(), cstate.fromType) +
                     tr(" (@%1)").arg(cstate.componentIdx));
   srcRaw.convert(cstate);
-  swtch.convert(cstate);
+  ConversionInert::convertSwitch(swtch, cstate.withComponentField("swtch"), ConversionInert::LINE_KEPT_OFF);
 }

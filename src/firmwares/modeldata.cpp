@@ -1,5 +1,6 @@
 #include "modeldata.h"
 
+#include "conversiondependents.h"
 #include "firmware.h"
 #include "fixedfieldtext.h"
 #include "generalsettings.h"
@@ -391,6 +392,8 @@ void ModelData::convert(RadioDataConversionState & cstate)
   moveModulesToFreeSlots(cstate);
   for (int i = 0; i < PL_MAX_MODULES; i++)
     modules[i].convert(cstate.withComponentIndex(i));
+  if (const ModelData * original = cstate.fromModel())
+    ConversionDependents::run(cstate, *this, *original, LineOrigins());
 }
 
 // A protocol that its slot can't run on the target moves to a slot that can and holds
@@ -416,9 +419,9 @@ void ModelData::moveModulesToFreeSlots(RadioDataConversionState & cstate)
         const int other = slot == i ? j : i;
         cstate.setComponent(ModuleData::tr("RFM"), 9);
         cstate.withComponentIndex(slot);
-        cstate.setSubComp(ModuleData::indexToString(slot, firmware));
+        cstate.setSubComp(ModuleData::slotToString(slot, cstate.toType));
         cstate.setMoved(RadioDataConversionState::LogField(slot, ModuleData::protocolToString(modules[slot].protocol)),
-                        RadioDataConversionState::LogField(other, ModuleData::indexToString(other, firmware)));
+                        RadioDataConversionState::LogField(other, ModuleData::slotToString(other, cstate.toType)));
       }
       std::swap(modules[i], modules[j]);
       break;

@@ -56,7 +56,7 @@ void ModuleData::convert(RadioDataConversionState & cstate)
   const bool quiet = model && model->isEmpty();
   if (!quiet) {
     cstate.setComponent(tr("RFM"), 9);
-    cstate.setSubComp(indexToString(cstate.componentIdx, firmware));
+    cstate.setSubComp(slotToString(cstate.componentIdx, cstate.toType));
     cstate.setLogField(RadioDataConversionState::LOGF_OLD, {protocol, protocolToString(protocol)});
   }
   if (quiet)
@@ -114,6 +114,15 @@ QString ModuleData::powerValueToString(Firmware * fw) const
     return "???";
   const QStringList strings = powerValueStrings((int)subType, fw);
   return (pxxPower >= 0 && pxxPower < strings.size()) ? strings.at(pxxPower) : QString("???");
+}
+
+QString ModuleData::slotToString(int index, Board::Type board)
+{
+  if (index < 0)
+    return tr("Trainer Port");
+  if (isTaranisOrHorusBoard(board))
+    return index == 0 ? tr("Internal Radio System") : tr("External Radio Module");
+  return index == 0 ? tr("Radio System") : tr("Extra Radio System");
 }
 
 QString ModuleData::indexToString(int index, Firmware * fw)

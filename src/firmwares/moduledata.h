@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards.h"
 #include "datacapacities.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,8 @@ class ModuleData
     static QString protocolToString(unsigned protocol);
     static QStringList powerValueStrings(int subType, Firmware * fw);
     static QString indexToString(int index, Firmware * fw);
+    // The name of a module slot of the board (-1: the trainer port), each slot its own.
+    static QString slotToString(int index, Board::Type board);
 
     unsigned receiverNumber;
     int protocol;

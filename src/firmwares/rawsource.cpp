@@ -149,15 +149,27 @@ namespace {
     return index < 0 ? (index == INT_MIN ? INT_MAX : -index) : index;
   }
 
-  // Switches of the X7 against the X9 and Horus boards.
-  struct SwitchMove {
-    int from;
-    int to;
-    bool converted;  // the target switch is another one
-  };
+  // Whether a switch, as the settings configure it, gives three values as a source.
+  bool isThreePositionSource(Board::Type board, const GeneralSettings * settings, int index)
+  {
+    if (settings && isTaranisOrHorusBoard(board) && index < PL_MAX_SWITCHES)
+      return settings->switchType[index] == Board::SWITCH_CONFIG_3POS;
+    return Boards::getSwitchInfo(board, unsigned(index)).config == Board::SWITCH_CONFIG_3POS;
+  }
 
-  const SwitchMove switchMovesToX7[] = {{4, 3, true}, {6, 3, true}, {5, 4, false}, {7, 5, false}, {-1, 0, false}};
-  const SwitchMove switchMovesFromX7[] = {{4, 5, false}, {5, 7, false}, {-1, 0, false}};
+  // The switch of the same name on the target giving the same values; -1 when it has none.
+  int switchSourceOn(const RadioDataConversionState & cstate, int index)
+  {
+    if (index < 0 || index >= Boards::getCapability(cstate.fromType, Board::BCAP_SWITCHES))
+      return -1;
+    const QString name = Boards::getSwitchInfo(cstate.fromType, unsigned(index)).name;
+    const bool threePositions = isThreePositionSource(cstate.fromType, cstate.fromGS(), index);
+    for (int i = 0; i < Boards::getCapability(cstate.toType, Board::BCAP_SWITCHES); i++) {
+      if (Boards::getSwitchInfo(cstate.toType, unsigned(i)).name == name)
+        return isThreePositionSource(cstate.toType, cstate.toGS(), i) == threePositions ? i : -1;
+    }
+    return -1;
+  }
 
 }  // namespace
 
@@ -545,25 +557,9 @@ RawSource RawSource::convert(RadioDataConversionState & cstate)
     }
   }
   else if (type == SRC_SWITCH) {
-    if (from == Board::BOARD_TYPE_X9E && to != Board::BOARD_TYPE_X9E && index > 7) {
-      index %= 8;
-      converted = true;
-    }
-
-    const bool fromX9OrHorus = isTaranisX9Board(from) || isHorusBoard(from);
-    const bool toX9OrHorus = isTaranisX9Board(to) || isHorusBoard(to);
-    const SwitchMove * moves = nullptr;
-    if (to == Board::BOARD_TYPE_X7 && fromX9OrHorus)
-      moves = switchMovesToX7;
-    else if (toX9OrHorus && from == Board::BOARD_TYPE_X7)
-      moves = switchMovesFromX7;
-    for (; moves && moves->from >= 0; moves++) {
-      if (moves->from == index) {
-        index = moves->to;
-        converted = converted || moves->converted;
-        break;
-      }
-    }
+    // A switch keeps its meaning only as the switch of the same name.
+    index = switchSourceOn(cstate, index);
+    invalid = index < 0;
   }
 
   if (invalid || !isAvailable(nullptr, cstate.toGS(), to)) {

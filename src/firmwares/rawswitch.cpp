@@ -62,22 +62,29 @@ namespace {
     return index < 0 ? (index == INT_MIN ? INT_MAX : -index) : index;
   }
 
-  // Boards whose switches SE, SG and SH the X7 lacks or has elsewhere.
-  bool isX9OrHorusBoard(Board::Type board)
-  {
-    return isTaranisX9Board(board) || isHorusBoard(board);
-  }
-
-  // Positions of the X7's switches SD, SF and SH against the X9 and Horus
-  // boards: index - delta is the position on the target board.
-  struct PositionShift {
-    int switchIndex;
-    int delta;
-    bool converted;  // the target switch is another one
+  // A physical switch position as the hardware names it: the switch's name and the
+  // position (0 up, 1 middle, 2 down); the 9X names each position on its own.
+  struct PhysicalPosition {
+    QString name;
+    int position = -1;
+    bool operator==(const PhysicalPosition & other) const
+    {
+      return !name.isEmpty() && name == other.name && position == other.position;
+    }
   };
 
-  const PositionShift shiftsToX7[] = {{4, 3, true}, {5, 3, false}, {6, 9, true}, {7, 6, false}, {-1, 0, false}};
-  const PositionShift shiftsFromX7[] = {{4, -3, false}, {5, -6, false}, {-1, 0, false}};
+  PhysicalPosition physicalPosition(Board::Type board, int index)
+  {
+    if (isTaranisOrHorusBoard(board)) {
+      const int switchIndex = (index - 1) / 3;
+      if (index < 1 || switchIndex >= Boards::getCapability(board, Board::BCAP_SWITCHES))
+        return {};
+      return {Boards::getSwitchInfo(board, unsigned(switchIndex)).name, (index - 1) % 3};
+    }
+    if (index < 1 || index > int(sizeof(switches9X) / sizeof(switches9X[0])))
+      return {};
+    return {QString::fromLatin1(switches9X[index - 1]), 0};
+  }
 
 }  // namespace
 
@@ -219,55 +226,40 @@ bool RawSwitch::isAvailable(const ModelData * const model, const GeneralSettings
   return true;
 }
 
+int RawSwitch::physicalIndexOn(Board::Type from, int index, Board::Type to)
+{
+  const PhysicalPosition wanted = physicalPosition(from, index);
+  const int positions = Boards::getCapability(to, Board::BCAP_SWITCH_POSITIONS);
+  for (int i = 1; i <= positions; i++) {
+    if (physicalPosition(to, i) == wanted)
+      return i;
+  }
+  return 0;
+}
+
 RawSwitch RawSwitch::convert(RadioDataConversionState & cstate)
 {
   if (index == 0)
     return *this;
 
   cstate.setItemType(tr("SW"), 2);
-  const RadioDataConversionState::LogField oldData(index, toString(cstate.fromType, cstate.fromGS(), cstate.fromModel()));
-  const Board::Type from = cstate.fromType;
   const Board::Type to = cstate.toType;
   const int oldIndex = index;
-  bool converted = false;
+  const RadioDataConversionState::LogField oldData(index, toString(cstate.fromType, cstate.fromGS(), cstate.fromModel()));
 
   if (type == SW_PHYSICAL) {
-    const int switchIndex = (absIndex(index) - 1) / 3;
-    int delta = 0;
-
-    if (from == Board::BOARD_TYPE_X9E && to != Board::BOARD_TYPE_X9E && switchIndex > 7) {
-      index %= 24;
-      converted = true;
+    const int target = physicalIndexOn(cstate.fromType, absIndex(index), to);
+    if (target == 0) {
+      type = SW_INVALID;
+      return *this;
     }
-
-    const PositionShift * shifts = nullptr;
-    if (to == Board::BOARD_TYPE_X7 && isX9OrHorusBoard(from))
-      shifts = shiftsToX7;
-    else if (isX9OrHorusBoard(to) && from == Board::BOARD_TYPE_X7)
-      shifts = shiftsFromX7;
-    for (; shifts && shifts->switchIndex >= 0; shifts++) {
-      if (shifts->switchIndex == switchIndex) {
-        delta = shifts->delta;
-        converted = converted || shifts->converted;
-        break;
-      }
-    }
-
-    if (index < 0)
-      delta = -delta;
-    index -= delta;
+    index = index < 0 ? -target : target;
   }
 
-  if (!isAvailable(nullptr, cstate.toGS(), to)) {
-    cstate.setInvalid(oldData);
+  if (!isAvailable(nullptr, cstate.toGS(), to))
     type = SW_INVALID;
-  }
-  else if (converted) {
-    cstate.setConverted(oldData, RadioDataConversionState::LogField(index, toString(to, cstate.toGS(), cstate.toModel())));
-  }
-  else if (index != oldIndex) {
+  else if (index != oldIndex)
     cstate.setMoved(oldData, RadioDataConversionState::LogField(index, toString(to, cstate.toGS(), cstate.toModel())));
-  }
 
   return *this;
 }

@@ -55,8 +55,14 @@ class RawSwitch
     bool isAvailable(const ModelData * const model = nullptr, const GeneralSettings * const generalSettings = nullptr,
                      Board::Type board = Board::BOARD_TYPE_UNKNOWN) const;
 
-    // Converts in place to the target board of the conversion state and logs the change.
+    // Converts in place to the target board of the conversion state. A physical switch keeps
+    // its name and position; one the target lacks, or can't select, becomes SW_INVALID with
+    // its index kept, unlogged: the item that holds it makes itself inert and says so.
     RawSwitch convert(RadioDataConversionState & cstate);
+
+    // The index of the physical switch position `index` (> 0) of board `from` on board `to`:
+    // the switch of the same name in the same position; 0 when `to` has none.
+    static int physicalIndexOn(Board::Type from, int index, Board::Type to);
 
     bool operator==(const RawSwitch & other) const { return type == other.type && index == other.index; }
     bool operator!=(const RawSwitch & other) const { return !(*this == other); }

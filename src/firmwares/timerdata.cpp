@@ -1,6 +1,6 @@
 #include "timerdata.h"
 
-#include "radiodataconversionstate.h"
+#include "conversioninert.h"
 
 #include <cstring>
 
@@ -14,5 +14,5 @@ void TimerData::convert(RadioDataConversionState & cstate)
 {
   cstate.setComponent(tr("TMR"), 1);
   cstate.setSubComp(tr("Timer %1").arg(cstate.componentIdx + 1));
-  mode.convert(cstate);
+  ConversionInert::convertSwitch(mode, cstate.withComponentField("mode"), ConversionInert::TIMER_TURNED_OFF);
 }

@@ -212,6 +212,25 @@ QString ModelPrinter::printCenterBeep()
   return names.isEmpty() ? tr("None") : names.join(" ");
 }
 
+namespace {
+
+// A 9X switch at start-up: the three-position switch by its position (ID0 .. ID2), the
+// others by name when on and inverted when off.
+QString nineXSwitchWarning(Board::Type board, int n, uint64_t states)
+{
+  if (n == 0)
+    return RawSwitch(SW_PHYSICAL, 4 + int(states & 0x03) % 3).toString(board);
+  const QString name = Boards::getSwitchInfo(board, unsigned(n)).name;
+  for (int i = 1; i <= Boards::getCapability(board, Board::BCAP_SWITCH_POSITIONS); i++) {
+    const RawSwitch swtch(SW_PHYSICAL, i);
+    if (swtch.toString(board) == name)
+      return ((states >> (n + 1)) & 0x01) ? swtch.toString(board) : RawSwitch(SW_PHYSICAL, -i).toString(board);
+  }
+  return name;
+}
+
+}  // namespace
+
 QString ModelPrinter::printSwitchWarnings()
 {
   const Board::Type board = firmware->getBoard();
@@ -224,14 +243,13 @@ QString ModelPrinter::printSwitchWarnings()
       continue;
     if (model->switchWarningEnable & (1u << n))
       continue;
-    int position;
-    if (isTaranisOrHorusBoard(board))
-      position = (states >> (2 * n)) & 0x03;
-    else if (n == 0)
-      position = states & 0x03;
-    else
-      position = (states >> (n + 1)) & 0x01;
-    entries << esc(RawSwitch(SW_PHYSICAL, 3 * n + position + 1).toString(board, generalSettings, model));
+    if (isTaranisOrHorusBoard(board)) {
+      const int position = (states >> (2 * n)) & 0x03;
+      entries << esc(RawSwitch(SW_PHYSICAL, 3 * n + position + 1).toString(board, generalSettings, model));
+    }
+    else {
+      entries << esc(nineXSwitchWarning(board, n, states));
+    }
   }
   return entries.isEmpty() ? tr("None") : entries.join(" ");
 }

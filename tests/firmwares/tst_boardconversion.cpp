@@ -8,6 +8,7 @@
 #include "radiodata.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -282,10 +283,154 @@ struct LogIndex {
   }
 };
 
+// A switch as a conversion to a board without the 9X's switches keeps it: OFF for a 9X
+// switch and for a logical switch cleared for that.
+RawSwitch keptSwitch(const RawSwitch & sw, const ModelData & was, const ModelData & now)
+{
+  const int n = qAbs(sw.index) - 1;
+  if (sw.type == SW_LOGICAL && !was.logicalSwitches[n].isEmpty() && now.logicalSwitches[n].isEmpty())
+    return RawSwitch(SW_OFF);
+  return sw.type == SW_PHYSICAL ? RawSwitch(SW_OFF) : sw;
+}
+
 bool isLive(const RawSwitch & sw)
 {
   return sw.type == SW_NONE || sw.type == SW_ON;
 }
+
+
+// A radio whose models use every physical switch position of the board that its default
+// settings allow, plain and inverted, as the switch of a mix line, an input line, a special
+// and a global function, a logical switch, a timer and a flight mode, and every switch as a
+// mix source; logical switches, lines, a timer and functions that depend on those logical
+// switches (a chain of them) and lines whose flight-mode masks tell the modes apart.
+// Each mix and input line is tagged by its weight.
+RadioData switchRadio(Board::Type board)
+{
+  RadioData radio;
+  radio.generalSettings.setDefaultControlTypes(board);
+  QVector<RawSwitch> positions;
+  for (int i = 1; i <= Boards::getCapability(board, Board::BCAP_SWITCH_POSITIONS); i++) {
+    for (int sign : {1, -1}) {
+      const RawSwitch sw(SW_PHYSICAL, sign * i);
+      if (sw.isAvailable(nullptr, &radio.generalSettings, board))
+        positions << sw;
+    }
+  }
+  const int chunk = 8;
+  const int switches = Boards::getCapability(board, Board::BCAP_SWITCHES);
+  const int modelCount = qMax((positions.size() + chunk - 1) / chunk, (switches + 3) / 4);
+  radio.models.resize(modelCount);
+  for (int m = 0; m < modelCount; m++) {
+    ModelData & model = radio.models[m];
+    model.clear();
+    model.used = true;
+    setName(model.name, sizeof(model.name), QString("SW%1").arg(m));
+    QVector<RawSwitch> mine;
+    for (int i = m * chunk; i < qMin(positions.size(), (m + 1) * chunk); i++)
+      mine << positions[i];
+    if (mine.isEmpty())
+      mine << positions.first();
+    int tag = 1;
+    int mix = 0;
+    auto addMix = [&](const RawSource & source, const RawSwitch & sw, unsigned masks = 0) {
+      MixData & line = model.mixLines[mix++];
+      line.destCh = unsigned(mix % 16 + 1);
+      line.srcRaw = source;
+      line.swtch = sw;
+      line.weight = tag++;
+      line.flightModes = masks;
+    };
+    for (int i = 0; i < mine.size(); i++) {
+      addMix(RawSource(SRC_MAX, 0), mine[i]);
+      ExpoData & input = model.inputLines[i];
+      input.mode = 3;
+      input.chn = unsigned(i % 4);
+      input.srcRaw = RawSource(SRC_ANALOG, i % 4);
+      input.swtch = mine[i];
+      input.weight = tag++;
+      CustomFunctionData & fn = model.specialFunctions[i];
+      fn.trigger = mine[i];
+      fn.function = FN_PLAY_SOUND;
+      fn.param = 1;
+      LogicalSwitchData & ls = model.logicalSwitches[i];
+      ls.func = LSW_FUNC_AND;
+      ls.val1 = mine[i].toValue();
+      // Lines on the logical switch, plain and inverted.
+      addMix(RawSource(SRC_MAX, 0), RawSwitch(SW_LOGICAL, i % 2 ? i + 1 : -(i + 1)));
+      radio.generalSettings.globalFunctions[(m * chunk + i) % PL_MAX_SPECIAL_FUNCTIONS].trigger = mine[i];
+      radio.generalSettings.globalFunctions[(m * chunk + i) % PL_MAX_SPECIAL_FUNCTIONS].function = FN_PLAY_SOUND;
+    }
+    // A chain: L9 on L1, L10 on !L9, a line on L10, a timer on L2, a function on !L2.
+    const int first = mine.size();
+    model.logicalSwitches[first].func = LSW_FUNC_AND;
+    model.logicalSwitches[first].val1 = RawSwitch(SW_LOGICAL, 1).toValue();
+    model.logicalSwitches[first + 1].func = LSW_FUNC_OR;
+    model.logicalSwitches[first + 1].val1 = RawSwitch(SW_LOGICAL, -(first + 1)).toValue();
+    addMix(RawSource(SRC_MAX, 0), RawSwitch(SW_LOGICAL, first + 2));
+    // A line fed by a logical switch.
+    addMix(RawSource(SRC_LOGICAL_SWITCH, 0), RawSwitch(SW_ON));
+    model.timers[0].mode = mine[0];
+    model.timers[1].mode = RawSwitch(SW_LOGICAL, qMin(2, first));
+    CustomFunctionData & onChain = model.specialFunctions[first];
+    onChain.trigger = RawSwitch(SW_LOGICAL, -qMin(2, first));
+    onChain.function = FN_PLAY_SOUND;
+    // Flight modes on the switches, a line off in FM1 only, one off in FM0 only, one alike in all.
+    for (int i = 1; i <= 4; i++)
+      model.flightModes[i].swtch = mine[(i - 1) % mine.size()];
+    addMix(RawSource(SRC_MAX, 0), RawSwitch(), 1u << 1);
+    addMix(RawSource(SRC_MAX, 0), RawSwitch(), 1u << 0);
+    addMix(RawSource(SRC_MAX, 0), RawSwitch(), 0);
+    // A line on a flight mode.
+    addMix(RawSource(SRC_MAX, 0), RawSwitch(SW_FLIGHT_MODE, 2));
+    // Switches as sources.
+    for (int j = m * 4; j < qMin(switches, m * 4 + 4); j++)
+      addMix(RawSource(SRC_SWITCH, j), RawSwitch(SW_ON));
+  }
+  return radio;
+}
+
+// What a switch means on a board: a physical one by its name and position, others as they are.
+QString meaning(const RawSwitch & sw, Board::Type board)
+{
+  if (sw.type == SW_PHYSICAL)
+    return QStringLiteral("physical ") + sw.toString(board);
+  return QString::number(sw.toValue());
+}
+
+bool inert(const RawSwitch & sw)
+{
+  return sw.type == SW_OFF || sw == RawSwitch(SW_TIMER_MODE, TIMER_MODE_OFF);
+}
+
+bool reachableMode(const ModelData & model, int mode)
+{
+  const RawSwitchType type = model.flightModes[mode].swtch.type;
+  return mode == 0 || (type != SW_NONE && type != SW_OFF);
+}
+
+// The log's entries, by item: model, component code, index before the conversion.
+struct ItemLog {
+  QMultiHash<Item, const State::LogRecord *> records;
+  explicit ItemLog(const State & cstate)
+  {
+    for (const State::LogRecord & record : cstate.log) {
+      records.insert({record.fields[State::LOGF_ORIGIN].id,
+                      {record.fields[State::LOGF_COMP].id, record.fields[State::LOGF_SUBCOMP].id}},
+                     &record);
+    }
+  }
+  // A warning for the item that names the old value.
+  bool warns(int model, int comp, int index, const QString & old) const
+  {
+    for (const State::LogRecord * record : records.values({model, {comp, index}})) {
+      if (record->fields[State::LOGF_EVENT].id >= State::EVT_WRN && record->fields[State::LOGF_OLD].text == old)
+        return true;
+    }
+    return false;
+  }
+  bool names(int model, int comp, int index) const { return records.contains({model, {comp, index}}); }
+};
 
 }  // namespace
 
@@ -339,6 +484,7 @@ class TestBoardConversion : public QObject
       QCOMPARE(errors, QStringList());
 
       const LogIndex log(cstate);
+      checkLogTexts(cstate);
       for (int m = 0; m < before.models.size(); m++) {
         const ModelData & was = before.models[m];
         if (m >= after.models.size()) {
@@ -399,7 +545,196 @@ class TestBoardConversion : public QObject
         QVERIFY2(log.components.contains(-100), "the contrast changed without a log line");
     }
 
-    // 9X-family radios move to the X9D+ with every value kept.
+    // Every switch keeps its meaning or its item says, inert, what it had: a line never
+    // fires from another switch, and nothing that depended on a cleared item acts otherwise.
+    void switchesKeepTheirMeaning_data() { convertSaveReload_data(); }
+
+    void switchesKeepTheirMeaning()
+    {
+      QFETCH(QString, from);
+      QFETCH(QString, to);
+      const Board::Type fromBoard = useFirmware(from)->getBoard();
+      QStringList ignored;
+      const RadioData before = storedAndRead(switchRadio(fromBoard), &ignored);
+      const Board::Type toBoard = useFirmware(to)->getBoard();
+      RadioData converted = before;
+      State cstate(fromBoard, toBoard, &converted);
+      QVERIFY(cstate.convert());
+      QStringList errors;
+      const RadioData after = storedAndRead(converted, &errors);
+      QCOMPARE(errors, QStringList());
+      const ItemLog log(cstate);
+
+      // An item's switch after: the same, or inert and named in the log with its old switch.
+      auto check = [&](int m, int comp, int index, const RawSwitch & was, const RawSwitch & now, const QString & where) {
+        const QString old = was.toString(fromBoard, &before.generalSettings, m >= 0 ? &before.models[m] : nullptr);
+        if (inert(now) && !inert(was)) {
+          QVERIFY2(log.warns(m, comp, index, old), qPrintable(where + " turned off, the log doesn't name " + old));
+          return;
+        }
+        QVERIFY2(meaning(now, toBoard) == meaning(was, fromBoard),
+                 qPrintable(where + ": " + old + " became " + now.toString(toBoard)));
+      };
+
+      for (int m = 0; m < before.models.size() && m < after.models.size(); m++) {
+        const ModelData & was = before.models[m];
+        const ModelData & now = after.models[m];
+        if (was.isEmpty())
+          continue;
+        const QString model = QString("model %1 ").arg(m);
+        QSet<int> clearedLogical;
+        for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++) {
+          const LogicalSwitchData & ls = now.logicalSwitches[i];
+          if (was.logicalSwitches[i].isEmpty())
+            continue;
+          if (ls.isEmpty()) {
+            clearedLogical << i + 1;
+            QVERIFY2(log.names(m, 7, i), qPrintable(model + QString("L%1 cleared without a word").arg(i + 1)));
+            continue;
+          }
+          QCOMPARE(ls.func, was.logicalSwitches[i].func);
+          check(m, 7, i, RawSwitch(was.logicalSwitches[i].val1), RawSwitch(ls.val1), model + QString("L%1").arg(i + 1));
+        }
+        auto live = [&](const RawSwitch & sw) {
+          return !(sw.type == SW_LOGICAL && clearedLogical.contains(qAbs(sw.index)));
+        };
+        QSet<int> clearedModes;
+        for (int i = 1; i < PL_MAX_FLIGHT_MODES; i++) {
+          if (reachableMode(was, i) && !reachableMode(now, i))
+            clearedModes << i;
+          if (reachableMode(was, i))
+            check(m, 2, i, was.flightModes[i].swtch, now.flightModes[i].swtch, model + QString("FM%1").arg(i));
+        }
+        for (int i = 0; i < PL_MAX_TIMERS; i++) {
+          check(m, 1, i, was.timers[i].mode, now.timers[i].mode, model + QString("timer %1").arg(i + 1));
+          QVERIFY2(live(now.timers[i].mode), qPrintable(model + "a timer runs on a cleared logical switch"));
+        }
+        for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
+          if (was.specialFunctions[i].isEmpty())
+            continue;
+          if (now.specialFunctions[i].isEmpty()) {
+            QVERIFY(log.names(m, 8, i));
+            continue;
+          }
+          check(m, 8, i, was.specialFunctions[i].trigger, now.specialFunctions[i].trigger, model + QString("SF%1").arg(i + 1));
+          QVERIFY2(live(now.specialFunctions[i].trigger), qPrintable(model + "a function runs on a cleared logical switch"));
+        }
+        for (int i = 0; i < PL_MAX_MIXERS; i++) {
+          const MixData & line = was.mixLines[i];
+          if (line.destCh == 0)
+            continue;
+          const MixData * kept = nullptr;
+          for (const MixData & candidate : now.mixLines) {
+            if (candidate.destCh == line.destCh && candidate.weight == line.weight)
+              kept = &candidate;
+          }
+          const QString where = model + QString("mix %1").arg(i);
+          if (!kept) {
+            QVERIFY2(log.names(m, 4, i), qPrintable(where + " removed without a word"));
+            continue;
+          }
+          check(m, 4, i, line.swtch, kept->swtch, where);
+          if (inert(kept->swtch))
+            continue;
+          QVERIFY2(live(kept->swtch), qPrintable(where + " runs on a cleared logical switch"));
+          if (line.srcRaw.type == SRC_SWITCH)
+            QCOMPARE(kept->srcRaw.toString(nullptr, nullptr, toBoard), line.srcRaw.toString(nullptr, nullptr, fromBoard));
+          if (line.srcRaw.type == SRC_LOGICAL_SWITCH)
+            QVERIFY2(!clearedLogical.contains(kept->srcRaw.index + 1), qPrintable(where + " reads a cleared logical switch"));
+          // In the states of a cleared mode the line acts as in the mode that takes over.
+          for (int k : clearedModes) {
+            for (int j = 0; j < PL_MAX_FLIGHT_MODES; j++) {
+              if (j == 0 || (j > k && reachableMode(now, j)))
+                QVERIFY2(bool(line.flightModes & (1u << k)) == bool(kept->flightModes & (1u << j)),
+                         qPrintable(where + QString(" acts otherwise once FM%1 is cleared").arg(k)));
+            }
+          }
+        }
+        for (int i = 0; i < PL_MAX_EXPOS; i++) {
+          const ExpoData & line = was.inputLines[i];
+          if (line.mode == 0)
+            continue;
+          const ExpoData * kept = nullptr;
+          for (const ExpoData & candidate : now.inputLines) {
+            if (candidate.mode != 0 && candidate.weight == line.weight)
+              kept = &candidate;
+          }
+          const QString where = model + QString("input %1").arg(i);
+          if (!kept) {
+            QVERIFY2(log.names(m, 3, i), qPrintable(where + " removed without a word"));
+            continue;
+          }
+          check(m, 3, i, line.swtch, kept->swtch, where);
+        }
+      }
+      for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
+        const CustomFunctionData & was = before.generalSettings.globalFunctions[i];
+        const CustomFunctionData & now = after.generalSettings.globalFunctions[i];
+        if (was.isEmpty())
+          continue;
+        if (now.isEmpty()) {
+          QVERIFY(log.names(-1, 8, i));
+          continue;
+        }
+        check(-1, 8, i, was.trigger, now.trigger, QString("GF%1").arg(i + 1));
+      }
+    }
+
+    // The throttle cut of an X9D+ on SA↓ and a line "on !L01" whose L01 the 9X can't hold:
+    // both kept with switch OFF and named, nothing on a 9X switch.
+    void throttleCutAndDependentToNineX()
+    {
+      useFirmware("kelvra-x9d+");
+      RadioData radio;
+      radio.models.resize(1);
+      ModelData & model = radio.models[0];
+      model.clear();
+      model.used = true;
+      MixData & cut = model.mixLines[0];
+      cut.destCh = 3;
+      cut.srcRaw = RawSource(SRC_MAX, 0);
+      cut.weight = -100;
+      cut.mltpx = MLTPX_REP;
+      cut.swtch = RawSwitch(SW_PHYSICAL, 3);
+      QCOMPARE(cut.swtch.toString(Board::BOARD_TYPE_X9D_PLUS), QString("SA↓"));
+      model.logicalSwitches[0].func = LSW_FUNC_AND;
+      model.logicalSwitches[0].val1 = RawSwitch(SW_PHYSICAL, 13).toValue();  // SE↑
+      MixData & dependent = model.mixLines[1];
+      dependent = cut;
+      dependent.swtch = RawSwitch(SW_LOGICAL, -1);
+      QStringList ignored;
+      const RadioData before = storedAndRead(radio, &ignored);
+
+      useFirmware("kelvra-9x");
+      RadioData converted = before;
+      State cstate(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_9X, &converted);
+      QVERIFY(cstate.convert());
+      QStringList errors;
+      const RadioData after = storedAndRead(converted, &errors);
+      const ModelData & now = after.models[0];
+      QCOMPARE(errors, QStringList());
+      QVERIFY(now.logicalSwitches[0].isEmpty());
+      QCOMPARE(now.mixLines[0].destCh, 3u);
+      QCOMPARE(now.mixLines[0].swtch, RawSwitch(SW_OFF));
+      QCOMPARE(now.mixLines[0].weight, -100);
+      QCOMPARE(now.mixLines[1].swtch, RawSwitch(SW_OFF));
+      QCOMPARE(now.mixLines[2].destCh, 0u);
+      QStringList rows;
+      for (const State::LogRecord & record : cstate.log) {
+        if (record.fields[State::LOGF_EVENT].id == State::EVT_WRN)
+          rows << QStringList({record.fields[State::LOGF_COMP].text, record.fields[State::LOGF_SUBCOMP].text,
+                               record.fields[State::LOGF_OLD].text, record.fields[State::LOGF_ACTION].text,
+                               record.fields[State::LOGF_NEW].text})
+                    .join('|');
+      }
+      QVERIFY2(rows.contains("MIX|CH3 (@0)|SA↓|is not on the target radio: line kept with switch OFF|OFF"), qPrintable(rows.join('\n')));
+      QVERIFY2(rows.contains("LSW|L01|SE↑|is not on the target radio: logical switch cleared|"), qPrintable(rows.join('\n')));
+      QVERIFY2(rows.contains("MIX|CH3 (@1)|!L01|depends on L01, which the conversion cleared: line kept with switch OFF|OFF"),
+               qPrintable(rows.join('\n')));
+    }
+
+    // 9X-family radios move to the X9D+ with every value kept; only a line or function on a
+    // 9X switch, which the X9D+ lacks, is kept with switch OFF.
     void convertNineXToX9dPlusKeepsAll()
     {
       const Board::Type fromBoard = useFirmware("kelvra-9x")->getBoard();
@@ -421,9 +756,17 @@ class TestBoardConversion : public QObject
         // The used lines, in their order.
         QVector<const MixData *> wasMixes;
         QVector<const MixData *> nowMixes;
+        const LogIndex log(cstate);
         for (int i = 0; i < PL_MAX_MIXERS; i++) {
+          // A line fed by a 9X switch, which the X9D+ lacks, is removed and named.
+          if (was.mixLines[i].destCh && was.mixLines[i].srcRaw.type == SRC_SWITCH) {
+            QVERIFY2(log.removed.contains({m, {4, i}}), qPrintable(QString("model %1 mix %2").arg(m).arg(i)));
+            continue;
+          }
           if (was.mixLines[i].destCh)
             wasMixes << &was.mixLines[i];
+        }
+        for (int i = 0; i < PL_MAX_MIXERS; i++) {
           if (now.mixLines[i].destCh)
             nowMixes << &now.mixLines[i];
         }
@@ -436,7 +779,7 @@ class TestBoardConversion : public QObject
                                     was.isInputValid(unsigned(source.index));
           QCOMPARE(nowMixes[i]->srcRaw.toValue(),
                    throughLines ? RawSource(SRC_INPUT, source.index).toValue() : source.toValue());
-          QCOMPARE(nowMixes[i]->swtch.toValue(), wasMixes[i]->swtch.toValue());
+          QCOMPARE(nowMixes[i]->swtch.toValue(), keptSwitch(wasMixes[i]->swtch, was, now).toValue());
           QCOMPARE(nowMixes[i]->weight, wasMixes[i]->weight);
         }
         for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
@@ -446,21 +789,36 @@ class TestBoardConversion : public QObject
           if (now.specialFunctions[i].isEmpty() && !storesFunction(was.specialFunctions[i].function))
             continue;
           QCOMPARE(now.specialFunctions[i].function, was.specialFunctions[i].function);
-          QCOMPARE(now.specialFunctions[i].trigger.toValue(), was.specialFunctions[i].trigger.toValue());
+          QCOMPARE(now.specialFunctions[i].trigger.toValue(), keptSwitch(was.specialFunctions[i].trigger, was, now).toValue());
         }
-        for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++)
-          QCOMPARE(now.logicalSwitches[i].func, was.logicalSwitches[i].func);
+        // A logical switch on a 9X switch, or on one cleared for that, is cleared and named.
+        for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++) {
+          if (now.logicalSwitches[i].func != was.logicalSwitches[i].func)
+            QVERIFY2(now.logicalSwitches[i].isEmpty() && log.names(m, 7, i), qPrintable(QString("model %1 L%2").arg(m).arg(i + 1)));
+        }
       }
-      // Only a protocol that the X9D+ runs on neither module is turned off, only a function it lacks cleared.
-      for (const State::LogRecord & record : cstate.log)
+      // Only a protocol that the X9D+ runs on neither module is turned off, only a function it lacks
+      // cleared; beyond that only items on a 9X switch, or on an item cleared for that, are made inert.
+      const QStringList nineXSwitches{"3POS", "THR", "RUD", "ELE", "ID0", "ID1", "ID2", "AIL", "GEA", "TRN"};
+      QSet<Item> onNineXSwitch;
+      for (const State::LogRecord & record : cstate.log) {
+        const QString old = QString(record.fields[State::LOGF_OLD].text).remove(QChar('!'));
+        if (nineXSwitches.contains(old) || record.fields[State::LOGF_ACTION].text.contains("which the conversion cleared"))
+          onNineXSwitch.insert({record.fields[State::LOGF_ORIGIN].id,
+                                {record.fields[State::LOGF_COMP].id, record.fields[State::LOGF_SUBCOMP].id}});
+      }
+      for (const State::LogRecord & record : cstate.log) {
+        const Item item{record.fields[State::LOGF_ORIGIN].id,
+                        {record.fields[State::LOGF_COMP].id, record.fields[State::LOGF_SUBCOMP].id}};
         QVERIFY2(record.fields[State::LOGF_EVENT].id < State::EVT_WRN || record.fields[State::LOGF_EVENT].id == State::EVT_CVT ||
-                   record.fields[State::LOGF_COMP].id == 9 ||
+                   onNineXSwitch.contains(item) || record.fields[State::LOGF_COMP].id == 9 ||
                    (record.fields[State::LOGF_COMP].id == 8 &&
                     !storesFunction(before.models[record.fields[State::LOGF_ORIGIN].id]
                                       .specialFunctions[record.fields[State::LOGF_SUBCOMP].id]
                                       .function)),
                  qPrintable(record.fields[State::LOGF_ORIGIN].text + " " + record.fields[State::LOGF_SUBCOMP].text + " " +
                             record.fields[State::LOGF_FIELD].text + " " + record.fields[State::LOGF_ACTION].text));
+      }
     }
 
     // A function a board has no code for is written as code 0, a channel override: never a live one.
@@ -565,6 +923,40 @@ class TestBoardConversion : public QObject
     }
 
   private:
+    // The log shows values as the editors do, names each module slot on its own, and a
+    // removed or cleared item by what it had, with no new value that would read as its own.
+    static void checkLogTexts(const State & cstate)
+    {
+      // A source's or switch's integer form: 256 and more.
+      static const QRegularExpression integerForm("^-?\\d{3,}$");
+      static const QRegularExpression number("^-?\\d+$");
+      static const QStringList named{"val1", "andsw", "param", "trigger", "swtch", "srcRaw", "mode"};
+      QHash<QPair<int, QString>, int> slotOfName;
+      for (const State::LogRecord & record : cstate.log) {
+        const QString field = record.fields[State::LOGF_FIELD].text;
+        const QString old = record.fields[State::LOGF_OLD].text;
+        const QString now = record.fields[State::LOGF_NEW].text;
+        const QString where = record.fields[State::LOGF_ORIGIN].text + " " + record.fields[State::LOGF_SUBCOMP].text + " " +
+                              field + " " + old + " " + record.fields[State::LOGF_ACTION].text + " " + now;
+        if (named.contains(field))
+          QVERIFY2(!integerForm.match(old).hasMatch() && !integerForm.match(now).hasMatch(), qPrintable(where));
+        if (field == "protocol" || field == "func" || field == "function")
+          QVERIFY2(!number.match(old).hasMatch() && !number.match(now).hasMatch(), qPrintable(where));
+        const QString action = record.fields[State::LOGF_ACTION].text;
+        const int comp = record.fields[State::LOGF_COMP].id;
+        if (comp != 6 && (action.contains("removed") || action.contains("cleared") || action.contains("turned off")))
+          QVERIFY2(now.isEmpty() || now == "OFF", qPrintable(where));
+        if (action.contains("line removed"))
+          QVERIFY2(now.isEmpty(), qPrintable(where));
+        if (record.fields[State::LOGF_COMP].id == 9) {
+          const auto key = qMakePair(record.fields[State::LOGF_ORIGIN].id, record.fields[State::LOGF_SUBCOMP].text);
+          const int slot = record.fields[State::LOGF_SUBCOMP].id;
+          QVERIFY2(slotOfName.value(key, slot) == slot, qPrintable("two module slots read " + key.second));
+          slotOfName.insert(key, slot);
+        }
+      }
+    }
+
     template <class R>
     static bool equivalent(const R &, const R &)
     {

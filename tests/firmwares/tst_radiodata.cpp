@@ -309,7 +309,8 @@ class TestRadioData : public QObject
       State state(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X7, &radioData);
       QVERIFY(state.convert());
 
-      QCOMPARE(model.mixLines[0].swtch, RawSwitch(SW_PHYSICAL, 12));
+      // The X7 has no SE: the line keeps its values and never runs; SF and SH are the X7's own.
+      QCOMPARE(model.mixLines[0].swtch, RawSwitch(SW_OFF));
       QCOMPARE(model.timers[0].mode, RawSwitch(SW_PHYSICAL, 13));
       QCOMPARE(model.logicalSwitches[0].val1, RawSwitch(SW_PHYSICAL, 16).toValue());
       QCOMPARE(model.logicalSwitches[0].andsw, RawSwitch(SW_PHYSICAL, 1).toValue());
@@ -320,14 +321,15 @@ class TestRadioData : public QObject
       QCOMPARE(QByteArray(radioData.categories[0].name), QByteArray("Models"));
       QCOMPARE(radioData.models.size(), 60);
 
-      const State::LogRecord * mix = findRecord(state, "MIX", 0, State::EVT_CVT);
+      const State::LogRecord * mix = findRecord(state, "MIX", 0, State::EVT_WRN);
       QVERIFY(mix);
       QCOMPARE(mix->fields[State::LOGF_ORIGIN].text, QString("Model: MODEL01"));
       QCOMPARE(mix->fields[State::LOGF_ORIGIN].id, 0);
       QCOMPARE(mix->fields[State::LOGF_TYPE].text, QString("SW"));
       QCOMPARE(mix->fields[State::LOGF_OLD].id, 15);
-      QCOMPARE(mix->fields[State::LOGF_NEW].id, 12);
-      QCOMPARE(mix->fields[State::LOGF_ACTION].text, QString("converted to"));
+      QCOMPARE(mix->fields[State::LOGF_OLD].text, QString("SE↓"));
+      QCOMPARE(mix->fields[State::LOGF_NEW].text, QString("OFF"));
+      QCOMPARE(mix->fields[State::LOGF_ACTION].text, QString("is not on the target radio: line kept with switch OFF"));
       QVERIFY(mix->fields[State::LOGF_SUBCOMP].text.endsWith(" (@0)"));
 
       const State::LogRecord * timer = findRecord(state, "TMR", 0, State::EVT_NFO);
@@ -490,7 +492,7 @@ class TestRadioData : public QObject
       useFirmware("kelvra-x7");
       State state(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X7, &radioData);
       QVERIFY(state.convert());
-      const State::LogRecord * record = findRecord(state, "MIX", 0, State::EVT_CVT);
+      const State::LogRecord * record = findRecord(state, "MIX", 0, State::EVT_WRN);
       QVERIFY(record);
       QCOMPARE(record->fields[State::LOGF_ORIGIN].text, QString("Model: 3"));
       QCOMPARE(record->fields[State::LOGF_ORIGIN].id, 2);
@@ -576,7 +578,7 @@ class TestRadioData : public QObject
       QTest::newRow("to 9X: no XJT, no second slot")
         << "kelvra-9x" << (int)Board::BOARD_TYPE_9X << (int)PROTO_XJT_D16 << (int)PROTO_PPM << (int)PROTO_PPM
         << (int)PROTO_OFF
-        << QStringList{"Radio System|FrSky XJT (D16)|has no module slot on the target radio, module turned off"};
+        << QStringList{"Extra Radio System|FrSky XJT (D16)|has no module slot on the target radio, module turned off"};
       QTest::newRow("to 9X: PPM only") << "kelvra-9x" << (int)Board::BOARD_TYPE_9X << (int)PROTO_PPM
                                        << (int)PROTO_OFF << (int)PROTO_PPM << (int)PROTO_OFF << QStringList();
       QTest::newRow("to Sky9x: external PPM only")
@@ -649,7 +651,7 @@ class TestRadioData : public QObject
       useFirmware("kelvra-x7");
       State state(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X7, &radioData);
       QVERIFY(state.convert());
-      const State::LogRecord * record = findRecord(state, "CFN", 1, State::EVT_CVT);
+      const State::LogRecord * record = findRecord(state, "CFN", 1, State::EVT_WRN);
       QVERIFY(record);
       QCOMPARE(record->fields[State::LOGF_SUBCOMP].text, QString("GF02"));
       QCOMPARE(record->fields[State::LOGF_ORIGIN].text, QString("Radio Settings"));
@@ -667,7 +669,7 @@ class TestRadioData : public QObject
       state.withModelIndex(0);
       QVERIFY(state.fromModel() != state.toModel());
       QCOMPARE(state.fromModel()->mixLines[0].swtch, RawSwitch(SW_PHYSICAL, 15));
-      QCOMPARE(state.toModel()->mixLines[0].swtch, RawSwitch(SW_PHYSICAL, 12));
+      QCOMPARE(state.toModel()->mixLines[0].swtch, RawSwitch(SW_OFF));
       state.withModelIndex(60);
       QVERIFY(!state.toModel());
       QVERIFY(!state.fromModel());

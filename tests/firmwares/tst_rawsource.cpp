@@ -532,9 +532,14 @@ void TestRawSource::convert_data()
   QTest::newRow("x9e first slider to x9d") << x9e << x9d << SRC_ANALOG << 8 << SRC_ANALOG << 7 << int(S::EVT_NFO);
   QTest::newRow("x9d stick to x7") << x9d << x7 << SRC_ANALOG << 2 << SRC_ANALOG << 2 << int(S::EVT_NONE);
   QTest::newRow("x9d slider to x7") << x9d << x7 << SRC_ANALOG << 7 << SRC_INVALID << -1 << int(S::EVT_INV);
-  QTest::newRow("x9e switch 12 to x7") << x9e << x7 << SRC_SWITCH << 12 << SRC_SWITCH << 3 << int(S::EVT_CVT);
-  QTest::newRow("x9e switch 9 to x9d") << x9e << x9d << SRC_SWITCH << 9 << SRC_SWITCH << 1 << int(S::EVT_CVT);
-  QTest::newRow("x9d switch 6 to x7") << x9d << x7 << SRC_SWITCH << 6 << SRC_SWITCH << 3 << int(S::EVT_CVT);
+  // A switch source is the switch of the same name, or none.
+  QTest::newRow("x9e SM: no SM on the x7") << x9e << x7 << SRC_SWITCH << 12 << SRC_INVALID << -1 << int(S::EVT_INV);
+  QTest::newRow("x9e SJ: no SJ on the x9d") << x9e << x9d << SRC_SWITCH << 9 << SRC_INVALID << -1 << int(S::EVT_INV);
+  QTest::newRow("x9d SG: no SG on the x7") << x9d << x7 << SRC_SWITCH << 6 << SRC_INVALID << -1 << int(S::EVT_INV);
+  QTest::newRow("x9d SA: no SA on the 9x") << x9d << Board::BOARD_TYPE_9X << SRC_SWITCH << 0 << SRC_INVALID << -1
+                                          << int(S::EVT_INV);
+  QTest::newRow("9x THR: no THR on the x9d") << Board::BOARD_TYPE_9X << x9d << SRC_SWITCH << 1 << SRC_INVALID << -1
+                                             << int(S::EVT_INV);
   QTest::newRow("x9d switch 5 to x7") << x9d << x7 << SRC_SWITCH << 5 << SRC_SWITCH << 4 << int(S::EVT_NFO);
   QTest::newRow("x9d switch 7 to x7") << x9d << x7 << SRC_SWITCH << 7 << SRC_SWITCH << 5 << int(S::EVT_NFO);
   QTest::newRow("x7 switch 4 to x9d") << x7 << x9d << SRC_SWITCH << 4 << SRC_SWITCH << 5 << int(S::EVT_NFO);
@@ -577,7 +582,7 @@ void TestRawSource::convertSwitchNeedsConfiguredTarget()
   std::unique_ptr<RadioData> radioData(new RadioData);
   radioData->generalSettings.switchType[3] = Board::SWITCH_CONFIG_NONE;
   RadioDataConversionState cstate(Board::BOARD_TYPE_X9E, Board::BOARD_TYPE_X7, radioData.get());
-  RawSource source(SRC_SWITCH, 12);
+  RawSource source(SRC_SWITCH, 3);
   source.convert(cstate);
   QCOMPARE(source.type, SRC_INVALID);
   QCOMPARE(source.index, -1);

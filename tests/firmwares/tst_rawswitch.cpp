@@ -259,24 +259,33 @@ void TestRawSwitch::convert_data()
 {
   QTest::addColumn<Board::Type>("from");
   QTest::addColumn<Board::Type>("to");
-  QTest::addColumn<int>("index");  // of a physical switch
-  QTest::addColumn<int>("newIndex");
+  QTest::addColumn<int>("index");     // of a physical switch
+  QTest::addColumn<int>("newIndex");  // 0: the target has no switch of that name and position
   QTest::addColumn<int>("event");
 
   using S = RadioDataConversionState;
   const Board::Type x9d = Board::BOARD_TYPE_X9D, x9e = Board::BOARD_TYPE_X9E, x7 = Board::BOARD_TYPE_X7;
+  const Board::Type nineX = Board::BOARD_TYPE_9X, sky9x = Board::BOARD_TYPE_SKY9X, xlite = Board::BOARD_TYPE_X_LITE;
+  const Board::Type x10 = Board::BOARD_TYPE_X10;
 
-  QTest::newRow("x9d SE down to x7 SD down") << x9d << x7 << 15 << 12 << int(S::EVT_CVT);
-  QTest::newRow("x9d SG up to x7 SD up") << x9d << x7 << 19 << 10 << int(S::EVT_CVT);
+  QTest::newRow("x9d SE down: no SE on the x7") << x9d << x7 << 15 << 0 << int(S::EVT_NONE);
+  QTest::newRow("x9d SG up: no SG on the x7") << x9d << x7 << 19 << 0 << int(S::EVT_NONE);
   QTest::newRow("x9d SF up to x7 SF up") << x9d << x7 << 16 << 13 << int(S::EVT_NFO);
   QTest::newRow("x9d SH up to x7 SH up") << x9d << x7 << 22 << 16 << int(S::EVT_NFO);
   QTest::newRow("inverted x9d SH up") << x9d << x7 << -22 << -16 << int(S::EVT_NFO);
   QTest::newRow("x9d SA unchanged") << x9d << x7 << 1 << 1 << int(S::EVT_NONE);
+  QTest::newRow("x9d SD down to x7 SD down") << x9d << x7 << 12 << 12 << int(S::EVT_NONE);
   QTest::newRow("x7 SF back to x9d") << x7 << x9d << 13 << 16 << int(S::EVT_NFO);
   QTest::newRow("x7 SH back to x9d") << x7 << x9d << 16 << 22 << int(S::EVT_NFO);
-  QTest::newRow("x9e SI up to x9d") << x9e << x9d << 28 << 4 << int(S::EVT_CVT);
-  QTest::newRow("x9e inverted SI up to x9d") << x9e << x9d << -28 << -4 << int(S::EVT_CVT);
-  QTest::newRow("x9d past its switches to x7") << x9d << x7 << 25 << 25 << int(S::EVT_INV);
+  QTest::newRow("x9e SI up: no SI on the x9d") << x9e << x9d << 28 << 0 << int(S::EVT_NONE);
+  QTest::newRow("x9e inverted SI up") << x9e << x9d << -28 << 0 << int(S::EVT_NONE);
+  QTest::newRow("x9e SH down to x10") << x9e << x10 << 24 << 24 << int(S::EVT_NONE);
+  QTest::newRow("x9d past its switches") << x9d << x7 << 25 << 0 << int(S::EVT_NONE);
+  QTest::newRow("x9d SE up: the x-lite has four switches") << x9d << xlite << 13 << 0 << int(S::EVT_NONE);
+  QTest::newRow("x9d SA down: no SA on the 9x") << x9d << nineX << 3 << 0 << int(S::EVT_NONE);
+  QTest::newRow("9x THR: no THR on the x9d") << nineX << x9d << 1 << 0 << int(S::EVT_NONE);
+  QTest::newRow("9x ID2: no ID2 on the x7") << nineX << x7 << 6 << 0 << int(S::EVT_NONE);
+  QTest::newRow("sky9x ELE to 9x ELE") << sky9x << nineX << 3 << 3 << int(S::EVT_NONE);
 }
 
 void TestRawSwitch::convert()
@@ -294,8 +303,16 @@ void TestRawSwitch::convert()
 
   RawSwitch swtch(SW_PHYSICAL, index);
   swtch.convert(cstate);
+  if (newIndex == 0) {
+    // Never another switch: the item holding it makes itself inert and logs that.
+    QCOMPARE(swtch.type, SW_INVALID);
+    QCOMPARE(swtch.index, index);
+    QVERIFY(cstate.log.isEmpty());
+    return;
+  }
+  QCOMPARE(swtch.type, SW_PHYSICAL);
   QCOMPARE(swtch.index, newIndex);
-  QCOMPARE(swtch.type, event == RadioDataConversionState::EVT_INV ? SW_INVALID : SW_PHYSICAL);
+  QCOMPARE(RawSwitch(SW_PHYSICAL, newIndex).toString(to), RawSwitch(SW_PHYSICAL, index).toString(from));
   const QString newText = RawSwitch(SW_PHYSICAL, newIndex).toString(to, &radioData->generalSettings);
   verifyConversionRecord(cstate, event, 2, index,
                          RawSwitch(SW_PHYSICAL, index).toString(from, &cstate.fromRD->generalSettings), newIndex,
@@ -308,18 +325,18 @@ void TestRawSwitch::convertToUnconfiguredPosition()
   radioData->generalSettings.switchType[1] = Board::SWITCH_CONFIG_NONE;
   RadioDataConversionState cstate(Board::BOARD_TYPE_X9E, Board::BOARD_TYPE_X9D, radioData.get());
 
-  RawSwitch swtch(SW_PHYSICAL, 28);
+  // SB exists on the target, but the target's settings leave it unconfigured.
+  RawSwitch swtch(SW_PHYSICAL, 4);
   swtch.convert(cstate);
   QCOMPARE(swtch.type, SW_INVALID);
   QCOMPARE(swtch.index, 4);  // the index is kept
-  QCOMPARE(cstate.log.size(), 1);
-  QCOMPARE(cstate.log.first().fields[RadioDataConversionState::LOGF_EVENT].id, int(RadioDataConversionState::EVT_INV));
+  QVERIFY(cstate.log.isEmpty());
 
   // Nothing to convert for a switch with index 0.
   RawSwitch on(SW_ON);
   on.convert(cstate);
   QCOMPARE(on, RawSwitch(SW_ON));
-  QCOMPARE(cstate.log.size(), 1);
+  QVERIFY(cstate.log.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRawSwitch)

@@ -492,12 +492,17 @@ class TestModelPrinter : public QObject
       ModelData m;
       m.clear();
       ModelPrinter p(avr, settings, m);
-      // Only switch 2 is checked; with switch 1 off, switch 2 still reads its own bit 3.
+      // Only switch 2 (RUD) is checked; with switch 1 off, switch 2 still reads its own bit 3.
       m.switchWarningEnable = ~(1u << 2);
       m.switchWarningStates = 1u << 3;
-      QCOMPARE(p.printSwitchWarnings(), RawSwitch(SW_PHYSICAL, 3 * 2 + 1 + 1).toString(Board::BOARD_TYPE_9X, &settings, &m));
+      QCOMPARE(p.printSwitchWarnings(), QString("RUD"));
       m.switchWarningStates = 1u << 2;
-      QCOMPARE(p.printSwitchWarnings(), RawSwitch(SW_PHYSICAL, 3 * 2 + 0 + 1).toString(Board::BOARD_TYPE_9X, &settings, &m));
+      QCOMPARE(p.printSwitchWarnings(), QString("!RUD"));
+      // Every switch by its 9X name: the three-position one by its position, the toggle left out.
+      settings.setDefaultControlTypes(Board::BOARD_TYPE_9X);
+      m.switchWarningEnable = 0;
+      m.switchWarningStates = 2 | (1u << 2) | (1u << 5);
+      QCOMPARE(p.printSwitchWarnings(), QString("ID2 THR !RUD !ELE AIL !GEA"));
       m.beepANACenter = 0x02 | 0x40;
       QCOMPARE(p.printCenterBeep(), QString("Elevator P3"));
       useFirmware("kelvra-x9d+");

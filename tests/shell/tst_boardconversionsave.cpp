@@ -107,7 +107,7 @@ void TestBoardConversionSave::verifyInsideScreen(QWidget* window)
   }
 }
 
-// An X9D+ model with a throttle cut on SF, a volume function on S3, mix lines fed by inputs
+// An X9D+ model with a throttle cut on SA↓, a volume function on S3, mix lines fed by inputs
 // that pass their sticks on, and values past the 9X's limits, converted to a 9X and saved.
 void TestBoardConversionSave::throttleCutRadioToNineX()
 {
@@ -133,15 +133,16 @@ void TestBoardConversionSave::throttleCutRadioToNineX()
     mix.srcRaw = RawSource(SRC_INPUT, i % 4);
     mix.weight = 100;
   }
-  const RawSwitch sfDown(SW_PHYSICAL, 18);
-  QCOMPARE(sfDown.toString(Board::BOARD_TYPE_X9D_PLUS), QString("SF↓"));
+  // SA↓: on a 9X its index is ELE's.
+  const RawSwitch saDown(SW_PHYSICAL, 3);
+  QCOMPARE(saDown.toString(Board::BOARD_TYPE_X9D_PLUS), QString("SA↓"));
   MixData& cut = model.mixLines[8];
   cut.clear();
   cut.destCh = 3;
   cut.srcRaw = RawSource(SRC_MAX, 0);
   cut.weight = -100;
   cut.mltpx = MLTPX_REP;
-  cut.swtch = sfDown;
+  cut.swtch = saDown;
   cut.curve = CurveReference(CurveReference::CURVE_REFTYPE_DIFF, 10);
   CustomFunctionData& volume = model.specialFunctions[0];
   volume.trigger = RawSwitch(SW_ON);
@@ -184,7 +185,16 @@ void TestBoardConversionSave::throttleCutRadioToNineX()
     }
     return false;
   };
-  QVERIFY2(logged({"MIX", "(@8)", "line removed"}), qPrintable(rows.join('\n')));
+  // The 9X has no SA: the throttle cut keeps its values under OFF, the log names its old switch.
+  QVERIFY2(logged({"[WRN]", "MIX", "(@8)", "|SA↓|", "line kept with switch OFF|OFF"}), qPrintable(rows.join('\n')));
+  QVERIFY2(logged({"[WRN]", "FMD", "Thermal", "|SA↑|", "flight mode kept with switch OFF|OFF"}), qPrintable(rows.join('\n')));
+  // A removed line names what it had, and no new value that would read as its switch.
+  for (const QString& row : rows) {
+    if (!row.contains("line removed"))
+      continue;
+    const QStringList cells = row.split('|');
+    QVERIFY2(cells.value(cells.size() - 3) != "???" && cells.last().isEmpty(), qPrintable(row));
+  }
   // The input-fed lines read the inputs' sticks.
   for (int i = 0; i < 8; i++)
     QVERIFY2(logged({"MIX", QString("(@%1)").arg(i), "reads the stick"}), qPrintable(rows.join('\n')));
@@ -211,10 +221,21 @@ void TestBoardConversionSave::throttleCutRadioToNineX()
     QCOMPARE(saved.mixLines[i].destCh, unsigned(i / 2 + 1));
     QCOMPARE(saved.mixLines[i].srcRaw, RawSource(SRC_ANALOG, i % 4));
   }
+  int cuts = 0;
   for (const MixData& mix : saved.mixLines) {
-    if (mix.destCh == 3 && mix.srcRaw.type == SRC_MAX)
-      QVERIFY2(mix.swtch.type != SW_NONE && mix.swtch.type != SW_ON, "the throttle cut is always on");
+    if (mix.destCh == 0)
+      continue;
+    // No line fires from a 9X switch the pilot never chose.
+    QVERIFY2(mix.swtch.type != SW_PHYSICAL, qPrintable(mix.swtch.toString(Board::BOARD_TYPE_9X)));
+    if (mix.destCh == 3 && mix.srcRaw.type == SRC_MAX) {
+      QCOMPARE(mix.swtch, RawSwitch(SW_OFF));
+      QCOMPARE(mix.weight, -100);
+      cuts++;
+    }
   }
+  QCOMPARE(cuts, 1);
+  QCOMPARE(saved.flightModes[1].swtch, RawSwitch(SW_OFF));
+  QVERIFY(QString(saved.flightModes[1].name).startsWith("Therma"));
   for (const CustomFunctionData& fn : saved.specialFunctions) {
     if (fn.isEmpty())
       continue;
