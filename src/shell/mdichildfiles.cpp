@@ -3,6 +3,7 @@
 #include "mdichild.h"
 
 #include "appdata.h"
+#include "conversionstorecheck.h"
 #include "eeprominterface.h"
 #include "exportabletableview.h"
 #include "exportcheck.h"
@@ -14,6 +15,7 @@
 #include "storage.h"
 #include "tempfiles.h"
 #include "treemodel.h"
+#include "variantlayout.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -110,6 +112,14 @@ bool MdiChild::loadFile(const QString& fileName, bool resetCurrentFile)
 
   if (!Boards::isBoardCompatible(storage.getBoard(), getCurrentBoard())) {
     if (!convertStorage(storage.getBoard(), getCurrentBoard(), true))
+      return false;
+    setModified();
+    return true;
+  }
+  const uint32_t fileVariant = radioData.generalSettings.variant;
+  const uint32_t profileVariant = getCurrentFirmware()->getVariantNumber();
+  if (!VariantLayout::change(getCurrentBoard(), fileVariant, profileVariant).isEmpty()) {
+    if (!convertVariant(fileVariant, profileVariant, true))
       return false;
     setModified();
     return true;
@@ -256,24 +266,29 @@ bool MdiChild::maybeSave()
   return ret == QMessageBox::Discard;
 }
 
-bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
+bool MdiChild::confirmConversion(QString message, bool newFile)
 {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton;
-  QString msg = tr("<p><b>Currently selected radio type (%1) is not compatible with file %3 (from %2), models and "
-                   "settings need to be converted.</b></p>")
-                  .arg(Boards::getBoardName(to), Boards::getBoardName(from), userFriendlyCurrentFile());
   if (newFile) {
-    msg.append(tr("Do you wish to continue with the conversion?"));
+    message.append(tr("Do you wish to continue with the conversion?"));
     buttons = QMessageBox::Yes | QMessageBox::No;
     defaultButton = QMessageBox::Yes;
   }
   else {
-    msg.append(tr("Choose <i>Apply</i> to convert the file, or <i>Close</i> to close it without conversion."));
+    message.append(tr("Choose <i>Apply</i> to convert the file, or <i>Close</i> to close it without conversion."));
     buttons = QMessageBox::Apply | QMessageBox::Close;
     defaultButton = QMessageBox::Apply;
   }
-  if (askQuestion(msg, buttons, defaultButton) != defaultButton)
+  return askQuestion(message, buttons, defaultButton) == defaultButton;
+}
+
+bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
+{
+  const QString msg = tr("<p><b>Currently selected radio type (%1) is not compatible with file %3 (from %2), models and "
+                         "settings need to be converted.</b></p>")
+                        .arg(Boards::getBoardName(to), Boards::getBoardName(from), userFriendlyCurrentFile());
+  if (!confirmConversion(msg, newFile))
     return false;
 
   RadioDataConversionState cstate(from, to, &radioData);
@@ -288,13 +303,43 @@ bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
       cstate.addLogEntry(RadioDataConversionState::EVT_ERR, tr("does not fit the models of this radio and was left out"));
     }
   }
+  finishConversion(cstate);
+  return true;
+}
+
+bool MdiChild::convertVariant(uint32_t from, uint32_t to, bool newFile)
+{
+  const Board::Type board = getCurrentBoard();
+  const VariantLayout::Change change = VariantLayout::change(board, from, to);
+  if (change.isEmpty())
+    return true;
+  QString msg = tr("<p><b>Currently selected firmware (%1) stores the models of file %2 in another layout than the "
+                   "firmware options they were made with, models need to be converted.</b></p>")
+                  .arg(getCurrentFirmware()->getId(), userFriendlyCurrentFile());
+  if (!change.lost.isEmpty())
+    msg.append(tr("<p>Not kept: %1.</p>").arg(change.lost.join(", ")));
+  if (!change.added.isEmpty())
+    msg.append(tr("<p>Added with default values: %1.</p>").arg(change.added.join(", ")));
+  if (!confirmConversion(msg, newFile))
+    return false;
+
+  RadioDataConversionState cstate(board, board, &radioData);
+  VariantLayout::log(cstate, change);
+  // What a save with these options keeps, and the values it changes.
+  ConversionStoreCheck::run(cstate);
+  radioData.generalSettings.variant = to;
+  finishConversion(cstate);
+  return true;
+}
+
+void MdiChild::finishConversion(const RadioDataConversionState& cstate)
+{
   firmware = getCurrentFirmware();
   forceNewFilename("_converted", "kvr");
   initModelsList();
   isUntitled = true;
   if (cstate.hasLogEntries(RadioDataConversionState::EVT_NFO))
     showConversionLog(cstate);
-  return true;
 }
 
 void MdiChild::showConversionLog(const RadioDataConversionState& cstate)

@@ -84,6 +84,16 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     return false;
   }
   board = loadInterface->getBoard();
+  // The models are read with this word: a damaged one would give them another layout.
+  if (!loadInterface->isKnownVariant(radioData.generalSettings.variant)) {
+    setError(tr("The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 "
+                "writes; the models cannot be read with it")
+               .arg(RADIO_FILE)
+               .arg(radioData.generalSettings.variant)
+               .arg(radioData.generalSettings.variant, 4, 16, QChar('0'))
+               .arg(Boards::getBoardName(board)));
+    return false;
+  }
 
   QByteArray modelsListBuffer;
   if (!loadFile(modelsListBuffer, LIST_FILE)) {
