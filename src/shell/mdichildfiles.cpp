@@ -172,7 +172,8 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
     const int answer = ShellPrompts::listMessage(
       this, ShellPrompts::KIND_QUESTION, ShellPrompts::appTitle(), tr("These values cannot be stored for this radio:"),
       exportCheck.lines(),
-      tr("Save anyway? Each of them is then written as the radio's encoding gives it (0 for a value without a code)."),
+      tr("Save anyway? Each of them is then written as the radio's encoding gives it: a switch without a code is "
+         "written OFF, a function without a code is written disabled."),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
       return false;

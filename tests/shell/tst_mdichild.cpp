@@ -51,6 +51,7 @@ class TestMdiChild : public QObject
     void copyPasteBetweenDocuments();
     void cutPasteMovesWithinDocument();
     void pasteFromAnotherBoardIsConverted();
+    void saveQuestionSaysWhatIsWritten();
     void telemetryOptionFileIsConverted();
     void dropOntoOwnRow();
     void radioSettingsClipboard();
@@ -647,6 +648,23 @@ void TestMdiChild::pasteFromAnotherBoardIsConverted()
   QVERIFY(prompts.messages.isEmpty());
   QCOMPARE(taranis->getRadioData().models[7].modules[0].protocol, unsigned(PROTO_PPM));
   QVERIFY(takeConversionLog().isEmpty());
+}
+
+// Values the radio has no code for: the question says how the save writes them.
+void TestMdiChild::saveQuestionSaysWhatIsWritten()
+{
+  useFirmware("kelvra-x9d");
+  MdiChild* child = makeDocument();
+  child->newFile(false);
+  addModelsMixingNinthSwitch(child);
+  prompts.clear();
+  prompts.answers << QMessageBox::No;
+  QVERIFY(!child->saveFile(dir->filePath("unstored.kvr")));
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY2(prompts.messages.first().text.endsWith("Save anyway? Each of them is then written as the radio's encoding "
+                                                  "gives it: a switch without a code is written OFF, a function "
+                                                  "without a code is written disabled."),
+           qPrintable(prompts.messages.first().text));
 }
 
 // A 9X image made with the telemetry option, opened on a 9X profile without it: a save
