@@ -7,6 +7,7 @@
 #include "eeprominterface.h"
 #include "exportabletableview.h"
 #include "exportcheck.h"
+#include "frontwindow.h"
 #include "firmware.h"
 #include "loadwarnings.h"
 #include "radiodataconversionstate.h"
@@ -23,14 +24,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -345,8 +351,9 @@ void MdiChild::finishConversion(const RadioDataConversionState& cstate)
 
 void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
 {
-  QDialog* msgBox = new QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                           Qt::WindowCloseButtonHint);
+  // A window of the main window: the window manager keeps it in front of it.
+  QDialog* msgBox = new QDialog(window(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowCloseButtonHint);
   msgBox->setObjectName("conversionLogDialog");
   QVBoxLayout* layout = new QVBoxLayout(msgBox);
   QLabel* label = new QLabel(tr("<b>The conversion generated some important messages, please review them below.</b>"),
@@ -367,8 +374,28 @@ void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
   msgBox->setWindowTitle(tr("Plindrake :: Conversion Result for %1").arg(curFile));
   msgBox->setAttribute(Qt::WA_DeleteOnClose);
   fitConversionLog(msgBox, tv);
-  msgBox->show();
+  FrontWindow::show(msgBox, window());
 }
+
+namespace {
+
+// The width a column needs to show its longest word on one line.
+int longestWordWidth(const QTableView* table, int column)
+{
+  static const QRegularExpression blanks("\\s+");
+  int widest = 0;
+  for (int row = 0; row < table->model()->rowCount(); row++) {
+    const QModelIndex index = table->model()->index(row, column);
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+    for (const QString& word : index.data().toString().split(blanks, Qt::SkipEmptyParts))
+      widest = qMax(widest, metrics.horizontalAdvance(word));
+  }
+  // The cell's margins, its grid line and the glyphs' overhang.
+  return widest + 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+}
+
+}  // namespace
 
 // Wide and tall enough for every column and row of the log, within the screen the
 // document is on; the table scrolls beyond that.
@@ -378,26 +405,70 @@ void MdiChild::fitConversionLog(QDialog* dialog, QTableView* table)
   if (!shown)
     return;
   const QRect available = shown->availableGeometry();
-  // Long values and actions are cut short so that every column is in view; the user can
-  // widen a column.
-  const QPair<int, int> widest[] = {{RadioDataConversionState::LOGF_OLD, available.width() / 10},
-                                    {RadioDataConversionState::LOGF_ACTION, available.width() / 5},
-                                    {RadioDataConversionState::LOGF_NEW, available.width() / 10}};
-  for (const QPair<int, int> & cap : widest) {
-    const int column = cap.first + 1;  // after the entry's number
-    table->setColumnWidth(column, qMin(table->columnWidth(column), cap.second));
-  }
-  int tableWidth = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column < table->model()->columnCount(); column++)
-    tableWidth += table->columnWidth(column);
-  int tableHeight = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
-                    table->horizontalScrollBar()->sizeHint().height();
-  for (int row = 0; row < table->model()->rowCount(); row++)
-    tableHeight += table->rowHeight(row);
   const QSize hint = dialog->sizeHint();
   const QSize chrome(hint.width() - table->sizeHint().width(), hint.height() - table->sizeHint().height());
   // Room is left for the window frame around the dialog.
   const QSize room = available.size() * 9 / 10;
+  const int columns = table->model()->columnCount();
+  int tableWidth = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < columns; column++)
+    tableWidth += table->columnWidth(column);
+  // Too wide for the screen: long values and actions wrap within a share of the width,
+  // and what room is left goes back to them, the action first.
+  const int roomForTable = room.width() - chrome.width();
+  if (tableWidth > roomForTable) {
+    struct Cap {
+      int column;
+      int width;
+      int natural;
+    };
+    Cap caps[] = {{RadioDataConversionState::LOGF_ACTION + 1, available.width() / 5, 0},
+                  {RadioDataConversionState::LOGF_OLD + 1, available.width() / 10, 0},
+                  {RadioDataConversionState::LOGF_NEW + 1, available.width() / 10, 0}};
+    for (Cap& cap : caps) {
+      cap.natural = table->columnWidth(cap.column);
+      // Never below the longest word: words wrap, they are not cut.
+      const int width = qMin(cap.natural, qMax(cap.width, longestWordWidth(table, cap.column)));
+      tableWidth -= cap.natural - width;
+      table->setColumnWidth(cap.column, width);
+    }
+    for (const Cap& cap : caps) {
+      const int extra = qMin(roomForTable - tableWidth, cap.natural - table->columnWidth(cap.column));
+      if (extra <= 0)
+        continue;
+      table->setColumnWidth(cap.column, table->columnWidth(cap.column) + extra);
+      tableWidth += extra;
+    }
+    // Still too wide: narrower yet, down to the longest word of each column (these three
+    // first, then the widest), so that the last column is in view too.
+    QVector<int> order;
+    for (const Cap& cap : caps)
+      order << cap.column;
+    QVector<int> others;
+    for (int column = 1; column < columns; column++) {
+      if (!order.contains(column))
+        others << column;
+    }
+    std::sort(others.begin(), others.end(),
+              [table](int a, int b) { return table->columnWidth(a) > table->columnWidth(b); });
+    order << others;
+    for (int column : order) {
+      const int excess = tableWidth - roomForTable;
+      if (excess <= 0)
+        break;
+      const int narrowest = qMin(table->columnWidth(column), longestWordWidth(table, column));
+      const int less = qMin(excess, table->columnWidth(column) - narrowest);
+      table->setColumnWidth(column, table->columnWidth(column) - less);
+      tableWidth -= less;
+    }
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->resizeRowsToContents();
+  }
+  int tableHeight = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
+                    table->horizontalScrollBar()->sizeHint().height();
+  for (int row = 0; row < table->model()->rowCount(); row++)
+    tableHeight += table->rowHeight(row);
   const int width = qMin(qMax(hint.width(), chrome.width() + tableWidth), room.width());
   const int height = qMin(qMax(hint.height(), chrome.height() + tableHeight), room.height());
   dialog->resize(width, height);

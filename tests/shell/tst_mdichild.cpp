@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
@@ -39,6 +41,8 @@ class TestMdiChild : public QObject
     void failedSaveSaysSo();
     void conversionOnLoad();
     void declinedConversionOnLoad();
+    void conversionLogInFrontAndReadable_data();
+    void conversionLogInFrontAndReadable();
     void declinedFirmwareChangeNeverOverwrites();
     void addDeleteAndDefault_data();
     void addDeleteAndDefault();
@@ -277,6 +281,70 @@ void TestMdiChild::conversionOnLoad()
   QVERIFY(!child->save());
   QCOMPARE(prompts.fileRequests.size(), 1);
   QVERIFY(prompts.fileRequests.first().start.endsWith("/models_converted.kvr"));
+}
+
+void TestMdiChild::conversionLogInFrontAndReadable_data()
+{
+  QTest::addColumn<QString>("language");
+  QTest::newRow("English") << "en";
+  QTest::newRow("German") << "de";
+}
+
+// Loaded before its window is in view (a file on the command line): the log is a window
+// of the document's window and comes to the front when that is shown; every action and
+// every column reads in full.
+void TestMdiChild::conversionLogInFrontAndReadable()
+{
+  QFETCH(QString, language);
+  useFirmware("kelvra-x9e");
+  MdiChild* source = makeDocument();
+  source->newFile(false);
+  addModelsMixingNinthSwitch(source);
+  const QString path = dir->filePath("models.bin");
+  QVERIFY(source->saveFile(path));
+  g.locale(language);
+  Translations::installTranslators();
+  useFirmware("kelvra-x9d");
+  MdiChild* child = makeDocument();
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes;
+  const bool loaded = child->loadFile(path);
+  g.locale("");
+  Translations::installTranslators();
+  QVERIFY(loaded);
+
+  QDialog* log = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "conversionLogDialog" && widget->isVisible())
+      log = qobject_cast<QDialog*>(widget);
+  }
+  QVERIFY(log);
+  QCOMPARE(log->parentWidget(), child->window());
+  child->show();
+  QTRY_COMPARE(QApplication::activeWindow(), log);
+
+  QTableView* table = log->findChild<QTableView*>();
+  QAbstractItemModel* rows = table->model();
+  QVERIFY(rows->rowCount() > 0);
+  const int last = rows->columnCount() - 1;
+  // Every column in view, or the window as wide as the screen lets it be (the test screen is small).
+  const bool allColumns = table->columnViewportPosition(last) + table->columnWidth(last) <= table->viewport()->width();
+  QVERIFY2(allColumns || log->width() >= log->screen()->availableGeometry().width() * 9 / 10 - 1,
+           qPrintable(QString::number(log->width())));
+  const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+  for (int row = 0; row < rows->rowCount(); row++) {
+    for (int column = 1; column <= last; column++) {
+      const QModelIndex cell = rows->index(row, column);
+      const QVariant font = cell.data(Qt::FontRole);
+      const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+      const int width = table->columnWidth(column) - 2 * margin;
+      const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, cell.data().toString());
+      QVERIFY2(needed.width() <= width && needed.height() <= table->rowHeight(row),
+               qPrintable(QString("row %1, column %2 is cut: \"%3\" needs %4x%5, has %6x%7")
+                            .arg(row + 1).arg(column).arg(cell.data().toString())
+                            .arg(needed.width()).arg(needed.height()).arg(width).arg(table->rowHeight(row))));
+    }
+  }
 }
 
 void TestMdiChild::declinedConversionOnLoad()
