@@ -577,15 +577,17 @@ void TestCategorizedStorage::damagedVariantWordIsRefused()
   QCOMPARE(loaded.generalSettings.variant, 2u);
   QCOMPARE(QString(loaded.models[0].name), QString("ALPHA"));
 
-  // After the 8-byte header: the version byte, then the 16-bit variant word.
+  // After the 8-byte header: the version byte, then the 16-bit variant word. The global
+  // variables bit would give the models another layout; 0x1040 is no option's.
   QByteArray damaged = settings;
-  damaged[9] = char(0x42);
+  damaged[9] = char(0x43);
   damaged[10] = char(0x10);
   Storage bad(archive(damaged));
   RadioData refused;
   QVERIFY(!bad.load(refused));
-  QVERIFY2(bad.error().contains("variant word 4162 (0x1042), which no firmware for the 9X writes"),
+  QVERIFY2(bad.error().contains("variant word 4163 (0x1043), which no firmware for the 9X writes"),
            qPrintable(bad.error()));
+  QVERIFY2(!bad.error().contains("Entry too short"), qPrintable(bad.error()));
   Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-x9d"));
 }
 
