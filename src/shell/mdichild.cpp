@@ -8,6 +8,7 @@
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 #include "treemodel.h"
+#include "variantlayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -622,9 +623,18 @@ void MdiChild::onFirmwareChanged()
 {
   Firmware* previous = firmware;
   firmware = getCurrentFirmware();
-  if (Boards::isBoardCompatible(previous->getBoard(), firmware->getBoard()))
-    return;
-  if (!convertStorage(previous->getBoard(), firmware->getBoard())) {
+  bool converted = false;
+  if (Boards::isBoardCompatible(previous->getBoard(), firmware->getBoard())) {
+    const uint32_t before = previous->getVariantNumber();
+    const uint32_t after = firmware->getVariantNumber();
+    if (VariantLayout::change(firmware->getBoard(), before, after).isEmpty())
+      return;
+    converted = convertVariant(before, after);
+  }
+  else {
+    converted = convertStorage(previous->getBoard(), firmware->getBoard());
+  }
+  if (!converted) {
     // The data still belongs to the previous board until it is converted.
     firmware = previous;
     closeFile(true);

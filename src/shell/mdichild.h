@@ -114,6 +114,9 @@ class MdiChild : public QWidget
     void setPrintOnly(bool on) { printOnly = on; }
 
     bool convertStorage(Board::Type from, Board::Type to, bool newFile = false);
+    // Data of this board made with firmware options (variant word `from`) that give its
+    // models another record layout than `to`: converted like another board's.
+    bool convertVariant(uint32_t from, uint32_t to, bool newFile = false);
     void showWarning(const QString& msg);
     int askQuestion(const QString& msg, QMessageBox::StandardButtons buttons = (QMessageBox::Yes | QMessageBox::No),
                     QMessageBox::StandardButton defaultButton = QMessageBox::No);
@@ -193,6 +196,13 @@ class MdiChild : public QWidget
     bool maybeSave();
     // False when `fileName` is the file a load left models out of and the user keeps it.
     bool confirmDroppingSkippedModels(const QString& fileName);
+    // The question before a conversion; true when the user agrees.
+    bool confirmConversion(QString message, bool newFile);
+    // The converted data becomes an untitled document; the log is shown.
+    void finishConversion(const class RadioDataConversionState& cstate);
+    // Models pasted or dropped from a document of another board or firmware layout:
+    // converted as a file would be; false when the user declines.
+    bool convertPastedModels(QVector<ModelData>& models, const QMimeData* mimeData);
     void showConversionLog(const class RadioDataConversionState& cstate);
     void fitConversionLog(class QDialog* dialog, class QTableView* table);
     // The one used model among the selected rows, -1 unless exactly one.

@@ -3,9 +3,11 @@
 #include "mdichild.h"
 
 #include "appdata.h"
+#include "conversionstorecheck.h"
 #include "eeprominterface.h"
 #include "exportabletableview.h"
 #include "exportcheck.h"
+#include "frontwindow.h"
 #include "firmware.h"
 #include "loadwarnings.h"
 #include "radiodataconversionstate.h"
@@ -14,6 +16,7 @@
 #include "storage.h"
 #include "tempfiles.h"
 #include "treemodel.h"
+#include "variantlayout.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -21,14 +24,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,6 +122,14 @@ bool MdiChild::loadFile(const QString& fileName, bool resetCurrentFile)
     setModified();
     return true;
   }
+  const uint32_t fileVariant = radioData.generalSettings.variant;
+  const uint32_t profileVariant = getCurrentFirmware()->getVariantNumber();
+  if (!VariantLayout::change(getCurrentBoard(), fileVariant, profileVariant).isEmpty()) {
+    if (!convertVariant(fileVariant, profileVariant, true))
+      return false;
+    setModified();
+    return true;
+  }
   refresh();
   return true;
 }
@@ -162,7 +178,8 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
     const int answer = ShellPrompts::listMessage(
       this, ShellPrompts::KIND_QUESTION, ShellPrompts::appTitle(), tr("These values cannot be stored for this radio:"),
       exportCheck.lines(),
-      tr("Save anyway? Each of them is then written as the radio's encoding gives it (0 for a value without a code)."),
+      tr("Save anyway? Each of them is then written as the radio's encoding gives it: a switch without a code is "
+         "written OFF, a function without a code is written disabled."),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
       return false;
@@ -256,24 +273,29 @@ bool MdiChild::maybeSave()
   return ret == QMessageBox::Discard;
 }
 
-bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
+bool MdiChild::confirmConversion(QString message, bool newFile)
 {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton;
-  QString msg = tr("<p><b>Currently selected radio type (%1) is not compatible with file %3 (from %2), models and "
-                   "settings need to be converted.</b></p>")
-                  .arg(Boards::getBoardName(to), Boards::getBoardName(from), userFriendlyCurrentFile());
   if (newFile) {
-    msg.append(tr("Do you wish to continue with the conversion?"));
+    message.append(tr("Do you wish to continue with the conversion?"));
     buttons = QMessageBox::Yes | QMessageBox::No;
     defaultButton = QMessageBox::Yes;
   }
   else {
-    msg.append(tr("Choose <i>Apply</i> to convert the file, or <i>Close</i> to close it without conversion."));
+    message.append(tr("Choose <i>Apply</i> to convert the file, or <i>Close</i> to close it without conversion."));
     buttons = QMessageBox::Apply | QMessageBox::Close;
     defaultButton = QMessageBox::Apply;
   }
-  if (askQuestion(msg, buttons, defaultButton) != defaultButton)
+  return askQuestion(message, buttons, defaultButton) == defaultButton;
+}
+
+bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
+{
+  const QString msg = tr("<p><b>Currently selected radio type (%1) is not compatible with file %3 (from %2), models and "
+                         "settings need to be converted.</b></p>")
+                        .arg(Boards::getBoardName(to), Boards::getBoardName(from), userFriendlyCurrentFile());
+  if (!confirmConversion(msg, newFile))
     return false;
 
   RadioDataConversionState cstate(from, to, &radioData);
@@ -288,19 +310,50 @@ bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
       cstate.addLogEntry(RadioDataConversionState::EVT_ERR, tr("does not fit the models of this radio and was left out"));
     }
   }
+  finishConversion(cstate);
+  return true;
+}
+
+bool MdiChild::convertVariant(uint32_t from, uint32_t to, bool newFile)
+{
+  const Board::Type board = getCurrentBoard();
+  const VariantLayout::Change change = VariantLayout::change(board, from, to);
+  if (change.isEmpty())
+    return true;
+  QString msg = tr("<p><b>Currently selected firmware (%1) stores the models of file %2 in another layout than the "
+                   "firmware options they were made with, models need to be converted.</b></p>")
+                  .arg(getCurrentFirmware()->getId(), userFriendlyCurrentFile());
+  if (!change.lost.isEmpty())
+    msg.append(tr("<p>Not kept: %1.</p>").arg(change.lost.join(", ")));
+  if (!change.added.isEmpty())
+    msg.append(tr("<p>Added with default values: %1.</p>").arg(change.added.join(", ")));
+  if (!confirmConversion(msg, newFile))
+    return false;
+
+  RadioDataConversionState cstate(board, board, &radioData);
+  VariantLayout::log(cstate, change);
+  // What a save with these options keeps, and the values it changes.
+  ConversionStoreCheck::run(cstate);
+  radioData.generalSettings.variant = to;
+  finishConversion(cstate);
+  return true;
+}
+
+void MdiChild::finishConversion(const RadioDataConversionState& cstate)
+{
   firmware = getCurrentFirmware();
   forceNewFilename("_converted", "kvr");
   initModelsList();
   isUntitled = true;
   if (cstate.hasLogEntries(RadioDataConversionState::EVT_NFO))
     showConversionLog(cstate);
-  return true;
 }
 
 void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
 {
-  QDialog* msgBox = new QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                           Qt::WindowCloseButtonHint);
+  // A window of the main window: the window manager keeps it in front of it.
+  QDialog* msgBox = new QDialog(window(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowCloseButtonHint);
   msgBox->setObjectName("conversionLogDialog");
   QVBoxLayout* layout = new QVBoxLayout(msgBox);
   QLabel* label = new QLabel(tr("<b>The conversion generated some important messages, please review them below.</b>"),
@@ -321,8 +374,28 @@ void MdiChild::showConversionLog(const RadioDataConversionState& cstate)
   msgBox->setWindowTitle(tr("Plindrake :: Conversion Result for %1").arg(curFile));
   msgBox->setAttribute(Qt::WA_DeleteOnClose);
   fitConversionLog(msgBox, tv);
-  msgBox->show();
+  FrontWindow::show(msgBox, window());
 }
+
+namespace {
+
+// The width a column needs to show its longest word on one line.
+int longestWordWidth(const QTableView* table, int column)
+{
+  static const QRegularExpression blanks("\\s+");
+  int widest = 0;
+  for (int row = 0; row < table->model()->rowCount(); row++) {
+    const QModelIndex index = table->model()->index(row, column);
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+    for (const QString& word : index.data().toString().split(blanks, Qt::SkipEmptyParts))
+      widest = qMax(widest, metrics.horizontalAdvance(word));
+  }
+  // The cell's margins, its grid line and the glyphs' overhang.
+  return widest + 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 4;
+}
+
+}  // namespace
 
 // Wide and tall enough for every column and row of the log, within the screen the
 // document is on; the table scrolls beyond that.
@@ -332,26 +405,70 @@ void MdiChild::fitConversionLog(QDialog* dialog, QTableView* table)
   if (!shown)
     return;
   const QRect available = shown->availableGeometry();
-  // Long values and actions are cut short so that every column is in view; the user can
-  // widen a column.
-  const QPair<int, int> widest[] = {{RadioDataConversionState::LOGF_OLD, available.width() / 10},
-                                    {RadioDataConversionState::LOGF_ACTION, available.width() / 5},
-                                    {RadioDataConversionState::LOGF_NEW, available.width() / 10}};
-  for (const QPair<int, int> & cap : widest) {
-    const int column = cap.first + 1;  // after the entry's number
-    table->setColumnWidth(column, qMin(table->columnWidth(column), cap.second));
-  }
-  int tableWidth = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column < table->model()->columnCount(); column++)
-    tableWidth += table->columnWidth(column);
-  int tableHeight = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
-                    table->horizontalScrollBar()->sizeHint().height();
-  for (int row = 0; row < table->model()->rowCount(); row++)
-    tableHeight += table->rowHeight(row);
   const QSize hint = dialog->sizeHint();
   const QSize chrome(hint.width() - table->sizeHint().width(), hint.height() - table->sizeHint().height());
   // Room is left for the window frame around the dialog.
   const QSize room = available.size() * 9 / 10;
+  const int columns = table->model()->columnCount();
+  int tableWidth = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < columns; column++)
+    tableWidth += table->columnWidth(column);
+  // Too wide for the screen: long values and actions wrap within a share of the width,
+  // and what room is left goes back to them, the action first.
+  const int roomForTable = room.width() - chrome.width();
+  if (tableWidth > roomForTable) {
+    struct Cap {
+      int column;
+      int width;
+      int natural;
+    };
+    Cap caps[] = {{RadioDataConversionState::LOGF_ACTION + 1, available.width() / 5, 0},
+                  {RadioDataConversionState::LOGF_OLD + 1, available.width() / 10, 0},
+                  {RadioDataConversionState::LOGF_NEW + 1, available.width() / 10, 0}};
+    for (Cap& cap : caps) {
+      cap.natural = table->columnWidth(cap.column);
+      // Never below the longest word: words wrap, they are not cut.
+      const int width = qMin(cap.natural, qMax(cap.width, longestWordWidth(table, cap.column)));
+      tableWidth -= cap.natural - width;
+      table->setColumnWidth(cap.column, width);
+    }
+    for (const Cap& cap : caps) {
+      const int extra = qMin(roomForTable - tableWidth, cap.natural - table->columnWidth(cap.column));
+      if (extra <= 0)
+        continue;
+      table->setColumnWidth(cap.column, table->columnWidth(cap.column) + extra);
+      tableWidth += extra;
+    }
+    // Still too wide: narrower yet, down to the longest word of each column (these three
+    // first, then the widest), so that the last column is in view too.
+    QVector<int> order;
+    for (const Cap& cap : caps)
+      order << cap.column;
+    QVector<int> others;
+    for (int column = 1; column < columns; column++) {
+      if (!order.contains(column))
+        others << column;
+    }
+    std::sort(others.begin(), others.end(),
+              [table](int a, int b) { return table->columnWidth(a) > table->columnWidth(b); });
+    order << others;
+    for (int column : order) {
+      const int excess = tableWidth - roomForTable;
+      if (excess <= 0)
+        break;
+      const int narrowest = qMin(table->columnWidth(column), longestWordWidth(table, column));
+      const int less = qMin(excess, table->columnWidth(column) - narrowest);
+      table->setColumnWidth(column, table->columnWidth(column) - less);
+      tableWidth -= less;
+    }
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->resizeRowsToContents();
+  }
+  int tableHeight = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() +
+                    table->horizontalScrollBar()->sizeHint().height();
+  for (int row = 0; row < table->model()->rowCount(); row++)
+    tableHeight += table->rowHeight(row);
   const int width = qMin(qMax(hint.width(), chrome.width() + tableWidth), room.width());
   const int height = qMin(qMax(hint.height(), chrome.height() + tableHeight), room.height());
   dialog->resize(width, height);

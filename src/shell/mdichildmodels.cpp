@@ -3,10 +3,13 @@
 #include "mdichild.h"
 
 #include "appdata.h"
+#include "conversionstorecheck.h"
 #include "firmware.h"
+#include "radiodataconversionstate.h"
 #include "shelllaunchers.h"
 #include "stopwatch.h"
 #include "treemodel.h"
+#include "variantlayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -401,6 +404,8 @@ void MdiChild::pasteModelData(const QMimeData* mimeData, const QModelIndex row, 
   QVector<ModelData> modelsList;
   if (!TreeModel::decodeMimeData(mimeData, &modelsList))
     return;
+  if (!convertPastedModels(modelsList, mimeData))
+    return;
 
   int modelIdx = modelsListModel->getModelIndex(row);
   const int categoryIdx = modelsListModel->getCategoryIndex(row);
@@ -463,6 +468,76 @@ void MdiChild::pasteModelData(const QMimeData* mimeData, const QModelIndex row, 
     keepPastedSlots(placedSlots);
   if (deleted || placedAny)
     setModified();
+}
+
+bool MdiChild::convertPastedModels(QVector<ModelData>& models, const QMimeData* mimeData)
+{
+  TreeModel::MimeHeaderData header;
+  // A header without a board is this program's own (older builds): the same board.
+  if (!TreeModel::decodeHeaderData(mimeData, &header) || !header.namesBoard())
+    return true;
+  const Board::Type from = Board::Type(header.board);
+  const Board::Type to = getCurrentBoard();
+  const uint32_t toVariant = getCurrentFirmware()->getVariantNumber();
+  const bool otherBoard = !Boards::isBoardCompatible(from, to);
+  const VariantLayout::Change change =
+    otherBoard ? VariantLayout::Change() : VariantLayout::change(to, header.variant, toVariant);
+  if (!otherBoard && change.isEmpty())
+    return true;
+
+  QString msg;
+  if (otherBoard) {
+    msg = tr("<p><b>The models on the clipboard were made for another radio type (%1); currently selected radio type "
+             "(%2) needs them converted.</b></p>")
+            .arg(Boards::getBoardName(from), Boards::getBoardName(to));
+  }
+  else {
+    msg = tr("<p><b>The models on the clipboard were made with firmware options that store them in another layout "
+             "than currently selected firmware (%1), models need to be converted.</b></p>")
+            .arg(getCurrentFirmware()->getId());
+    if (!change.lost.isEmpty())
+      msg.append(tr("<p>Not kept: %1.</p>").arg(change.lost.join(", ")));
+    if (!change.added.isEmpty())
+      msg.append(tr("<p>Added with default values: %1.</p>").arg(change.added.join(", ")));
+  }
+  if (!confirmConversion(msg, true))
+    return false;
+
+  // The models with the radio settings they were copied with, where the payload has them.
+  RadioData pasted;
+  TreeModel::decodeMimeData(mimeData, nullptr, &pasted.generalSettings);
+  pasted.models = models;
+  RadioDataConversionState cstate(from, to, &pasted);
+  if (otherBoard) {
+    if (!cstate.convert())
+      return false;
+  }
+  else {
+    VariantLayout::log(cstate, change);
+    ConversionStoreCheck::run(cstate);
+  }
+  // Only the models travel: the radio settings' rows would name what is not pasted.
+  QVector<RadioDataConversionState::LogRecord> modelRows;
+  cstate.maxLevel = RadioDataConversionState::EVT_NONE;
+  for (const RadioDataConversionState::LogRecord& row : cstate.log) {
+    if (row.fields[RadioDataConversionState::LOGF_ORIGIN].id < 0)
+      continue;
+    modelRows.append(row);
+    cstate.maxLevel = qMax(cstate.maxLevel, RadioDataConversionState::EventType(row.fields[0].id));
+  }
+  cstate.log = modelRows;
+  // Their places and categories are the paste's.
+  const int kept = qMin(models.size(), int(pasted.models.size()));
+  for (int i = 0; i < kept; ++i) {
+    ModelData model = pasted.models[i];
+    model.category = models[i].category;
+    model.modelIndex = models[i].modelIndex;
+    models[i] = model;
+  }
+  models.resize(kept);
+  if (cstate.hasLogEntries(RadioDataConversionState::EVT_NFO))
+    showConversionLog(cstate);
+  return true;
 }
 
 int MdiChild::findPlacedModel(int slot) const

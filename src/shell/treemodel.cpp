@@ -260,7 +260,7 @@ TreeModel::TreeModel(RadioData* radioData, QObject* parent, ModelSizes* sizes) :
     labels << tr("Size");
   rootItem = new TreeItem(labels);
   mimeHeaderData.instanceId = QUuid::createUuid();
-  mimeHeaderData.dataVersion = 1;
+  mimeHeaderData.dataVersion = 2;
   refresh();
   connect(this, &QAbstractItemModel::rowsRemoved, this, &TreeModel::onRowsRemoved);
 }
@@ -512,7 +512,11 @@ void TreeModel::encodeGeneralData(QByteArray* data) const
 void TreeModel::encodeHeaderData(QByteArray* data) const
 {
   QDataStream stream(data, QIODevice::WriteOnly | QIODevice::Append);
-  stream << mimeHeaderData.dataVersion << mimeHeaderData.instanceId;
+  // The board and variant of the data as they are now: a profile change converts them.
+  Firmware* firmware = getCurrentFirmware();
+  const qint32 board = firmware ? qint32(firmware->getBoard()) : qint32(Board::BOARD_TYPE_UNKNOWN);
+  const quint32 variant = firmware ? quint32(firmware->getVariantNumber()) : 0;
+  stream << mimeHeaderData.dataVersion << mimeHeaderData.instanceId << board << variant;
 }
 
 bool TreeModel::decodeHeaderData(const QMimeData* mimeData, MimeHeaderData* header)
@@ -525,6 +529,15 @@ bool TreeModel::decodeHeaderData(const QMimeData* mimeData, MimeHeaderData* head
   stream >> read.dataVersion >> read.instanceId;
   if (stream.status() != QDataStream::Ok)
     return false;
+  if (read.dataVersion >= 2) {
+    qint32 board = -1;
+    quint32 variant = 0;
+    stream >> board >> variant;
+    if (stream.status() == QDataStream::Ok) {
+      read.board = board;
+      read.variant = variant;
+    }
+  }
   *header = read;
   return true;
 }

@@ -65,9 +65,14 @@ class TreeModel : public QAbstractItemModel
     Q_OBJECT
 
   public:
+    // From data version 2 on, the header names the board and the firmware variant
+    // the models were made for; an older header stands for this program's own board.
     struct MimeHeaderData {
       QUuid instanceId;
       quint16 dataVersion = 0;
+      int board = -1;
+      quint32 variant = 0;
+      bool namesBoard() const { return dataVersion >= 2 && board >= 0; }
     };
 
     // The sizes are taken from the document's kept sizes; without them, from the list's own.

@@ -84,6 +84,16 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     return false;
   }
   board = loadInterface->getBoard();
+  // The models are read with this word: a damaged one would give them another layout.
+  if (!loadInterface->isKnownVariant(radioData.generalSettings.variant)) {
+    setError(tr("The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 "
+                "writes; the models cannot be read with it")
+               .arg(RADIO_FILE)
+               .arg(radioData.generalSettings.variant)
+               .arg(radioData.generalSettings.variant, 4, 16, QChar('0'))
+               .arg(Boards::getBoardName(board)));
+    return false;
+  }
 
   QByteArray modelsListBuffer;
   if (!loadFile(modelsListBuffer, LIST_FILE)) {
@@ -95,9 +105,14 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
   const int maxModels = currentFirmwareCapability(CAP_MODELS);
   // Slots a list may fill: the radio's, or a bound where models are files.
   const int slotLimit = maxModels > 0 ? maxModels : MAX_FILE_MODELS;
-  int skippedSlots = 0;
+  // Models beyond the slots are named one by one, up to a bound: a list may repeat a
+  // line without end. The rest is counted.
+  constexpr int namedLimit = 20;
+  int namedSkipped = 0;
+  int unnamedSkipped = 0;
+  int firstUnnamedLine = 0;
+  int nextBeyond = slotLimit;
   QHash<QByteArray, int> decodedSlots;
-  int firstSkippedLine = 0;
   int modelIndex = 0;
   int categoryIndex = -1;
   static const QRegularExpression blanks("\\s+");
@@ -121,6 +136,9 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     }
 
     QStringList parts = line.split(blanks, Qt::SkipEmptyParts);
+    // Numbered past the radio's slots: left out with a word, never moved into another
+    // slot; the lines after it keep their own numbers.
+    int beyond = -1;
     if (parts.size() == 2) {
       const int number = parts[0].toInt();
       if (number > 0 && number > modelIndex && number < maxModels) {
@@ -128,9 +146,7 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
         qDebug() << "advanced model number to" << modelIndex;
       }
       else if (number >= slotLimit && number > modelIndex) {
-        // Numbered past the radio's slots: left out with the others beyond them, never
-        // moved into another slot without a word.
-        modelIndex = slotLimit;
+        beyond = number;
       }
       else if (number != modelIndex) {
         qDebug() << "Invalid model number" << parts[0];
@@ -141,11 +157,23 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
       qDebug() << "Invalid line" << line;
       continue;
     }
+    if (beyond < 0 && modelIndex >= slotLimit)
+      beyond = nextBeyond++;
 
-    if (modelIndex >= slotLimit) {
-      // Counted, not kept: a list may repeat a line without end.
-      if (skippedSlots++ == 0)
-        firstSkippedLine = lineNumber + 1;
+    if (beyond >= 0) {
+      if (namedSkipped++ < namedLimit) {
+        const QString name = leftOutModelName(parts[0], radioData.generalSettings.variant);
+        addWarning(tr("Model list line %1: model %2 (file %3, \"%4\") lies beyond the %5 models of this radio and "
+                      "was skipped")
+                     .arg(lineNumber + 1)
+                     .arg(beyond)
+                     .arg(RegularFile::shown(parts[0]), name)
+                     .arg(slotLimit));
+        _skippedModels.append(tr("model %1 (file %2, \"%3\")").arg(beyond).arg(RegularFile::shown(parts[0]), name));
+      }
+      else if (unnamedSkipped++ == 0) {
+        firstUnnamedLine = lineNumber + 1;
+      }
       continue;
     }
 
@@ -197,13 +225,26 @@ bool CategorizedStorageFormat::load(RadioData& radioData)
     model.used = true;
     modelIndex++;
   }
-  if (skippedSlots > 0) {
-    addWarning(tr("Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped")
-                 .arg(skippedSlots).arg(firstSkippedLine).arg(slotLimit));
-    // A save drops them too: named once for all, not one by one.
-    _skippedModels.append(tr("%1 models from line %2 of the model list").arg(skippedSlots).arg(firstSkippedLine));
+  if (unnamedSkipped > 0) {
+    addWarning(tr("Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were "
+                  "skipped", "", unnamedSkipped)
+                 .arg(firstUnnamedLine)
+                 .arg(slotLimit));
+    // A save drops them too.
+    _skippedModels.append(
+      tr("%n more model(s) from line %1 of the model list", "", unnamedSkipped).arg(firstUnnamedLine));
   }
   return true;
+}
+
+QString CategorizedStorageFormat::leftOutModelName(const QString& fileName, uint32_t variant)
+{
+  QByteArray buffer;
+  ModelData model;
+  if (!acceptsModelFile(fileName) || !loadFile(buffer, QString("MODELS/%1").arg(fileName)) ||
+      !loadModelFromByteArray(model, buffer, variant))
+    return tr("unreadable");
+  return QString::fromUtf8(model.name);
 }
 
 bool CategorizedStorageFormat::write(const RadioData& radioData)

@@ -41,6 +41,8 @@ class CategorizedStorageFormat : public StorageFormat
 
   private:
     QString extractError(const QString& fileName, const QString& shownName);
+    // The name of a model the list leaves out, read from its file; "unreadable" when it can't be.
+    QString leftOutModelName(const QString& fileName, uint32_t variant);
     QString entryProblem;
     QString entryProblemFile;
     bool writeTree(const RadioData& radioData);

@@ -2,6 +2,8 @@
 // of an X9D document holding forty values the X9D can't store, for a look at them
 // (screenshots, in the language of the locale); not a test.
 //   conversionshots log|question
+//   conversionshots file PATH: writes that X9D+ radio to PATH, to be opened by the program itself.
+//   conversionshots telemetry PATH: writes a 9X image made with the telemetry option to PATH.
 #include "shelltestsupport.h"
 
 #include "mdichild.h"
@@ -69,6 +71,27 @@ int main(int argc, char* argv[])
   Translations::installTranslators();
   QTemporaryDir dir;
   const QString step = argv[1];
+  if (step == "file" && argc > 2) {
+    useFirmware("kelvra-x9d+");
+    MdiChild source;
+    source.newFile(false);
+    addNamedModel(&source, 0, "ALPHA");
+    fillThrottleCutRadio(source.getRadioData());
+    const bool saved = source.saveFile(QString::fromLocal8Bit(argv[2]));
+    source.setWindowModified(false);
+    return saved ? 0 : 3;
+  }
+  if (step == "telemetry" && argc > 2) {
+    useFirmware("kelvra-9x-frsky");
+    MdiChild source;
+    source.newFile(false);
+    addNamedModel(&source, 0, "VARIO");
+    addNamedModel(&source, 1, "GLIDER");
+    source.getRadioData().models[0].telemetry.varioMax = 7;
+    const bool saved = source.saveFile(QString::fromLocal8Bit(argv[2]));
+    source.setWindowModified(false);
+    return saved ? 0 : 3;
+  }
   if (step == "log") {
     useFirmware("kelvra-x9d+");
     MdiChild source;

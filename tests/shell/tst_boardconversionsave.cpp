@@ -170,10 +170,12 @@ void TestBoardConversionSave::throttleCutRadioToNineX()
   QDialog* log = conversionLog();
   QVERIFY(log);
   verifyInsideScreen(log);
-  // Every row of the log in view, as far as the screen allows.
+  // Every row of the log in view, as far as the screen allows: the window takes the height it needs.
   QTableView* table = log->findChild<QTableView*>();
-  const int rowsShown = table->viewport()->height() / table->rowHeight(0);
-  QVERIFY2(rowsShown >= qMin(table->model()->rowCount(), 10), qPrintable(QString::number(rowsShown)));
+  const int lastRow = table->model()->rowCount() - 1;
+  const bool allRows = table->rowViewportPosition(lastRow) + table->rowHeight(lastRow) <= table->viewport()->height();
+  QVERIFY2(allRows || log->height() >= log->screen()->availableGeometry().height() * 9 / 10 - 1,
+           qPrintable(QString::number(log->height())));
   const QStringList rows = logRows(log);
   auto logged = [&rows](const QStringList& parts) {
     for (const QString& row : rows) {

@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
 #include <QTreeView>
 #include <QtTest>
 
@@ -38,6 +41,8 @@ class TestMdiChild : public QObject
     void failedSaveSaysSo();
     void conversionOnLoad();
     void declinedConversionOnLoad();
+    void conversionLogInFrontAndReadable_data();
+    void conversionLogInFrontAndReadable();
     void declinedFirmwareChangeNeverOverwrites();
     void addDeleteAndDefault_data();
     void addDeleteAndDefault();
@@ -49,6 +54,9 @@ class TestMdiChild : public QObject
     void duplicateAndInsert();
     void copyPasteBetweenDocuments();
     void cutPasteMovesWithinDocument();
+    void pasteFromAnotherBoardIsConverted();
+    void saveQuestionSaysWhatIsWritten();
+    void telemetryOptionFileIsConverted();
     void dropOntoOwnRow();
     void radioSettingsClipboard();
     void navigationTexts();
@@ -64,6 +72,9 @@ class TestMdiChild : public QObject
     void restoreModelFromBackup();
 
   private:
+    // The rows of the open conversion log, one text per row with its cells joined by " | ";
+    // the window is closed. Empty when no log is open.
+    QStringList takeConversionLog();
     MdiChild* makeDocument() { return documents.make(); }
     void select(MdiChild* child, const QVector<int>& models);
     QString modelName(MdiChild* child, int slot) { return QString(child->getRadioData().models[slot].name); }
@@ -270,6 +281,70 @@ void TestMdiChild::conversionOnLoad()
   QVERIFY(!child->save());
   QCOMPARE(prompts.fileRequests.size(), 1);
   QVERIFY(prompts.fileRequests.first().start.endsWith("/models_converted.kvr"));
+}
+
+void TestMdiChild::conversionLogInFrontAndReadable_data()
+{
+  QTest::addColumn<QString>("language");
+  QTest::newRow("English") << "en";
+  QTest::newRow("German") << "de";
+}
+
+// Loaded before its window is in view (a file on the command line): the log is a window
+// of the document's window and comes to the front when that is shown; every action and
+// every column reads in full.
+void TestMdiChild::conversionLogInFrontAndReadable()
+{
+  QFETCH(QString, language);
+  useFirmware("kelvra-x9e");
+  MdiChild* source = makeDocument();
+  source->newFile(false);
+  addModelsMixingNinthSwitch(source);
+  const QString path = dir->filePath("models.bin");
+  QVERIFY(source->saveFile(path));
+  g.locale(language);
+  Translations::installTranslators();
+  useFirmware("kelvra-x9d");
+  MdiChild* child = makeDocument();
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes;
+  const bool loaded = child->loadFile(path);
+  g.locale("");
+  Translations::installTranslators();
+  QVERIFY(loaded);
+
+  QDialog* log = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "conversionLogDialog" && widget->isVisible())
+      log = qobject_cast<QDialog*>(widget);
+  }
+  QVERIFY(log);
+  QCOMPARE(log->parentWidget(), child->window());
+  child->show();
+  QTRY_COMPARE(QApplication::activeWindow(), log);
+
+  QTableView* table = log->findChild<QTableView*>();
+  QAbstractItemModel* rows = table->model();
+  QVERIFY(rows->rowCount() > 0);
+  const int last = rows->columnCount() - 1;
+  // Every column in view, or the window as wide as the screen lets it be (the test screen is small).
+  const bool allColumns = table->columnViewportPosition(last) + table->columnWidth(last) <= table->viewport()->width();
+  QVERIFY2(allColumns || log->width() >= log->screen()->availableGeometry().width() * 9 / 10 - 1,
+           qPrintable(QString::number(log->width())));
+  const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+  for (int row = 0; row < rows->rowCount(); row++) {
+    for (int column = 1; column <= last; column++) {
+      const QModelIndex cell = rows->index(row, column);
+      const QVariant font = cell.data(Qt::FontRole);
+      const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+      const int width = table->columnWidth(column) - 2 * margin;
+      const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, cell.data().toString());
+      QVERIFY2(needed.width() <= width && needed.height() <= table->rowHeight(row),
+               qPrintable(QString("row %1, column %2 is cut: \"%3\" needs %4x%5, has %6x%7")
+                            .arg(row + 1).arg(column).arg(cell.data().toString())
+                            .arg(needed.width()).arg(needed.height()).arg(width).arg(table->rowHeight(row))));
+    }
+  }
 }
 
 void TestMdiChild::declinedConversionOnLoad()
@@ -556,6 +631,164 @@ void TestMdiChild::copyPasteBetweenDocuments()
   QVERIFY(second->isWindowModified());
   QCOMPARE(modelName(first, 2), QString("CHARLIE"));
   QCOMPARE(modelName(first, 4), QString("ECHO"));
+}
+
+QStringList TestMdiChild::takeConversionLog()
+{
+  QStringList rows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() != "conversionLogDialog" || !widget->isVisible())
+      continue;
+    QTableView* table = widget->findChild<QTableView*>();
+    for (int row = 0; table && row < table->model()->rowCount(); row++) {
+      QStringList cells;
+      for (int column = 1; column < table->model()->columnCount(); column++)
+        cells << table->model()->index(row, column).data().toString();
+      rows << cells.join(" | ");
+    }
+    widget->close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return rows;
+}
+
+// Models copied in a program on a 9X profile and pasted in one on an X9D+ profile:
+// converted for the X9D+ with the conversion's question and log, never placed as they are.
+void TestMdiChild::pasteFromAnotherBoardIsConverted()
+{
+  MdiChild* nineX = makeDocument();
+  nineX->newFile();
+  addModel(nineX, 0, "NINEX");
+  nineX->getRadioData().models[0].modules[0].protocol = PROTO_PPM;
+  select(nineX, {0});
+  nineX->getAction(MdiChild::ACT_MDL_COPY)->trigger();
+  const QByteArray copied = QApplication::clipboard()->mimeData()->data(TreeModel::modelsMimeType());
+  const QByteArray header = QApplication::clipboard()->mimeData()->data(TreeModel::headerMimeType());
+
+  useFirmware("kelvra-x9d+");
+  MdiChild* taranis = makeDocument();
+  taranis->newFile();
+  select(taranis, {3});
+  prompts.clear();
+  prompts.answers << QMessageBox::No;
+  taranis->getAction(MdiChild::ACT_MDL_PASTE)->trigger();
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.messages.first().text.contains("made for another radio type (9X)"));
+  QCOMPARE(prompts.messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
+  QVERIFY(taranis->getRadioData().models[3].isEmpty());
+  QVERIFY(takeConversionLog().isEmpty());
+
+  prompts.clear();
+  taranis->getAction(MdiChild::ACT_MDL_PASTE)->trigger();
+  QCOMPARE(prompts.messages.size(), 1);
+  const ModelData& pasted = taranis->getRadioData().models[3];
+  QCOMPARE(modelName(taranis, 3), QString("NINEX"));
+  // The X9D+'s internal module runs no PPM: it moves to the external one, and the log says so.
+  QCOMPARE(pasted.modules[0].protocol, unsigned(PROTO_OFF));
+  QCOMPARE(pasted.modules[1].protocol, unsigned(PROTO_PPM));
+  const QStringList log = takeConversionLog();
+  bool moduleRow = false;
+  for (const QString& row : log) {
+    QVERIFY2(!row.contains("Radio Settings"), qPrintable(row));
+    moduleRow = moduleRow || (row.startsWith("[NFO] | Model: NINEX | RFM") && row.contains("| PPM |") &&
+                              row.endsWith("External Radio Module"));
+  }
+  QVERIFY2(moduleRow, qPrintable(log.join("\n")));
+
+  // A drag from that program is converted the same way.
+  QMimeData dragged;
+  dragged.setData(TreeModel::modelsMimeType(), copied);
+  dragged.setData(TreeModel::headerMimeType(), header);
+  TreeModel* list = taranis->getModelsListModel();
+  prompts.clear();
+  QVERIFY(list->dropMimeData(&dragged, Qt::CopyAction, -1, 0, list->getIndexForModel(5)));
+  QCOMPARE(prompts.messages.size(), 1);
+  QCOMPARE(modelName(taranis, 5), QString("NINEX"));
+  QCOMPARE(taranis->getRadioData().models[5].modules[1].protocol, unsigned(PROTO_PPM));
+  QVERIFY(!takeConversionLog().isEmpty());
+
+  // A header of an older program names no board: its models are this board's, placed as they are.
+  QMimeData older;
+  older.setData(TreeModel::modelsMimeType(), copied);
+  older.setData(TreeModel::headerMimeType(), header.left(18).replace(1, 1, "\x01"));
+  prompts.clear();
+  QVERIFY(list->dropMimeData(&older, Qt::CopyAction, -1, 0, list->getIndexForModel(7)));
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(taranis->getRadioData().models[7].modules[0].protocol, unsigned(PROTO_PPM));
+  QVERIFY(takeConversionLog().isEmpty());
+}
+
+// Values the radio has no code for: the question says how the save writes them.
+void TestMdiChild::saveQuestionSaysWhatIsWritten()
+{
+  useFirmware("kelvra-x9d");
+  MdiChild* child = makeDocument();
+  child->newFile(false);
+  addModelsMixingNinthSwitch(child);
+  prompts.clear();
+  prompts.answers << QMessageBox::No;
+  QVERIFY(!child->saveFile(dir->filePath("unstored.kvr")));
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY2(prompts.messages.first().text.endsWith("Save anyway? Each of them is then written as the radio's encoding "
+                                                  "gives it: a switch without a code is written OFF, a function "
+                                                  "without a code is written disabled."),
+           qPrintable(prompts.messages.first().text));
+}
+
+// A 9X image made with the telemetry option, opened on a 9X profile without it: a save
+// would leave the telemetry out, so the load asks and logs it as a conversion.
+void TestMdiChild::telemetryOptionFileIsConverted()
+{
+  useFirmware("kelvra-9x-frsky");
+  MdiChild* source = makeDocument();
+  source->newFile(false);
+  addModel(source, 0, "VARIO");
+  source->getRadioData().models[0].telemetry.varioMax = 7;
+  const QString path = dir->filePath("telemetry.bin");
+  QVERIFY(source->saveFile(path));
+  MdiChild* same = makeDocument();
+  prompts.clear();
+  QVERIFY(same->loadFile(path));
+  QVERIFY(prompts.messages.isEmpty());
+  QCOMPARE(same->getRadioData().models[0].telemetry.varioMax, 7);
+
+  useFirmware("kelvra-9x");
+  MdiChild* declined = makeDocument();
+  prompts.clear();
+  prompts.answers << QMessageBox::No;
+  QVERIFY(!declined->loadFile(path));
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.messages.first().text.contains("Not kept: telemetry (screens, bars, vario, alarms)."));
+  QVERIFY(takeConversionLog().isEmpty());
+
+  MdiChild* child = makeDocument();
+  prompts.clear();
+  QVERIFY(child->loadFile(path));
+  QCOMPARE(prompts.messages.size(), 1);
+  QCOMPARE(prompts.messages.first().buttons, QMessageBox::Yes | QMessageBox::No);
+  // Never over the file it came from.
+  QVERIFY(child->isUntitledDocument());
+  QVERIFY(child->isWindowModified());
+  QCOMPARE(child->userFriendlyCurrentFile(), QString("telemetry_converted.kvr"));
+  // The document holds what a save writes.
+  QCOMPARE(child->getRadioData().models[0].telemetry.varioMax, FrSkyData().varioMax);
+  const QStringList log = takeConversionLog();
+  QVERIFY2(log.filter(QRegularExpression("Model: VARIO.*telemetry \\(screens, bars, vario, alarms\\).*"
+                                         "cannot be kept by this firmware's options"))
+             .size() == 1,
+           qPrintable(log.join("\n")));
+
+  // A profile change on an open document asks the same way.
+  useFirmware("kelvra-9x-frsky");
+  MdiChild* open = makeDocument();
+  QVERIFY(open->loadFile(path));
+  useFirmware("kelvra-9x");
+  prompts.clear();
+  open->onFirmwareChanged();
+  QCOMPARE(prompts.messages.size(), 1);
+  QCOMPARE(prompts.messages.first().buttons, QMessageBox::Apply | QMessageBox::Close);
+  QVERIFY(open->isUntitledDocument());
+  QVERIFY(!takeConversionLog().isEmpty());
 }
 
 void TestMdiChild::cutPasteMovesWithinDocument()

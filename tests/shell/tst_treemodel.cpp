@@ -268,7 +268,7 @@ void TestTreeModel::modelsPayloadRoundTrip()
   QModelIndexList indexes{model.index(1, 0), model.index(1, 1), model.index(4, 0)};
   QScopedPointer<QMimeData> mime(model.mimeData(indexes));
   QCOMPARE(mime->data(TreeModel::modelsMimeType()).size(), 2 * (1 + int(sizeof(ModelData))));
-  QCOMPARE(mime->data(TreeModel::headerMimeType()).size(), 18);
+  QCOMPARE(mime->data(TreeModel::headerMimeType()).size(), 26);
   QCOMPARE(TreeModel::countModelsInMimeData(mime.data()), 2);
   QVERIFY(model.hasOwnMimeData(mime.data()));
   QCOMPARE(model.mimeTypes(), QStringList({"application/x-plindrake-modeldata", "application/x-plindrake-generaldata"}));
@@ -290,10 +290,14 @@ void TestTreeModel::modelsPayloadRoundTrip()
   QVERIFY(!otherModel.hasOwnMimeData(mime.data()));
   TreeModel::MimeHeaderData header;
   QVERIFY(TreeModel::decodeHeaderData(mime.data(), &header));
-  QCOMPARE(header.dataVersion, quint16(1));
+  QCOMPARE(header.dataVersion, quint16(2));
   QCOMPARE(header.instanceId, model.getMimeDataSourceId(mime.data()));
+  QVERIFY(header.namesBoard());
+  QCOMPARE(header.board, int(Board::BOARD_TYPE_9X));
+  QCOMPARE(header.variant, quint32(0));
 
-  // Byte layouts: tag byte before each record; header big-endian version 1, then the RFC 4122 id.
+  // Byte layouts: tag byte before each record; header big-endian version 2, the RFC 4122 id,
+  // then the board and the firmware variant word.
   const QByteArray modelsBytes = mime->data(TreeModel::modelsMimeType());
   QCOMPARE(modelsBytes.at(0), 'M');
   QCOMPARE(modelsBytes.at(1 + int(sizeof(ModelData))), 'M');
@@ -303,8 +307,21 @@ void TestTreeModel::modelsPayloadRoundTrip()
   QVERIFY(std::memcmp(generalBytes.constData() + 1, static_cast<const void*>(&radio.generalSettings),
                       sizeof(GeneralSettings)) == 0);
   const QByteArray headerBytes = mime->data(TreeModel::headerMimeType());
-  QCOMPARE(headerBytes.left(2), QByteArray("\x00\x01", 2));
-  QCOMPARE(headerBytes.mid(2), header.instanceId.toRfc4122());
+  QCOMPARE(headerBytes.left(2), QByteArray("\x00\x02", 2));
+  QCOMPARE(headerBytes.mid(2, 16), header.instanceId.toRfc4122());
+  QCOMPARE(headerBytes.mid(18), QByteArray("\x00\x00\x00\x00\x00\x00\x00\x00", 8));
+  useFirmware("kelvra-9x-frsky");
+  QScopedPointer<QMimeData> telemetry(model.mimeData(indexes));
+  QVERIFY(TreeModel::decodeHeaderData(telemetry.data(), &header));
+  QCOMPARE(header.variant, quint32(2));
+
+  // A header of an older program (version 1, the id alone) names no board: read as this board's.
+  QMimeData older;
+  older.setData(TreeModel::headerMimeType(), QByteArray("\x00\x01", 2) + header.instanceId.toRfc4122());
+  QVERIFY(TreeModel::decodeHeaderData(&older, &header));
+  QCOMPARE(header.dataVersion, quint16(1));
+  QVERIFY(!header.namesBoard());
+  useFirmware("kelvra-9x");
 
   // An empty slot selected on a board without categories travels as an unused model.
   QScopedPointer<QMimeData> empty(model.mimeData({model.index(0, 0)}));

@@ -109,6 +109,8 @@ class TestCategorizedStorage : public QObject
     void longNamesAreShortened();
     void recordsWithExportErrorsAreNotWritten_data();
     void recordsWithExportErrorsAreNotWritten();
+    void leftOutModelsAreNamed();
+    void damagedVariantWordIsRefused();
     void endlessListIsBounded_data();
     void endlessListIsBounded();
     void dottedNamesInArchiveAndFolder();
@@ -167,6 +169,10 @@ void TestCategorizedStorage::readList_data()
                                      << QStringList({ "-", "-", "a:0", "b:0" }) << QStringList();
   // Left out with a load warning, as the models past the last slot: never moved into another slot.
   QTest::newRow("number beyond the slots") << taranis << QByteArray("60 a.bin\n") << QStringList() << QStringList();
+  QTest::newRow("number beyond before one in range")
+    << taranis << QByteArray("0 a.bin\n75 b.bin\n2 c.bin\n") << QStringList({ "a:0", "-", "c:0" }) << QStringList();
+  QTest::newRow("number beyond, then the next slot")
+    << taranis << QByteArray("a.bin\n75 b.bin\nc.bin\n") << QStringList({ "a:0", "c:0" }) << QStringList();
   QTest::newRow("not a number") << taranis << QByteArray("x a.bin\n") << QStringList({ "a:0" }) << QStringList();
 }
 
@@ -522,6 +528,69 @@ void TestCategorizedStorage::recordsWithExportErrorsAreNotWritten()
   }
 }
 
+// Each model beyond the slots is named by its number, file and name, for the load warning
+// and for the question before a save over the file drops it.
+void TestCategorizedStorage::leftOutModelsAreNamed()
+{
+  selectBoard(Board::BOARD_TYPE_X9D);
+  QTemporaryDir dir;
+  const QString kvr = dir.filePath("list.kvr");
+  writeAll(kvr, archiveOf({ { "MODELS/a.bin", modelRecord("ALPHA") }, { "MODELS/b.bin", modelRecord("BRAVO") },
+                            { "MODELS/c.bin", modelRecord("CHARLIE") } },
+                          "0 a.bin\n70 b.bin\n2 c.bin\n90 gone.bin\n"));
+  RadioData loaded;
+  KvrFormat format(kvr);
+  QVERIFY2(format.load(loaded), qPrintable(format.error()));
+  QCOMPARE(modelNames(loaded), QStringList({ "ALPHA:0", "-", "CHARLIE:0" }));
+  QCOMPARE(format.warnings(),
+           QStringList({ "Model list line 2: model 70 (file b.bin, \"BRAVO\") lies beyond the 60 models of this radio "
+                         "and was skipped",
+                         "Model list line 4: model 90 (file gone.bin, \"unreadable\") lies beyond the 60 models of "
+                         "this radio and was skipped" }));
+  QCOMPARE(format.skippedModels(),
+           QStringList({ "model 70 (file b.bin, \"BRAVO\")", "model 90 (file gone.bin, \"unreadable\")" }));
+}
+
+// The models of an archive are read with the variant word of its radio settings: a word
+// no firmware of the board writes is refused by name, never taken as another layout.
+void TestCategorizedStorage::damagedVariantWordIsRefused()
+{
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-9x-frsky"));
+  QByteArray settings;
+  QVERIFY(writeRadioSettingsToByteArray(populatedRadio(1).generalSettings, settings));
+  QTemporaryDir dir;
+  auto archive = [&](const QByteArray& radio) {
+    ZipArchive zip;
+    zip.startWriting();
+    zip.add("RADIO/radio.bin", radio);
+    zip.add("MODELS/a.bin", modelRecord("ALPHA"));
+    zip.add("RADIO/models.txt", "a.bin\n");
+    QByteArray bytes;
+    zip.finish(bytes);
+    const QString path = dir.filePath("radio.kvr");
+    writeAll(path, bytes);
+    return path;
+  };
+  RadioData loaded;
+  Storage good(archive(settings));
+  QVERIFY2(good.load(loaded), qPrintable(good.error()));
+  QCOMPARE(loaded.generalSettings.variant, 2u);
+  QCOMPARE(QString(loaded.models[0].name), QString("ALPHA"));
+
+  // After the 8-byte header: the version byte, then the 16-bit variant word. The global
+  // variables bit would give the models another layout; 0x1040 is no option's.
+  QByteArray damaged = settings;
+  damaged[9] = char(0x43);
+  damaged[10] = char(0x10);
+  Storage bad(archive(damaged));
+  RadioData refused;
+  QVERIFY(!bad.load(refused));
+  QVERIFY2(bad.error().contains("variant word 4163 (0x1043), which no firmware for the 9X writes"),
+           qPrintable(bad.error()));
+  QVERIFY2(!bad.error().contains("Entry too short"), qPrintable(bad.error()));
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-x9d"));
+}
+
 void TestCategorizedStorage::endlessListIsBounded_data()
 {
   QTest::addColumn<int>("board");
@@ -556,9 +625,19 @@ void TestCategorizedStorage::endlessListIsBounded()
   const qint64 elapsed = timer.elapsed();
   QCOMPARE(loaded.models.size(), slotCount);
   QCOMPARE(modelNames(loaded).count(board == Board::BOARD_TYPE_X12S ? "a:-1" : "a:0"), slotCount);
-  QCOMPARE(format->warnings(), QStringList(QString("Model list: %1 models from line %2 on lie beyond the %3 models "
-                                                   "of this radio and were skipped")
-                                             .arg(100000 - slotCount).arg(slotCount + 1).arg(slotCount)));
+  // The first ones are named, the rest counted.
+  const QStringList warnings = format->warnings();
+  QCOMPARE(warnings.size(), 21);
+  QCOMPARE(warnings.first(), QString("Model list line %1: model %2 (file a.bin, \"a\") lies beyond the %2 models of "
+                                     "this radio and was skipped")
+                               .arg(slotCount + 1)
+                               .arg(slotCount));
+  QCOMPARE(warnings.last(), QString("Model list: %1 more model(s) from line %2 on lie beyond the %3 models of this "
+                                    "radio and were skipped")
+                              .arg(100000 - slotCount - 20)
+                              .arg(slotCount + 21)
+                              .arg(slotCount));
+  QCOMPARE(format->skippedModels().size(), 21);
   // Generous for a sanitizer build on a busy machine; an unbounded list takes far longer.
   QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
 }

@@ -175,6 +175,21 @@ bool KelvraEepromInterface::checkVariant(unsigned int version, unsigned int vari
   return true;
 }
 
+bool KelvraEepromInterface::isKnownVariant(uint32_t variant) const
+{
+  uint32_t known = boardVariantBit(board);
+  for (Firmware* registered : Firmware::getRegisteredFirmwares()) {
+    if (!registered || registered->getBoard() != board)
+      continue;
+    for (const QList<Option>& group : registered->optionGroups()) {
+      for (const Option& option : group)
+        known |= option.variant;
+    }
+  }
+  return (variant & ~known) == 0;
+}
+
+
 namespace {
 
 // What the decoder of an accepted record mended (a curve without points) is told as a

@@ -43,6 +43,9 @@ class KelvraEepromInterface : public EEPROMInterface
     // EEPROM_LOAD_NOT_THIS_FIRMWARE (5) refused.
     int checkVersion(unsigned int version) const;
     bool checkVariant(unsigned int version, unsigned int variant);
+    // A variant word that a firmware of this board writes: the board's own bit and
+    // option bits of the board's firmwares, nothing else.
+    bool isKnownVariant(uint32_t variant) const;
 
     bool loadRadioSettingsFromRLE(GeneralSettings& settings, RleFile* rleFile, unsigned int version);
     bool loadModelFromRLE(ModelData& model, RleFile* rleFile, unsigned int index, unsigned int version,
