@@ -132,6 +132,8 @@ class TreeModel : public QAbstractItemModel
 
   public slots:
     void refresh();
+    // The column titles in the current language.
+    void retranslate();
     void markItemForCut(QModelIndex index, bool on = true);
     void markItemsForCut(QModelIndexList indexes, bool on = true);
 
@@ -145,6 +147,7 @@ class TreeModel : public QAbstractItemModel
 
   private:
     TreeItem* rootItem;
+    QVector<const char*> headerTexts;
     RadioData* radioData;
     std::unique_ptr<ModelSizes> ownSizes;
     ModelSizes* sizes;
