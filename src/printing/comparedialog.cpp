@@ -48,7 +48,9 @@ bool CompareDialog::eventFilter(QObject* watched, QEvent* event)
   if (event->type() == QEvent::DragEnter && isVisible() && !isMinimized() && !isActiveWindow()) {
     QWidget* target = qobject_cast<QWidget*>(watched);
     const QMimeData* mimeData = static_cast<QDragEnterEvent*>(event)->mimeData();
-    if (target && target->window() != this && mimeData && mimeData->hasFormat(TreeModel::modelsMimeType())) {
+    // Not over another compare window: that one is where the pilot drops.
+    if (target && !qobject_cast<CompareDialog*>(target->window()) && mimeData &&
+        mimeData->hasFormat(TreeModel::modelsMimeType())) {
       raise();
       activateWindow();
     }

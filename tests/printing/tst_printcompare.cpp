@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -171,6 +172,16 @@ class TestPrintCompare : public QObject
                             Qt::NoModifier);
       QApplication::sendEvent(list->viewport(), &enter);
       QTRY_VERIFY(dialog.isActiveWindow());
+      // A second compare window stays behind while the drag is over the first one.
+      CompareDialog second(nullptr, firmware);
+      second.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&second));
+      dialog.activateWindow();
+      QTRY_VERIFY(dialog.isActiveWindow());
+      QDragEnterEvent elsewhere(QPoint(5, 5), Qt::CopyAction, dragged.data(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(dialog.findChild<QTextEdit*>("textEdit")->viewport(), &elsewhere);
+      QTest::qWait(50);
+      QVERIFY(dialog.isActiveWindow());
       // Then over the compare window and dropped there.
       QDragEnterEvent over(QPoint(5, 5), Qt::CopyAction, dragged.data(), Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(&dialog, &over);
