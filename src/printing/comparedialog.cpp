@@ -10,6 +10,7 @@
 #include "styleeditdialog.h"
 #include "treemodel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -37,6 +38,24 @@ CompareDialog::CompareDialog(QWidget* parent, Firmware* firmware) :
   const QByteArray geometry = g.compareWinGeo();
   if (!geometry.isEmpty())
     restoreGeometry(geometry);
+  // A press on a models list brings its main window to the front: a drag of models that
+  // starts there brings this window back, so that it can be dropped on.
+  qApp->installEventFilter(this);
+}
+
+bool CompareDialog::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() == QEvent::DragEnter && isVisible() && !isMinimized() && !isActiveWindow()) {
+    QWidget* target = qobject_cast<QWidget*>(watched);
+    const QMimeData* mimeData = static_cast<QDragEnterEvent*>(event)->mimeData();
+    // Not over another compare window: that one is where the pilot drops.
+    if (target && !qobject_cast<CompareDialog*>(target->window()) && mimeData &&
+        mimeData->hasFormat(TreeModel::modelsMimeType())) {
+      raise();
+      activateWindow();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 CompareDialog::~CompareDialog()
@@ -173,9 +192,9 @@ void CompareDialog::on_printFileButton_clicked()
   if (QFileInfo(fileName).suffix().isEmpty())
     fileName += ".pdf";
   QString error;
-  if (!ReportWriter::write(ui->textEdit->document(), fileName, ReportWriter::FORMAT_PDF, QPageLayout::Landscape,
-                           &error))
-    ShellPrompts::critical(this, tr("Print to file"), error);
+  const bool written = ReportWriter::write(ui->textEdit->document(), fileName, ReportWriter::FORMAT_PDF,
+                                           QPageLayout::Landscape, &error);
+  ReportWriter::reportOutcome(this, tr("Print to file"), written, fileName, error);
 }
 
 void CompareDialog::on_styleButton_clicked()

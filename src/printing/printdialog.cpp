@@ -37,6 +37,15 @@ ReportWriter::Format ReportWriter::formatForFile(QString& fileName)
   return FORMAT_PDF;
 }
 
+void ReportWriter::reportOutcome(QWidget* parent, const QString& title, bool written, const QString& fileName,
+                                 const QString& error)
+{
+  if (written)
+    ShellPrompts::information(parent, title, tr("The report was written to %1.").arg(QDir::toNativeSeparators(fileName)));
+  else
+    ShellPrompts::critical(parent, title, error);
+}
+
 // The resolution a printer in screen-resolution mode would use.
 static int screenResolution()
 {
@@ -167,7 +176,7 @@ void PrintDialog::autoClose()
   close();
 }
 
-bool PrintDialog::writeReport(QString fileName)
+bool PrintDialog::writeReport(QString& fileName)
 {
   const ReportWriter::Format format = ReportWriter::formatForFile(fileName);
   error.clear();
@@ -193,8 +202,9 @@ void PrintDialog::on_printFileButton_clicked()
     tr("PDF Files(*.pdf);;ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)"));
   if (fileName.isEmpty())
     return;
-  if (!writeReport(fileName))
-    ShellPrompts::critical(this, tr("Print to file"), error);
+  QString written = fileName;
+  const bool ok = writeReport(written);
+  ReportWriter::reportOutcome(this, tr("Print to file"), ok, written, error);
 }
 
 void PrintDialog::on_styleButton_clicked()

@@ -35,6 +35,9 @@ class ReportWriter
     // Asks for a printer under title (10 mm margins) and prints there; a printer error is kept in
     // error and shown under the same title.
     static void printWithDialog(QTextDocument* document, QWidget* parent, const QString& title, QString* error);
+    // Tells under `title` where a report the user asked for was written, or why it was not.
+    static void reportOutcome(QWidget* parent, const QString& title, bool written, const QString& fileName,
+                              const QString& error);
 
   private:
     static void printPaged(QTextDocument* document, class QPagedPaintDevice* device);
@@ -71,7 +74,7 @@ class PrintDialog : public QDialog
 
   private:
     void render();
-    bool writeReport(QString fileName);
+    bool writeReport(QString& fileName);
 
     QString filename;
     Ui_PrintDialog* ui;

@@ -203,15 +203,29 @@ void MainWindow::displayWarnings()
   QString infoMsg;
   if ((warnId & WARNING_ID_WELCOME) && !(shownMsgs & WARNING_ID_WELCOME)) {
     msgId = WARNING_ID_WELCOME;
-    infoMsg = QCoreApplication::translate(
-                "Plindrake",
-                "<p><b>Welcome to Kelvra v%1.</b></p><p>As the first step, please configure the initial Radio Profile "
-                "by selecting your Radio Type, Menu Language, and Build Options.</p><p>You may also want to take this "
-                "time to review the other available options in the displayed Settings dialog.</p><p>After saving your "
-                "settings, we recommend you download the latest firmware for your radio by using the <i>File -&gt; "
-                "Download</i> menu option.</p><p>Please visit %2 for latest news, updates and documentation. Thank "
-                "you for choosing Kelvra!</p>- The Kelvra Team.")
-                .arg(PLINDRAKE_VERSION, siteLink());
+    if (DownloadServer::isSet()) {
+      infoMsg = QCoreApplication::translate(
+                  "Plindrake",
+                  "<p><b>Welcome to Kelvra v%1.</b></p><p>As the first step, please configure the initial Radio "
+                  "Profile by selecting your Radio Type, Menu Language, and Build Options.</p><p>You may also want "
+                  "to take this time to review the other available options in the displayed Settings dialog.</p><p>"
+                  "After saving your settings, we recommend you download the latest firmware for your radio by using "
+                  "the <i>File -&gt; Download</i> menu option.</p><p>Please visit %2 for latest news, updates and "
+                  "documentation. Thank you for choosing Kelvra!</p>- The Kelvra Team.")
+                  .arg(PLINDRAKE_VERSION, siteLink());
+    }
+    else {
+      // Without a server File > Download cannot fetch firmware: the notice does not send the pilot there.
+      infoMsg = QCoreApplication::translate(
+                  "Plindrake",
+                  "<p><b>Welcome to Kelvra v%1.</b></p><p>As the first step, please configure the initial Radio "
+                  "Profile by selecting your Radio Type, Menu Language, and Build Options.</p><p>You may also want "
+                  "to take this time to review the other available options in the displayed Settings dialog.</p><p>"
+                  "This build of Plindrake has no download server, so it cannot download firmware: the <i>File -&gt; "
+                  "Download</i> menu option works only once a download server is set.</p><p>Please visit %2 for "
+                  "latest news, updates and documentation. Thank you for choosing Kelvra!</p>- The Kelvra Team.")
+                  .arg(PLINDRAKE_VERSION, siteLink());
+    }
   }
   else if ((warnId & WARNING_ID_UPGRADE) && !(shownMsgs & WARNING_ID_UPGRADE)) {
     msgId = WARNING_ID_UPGRADE;
@@ -953,7 +967,7 @@ void MainWindow::openFile()
   const QString files = QCoreApplication::translate("Plindrake", "files");
   const QString filter = QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
                          " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files +
-                         " (*.gorm);;" + "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
+                         " (*.gorm);;" + "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex)";
   const QString fileName =
     ShellPrompts::getOpenFileName(this, tr("Open Models and Settings file"), g.eepromDir(), filter);
   openFile(fileName, false);
@@ -1195,10 +1209,24 @@ void MainWindow::logFile()
 
 void MainWindow::openDocURL()
 {
-  QDesktopServices::openUrl(QUrl(DOCS_URL));
+  openWebPage(DOCS_URL);
 }
 
 void MainWindow::changelog()
 {
-  QDesktopServices::openUrl(QUrl(HOME_PAGE_URL));
+  openWebPage(HOME_PAGE_URL);
+}
+
+void MainWindow::openWebPage(const QString& url)
+{
+  if (QDesktopServices::openUrl(QUrl(url)))
+    return;
+  QMessageBox box(this);
+  box.setWindowTitle(ShellPrompts::appTitle());
+  box.setIcon(QMessageBox::Warning);
+  box.setText(tr("No web browser could be started. Open this address in your browser:"));
+  box.setInformativeText(url);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.setStandardButtons(QMessageBox::Ok);
+  ShellPrompts::exec(box, ShellPrompts::KIND_WARNING);
 }

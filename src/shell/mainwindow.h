@@ -147,6 +147,8 @@ class MainWindow : public QMainWindow
     void setTabbedWindows(bool on);
 
   private:
+    // Opens the page in the system's browser; without one, gives the pilot its address.
+    void openWebPage(const QString& url);
     // True with a download server set; otherwise tells the pilot what cannot be done.
     bool hasDownloadServer(DownloadServer::Need need);
     // Moves and shrinks the document windows into the visible part of the document area.

@@ -210,7 +210,7 @@ void MainWindow::readFlash()
   const QString files = tr("files");
   const QString fileName = ShellPrompts::getSaveFileName(
     this, tr("Read Radio Firmware to File"), g.flashDir(),
-    QString("FLASH %1 (*.bin *.hex *.dfu);;BIN %1 (*.bin);;HEX %1 (*.hex);;DFU %1 (*.dfu);;").arg(files));
+    QString("FLASH %1 (*.bin *.hex *.dfu);;BIN %1 (*.bin);;HEX %1 (*.hex);;DFU %1 (*.dfu)").arg(files));
   if (!fileName.isEmpty())
     readFirmwareFromRadio(fileName);
 }
@@ -234,7 +234,7 @@ void MainWindow::readBackup()
   const QString files = tr("files");
   const QString fileName =
     ShellPrompts::getSaveFileName(this, tr("Save Radio Backup to File"), g.eepromDir(),
-                                  QString("EEPROM %1 (*.bin *.hex);;BIN %1 (*.bin);;HEX %1 (*.hex);;").arg(files));
+                                  QString("EEPROM %1 (*.bin *.hex);;BIN %1 (*.bin);;HEX %1 (*.hex)").arg(files));
   if (!fileName.isEmpty())
     readEepromFromRadio(fileName);
 }

@@ -4,6 +4,7 @@
 #include "appdata.h"
 #include "firmware.h"
 #include "plindrakeicon.h"
+#include "screenfit.h"
 #include "shellaction.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolBar>
@@ -205,8 +207,57 @@ void MdiChild::changeEvent(QEvent* event)
       toolbar->updateGeometry();
     ui->topToolbarLayout->invalidate();
     ui->botToolbarLayout->invalidate();
-    QTimer::singleShot(0, this, &MdiChild::adjustToolbarLayout);
+    QTimer::singleShot(0, this, [this]() {
+      fitToolbars();
+      adjustToolbarLayout();
+    });
+    modelsListModel->retranslate();
+    updateTitle();
   }
+}
+
+void MdiChild::showEvent(QShowEvent* event)
+{
+  QWidget::showEvent(event);
+  // The stored size may come from a board or a language with narrower tool bars; the
+  // area holding the window is known once it is shown.
+  QTimer::singleShot(0, this, &MdiChild::fitToolbars);
+}
+
+int MdiChild::toolbarsWidth() const
+{
+  // The models tool bar alone in the second row, the others in the first.
+  int top = 0;
+  for (QToolBar* toolbar : {categoriesToolbar, radioToolbar}) {
+    if (!toolbar->isHidden())
+      top += (top ? ui->topToolbarLayout->spacing() : 0) + toolbar->sizeHint().width();
+  }
+  const int bottom = modelsToolbar->isHidden() ? 0 : modelsToolbar->sizeHint().width();
+  const QMargins margins = ui->verticalLayout->contentsMargins();
+  return qMax(top, bottom) + margins.left() + margins.right();
+}
+
+void MdiChild::fitToolbars()
+{
+  const int needed = toolbarsWidth();
+  QWidget* window = parentWindow ? parentWindow : this;
+  if (width() >= needed || window->isMaximized() || window->isMinimized() || !isVisible())
+    return;
+  QWidget* outer = parentWindow ? parentWindow->parentWidget() : nullptr;
+  if (!outer) {
+    resize(qMin(needed, screen()->availableGeometry().width()), height());
+    if (isWindow())
+      ScreenFit::keepInside(this);
+    return;
+  }
+  // Wider by what the tool bars lack, within the area that holds the window.
+  const QRect area = outer->rect();
+  QRect frame = window->geometry();
+  frame.setWidth(qMin(frame.width() + needed - width(), area.width()));
+  if (frame.right() > area.right())
+    frame.moveRight(area.right());
+  frame.moveLeft(qMax(frame.left(), area.left()));
+  window->setGeometry(frame);
 }
 
 QAction* MdiChild::addAct(Actions actId, const QString& icon, const char* slot, const QKeySequence& shortcut,

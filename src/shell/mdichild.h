@@ -171,6 +171,7 @@ class MdiChild : public QWidget
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private slots:
     void setupNavigation();
@@ -179,6 +180,8 @@ class MdiChild : public QWidget
     void showModelsListContextMenu(const QPoint& pos);
     void showContextMenu(const QPoint& pos);
     void adjustToolbarLayout();
+    // Widens a window narrower than its tool bars need, as far as its area allows.
+    void fitToolbars();
     void initModelsList();
     void onItemActivated(const QModelIndex index);
     void onItemSelected(const QModelIndex& index);
@@ -192,6 +195,8 @@ class MdiChild : public QWidget
     QAction* addAct(Actions actId, const QString& icon, const char* slot = nullptr,
                     const QKeySequence& shortcut = QKeySequence(), QObject* slotObj = nullptr);
     QList<QAction*> actionsOf(std::initializer_list<Actions> ids);
+    // The narrowest width that shows every tool bar whole.
+    int toolbarsWidth() const;
     void setCurrentFile(const QString& fileName);
     bool maybeSave();
     // False when `fileName` is the file a load left models out of and the user keeps it.

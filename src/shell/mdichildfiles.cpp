@@ -45,7 +45,7 @@ QString radioFilesFilter()
   const QString files = QCoreApplication::translate("Plindrake", "files");
   return QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
          " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files + " (*.gorm);;" +
-         "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
+         "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex)";
 }
 
 // One spelling for every path of a file or folder (links, "..", relative parts).
@@ -151,7 +151,7 @@ bool MdiChild::saveAs(bool isNew)
     folder = isUntitled ? QDir::homePath() : QFileInfo(curFile).absolutePath();
   const QString fileName = ShellPrompts::getSaveFileName(
     this, tr("Save As"), folder + "/" + userFriendlyCurrentFile(),
-    "Kelvra " + QCoreApplication::translate("Plindrake", "files") + " (*.kvr);;");
+    "Kelvra " + QCoreApplication::translate("Plindrake", "files") + " (*.kvr)");
   if (fileName.isEmpty())
     return false;
   g.eepromDir(QFileInfo(fileName).dir().absolutePath());

@@ -252,13 +252,13 @@ TreeModel::TreeModel(RadioData* radioData, QObject* parent, ModelSizes* sizes) :
   availableEEpromSize(-1)
 {
   Board::Type board = getCurrentBoard();
-  QVector<QVariant> labels;
   if (!getCurrentFirmware()->getCapability(CAP_MODEL_CATEGORIES))
-    labels << tr("Index");
-  labels << tr("Name");
+    headerTexts << QT_TR_NOOP("Index");
+  headerTexts << QT_TR_NOOP("Name");
   if (!(isSky9xFamilyBoard(board) || isHorusBoard(board)))
-    labels << tr("Size");
-  rootItem = new TreeItem(labels);
+    headerTexts << QT_TR_NOOP("Size");
+  rootItem = new TreeItem(QVector<QVariant>(headerTexts.size()));
+  retranslate();
   mimeHeaderData.instanceId = QUuid::createUuid();
   mimeHeaderData.dataVersion = 2;
   refresh();
@@ -268,6 +268,13 @@ TreeModel::TreeModel(RadioData* radioData, QObject* parent, ModelSizes* sizes) :
 TreeModel::~TreeModel()
 {
   delete rootItem;
+}
+
+void TreeModel::retranslate()
+{
+  for (int column = 0; column < headerTexts.size(); ++column)
+    rootItem->setData(column, tr(headerTexts.at(column)));
+  emit headerDataChanged(Qt::Horizontal, 0, headerTexts.size() - 1);
 }
 
 int TreeModel::columnCount(const QModelIndex& /* parent */) const

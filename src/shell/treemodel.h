@@ -137,6 +137,8 @@ class TreeModel : public QAbstractItemModel
 
   public slots:
     void refresh();
+    // The column titles in the current language.
+    void retranslate();
     void markItemForCut(QModelIndex index, bool on = true);
     void markItemsForCut(QModelIndexList indexes, bool on = true);
 
@@ -150,6 +152,7 @@ class TreeModel : public QAbstractItemModel
 
   private:
     TreeItem* rootItem;
+    QVector<const char*> headerTexts;
     RadioData* radioData;
     std::unique_ptr<ModelSizes> ownSizes;
     ModelSizes* sizes;

@@ -16,6 +16,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QToolButton>
@@ -47,6 +48,23 @@ bool savePicture(const QImage& image, const QString& fileName)
     return false;
   }
   return file.commit();
+}
+
+// The icon drawn faint while its button is disabled: the generated grey one looks like the
+// enabled icon of a grey theme.
+QIcon fadedWhenDisabled(QIcon icon, const QSize& size)
+{
+  const QPixmap normal = icon.pixmap(size);
+  if (normal.isNull())
+    return icon;
+  QPixmap faded(normal.size());
+  faded.fill(Qt::transparent);
+  QPainter painter(&faded);
+  painter.setOpacity(0.3);
+  painter.drawPixmap(0, 0, normal);
+  painter.end();
+  icon.addPixmap(faded, QIcon::Disabled);
+  return icon;
 }
 
 }  // namespace
@@ -91,6 +109,7 @@ bool Side::displayImage(const QString& fileName, Source source)
   saveButton->setEnabled(true);
   invertButton->setEnabled(true);
   libraryButton->setEnabled(true);
+  libraryButton->setToolTip(CustomizeSplashDialog::tr("Open Splash Library"));
   return true;
 }
 
@@ -166,6 +185,11 @@ CustomizeSplashDialog::CustomizeSplashDialog(QWidget* parent) :
   layout->addLayout(arrows);
   layout->addLayout(buildSide(right, "right"));
   QMetaObject::connectSlotsByName(this);
+  // Enter in a file name field must not load, invert or write a picture.
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
 
   loadProfile(left);
   left.markSourceButton();
@@ -198,8 +222,9 @@ QLayout* CustomizeSplashDialog::buildSide(Side& side, const QString& prefix)
   side.libraryButton = new QToolButton(this);
   named(side.libraryButton, "LibraryButton");
   side.libraryButton->setText("...");
-  side.libraryButton->setToolTip(tr("Open Splash Library"));
-  side.libraryButton->setIcon(PlindrakeIcon("library.png"));
+  side.libraryButton->setToolTip(tr("Open Splash Library: load a firmware file, a picture or the profile image "
+                                    "first"));
+  side.libraryButton->setIcon(fadedWhenDisabled(PlindrakeIcon("library.png"), QSize(24, 24)));
   side.libraryButton->setIconSize(QSize(24, 24));
   side.libraryButton->setEnabled(false);
   edit->addWidget(side.invertButton);
@@ -223,9 +248,6 @@ QLayout* CustomizeSplashDialog::buildSide(Side& side, const QString& prefix)
   named(side.saveButton, "SaveButton");
   side.saveButton->setEnabled(false);
   files->addWidget(side.saveButton);
-  // Enter in the file name field must not invert or write the picture.
-  side.invertButton->setAutoDefault(false);
-  side.saveButton->setAutoDefault(false);
   column->addLayout(files);
   return column;
 }

@@ -18,13 +18,13 @@ QString firmwareFileFilter()
 {
   const QString files = QCoreApplication::translate("Plindrake", "files");
   return "FLASH " + files + " (*.bin *.hex *.dfu);;" + "BIN " + files + " (*.bin);;" + "HEX " + files +
-         " (*.hex);;" + "DFU " + files + " (*.dfu);;";
+         " (*.hex);;" + "DFU " + files + " (*.dfu)";
 }
 
 QString eepromFileFilter()
 {
   const QString files = QCoreApplication::translate("Plindrake", "files");
-  return "EEPROM " + files + " (*.bin *.hex);;" + "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex);;";
+  return "EEPROM " + files + " (*.bin *.hex);;" + "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex)";
 }
 
 QString imageFormats()

@@ -2,11 +2,13 @@
 
 #include "comparedialog.h"
 #include "generalsettings.h"
+#include "mdichild.h"
 #include "modeldata.h"
 #include "radiodata.h"
 #include "shellprompts.h"
 #include "treemodel.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -19,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
+
+#include <cstring>
 
 // The compare window: models dropped in, removed again, exported.
 class TestPrintCompare : public QObject
@@ -88,6 +94,7 @@ class TestPrintCompare : public QObject
     void initTestCase()
     {
       firmware = useFirmware("kelvra-x9d+");
+      g.newModelAction(0);
       QVERIFY(dir.isValid());
     }
 
@@ -130,6 +137,59 @@ class TestPrintCompare : public QObject
       QCoreApplication::sendEvent(&dialog, &drop);
       QCOMPARE(dialog.modelCount(), 1);
       QVERIFY(dialog.reportHtml().contains("colspan='1'>General</td>"));
+    }
+
+    // Pressing a models list brings its main window to the front; a drag of models that starts
+    // there brings the compare window back in front, so the drop lands on it.
+    void modelDragBringsWindowToFront()
+    {
+      MdiChild document;
+      document.newFile(false);
+      QCOMPARE(document.newModel(0), 0);
+      std::strcpy(document.getRadioData().models[0].name, "Dragged");
+      document.refresh();
+      document.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&document));
+      CompareDialog dialog(nullptr, firmware);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      document.activateWindow();
+      QTRY_VERIFY(document.isActiveWindow());
+
+      QTreeView* list = document.findChild<QTreeView*>("modelsList");
+      TreeModel* model = document.getModelsListModel();
+      const QModelIndex row = model->getIndexForModel(0);
+      // Other data dragged over the list leaves the windows as they are.
+      QMimeData text;
+      text.setText("x");
+      QDragEnterEvent other(list->visualRect(row).center(), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(list->viewport(), &other);
+      QTest::qWait(50);
+      QVERIFY(document.isActiveWindow());
+
+      QScopedPointer<QMimeData> dragged(model->mimeData({row, row.sibling(row.row(), 1)}));
+      QDragEnterEvent enter(list->visualRect(row).center(), Qt::MoveAction, dragged.data(), Qt::LeftButton,
+                            Qt::NoModifier);
+      QApplication::sendEvent(list->viewport(), &enter);
+      QTRY_VERIFY(dialog.isActiveWindow());
+      // A second compare window stays behind while the drag is over the first one.
+      CompareDialog second(nullptr, firmware);
+      second.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&second));
+      dialog.activateWindow();
+      QTRY_VERIFY(dialog.isActiveWindow());
+      QDragEnterEvent elsewhere(QPoint(5, 5), Qt::CopyAction, dragged.data(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(dialog.findChild<QTextEdit*>("textEdit")->viewport(), &elsewhere);
+      QTest::qWait(50);
+      QVERIFY(dialog.isActiveWindow());
+      // Then over the compare window and dropped there.
+      QDragEnterEvent over(QPoint(5, 5), Qt::CopyAction, dragged.data(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&dialog, &over);
+      QVERIFY(over.isAccepted());
+      QDropEvent drop(QPointF(5, 5), Qt::CopyAction, dragged.data(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&dialog, &drop);
+      QCOMPARE(headerNames(dialog), QStringList({"Dragged"}));
+      document.setWindowModified(false);
     }
 
     void removeButtonRemovesItsModel()
@@ -237,6 +297,11 @@ class TestPrintCompare : public QObject
       });
       dialog.findChild<QPushButton*>("printFileButton")->click();
       QVERIFY(QFile::exists(dir.filePath("compare.pdf")));
+      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages.first().kind, ShellPrompts::KIND_INFORMATION);
+      QCOMPARE(messages.first().text,
+               "The report was written to " + QDir::toNativeSeparators(dir.filePath("compare.pdf")) + ".");
+      messages.clear();
       QProcess info;
       info.start("pdfinfo", {dir.filePath("compare.pdf")});
       QVERIFY(info.waitForFinished(30000));
@@ -248,10 +313,12 @@ class TestPrintCompare : public QObject
       chosen = dir.filePath("kept.txt");
       dialog.findChild<QPushButton*>("printFileButton")->click();
       QVERIFY(QFile::exists(chosen));
-      QVERIFY(messages.isEmpty());
+      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages.first().text, "The report was written to " + QDir::toNativeSeparators(chosen) + ".");
       chosen = dir.filePath("missing/compare.pdf");
       dialog.findChild<QPushButton*>("printFileButton")->click();
-      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages.size(), 2);
+      QCOMPARE(messages.last().kind, ShellPrompts::KIND_CRITICAL);
       ShellPrompts::setFileHandler(nullptr);
       ShellPrompts::setMessageHandler(nullptr);
     }

@@ -221,12 +221,18 @@ class TestPrintDialog : public QObject
       });
       button(&dialog, "printFileButton")->click();
       QVERIFY(readFile(path("chosen.pdf")).startsWith("%PDF"));
+      // The pilot learns where the report went, under its suffix.
+      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages.first().kind, ShellPrompts::KIND_INFORMATION);
+      QCOMPARE(messages.first().title, QString("Print to file"));
+      QCOMPARE(messages.first().text, "The report was written to " + QDir::toNativeSeparators(path("chosen.pdf")) + ".");
       chosen = path("blocker/chosen.html");
       button(&dialog, "printFileButton")->click();
-      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages.size(), 2);
+      QCOMPARE(messages.last().kind, ShellPrompts::KIND_CRITICAL);
       chosen.clear();
       button(&dialog, "printFileButton")->click();
-      QCOMPARE(messages.size(), 1);
+      QCOMPARE(messages.size(), 2);
       ShellPrompts::setFileHandler(nullptr);
     }
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -89,6 +90,18 @@ class FakeProgress : public QDialog
     void setProcessStopped() { stoppedSeen = true; }
 };
 
+// Takes the pages a browser would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+  public:
+    QList<QUrl> urls;
+
+  public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -116,6 +129,9 @@ class TestMainWindow : public QObject
     void iconSizeThemeAndLanguage();
     void toolBarsShowEveryCommand_data();
     void toolBarsShowEveryCommand();
+    void documentToolBarsFitTheLanguage();
+    void fileFiltersEndWithAnEntry();
+    void helpPagesWithoutBrowser();
     void eightBitRadioMenus();
     void readModelsFromRadio();
     void sdSyncOptionsValidation();
@@ -565,6 +581,10 @@ void TestMainWindow::firstStartOpensSettingsThenWelcome()
   QVERIFY2(welcomeAt >= 1000, qPrintable(QString::number(welcomeAt)));
   QCOMPARE(prompts.messages.size(), 1);
   QVERIFY(prompts.messages.first().text.contains("Welcome to Kelvra v2.2.4."));
+  // Without a download server the notice does not send the pilot to File > Download for firmware.
+  QVERIFY(!prompts.messages.first().text.contains("we recommend you download the latest firmware"));
+  QVERIFY(prompts.messages.first().text.contains("This build of Plindrake has no download server, so it cannot "
+                                                 "download firmware"));
   // Left unticked: the welcome bit is cleared in the store.
   QCOMPARE(g.warningId() & 1, 0);
   ShellLaunchers::instance().appPreferences = nullptr;
@@ -711,6 +731,157 @@ void TestMainWindow::toolBarsShowEveryCommand()
   Translations::installTranslators();
   g.mainWinGeo(QByteArray());
   g.mainWinState(QByteArray());
+}
+
+// A document window stored narrower than its tool bars, or one whose labels grow with a
+// language change, widens until every command shows, as far as the area allows.
+void TestMainWindow::documentToolBarsFitTheLanguage()
+{
+  const QString file = makeRadioFile("narrow.kvr", "kelvra-x9d+", "ONE");
+  const QString categories = dir->filePath("categories.kvr");
+  useFirmware("kelvra-x12s");
+  {
+    MdiChild child;
+    child.newFile(true);
+    QVERIFY(child.newModel() >= 0);
+    QVERIFY(child.saveFile(categories));
+    child.setWindowModified(false);
+  }
+  g.profile[0].fwType("kelvra-x9d+");
+  useFirmware("kelvra-x9d+");
+  g.mdiWinGeo(QByteArray());
+  g.mdiWinState(QByteArray());
+  auto overflowing = [](QWidget* window) {
+    QStringList names;
+    for (QToolBar* toolBar : window->findChildren<QToolBar*>()) {
+      QToolButton* extension = toolBar->findChild<QToolButton*>("qt_toolbar_ext_button");
+      if (toolBar->isVisible() && extension && extension->isVisible())
+        names << toolBar->objectName();
+    }
+    return names.join(", ");
+  };
+  MainWindow window;
+  window.resize(1350, 720);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto openDocument = [&](const QString& name) -> QMdiSubWindow* {
+    window.openFile(name);
+    QMdiSubWindow* sub = window.documentArea()->activeSubWindow();
+    if (sub)
+      QTest::qWait(100);  // placed, fitted and laid out
+    return sub;
+  };
+  // The last window closed 432 pixels wide.
+  QMdiSubWindow* sub = openDocument(file);
+  QVERIFY(sub);
+  sub->resize(432, 500);
+  QCOMPARE(sub->width(), 432);
+  closeAll(window);
+  const QByteArray narrow = g.mdiWinGeo();
+  QVERIFY(!narrow.isEmpty());
+
+  QMenu* settings = window.menuBar()->actions().at(2)->menu();
+  QAction* german = nullptr;
+  for (QAction* act : settings->actions().at(0)->menu()->actions()) {
+    if (act->text() == "Deutsch")
+      german = act;
+  }
+  QVERIFY(german);
+  german->trigger();
+  QVERIFY(g.locale().startsWith("de"));
+  sub = openDocument(file);
+  QVERIFY(sub);
+  QCOMPARE(overflowing(sub), QString());
+  QVERIFY(window.documentArea()->viewport()->rect().contains(sub->geometry()));
+  closeAll(window);
+
+  // An X12S document (its categories share the first row) in English at the stored narrow
+  // size, then German while the window is open.
+  g.locale("");
+  Translations::installTranslators();
+  g.mdiWinGeo(narrow);
+  g.profile[0].fwType("kelvra-x12s");
+  useFirmware("kelvra-x12s");
+  sub = openDocument(categories);
+  QVERIFY(sub);
+  QCOMPARE(overflowing(sub), QString());
+  QVERIFY(sub);
+  german->trigger();
+  MdiChild* child = qobject_cast<MdiChild*>(sub->widget());
+  QTRY_COMPARE(child->getAction(MdiChild::ACT_GEN_EDIT)->text(), QString("Sendereinstellungen bearbeiten"));
+  QTest::qWait(100);
+  QCOMPARE(overflowing(sub), QString());
+  QVERIFY(window.documentArea()->viewport()->rect().contains(sub->geometry()));
+  closeAll(window);
+  g.locale("");
+  Translations::installTranslators();
+  g.mdiWinGeo(QByteArray());
+  g.profile[0].fwType("kelvra-x9d");
+  useFirmware("kelvra-x9d");
+}
+
+// No file dialog of the main window lists an empty entry after its last filter.
+void TestMainWindow::fileFiltersEndWithAnEntry()
+{
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  auto progressDialog = launchers.progressDialog;
+  auto readFirmware = launchers.readFirmware;
+  launchers.progressDialog = [](QWidget* parent, const QString&, const QIcon&, QObject** widget) {
+    QDialog* dialog = new QDialog(parent);
+    *widget = dialog;
+    return dialog;
+  };
+  launchers.readFirmware = [](const QString&, QObject*) { return false; };
+  {
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.newFile();
+    QTRY_VERIFY(window.activeMdiChild());
+    prompts.clear();
+    for (const char* command : {"openFile", "saveAs", "readFlash", "readBackup"})
+      QVERIFY2(QMetaObject::invokeMethod(&window, command), command);
+    QCOMPARE(prompts.fileRequests.size(), 4);
+    for (const ShellPrompts::FileRequest& request : qAsConst(prompts.fileRequests)) {
+      const QStringList entries = request.filter.split(";;");
+      QVERIFY2(!entries.contains(QString()), qPrintable(request.caption + ": " + request.filter));
+    }
+    QCOMPARE(prompts.fileRequests.at(1).filter, QString("Kelvra files (*.kvr)"));
+    closeAll(window);
+  }
+  launchers.progressDialog = progressDialog;
+  launchers.readFirmware = readFirmware;
+}
+
+// Help pages that no browser opens leave the pilot their address.
+void TestMainWindow::helpPagesWithoutBrowser()
+{
+  MainWindow window;
+  QMenu* help = window.menuBar()->actions().last()->menu();
+  QAction* documents = actionNamed(help, "Manuals and other Documents");
+  QAction* notes = actionNamed(help, "Release notes...");
+  QVERIFY(documents && notes);
+  // The offscreen platform starts no browser.
+  prompts.clear();
+  documents->trigger();
+  notes->trigger();
+  QCOMPARE(prompts.messages.size(), 2);
+  for (const ShellPrompts::Message& message : qAsConst(prompts.messages)) {
+    QCOMPARE(message.kind, ShellPrompts::KIND_WARNING);
+    QVERIFY2(message.text.startsWith("No web browser could be started. Open this address in your browser:\nhttps://"),
+             qPrintable(message.text));
+  }
+  QVERIFY(prompts.messages.at(0).text.endsWith("/docs"));
+
+  // A browser that opens the page: nothing more to say.
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "open");
+  prompts.clear();
+  documents->trigger();
+  notes->trigger();
+  QDesktopServices::unsetUrlHandler("https");
+  QCOMPARE(prompts.messages.size(), 0);
+  QCOMPARE(catcher.urls.size(), 2);
 }
 
 void TestMainWindow::eightBitRadioMenus()

@@ -66,6 +66,7 @@ class TestMdiChild : public QObject
     void windowStateBlobs();
     void toolBarRows();
     void toolBarRowsFollowTheLanguage();
+    void titleAndColumnsFollowTheLanguage();
     void codecMessagesBecomeBoxes_data();
     void codecMessagesBecomeBoxes();
     void restoreModelFromBackup_data();
@@ -1164,6 +1165,35 @@ void TestMdiChild::toolBarRowsFollowTheLanguage()
   QCOMPARE(overflowing().join("; "), QString());
   g.locale("");
   Translations::installTranslators();
+}
+
+// The free bytes of the title and the list's column titles change with the language, as the
+// program's language switch changes it.
+void TestMdiChild::titleAndColumnsFollowTheLanguage()
+{
+  useFirmware("kelvra-x9d+");
+  MdiChild* child = makeDocument();
+  child->newFile();
+  addModel(child, 0, "ALPHA");
+  child->show();
+  QTreeView* view = child->findChild<QTreeView*>("modelsList");
+  auto columns = [view]() {
+    QStringList titles;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+      titles << view->model()->headerData(column, Qt::Horizontal).toString();
+    return titles.join(", ");
+  };
+  QVERIFY2(child->windowTitle().endsWith(" free bytes"), qPrintable(child->windowTitle()));
+  QCOMPARE(columns(), QString("Index, Name, Size"));
+  const QString number = child->windowTitle().section(" - ", 1).section(' ', 0, 0);
+  g.locale("de");
+  Translations::installTranslators();
+  QTRY_COMPARE(child->windowTitle().section(" - ", 1), number + " Bytes frei");
+  QCOMPARE(columns(), QString("Index, Name, Größe"));
+  g.locale("");
+  Translations::installTranslators();
+  QTRY_COMPARE(child->windowTitle().section(" - ", 1), number + " free bytes");
+  QCOMPARE(columns(), QString("Index, Name, Size"));
 }
 
 QTEST_MAIN(TestMdiChild)

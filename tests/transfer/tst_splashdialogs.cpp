@@ -258,6 +258,75 @@ class TestSplashDialogs : public QObject
       QVERIFY(dialog.isVisible());
     }
 
+    // Enter in the file name field of a half showing the edited profile picture keeps the edit:
+    // no button of the editor is a default one.
+    void editorEnterKeepsEditedProfilePicture()
+    {
+      const QString picture = temp->path() + "/profile.png";
+      filled(QSize(128, 64), Qt::white).save(picture);
+      g.profile[g.id()].splashFile(picture);
+      CustomizeSplashDialog dialog;
+      dialog.show();
+      QApplication::setActiveWindow(&dialog);
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
+      QTest::mouseClick(dialog.findChild<QPushButton*>("leftInvertButton"), Qt::LeftButton);
+      auto* image = dialog.findChild<QLabel*>("leftImageLabel");
+      const QImage edited = image->pixmap()->toImage();
+      QCOMPARE(edited.pixelColor(5, 5), QColor(Qt::black));
+      for (const char* field : {"leftFileNameEdit", "rightFileNameEdit"}) {
+        QLineEdit* name = dialog.findChild<QLineEdit*>(field);
+        name->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTest::keyClick(name, Qt::Key_Enter);
+      }
+      QCOMPARE(image->pixmap()->toImage(), edited);
+      QCOMPARE(prompts.texts(), QStringList());
+      QCOMPARE(dialog.rightSide().sourceKind, SOURCE_UNDEFINED);
+      QVERIFY(dialog.isVisible());
+      g.profile[g.id()].splashFile("");
+    }
+
+    // The library button says why it is disabled, and looks it.
+    void libraryButtonTellsWhyDisabled()
+    {
+      CustomizeSplashDialog dialog;
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QToolButton* library = tool(dialog, "leftLibraryButton");
+      QVERIFY(!library->isEnabled());
+      QCOMPARE(library->toolTip(),
+               QString("Open Splash Library: load a firmware file, a picture or the profile image first"));
+      // Drawn faint, not only grey: a grey theme's icon is grey when enabled too.
+      auto opacity = [library](QIcon::Mode mode) {
+        const QImage image = library->icon().pixmap(library->iconSize(), mode).toImage();
+        qint64 alpha = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            alpha += qAlpha(image.pixel(x, y));
+        return alpha;
+      };
+      QVERIFY(opacity(QIcon::Normal) > 0);
+      QVERIFY2(opacity(QIcon::Disabled) * 2 < opacity(QIcon::Normal),
+               qPrintable(QString("%1 of %2").arg(opacity(QIcon::Disabled)).arg(opacity(QIcon::Normal))));
+      const QImage disabled = library->grab().toImage();
+      const QString picture = temp->path() + "/pict.png";
+      filled(QSize(128, 64), Qt::white).save(picture);
+      prompts.files << picture;
+      dialog.findChild<QPushButton*>("leftLoadPictButton")->click();
+      QVERIFY(library->isEnabled());
+      QCOMPARE(library->toolTip(), QString("Open Splash Library"));
+      QVERIFY(library->grab().toImage() != disabled);
+      QVERIFY(!tool(dialog, "rightLibraryButton")->isEnabled());
+      // The firmware file filter lists no empty entry.
+      prompts.clear();
+      dialog.findChild<QPushButton*>("rightLoadFwButton")->click();
+      QCOMPARE(prompts.fileRequests.size(), 1);
+      QVERIFY2(!prompts.fileRequests.first().filter.split(";;").contains(QString()),
+               qPrintable(prompts.fileRequests.first().filter));
+    }
+
     void editorCopyAndPictureSave()
     {
       const QString firmware = temp->path() + "/fw.bin";
