@@ -584,12 +584,34 @@ Tila 4:
         <translation>Mallia %1 ei voi kirjoittaa</translation>
     </message>
     <message>
-        <source>Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped</source>
-        <translation>Malliluettelo: %1 mallia riviltä %2 alkaen ovat tämän radion %3 mallin ulkopuolella ja ohitettiin</translation>
+        <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 models from line %2 of the model list</source>
-        <translation>%1 mallia malliluettelon riviltä %2</translation>
+        <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model %1 (file %2, &quot;%3&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more model(s) from line %1 of the model list</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -791,6 +813,53 @@ Tila 4:
     </message>
 </context>
 <context>
+    <name>ConversionInert</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not on the target radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>depends on %1, which the conversion cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would act otherwise without %1, which the conversion cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>function kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight mode kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer kept, turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logical switch cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>function cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
@@ -859,6 +928,22 @@ Tila 4:
     <message>
         <source>cannot be stored: %1</source>
         <translation>ei voi tallentaa: %1</translation>
+    </message>
+    <message>
+        <source>cannot be stored, function kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, line kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, timer kept, turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, flight mode kept with switch OFF</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1542,10 @@ Tila 4:
         <source>Failed to write image to %1</source>
         <translation>Kuvan kirjoittaminen kohteeseen %1 epäonnistui</translation>
     </message>
+    <message>
+        <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CyclicPage</name>
@@ -1518,6 +1607,10 @@ Tila 4:
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
         <translation>Kelvra hyväksyy kaikissa käyrissä yhteensä vain %1 pistettä</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2477,8 +2570,8 @@ Jos kenttä on tyhjä, tulon katsotaan olevan aina &quot;PÄÄLLÄ&quot;.</trans
         <translation>Asennus valmis</translation>
     </message>
     <message>
-        <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation>Asennus valmis, mutta malleja ja asetuksia ei voitu palauttaa.</translation>
+        <source>The firmware was written, but Models and Settings could not be restored.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3813,6 +3906,49 @@ Oletko varma?</translation>
     </message>
 </context>
 <context>
+    <name>InputLayerConversion</name>
+    <message>
+        <source>reads its stick through the stick&apos;s rates and expo, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room for a line that reads the stick while none of its lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line added: the input reads its stick while none of its other lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick through its expo lines, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick without its expo lines (No DR/Expo), now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick itself, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>becomes an expo line of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not needed, its mixes read the stick itself: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stick&apos;s expo lines hold another input already: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written as expo lines of one stick: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputsPanel</name>
     <message>
         <source>Clear All Inputs</source>
@@ -3928,6 +4064,22 @@ Oletko varma?</translation>
     <message>
         <source>Entry too short for its layout</source>
         <translation>Tietue liian lyhyt rakenteelleen</translation>
+    </message>
+    <message>
+        <source>Model &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model %1</source>
+        <translation type="unfinished">Malli %1</translation>
+    </message>
+    <message>
+        <source>A model without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5138,6 +5290,10 @@ Suosittelemme lukemaan julkaisutiedot alla olevalla painikkeella, jotta tiedät 
         <source>Kelvra Plindrake %1 - Radio: %2</source>
         <translation>Kelvra Plindrake %1 - Radio: %2</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in your browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -5473,10 +5629,6 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
         <translation>Näitä arvoja ei voi tallentaa tälle radiolle:</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation>Tallennetaanko silti? Kukin niistä kirjoitetaan radion koodauksen mukaisena (0, jos arvolla ei ole koodia).</translation>
-    </message>
-    <message>
         <source>%1 was saved with these values changed:</source>
         <translation>%1 tallennettiin näiden arvojen muuttuneina:</translation>
     </message>
@@ -5487,6 +5639,30 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <message>
         <source>does not fit the models of this radio and was left out</source>
         <translation>ei mahdu tämän radion malleihin ja jätettiin pois</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6709,6 +6885,10 @@ Kun tämä arvo on asetettu, radio piippaa miksauksen ollessa aktiivinen.</trans
         <source>%1 (not available on this radio)</source>
         <translation>%1 (ei käytettävissä tässä radiossa)</translation>
     </message>
+    <message>
+        <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>
@@ -7169,6 +7349,10 @@ Haluatko tuoda ne?</translation>
     <message>
         <source>Information</source>
         <translation>Tiedot</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8058,6 +8242,10 @@ t</translation>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
         <translation>Tulostin ilmoitti virheestä; raporttia ei ehkä tulostettu.</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9176,6 +9364,22 @@ Virhe: %2</translation>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
         <translation>Ohitettiin %1: se johtaa takaisin jo synkronoituun kansioon</translation>
     </message>
+    <message>
+        <source>Synchronization failed: %1 is no longer there. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization ended with errors. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 is no longer there: synchronization stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -10161,6 +10365,10 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
         <translation>Varmuuskopiota ei voi tehdä: varmuuskopiokansiota %1 ei ole olemassa. Poista valinta ruudusta, jos haluat kirjoittaa ilman varmuuskopiota.</translation>
     </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10194,6 +10402,29 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     <message>
         <source>Second Tail Channel:</source>
         <translation>Toinen pyrstökanava:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantLayout</name>
+    <message>
+        <source>global variables of the flight modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telemetry (screens, bars, vario, alarms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAVLink settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be kept by this firmware&apos;s options and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is added with its default values</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

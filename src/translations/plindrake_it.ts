@@ -584,12 +584,34 @@ Modo 4:
         <translation>Impossibile scrivere il modello %1</translation>
     </message>
     <message>
-        <source>Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped</source>
-        <translation>Lista dei modelli: %1 modelli dalla riga %2 in poi vanno oltre i %3 modelli di questa radio e sono stati saltati</translation>
+        <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 models from line %2 of the model list</source>
-        <translation>%1 modelli dalla riga %2 della lista dei modelli</translation>
+        <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model %1 (file %2, &quot;%3&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more model(s) from line %1 of the model list</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -791,6 +813,53 @@ Modo 4:
     </message>
 </context>
 <context>
+    <name>ConversionInert</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not on the target radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>depends on %1, which the conversion cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would act otherwise without %1, which the conversion cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>function kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight mode kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer kept, turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logical switch cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>function cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
@@ -859,6 +928,22 @@ Modo 4:
     <message>
         <source>cannot be stored: %1</source>
         <translation>non memorizzabile: %1</translation>
+    </message>
+    <message>
+        <source>cannot be stored, function kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, line kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, timer kept, turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, flight mode kept with switch OFF</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1542,10 @@ Modo 4:
         <source>Failed to write image to %1</source>
         <translation>Impossibile scrivere l&apos;immagine in %1</translation>
     </message>
+    <message>
+        <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CyclicPage</name>
@@ -1518,6 +1607,10 @@ Modo 4:
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
         <translation>Kelvra accetta solo %1 punti in tutte le curve</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2477,8 +2570,8 @@ Se vuoto, l&apos;ingresso è considerato sempre &quot;ON&quot;.</translation>
         <translation>Scrittura completata</translation>
     </message>
     <message>
-        <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation>Scrittura completata, ma non è stato possibile ripristinare modelli e impostazioni.</translation>
+        <source>The firmware was written, but Models and Settings could not be restored.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3813,6 +3906,49 @@ Sei sicuro?</translation>
     </message>
 </context>
 <context>
+    <name>InputLayerConversion</name>
+    <message>
+        <source>reads its stick through the stick&apos;s rates and expo, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room for a line that reads the stick while none of its lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line added: the input reads its stick while none of its other lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick through its expo lines, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick without its expo lines (No DR/Expo), now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick itself, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>becomes an expo line of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not needed, its mixes read the stick itself: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stick&apos;s expo lines hold another input already: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written as expo lines of one stick: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputsPanel</name>
     <message>
         <source>Clear All Inputs</source>
@@ -3928,6 +4064,22 @@ Sei sicuro?</translation>
     <message>
         <source>Entry too short for its layout</source>
         <translation>Voce troppo corta per il suo formato</translation>
+    </message>
+    <message>
+        <source>Model &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model %1</source>
+        <translation type="unfinished">Modello %1</translation>
+    </message>
+    <message>
+        <source>A model without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5138,6 +5290,10 @@ Ti consigliamo di leggere le note di rilascio con il pulsante qui sotto per cono
         <source>Kelvra Plindrake %1 - Radio: %2</source>
         <translation>Kelvra Plindrake %1 - Radio: %2</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in your browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -5473,10 +5629,6 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
         <translation>Questi valori non possono essere memorizzati per questa radio:</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation>Salvare comunque? Ognuno di essi verrà scritto come lo codifica la radio (0 per un valore senza codice).</translation>
-    </message>
-    <message>
         <source>%1 was saved with these values changed:</source>
         <translation>%1 è stato salvato con questi valori modificati:</translation>
     </message>
@@ -5487,6 +5639,30 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     <message>
         <source>does not fit the models of this radio and was left out</source>
         <translation>non rientra tra i modelli di questa radio ed è stato escluso</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6709,6 +6885,10 @@ Impostando questo valore viene emesso un beep quando il mix è attivo.</translat
         <source>%1 (not available on this radio)</source>
         <translation>%1 (non disponibile su questa radio)</translation>
     </message>
+    <message>
+        <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>
@@ -7169,6 +7349,10 @@ Vuoi importarle?</translation>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8047,6 +8231,10 @@ x</translation>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
         <translation>La stampante ha segnalato un errore; il rapporto potrebbe non essere stato stampato.</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9165,6 +9353,22 @@ Errore: %2</translation>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
         <translation>%1 saltato: riporta in una cartella già sincronizzata</translation>
     </message>
+    <message>
+        <source>Synchronization failed: %1 is no longer there. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization ended with errors. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 is no longer there: synchronization stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -10150,6 +10354,10 @@ CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grand
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
         <translation>Impossibile fare il backup: la cartella di backup %1 non esiste. Togli la spunta dalla casella per scrivere senza backup.</translation>
     </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10183,6 +10391,29 @@ CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grand
     <message>
         <source>Second Tail Channel:</source>
         <translation>Secondo canale coda:</translation>
+    </message>
+</context>
+<context>
+    <name>VariantLayout</name>
+    <message>
+        <source>global variables of the flight modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telemetry (screens, bars, vario, alarms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAVLink settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be kept by this firmware&apos;s options and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is added with its default values</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

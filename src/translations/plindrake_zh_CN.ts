@@ -584,12 +584,32 @@ Mode 4:
         <translation>无法写入模型 %1</translation>
     </message>
     <message>
-        <source>Model list: %1 models from line %2 on lie beyond the %3 models of this radio and were skipped</source>
-        <translation>模型列表：从第 %2 行起的 %1 个模型超出了此遥控器的 %3 个模型，已跳过</translation>
+        <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 models from line %2 of the model list</source>
-        <translation>模型列表第 %2 行起的 %1 个模型</translation>
+        <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model %1 (file %2, &quot;%3&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more model(s) from line %1 of the model list</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -791,6 +811,53 @@ Mode 4:
     </message>
 </context>
 <context>
+    <name>ConversionInert</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not on the target radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>depends on %1, which the conversion cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would act otherwise without %1, which the conversion cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>function kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flight mode kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer kept, turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logical switch cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>function cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionStoreCheck</name>
     <message>
         <source>stored as</source>
@@ -859,6 +926,22 @@ Mode 4:
     <message>
         <source>cannot be stored: %1</source>
         <translation>无法存储：%1</translation>
+    </message>
+    <message>
+        <source>cannot be stored, function kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, line kept with switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, timer kept, turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be stored, flight mode kept with switch OFF</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1540,10 @@ Mode 4:
         <source>Failed to write image to %1</source>
         <translation>无法将图片写入 %1</translation>
     </message>
+    <message>
+        <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CyclicPage</name>
@@ -1518,6 +1605,10 @@ Mode 4:
     <message>
         <source>Kelvra only accepts %1 points in all curves</source>
         <translation>Kelvra 所有曲线总共只接受 %1 个点</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2477,8 +2568,8 @@ If blank, the input is considered to be &quot;ON&quot; all the time.</source>
         <translation>刷写完成</translation>
     </message>
     <message>
-        <source>Flashing done, but Models and Settings could not be restored.</source>
-        <translation>刷写完成，但无法恢复模型和设置。</translation>
+        <source>The firmware was written, but Models and Settings could not be restored.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3813,6 +3904,49 @@ Are you sure ?</source>
     </message>
 </context>
 <context>
+    <name>InputLayerConversion</name>
+    <message>
+        <source>reads its stick through the stick&apos;s rates and expo, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no room for a line that reads the stick while none of its lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line added: the input reads its stick while none of its other lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick through its expo lines, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick without its expo lines (No DR/Expo), now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads the stick itself, now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>becomes an expo line of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not needed, its mixes read the stick itself: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stick&apos;s expo lines hold another input already: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written as expo lines of one stick: line removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputsPanel</name>
     <message>
         <source>Clear All Inputs</source>
@@ -3928,6 +4062,22 @@ Are you sure ?</source>
     <message>
         <source>Entry too short for its layout</source>
         <translation>条目对于其布局太短</translation>
+    </message>
+    <message>
+        <source>Model &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model %1</source>
+        <translation type="unfinished">模型 %1</translation>
+    </message>
+    <message>
+        <source>A model without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5138,6 +5288,10 @@ We recommend you view the release notes using the button below to learn about an
         <source>Kelvra Plindrake %1 - Radio: %2</source>
         <translation>Kelvra Plindrake %1 - 遥控器：%2</translation>
     </message>
+    <message>
+        <source>No web browser could be started. Open this address in your browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MdiChild</name>
@@ -5468,10 +5622,6 @@ Saving over it removes them from the file. Save anyway?</source>
         <translation>以下数值无法存储到此遥控器：</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it (0 for a value without a code).</source>
-        <translation>仍然保存吗？每个数值将按遥控器的编码写入（没有编码的值写为 0）。</translation>
-    </message>
-    <message>
         <source>%1 was saved with these values changed:</source>
         <translation>%1 已保存，以下数值已更改：</translation>
     </message>
@@ -5482,6 +5632,30 @@ Saving over it removes them from the file. Save anyway?</source>
     <message>
         <source>does not fit the models of this radio and was left out</source>
         <translation>超出此遥控器可容纳的模型数，已遗漏</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6704,6 +6878,10 @@ Setting this value will cause a beep to be emmitted when this value is active.</
         <source>%1 (not available on this radio)</source>
         <translation>%1（此遥控器不可用）</translation>
     </message>
+    <message>
+        <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiModelPrinter</name>
@@ -7164,6 +7342,10 @@ Do you want to import them?</source>
     <message>
         <source>Information</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8028,6 +8210,10 @@ s</source>
     <message>
         <source>The printer reported an error; the report may not have been printed.</source>
         <translation>打印机报告了错误；报告可能未打印。</translation>
+    </message>
+    <message>
+        <source>The report was written to %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9146,6 +9332,22 @@ Error: %2</source>
         <source>Skipped %1: it leads back into a folder already synchronized</source>
         <translation>已跳过 %1：它指回一个已同步的文件夹</translation>
     </message>
+    <message>
+        <source>Synchronization failed: %1 is no longer there. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization ended with errors. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 is no longer there: synchronization stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TailPage</name>
@@ -10131,6 +10333,10 @@ CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
         <source>No backup can be made: the backup folder %1 does not exist. Untick the box to write without a backup.</source>
         <translation>无法备份：备份文件夹 %1 不存在。取消勾选该复选框即可不备份直接写入。</translation>
     </message>
+    <message>
+        <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TreeModel</name>
@@ -10164,6 +10370,29 @@ CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
     <message>
         <source>Second Tail Channel:</source>
         <translation>第二尾翼通道：</translation>
+    </message>
+</context>
+<context>
+    <name>VariantLayout</name>
+    <message>
+        <source>global variables of the flight modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telemetry (screens, bars, vario, alarms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAVLink settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be kept by this firmware&apos;s options and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is added with its default values</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
