@@ -585,35 +585,35 @@ Režim 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení vysílače v %1 nese slovo varianty firmware %2 (0x%3), které žádný firmware pro %4 nezapisuje; modely s ním nelze načíst</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1 seznamu modelů: model %2 (soubor %3, „%4“) leží za hranicí %5 modelů tohoto vysílače a byl přeskočen</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>model %1 (soubor %2, „%3“)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seznam modelů: %n další model od řádku %1 leží za hranicí %2 modelů tohoto vysílače a byl přeskočen</numerusform>
+            <numerusform>Seznam modelů: %n další modely od řádku %1 leží za hranicí %2 modelů tohoto vysílače a byly přeskočeny</numerusform>
+            <numerusform>Seznam modelů: %n dalších modelů od řádku %1 leží za hranicí %2 modelů tohoto vysílače a bylo přeskočeno</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n další model od řádku %1 seznamu modelů</numerusform>
+            <numerusform>%n další modely od řádku %1 seznamu modelů</numerusform>
+            <numerusform>%n dalších modelů od řádku %1 seznamu modelů</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>nečitelný</translation>
     </message>
 </context>
 <context>
@@ -818,47 +818,47 @@ Režim 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>na cílovém vysílači není</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>závisí na %1, který převod vymazal</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>bez %1, jež převod vymazal, by se chování změnilo</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek ponechán s přepínačem OFF</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>funkce ponechána s přepínačem OFF</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>letový režim ponechán s přepínačem OFF</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>časovač ponechán, vypnut</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>logický spínač vymazán</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek odstraněn</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>funkce vymazána</translation>
     </message>
 </context>
 <context>
@@ -933,19 +933,19 @@ Režim 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, funkce ponechána s přepínačem OFF</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, řádek ponechán s přepínačem OFF</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, časovač ponechán, vypnut</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze uložit, letový režim ponechán s přepínačem OFF</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1546,7 @@ Režim 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít knihovnu úvodních obrazovek: nejprve načtěte soubor firmware, obrázek nebo obrázek profilu</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1612,7 @@ Režim 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 měla méně než 2 body (%2): nyní je to plochá křivka s 5 body</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2573,7 @@ Pokud je prázdný, vstup se považuje za trvale &quot;ZAP&quot;.</translation>
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware byl zapsán, ale modely a nastavení nelze obnovit.</translation>
     </message>
 </context>
 <context>
@@ -3911,43 +3911,43 @@ Opravdu chcete pokračovat?</translation>
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>čte svou páku přes výchylky a expo páky, nyní</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>není místo pro řádek, který čte páku, když není aktivní žádný z jeho řádků</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek přidán: vstup čte svou páku, když není aktivní žádný z jeho ostatních řádků</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>čte páku přes její řádky expo, nyní</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>čte páku bez jejích řádků expo (Bez DR/Expo), nyní</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>čte přímo páku, nyní</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>se stává řádkem expo pro</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>není potřeba, jeho mixy čtou přímo páku: řádek odstraněn</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>řádky expo páky už obsahují jiný vstup: řádek odstraněn</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze zapsat jako řádky expo jedné páky: řádek odstraněn</translation>
     </message>
 </context>
 <context>
@@ -4069,19 +4069,19 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Model „%1“</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Model %1</translation>
+        <translation>Model %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bez názvu</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -5294,7 +5294,7 @@ Doporučujeme prohlédnout si poznámky k vydání tlačítkem níže a seznámi
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se spustit žádný webový prohlížeč. Otevřete tuto adresu ve svém prohlížeči:</translation>
     </message>
 </context>
 <context>
@@ -5649,27 +5649,27 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesto uložit? Každá z nich se pak zapíše tak, jak ji dává kódování vysílače: přepínač bez kódu se zapíše jako OFF, funkce bez kódu se zapíše jako vypnutá.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Aktuálně vybraný firmware (%1) ukládá modely souboru %2 v jiném rozvržení než volby firmware, se kterými byly vytvořeny, modely je nutné převést.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nezachováno: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Přidáno s výchozími hodnotami: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Modely ve schránce byly vytvořeny pro jiný typ vysílače (%1); aktuálně vybraný typ vysílače (%2) vyžaduje jejich převod.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Modely ve schránce byly vytvořeny s volbami firmware, které je ukládají v jiném rozvržení než aktuálně vybraný firmware (%1), modely je nutné převést.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6894,7 +6894,7 @@ Nastavení této hodnoty způsobí pípnutí, když je mix aktivní.</translatio
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 přesahují %3 výstupů vysílače</translation>
     </message>
 </context>
 <context>
@@ -7359,7 +7359,7 @@ Chcete je importovat?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Vítejte v Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Jako první krok nastavte počáteční profil vysílače: vyberte typ vysílače, jazyk nabídek a volby sestavení.&lt;/p&gt;&lt;p&gt;Můžete také projít ostatní dostupné volby v zobrazeném dialogu nastavení.&lt;/p&gt;&lt;p&gt;Toto sestavení Plindrake nemá server pro stahování, proto nemůže stahovat firmware: položka nabídky &lt;i&gt;Soubor -&amp;gt; Stáhnout&lt;/i&gt; funguje, až když je nastaven server pro stahování.&lt;/p&gt;&lt;p&gt;Nejnovější zprávy, aktualizace a dokumentaci najdete na %2. Děkujeme, že jste si vybrali Kelvra!&lt;/p&gt;- Tým Kelvra.</translation>
     </message>
 </context>
 <context>
@@ -8243,7 +8243,7 @@ y</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva byla zapsána do %1.</translation>
     </message>
 </context>
 <context>
@@ -9364,19 +9364,19 @@ Chyba: %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace selhala: %1 už neexistuje. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace skončila s chybami. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka %1 už neexistuje: synchronizace zastavena.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočeno %1: je to odkaz</translation>
     </message>
 </context>
 <context>
@@ -10365,7 +10365,7 @@ CTRL + kolečko nebo klávesy PAGE UP/DOWN mění čas po větších krocích.</
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze vytvořit: do složky záloh %1 nelze zapisovat. Chcete-li zapisovat bez zálohy, zrušte zaškrtnutí políčka.</translation>
     </message>
 </context>
 <context>
@@ -10406,23 +10406,23 @@ CTRL + kolečko nebo klávesy PAGE UP/DOWN mění čas po větších krocích.</
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>globální proměnné letových režimů</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>telemetrie (obrazovky, pruhy, vario, alarmy)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavení MAVLink</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>volby tohoto firmware to nedovolují zachovat: vynecháno</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>přidáno s výchozími hodnotami</translation>
     </message>
 </context>
 <context>

@@ -585,33 +585,33 @@ Mode 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sendereinstellungen in %1 tragen das Firmware-Variantenwort %2 (0x%3), das keine Firmware für %4 schreibt; die Modelle können damit nicht gelesen werden</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Modellliste: Modell %2 (Datei %3, „%4“) liegt jenseits der %5 Modelle dieses Senders und wurde übersprungen</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell %1 (Datei %2, „%3“)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Modellliste: %n weiteres Modell ab Zeile %1 liegt jenseits der %2 Modelle dieses Senders und wurde übersprungen</numerusform>
+            <numerusform>Modellliste: %n weitere Modelle ab Zeile %1 liegen jenseits der %2 Modelle dieses Senders und wurden übersprungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiteres Modell ab Zeile %1 der Modellliste</numerusform>
+            <numerusform>%n weitere Modelle ab Zeile %1 der Modellliste</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbar</translation>
     </message>
 </context>
 <context>
@@ -816,47 +816,47 @@ Mode 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ist auf dem Zielsender nicht vorhanden</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>hängt von %1 ab (durch die Konvertierung gelöscht)</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>würde ohne %1 (durch die Konvertierung gelöscht) anders wirken</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile mit Schalter AUS beibehalten</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion mit Schalter AUS beibehalten</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugphase mit Schalter AUS beibehalten</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer beibehalten, ausgeschaltet</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>logischer Schalter gelöscht</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile entfernt</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion gelöscht</translation>
     </message>
 </context>
 <context>
@@ -931,19 +931,19 @@ Mode 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Funktion mit Schalter AUS beibehalten</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Zeile mit Schalter AUS beibehalten</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Timer beibehalten, ausgeschaltet</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gespeichert werden, Flugphase mit Schalter AUS beibehalten</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1544,7 @@ Mode 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild-Bibliothek öffnen: zuerst eine Firmwaredatei, ein Bild oder das Profilbild laden</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Mode 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hatte weniger als 2 Punkte (%2): jetzt eine flache Kurve mit 5 Punkten</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@ Ist er leer, gilt der Eingang immer als &quot;EIN&quot;.</translation>
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wurde geschrieben, aber Modelle und Einstellungen konnten nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -3909,43 +3909,43 @@ Sind Sie sicher?</translation>
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>liest seinen Knüppel jetzt über dessen Dual Rates und Expo</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Platz für eine Zeile, die den Knüppel liest, während keine seiner Zeilen aktiv ist</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile hinzugefügt: der Eingang liest seinen Knüppel, während keine seiner anderen Zeilen aktiv ist</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>liest den Knüppel jetzt über dessen Expo-Zeilen</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>liest den Knüppel jetzt ohne dessen Expo-Zeilen (Kein DR/Expo)</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>liest jetzt den Knüppel selbst</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>wird zur Expo-Zeile von</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>wird nicht benötigt, seine Mischer lesen den Knüppel selbst: Zeile entfernt</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Expo-Zeilen des Knüppels enthalten schon einen anderen Eingang: Zeile entfernt</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht als Expo-Zeilen eines einzigen Knüppels geschrieben werden: Zeile entfernt</translation>
     </message>
 </context>
 <context>
@@ -4067,19 +4067,19 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell „%1“</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Modell %1</translation>
+        <translation>Modell %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Modell ohne Namen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -5292,7 +5292,7 @@ Wir empfehlen, über die Schaltfläche unten die Versionshinweise anzusehen, um 
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Webbrowser gestartet werden. Öffnen Sie diese Adresse in Ihrem Browser:</translation>
     </message>
 </context>
 <context>
@@ -5642,27 +5642,27 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem speichern? Jeder Wert wird dann so geschrieben, wie ihn die Kodierung des Senders ergibt: ein Schalter ohne Code wird als AUS geschrieben, eine Funktion ohne Code als deaktiviert.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Die gewählte Firmware (%1) speichert die Modelle der Datei %2 in einem anderen Layout als die Firmware-Optionen, mit denen sie erstellt wurden, die Modelle müssen konvertiert werden.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nicht beibehalten: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Mit Standardwerten hinzugefügt: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Die Modelle in der Zwischenablage wurden für einen anderen Sendertyp (%1) erstellt; der gewählte Sendertyp (%2) erfordert ihre Konvertierung.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Die Modelle in der Zwischenablage wurden mit Firmware-Optionen erstellt, die sie in einem anderen Layout speichern als die gewählte Firmware (%1), die Modelle müssen konvertiert werden.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6887,7 +6887,7 @@ Ist dieser Wert gesetzt, ertönt ein Piepton, wenn der Mischer aktiv ist.</trans
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 reichen über die %3 Ausgänge des Senders hinaus</translation>
     </message>
 </context>
 <context>
@@ -7352,7 +7352,7 @@ Möchten Sie sie importieren?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Willkommen bei Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bitte richten Sie als ersten Schritt das erste Senderprofil ein, indem Sie Sendertyp, Menüsprache und Build-Optionen wählen.&lt;/p&gt;&lt;p&gt;Nutzen Sie die Gelegenheit auch, um die weiteren Optionen im angezeigten Einstellungsdialog durchzusehen.&lt;/p&gt;&lt;p&gt;Dieser Build von Plindrake hat keinen Download-Server und kann daher keine Firmware herunterladen: der Menüpunkt &lt;i&gt;Datei -&amp;gt; Download&lt;/i&gt; funktioniert erst, wenn ein Download-Server eingestellt ist.&lt;/p&gt;&lt;p&gt;Besuchen Sie %2 für Neuigkeiten, Updates und Dokumentation. Danke, dass Sie sich für Kelvra entschieden haben!&lt;/p&gt;- Das Kelvra-Team.</translation>
     </message>
 </context>
 <context>
@@ -8236,7 +8236,7 @@ r</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde nach %1 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -9357,19 +9357,19 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation fehlgeschlagen: %1 ist nicht mehr vorhanden. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation mit Fehlern beendet. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 ist nicht mehr vorhanden: Synchronisation abgebrochen.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: ist ein Link</translation>
     </message>
 </context>
 <context>
@@ -10358,7 +10358,7 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann kein Backup erstellt werden: in den Backup-Ordner %1 kann nicht geschrieben werden. Entfernen Sie das Häkchen, um ohne Backup zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -10399,23 +10399,23 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>globale Variablen der Flugphasen</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie (Bildschirme, Balken, Vario, Alarme)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MAVLink-Einstellungen</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>von den Optionen dieser Firmware nicht unterstützt, ausgelassen</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Standardwerten hinzugefügt</translation>
     </message>
 </context>
 <context>

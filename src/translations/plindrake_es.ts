@@ -585,33 +585,33 @@ Modo 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de emisora de %1 llevan la palabra de variante de firmware %2 (0x%3), que ningún firmware para la %4 escribe; los modelos no se pueden leer con ella</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 de la lista de modelos: el modelo %2 (archivo %3, &quot;%4&quot;) excede los %5 modelos de esta emisora y se omitió</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>modelo %1 (archivo %2, &quot;%3&quot;)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de modelos: %n modelo más a partir de la línea %1 excede los %2 modelos de esta emisora y se omitió</numerusform>
+            <numerusform>Lista de modelos: %n modelos más a partir de la línea %1 exceden los %2 modelos de esta emisora y se omitieron</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modelo más desde la línea %1 de la lista de modelos</numerusform>
+            <numerusform>%n modelos más desde la línea %1 de la lista de modelos</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>ilegible</translation>
     </message>
 </context>
 <context>
@@ -816,47 +816,47 @@ Modo 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en la emisora de destino</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>depende de %1, que la conversión borró</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>actuaría de otro modo sin %1, que la conversión borró</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>línea conservada con el interruptor OFF</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>función conservada con el interruptor OFF</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>modo de vuelo conservado con el interruptor OFF</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>temporizador conservado, apagado</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>interruptor lógico borrado</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>línea eliminada</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>función borrada</translation>
     </message>
 </context>
 <context>
@@ -931,19 +931,19 @@ Modo 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar, función conservada con el interruptor OFF</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar, línea conservada con el interruptor OFF</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar, temporizador conservado, apagado</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar, modo de vuelo conservado con el interruptor OFF</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1544,7 @@ Modo 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir biblioteca de bienvenida: cargue antes un archivo de firmware, una imagen o la imagen del perfil</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Modo 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tenía menos de 2 puntos (%2): ahora es una curva plana de 5 puntos</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@ Si está vacío, la entrada se considera siempre en &quot;ON&quot;.</translation
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribió el firmware, pero no se pudieron restaurar los modelos y ajustes.</translation>
     </message>
 </context>
 <context>
@@ -3909,43 +3909,43 @@ Esta función no se puede desactivar desde la emisora.
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lee su stick a través de las tasas y el expo del stick, ahora</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay sitio para una línea que lea el stick mientras ninguna de sus líneas está activa</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>línea añadida: la entrada lee su stick mientras ninguna de sus otras líneas está activa</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lee el stick a través de sus líneas de expo, ahora</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>lee el stick sin sus líneas de expo (Sin DR/Expo), ahora</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lee el propio stick, ahora</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>pasa a ser una línea de expo de</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>no hace falta, sus mezclas leen el propio stick: línea eliminada</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>las líneas de expo del stick ya contienen otra entrada: línea eliminada</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir como líneas de expo de un solo stick: línea eliminada</translation>
     </message>
 </context>
 <context>
@@ -4067,19 +4067,19 @@ Esta función no se puede desactivar desde la emisora.
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Modelo %1</translation>
+        <translation>Modelo %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modelo sin nombre</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -5292,7 +5292,7 @@ Le recomendamos consultar las notas de la versión con el botón de abajo para c
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún navegador web. Abra esta dirección en su navegador:</translation>
     </message>
 </context>
 <context>
@@ -5642,27 +5642,27 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar de todos modos? Cada uno se escribe entonces tal como lo da la codificación de la emisora: un interruptor sin código se escribe como OFF y una función sin código se escribe desactivada.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;El firmware seleccionado (%1) guarda los modelos del archivo %2 con otra estructura que las opciones de firmware con las que se hicieron; hay que convertir los modelos.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;No se conserva: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Se añade con valores predeterminados: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Los modelos del portapapeles se hicieron para otro tipo de emisora (%1); el tipo de emisora seleccionado (%2) necesita convertirlos.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Los modelos del portapapeles se hicieron con opciones de firmware que los guardan con otra estructura que el firmware seleccionado (%1); hay que convertir los modelos.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6887,7 +6887,7 @@ Si se ajusta este valor, se emite un pitido cuando la mezcla está activa.</tran
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 exceden las %3 salidas de la emisora</translation>
     </message>
 </context>
 <context>
@@ -7352,7 +7352,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Bienvenido a Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Como primer paso, configure el perfil de emisora inicial eligiendo el tipo de emisora, el idioma del menú y las opciones de compilación.&lt;/p&gt;&lt;p&gt;Aproveche también para revisar las demás opciones disponibles en el diálogo de ajustes que se muestra.&lt;/p&gt;&lt;p&gt;Esta compilación de Plindrake no tiene servidor de descargas, así que no puede descargar firmware: la opción de menú &lt;i&gt;Archivo -&amp;gt; Descargar&lt;/i&gt; solo funciona una vez configurado un servidor de descargas.&lt;/p&gt;&lt;p&gt;Visite %2 para ver las últimas noticias, actualizaciones y documentación. ¡Gracias por elegir Kelvra!&lt;/p&gt;- El equipo de Kelvra.</translation>
     </message>
 </context>
 <context>
@@ -8238,7 +8238,7 @@ s</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se escribió en %1.</translation>
     </message>
 </context>
 <context>
@@ -9359,19 +9359,19 @@ Error: %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la sincronización: %1 ya no existe. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización terminó con errores. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 ya no existe: sincronización detenida.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: es un enlace</translation>
     </message>
 </context>
 <context>
@@ -10360,7 +10360,7 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer copia de seguridad: no se puede escribir en la carpeta de copias de seguridad %1. Desmarque la casilla para escribir sin copia de seguridad.</translation>
     </message>
 </context>
 <context>
@@ -10401,23 +10401,23 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>variables globales de los modos de vuelo</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>telemetría (pantallas, barras, vario, alarmas)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes de MAVLink</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>las opciones de este firmware no permiten conservarlo; se omite</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>se añade con sus valores predeterminados</translation>
     </message>
 </context>
 <context>

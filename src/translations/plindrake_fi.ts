@@ -585,33 +585,33 @@ Tila 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston %1 radioasetuksissa on laiteohjelmiston muunnelmasana %2 (0x%3), jota mikään radion %4 laiteohjelmisto ei kirjoita; malleja ei voi lukea sen kanssa</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Malliluettelon rivi %1: malli %2 (tiedosto %3, &quot;%4&quot;) on tämän radion %5 mallin ulkopuolella, joten malli ohitettiin</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>malli %1 (tiedosto %2, &quot;%3&quot;)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Malliluettelo: vielä %n malli riviltä %1 alkaen on tämän radion %2 mallin ulkopuolella, joten se ohitettiin</numerusform>
+            <numerusform>Malliluettelo: vielä %n mallia riviltä %1 alkaen on tämän radion %2 mallin ulkopuolella, joten ne ohitettiin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vielä %n malli malliluettelon riviltä %1 alkaen</numerusform>
+            <numerusform>vielä %n mallia malliluettelon riviltä %1 alkaen</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>ei luettavissa</translation>
     </message>
 </context>
 <context>
@@ -816,47 +816,47 @@ Tila 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ei ole kohderadiossa</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>riippuu kohteesta %1, jonka muunnos tyhjensi</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>toimisi toisin ilman kohdetta %1, jonka muunnos tyhjensi</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>rivi säilytetty kytkimellä OFF</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>toiminto säilytetty kytkimellä OFF</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>lentotila säilytetty kytkimellä OFF</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>ajastin säilytetty, kytketty pois</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>looginen kytkin tyhjennetty</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>rivi poistettu</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>toiminto tyhjennetty</translation>
     </message>
 </context>
 <context>
@@ -931,19 +931,19 @@ Tila 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, toiminto säilytetty kytkimellä OFF</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, rivi säilytetty kytkimellä OFF</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, ajastin säilytetty, kytketty pois</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi tallentaa, lentotila säilytetty kytkimellä OFF</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1544,7 @@ Tila 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa aloituskuvakirjasto: lataa ensin laiteohjelmistotiedosto, kuva tai profiilin kuva</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Tila 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyrässä %1 oli alle 2 pistettä (%2): se on nyt tasainen 5 pisteen käyrä</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@ Jos kenttä on tyhjä, tulon katsotaan olevan aina &quot;PÄÄLLÄ&quot;.</trans
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laiteohjelmisto kirjoitettiin, mutta malleja ja asetuksia ei voitu palauttaa.</translation>
     </message>
 </context>
 <context>
@@ -3909,43 +3909,43 @@ Oletko varma?</translation>
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lukee nyt sauvaansa sauvan DR- ja expo-asetusten kautta</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>ei tilaa riville, joka lukee sauvaa silloin, kun mikään sen riveistä ei ole aktiivinen</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>rivi lisätty: tulo lukee sauvaansa silloin, kun mikään sen muista riveistä ei ole aktiivinen</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lukee nyt sauvaa sen expo-rivien kautta</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>lukee nyt sauvaa ilman sen expo-rivejä (Ei DR/Expo)</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lukee nyt suoraan sauvaa</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>muuttuu expo-riviksi sauvalle</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ei ole tarpeen, sen miksaukset lukevat suoraan sauvaa: rivi poistettu</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>sauvan expo-riveillä on jo toinen tulo: rivi poistettu</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi kirjoittaa yhden sauvan expo-riveinä: rivi poistettu</translation>
     </message>
 </context>
 <context>
@@ -4067,19 +4067,19 @@ Oletko varma?</translation>
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Malli %1</translation>
+        <translation>Malli %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimetön malli</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -5292,7 +5292,7 @@ Suosittelemme lukemaan julkaisutiedot alla olevalla painikkeella, jotta tiedät 
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkoselainta ei voitu käynnistää. Avaa tämä osoite selaimessasi:</translation>
     </message>
 </context>
 <context>
@@ -5642,27 +5642,27 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennetaanko silti? Kukin niistä kirjoitetaan silloin radion koodauksen mukaan: kytkin, jolla ei ole koodia, kirjoitetaan arvona OFF, ja toiminto, jolla ei ole koodia, kirjoitetaan pois käytöstä olevana.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Valittu laiteohjelmisto (%1) tallentaa tiedoston %2 mallit eri rakenteella kuin ne laiteohjelmiston asetukset, joilla mallit on tehty, mallit on muunnettava.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ei säilytetä: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lisätään oletusarvoilla: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Leikepöydän mallit on tehty toiselle radiotyypille (%1); valittu radiotyyppi (%2) edellyttää niiden muuntamista.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Leikepöydän mallit on tehty laiteohjelmiston asetuksilla, jotka tallentavat ne eri rakenteella kuin valittu laiteohjelmisto (%1), mallit on muunnettava.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6887,7 +6887,7 @@ Kun tämä arvo on asetettu, radio piippaa miksauksen ollessa aktiivinen.</trans
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 ulottuvat radion %3 lähdön ulkopuolelle</translation>
     </message>
 </context>
 <context>
@@ -7352,7 +7352,7 @@ Haluatko tuoda ne?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tervetuloa käyttämään Kelvra v%1 -ohjelmaa.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Määritä ensin radioprofiili valitsemalla radiotyyppi, valikon kieli ja käännösasetukset.&lt;/p&gt;&lt;p&gt;Voit samalla tarkistaa muut näytetyn Asetukset-ikkunan vaihtoehdot.&lt;/p&gt;&lt;p&gt;Tässä Plindrake-versiossa ei ole latauspalvelinta, joten se ei voi ladata laiteohjelmistoa: valikon kohta &lt;i&gt;Tiedosto -&amp;gt; Lataa&lt;/i&gt; toimii vasta, kun latauspalvelin on asetettu.&lt;/p&gt;&lt;p&gt;Uusimmat uutiset, päivitykset ja ohjeet löydät osoitteesta %2. Kiitos, että valitsit Kelvran!&lt;/p&gt;- Kelvra-tiimi.</translation>
     </message>
 </context>
 <context>
@@ -8245,7 +8245,7 @@ t</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportti kirjoitettiin tiedostoon %1.</translation>
     </message>
 </context>
 <context>
@@ -9366,19 +9366,19 @@ Virhe: %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronointi epäonnistui: %1 ei ole enää olemassa. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronointi päättyi virheisiin. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiota %1 ei ole enää olemassa: synkronointi keskeytettiin.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohitettiin %1: se on linkki</translation>
     </message>
 </context>
 <context>
@@ -10367,7 +10367,7 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopiota ei voi tehdä: varmuuskopiokansioon %1 ei voi kirjoittaa. Poista valinta ruudusta, jos haluat kirjoittaa ilman varmuuskopiota.</translation>
     </message>
 </context>
 <context>
@@ -10408,23 +10408,23 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>lentotilojen globaalit muuttujat</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>telemetria (näytöt, palkit, vario, hälytykset)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MAVLink-asetukset</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>ei voi säilyä tämän laiteohjelmiston asetuksilla, joten se jätetään pois</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>lisätään oletusarvoineen</translation>
     </message>
 </context>
 <context>

@@ -585,33 +585,33 @@ Mode 4 :
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres radio de %1 portent le mot de variante du firmware %2 (0x%3), qu&apos;aucun firmware pour %4 n&apos;écrit ; les modèles ne peuvent pas être lus avec ce mot</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 de la liste des modèles : le modèle %2 (fichier %3, « %4 ») dépasse les %5 modèles de cette radio et a été ignoré</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>modèle %1 (fichier %2, « %3 »)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste des modèles : %n autre modèle à partir de la ligne %1 dépasse les %2 modèles de cette radio et a été ignoré</numerusform>
+            <numerusform>Liste des modèles : %n autres modèles à partir de la ligne %1 dépassent les %2 modèles de cette radio et ont été ignorés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre modèle à partir de la ligne %1 de la liste des modèles</numerusform>
+            <numerusform>%n autres modèles à partir de la ligne %1 de la liste des modèles</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
 </context>
 <context>
@@ -816,47 +816,47 @@ Mode 4 :
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;existe pas sur la radio cible</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>dépend de %1, effacé par la conversion</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>agirait autrement sans %1, effacé par la conversion</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne conservée avec l&apos;inter OFF</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>fonction conservée avec l&apos;inter OFF</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>phase de vol conservée avec l&apos;inter OFF</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>chrono conservé, désactivé</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>inter logique effacé</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne supprimée</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>fonction effacée</translation>
     </message>
 </context>
 <context>
@@ -931,19 +931,19 @@ Mode 4 :
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, fonction conservée avec l&apos;inter OFF</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, ligne conservée avec l&apos;inter OFF</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, chrono conservé, désactivé</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible, phase de vol conservée avec l&apos;inter OFF</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1544,7 @@ Mode 4 :
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la bibliothèque d&apos;écrans d&apos;accueil : chargez d&apos;abord un fichier firmware, une image ou l&apos;image du profil</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Mode 4 :
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avait moins de 2 points (%2) : c&apos;est maintenant une courbe plate de 5 points</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@ S&apos;il est vide, l&apos;entrée est considérée comme &quot;ON&quot; en perm
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le firmware a été écrit, mais les modèles et paramètres n&apos;ont pas pu être restaurés.</translation>
     </message>
 </context>
 <context>
@@ -3909,43 +3909,43 @@ Cette fonction ne peut pas être désactivée depuis la radio.
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lit désormais son manche via les dual rates et l&apos;expo du manche</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de place pour une ligne qui lit le manche quand aucune de ses lignes n&apos;est active</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne ajoutée : l&apos;entrée lit son manche quand aucune de ses autres lignes n&apos;est active</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lit désormais le manche via ses lignes d&apos;expo</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>lit désormais le manche sans ses lignes d&apos;expo (Sans DR/Expo)</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>lit désormais le manche directement</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>devient une ligne d&apos;expo de</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas nécessaire, ses mixages lisent le manche directement : ligne supprimée</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>les lignes d&apos;expo du manche contiennent déjà une autre entrée : ligne supprimée</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être écrite sous forme de lignes d&apos;expo d&apos;un seul manche : ligne supprimée</translation>
     </message>
 </context>
 <context>
@@ -4067,19 +4067,19 @@ Cette fonction ne peut pas être désactivée depuis la radio.
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle « %1 »</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Modèle %1</translation>
+        <translation>Modèle %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modèle sans nom</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -5292,7 +5292,7 @@ Nous vous conseillons de lire les notes de version avec le bouton ci-dessous pou
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. Ouvrez cette adresse dans votre navigateur :</translation>
     </message>
 </context>
 <context>
@@ -5642,27 +5642,27 @@ L&apos;enregistrer par-dessus les supprime du fichier. Enregistrer quand même ?
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer quand même ? Chacune de ces valeurs est alors écrite selon le codage de la radio : un inter sans code est écrit OFF, une fonction sans code est écrite désactivée.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Le firmware choisi (%1) enregistre les modèles du fichier %2 dans une autre structure que les options du firmware avec lesquelles ils ont été créés, les modèles doivent être convertis.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Éléments non conservés : %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Éléments ajoutés avec leurs valeurs par défaut : %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Les modèles du presse-papiers ont été créés pour un autre type de radio (%1) ; le type de radio choisi (%2) exige leur conversion.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Les modèles du presse-papiers ont été créés avec des options du firmware qui les enregistrent dans une autre structure que le firmware choisi (%1), les modèles doivent être convertis.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6887,7 +6887,7 @@ Si cette valeur est définie, un bip est émis lorsque le mixage est actif.</tra
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 dépassent les %3 sorties de la radio</translation>
     </message>
 </context>
 <context>
@@ -7352,7 +7352,7 @@ Voulez-vous les importer ?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Bienvenue dans Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Pour commencer, configurez le premier profil radio en choisissant votre type de radio, la langue des menus et les options de compilation.&lt;/p&gt;&lt;p&gt;Vous pouvez aussi en profiter pour passer en revue les autres options de la fenêtre des paramètres affichée.&lt;/p&gt;&lt;p&gt;Cette version de Plindrake n&apos;a pas de serveur de téléchargement, elle ne peut donc pas télécharger de firmware : l&apos;option de menu &lt;i&gt;Fichier -&amp;gt; Télécharger&lt;/i&gt; ne fonctionne qu&apos;une fois un serveur de téléchargement défini.&lt;/p&gt;&lt;p&gt;Consultez %2 pour les dernières nouvelles, mises à jour et la documentation. Merci d&apos;avoir choisi Kelvra !&lt;/p&gt;- L&apos;équipe Kelvra.</translation>
     </message>
 </context>
 <context>
@@ -8237,7 +8237,7 @@ s</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été écrit dans %1.</translation>
     </message>
 </context>
 <context>
@@ -9358,19 +9358,19 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation : %1 n&apos;existe plus. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation terminée avec des erreurs. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe plus : synchronisation arrêtée.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré : c&apos;est un lien</translation>
     </message>
 </context>
 <context>
@@ -10359,7 +10359,7 @@ CTRL + molette ou les touches PAGE HAUT/BAS pour le changer par grands pas.</tra
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde possible : impossible d&apos;écrire dans le dossier de sauvegarde %1. Décochez la case pour écrire sans sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -10400,23 +10400,23 @@ CTRL + molette ou les touches PAGE HAUT/BAS pour le changer par grands pas.</tra
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>variables globales des phases de vol</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>télémesure (écrans, barres, vario, alarmes)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètres MAVLink</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à conserver avec les options de ce firmware : partie écartée</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>partie ajoutée avec ses valeurs par défaut</translation>
     </message>
 </context>
 <context>

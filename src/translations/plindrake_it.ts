@@ -585,33 +585,33 @@ Modo 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni radio in %1 riportano la parola di variante del firmware %2 (0x%3), che nessun firmware per %4 scrive; con essa i modelli non possono essere letti</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1 della lista dei modelli: il modello %2 (file %3, &quot;%4&quot;) va oltre i %5 modelli di questa radio ed è stato saltato</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>modello %1 (file %2, &quot;%3&quot;)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista dei modelli: %n modello in più dalla riga %1 in poi va oltre i %2 modelli di questa radio ed è stato saltato</numerusform>
+            <numerusform>Lista dei modelli: %n modelli in più dalla riga %1 in poi vanno oltre i %2 modelli di questa radio e sono stati saltati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modello in più dalla riga %1 della lista dei modelli</numerusform>
+            <numerusform>%n modelli in più dalla riga %1 della lista dei modelli</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>illeggibile</translation>
     </message>
 </context>
 <context>
@@ -816,47 +816,47 @@ Modo 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>non è presente sulla radio di destinazione</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>dipende da %1, che la conversione ha cancellato</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>agirebbe diversamente senza %1, che la conversione ha cancellato</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>riga mantenuta con interruttore OFF</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>funzione mantenuta con interruttore OFF</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>modalità di volo mantenuta con interruttore OFF</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>timer mantenuto, disattivato</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>interruttore logico cancellato</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>riga rimossa</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>funzione cancellata</translation>
     </message>
 </context>
 <context>
@@ -931,19 +931,19 @@ Modo 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, funzione mantenuta con interruttore OFF</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, riga mantenuta con interruttore OFF</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, timer mantenuto, disattivato</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>non memorizzabile, modalità di volo mantenuta con interruttore OFF</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1544,7 @@ Modo 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la libreria delle schermate: carica prima un file firmware, un&apos;immagine o l&apos;immagine del profilo</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Modo 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aveva meno di 2 punti (%2): ora è una curva piatta di 5 punti</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@ Se vuoto, l&apos;ingresso è considerato sempre &quot;ON&quot;.</translation>
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il firmware è stato scritto, ma non è stato possibile ripristinare modelli e impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -3909,43 +3909,43 @@ Sei sicuro?</translation>
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>ora legge il suo stick attraverso i dual rate e l&apos;expo dello stick</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno spazio per una riga che legga lo stick quando nessuna delle sue righe è attiva</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>riga aggiunta: l&apos;ingresso legge il suo stick quando nessuna delle sue altre righe è attiva</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>ora legge lo stick attraverso le sue righe expo</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>ora legge lo stick senza le sue righe expo (Senza DR/Expo)</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>ora legge direttamente lo stick</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>diventa una riga expo di</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>non è necessario, i suoi mix leggono direttamente lo stick: riga rimossa</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>le righe expo dello stick contengono già un altro ingresso: riga rimossa</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere scritto come righe expo di un solo stick: riga rimossa</translation>
     </message>
 </context>
 <context>
@@ -4067,19 +4067,19 @@ Sei sicuro?</translation>
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Modello %1</translation>
+        <translation>Modello %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modello senza nome</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -5292,7 +5292,7 @@ Ti consigliamo di leggere le note di rilascio con il pulsante qui sotto per cono
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare un browser web. Apri questo indirizzo nel tuo browser:</translation>
     </message>
 </context>
 <context>
@@ -5642,27 +5642,27 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare comunque? Ciascun valore viene allora scritto secondo la codifica della radio: un interruttore senza codice viene scritto OFF, una funzione senza codice viene scritta disattivata.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Il firmware selezionato (%1) memorizza i modelli del file %2 in un formato diverso da quello delle opzioni del firmware con cui sono stati creati, i modelli devono essere convertiti.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Elementi non mantenuti: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Elementi aggiunti con i valori predefiniti: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;I modelli negli appunti sono stati creati per un altro tipo di radio (%1); il tipo di radio selezionato (%2) richiede la loro conversione.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;I modelli negli appunti sono stati creati con opzioni del firmware che li memorizzano in un formato diverso da quello del firmware selezionato (%1), i modelli devono essere convertiti.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6887,7 +6887,7 @@ Impostando questo valore viene emesso un beep quando il mix è attivo.</translat
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 vanno oltre le %3 uscite della radio</translation>
     </message>
 </context>
 <context>
@@ -7352,7 +7352,7 @@ Vuoi importarle?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Benvenuto in Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Come primo passo, configura il profilo radio iniziale selezionando il tipo di radio, la lingua dei menu e le opzioni di compilazione.&lt;/p&gt;&lt;p&gt;Puoi anche approfittarne per esaminare le altre opzioni disponibili nella finestra delle impostazioni visualizzata.&lt;/p&gt;&lt;p&gt;Questa versione di Plindrake non ha un server di download, quindi non può scaricare il firmware: la voce di menu &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; funziona solo dopo aver impostato un server di download.&lt;/p&gt;&lt;p&gt;Visita %2 per le ultime novità, gli aggiornamenti e la documentazione. Grazie per aver scelto Kelvra!&lt;/p&gt;- Il team di Kelvra.</translation>
     </message>
 </context>
 <context>
@@ -8234,7 +8234,7 @@ x</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto è stato scritto in %1.</translation>
     </message>
 </context>
 <context>
@@ -9355,19 +9355,19 @@ Errore: %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita: %1 non esiste più. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione terminata con errori. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste più: sincronizzazione interrotta.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saltato: è un collegamento</translation>
     </message>
 </context>
 <context>
@@ -10356,7 +10356,7 @@ CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grand
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile fare il backup: non è possibile scrivere nella cartella di backup %1. Togli la spunta dalla casella per scrivere senza backup.</translation>
     </message>
 </context>
 <context>
@@ -10397,23 +10397,23 @@ CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grand
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>variabili globali delle modalità di volo</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>telemetria (schermate, barre, vario, allarmi)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazioni MAVLink</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>non conservabile con le opzioni di questo firmware: parte esclusa</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>parte aggiunta con i valori predefiniti</translation>
     </message>
 </context>
 <context>

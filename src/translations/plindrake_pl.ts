@@ -585,35 +585,35 @@ Tryb 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia radia w %1 zawierają słowo wariantu firmware %2 (0x%3), którego nie zapisuje żadne firmware dla %4; przy tym słowie nie można odczytać modeli</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz listy modeli %1: model %2 (plik %3, „%4”) wykracza poza %5 modeli tego radia i został pominięty</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>model %1 (plik %2, „%3”)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista modeli: %n kolejny model od wiersza %1 wykracza poza %2 modeli tego radia i został pominięty</numerusform>
+            <numerusform>Lista modeli: %n kolejne modele od wiersza %1 wykraczają poza %2 modeli tego radia i zostały pominięte</numerusform>
+            <numerusform>Lista modeli: %n kolejnych modeli od wiersza %1 wykracza poza %2 modeli tego radia i zostało pominiętych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kolejny model od wiersza %1 listy modeli</numerusform>
+            <numerusform>%n kolejne modele od wiersza %1 listy modeli</numerusform>
+            <numerusform>%n kolejnych modeli od wiersza %1 listy modeli</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>nieczytelna</translation>
     </message>
 </context>
 <context>
@@ -818,47 +818,47 @@ Tryb 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>nie istnieje w docelowym radiu</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>zależy od %1, który konwersja wyczyściła</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>bez %1, które konwersja wyczyściła, działałoby inaczej</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz zachowany z przełącznikiem WYŁ</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>funkcja zachowana z przełącznikiem WYŁ</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>tryb lotu zachowany z przełącznikiem WYŁ</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>stoper zachowany, wyłączony</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>przełącznik logiczny wyczyszczony</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz usunięty</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>funkcja wyczyszczona</translation>
     </message>
 </context>
 <context>
@@ -933,19 +933,19 @@ Tryb 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, funkcja zachowana z przełącznikiem WYŁ</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, wiersz zachowany z przełącznikiem WYŁ</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, stoper zachowany, wyłączony</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać, tryb lotu zachowany z przełącznikiem WYŁ</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1546,7 @@ Tryb 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz bibliotekę ekranów powitalnych: najpierw wczytaj plik firmware, obraz lub obraz profilu</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1612,7 @@ Tryb 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 miała mniej niż 2 punkty (%2): teraz jest płaską krzywą o 5 punktach</translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2573,7 @@ Jeśli jest pusty, wejście jest uważane za stale &quot;WŁ&quot;.</translation
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware zostało zapisane, ale nie można przywrócić modeli i ustawień.</translation>
     </message>
 </context>
 <context>
@@ -3911,43 +3911,43 @@ Czy na pewno?</translation>
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytuje swój drążek przez wychylenia i expo drążka, teraz</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>brak miejsca na wiersz, który odczytuje drążek, gdy żaden z jego wierszy nie jest aktywny</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz dodany: wejście odczytuje swój drążek, gdy żaden z jego pozostałych wierszy nie jest aktywny</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytuje drążek przez jego wiersze expo, teraz</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytuje drążek bez jego wierszy expo (Bez DR/Expo), teraz</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytuje bezpośrednio drążek, teraz</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>staje się wierszem expo dla</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest potrzebne, jego miksery odczytują bezpośrednio drążek: wiersz usunięty</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersze expo drążka zawierają już inne wejście: wiersz usunięty</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać jako wierszy expo jednego drążka: wiersz usunięty</translation>
     </message>
 </context>
 <context>
@@ -4069,19 +4069,19 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Model „%1”</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Model %1</translation>
+        <translation>Model %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Model bez nazwy</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -5294,7 +5294,7 @@ Zalecamy przejrzenie informacji o wydaniu przyciskiem poniżej, aby poznać zmia
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić przeglądarki internetowej. Otwórz ten adres w swojej przeglądarce:</translation>
     </message>
 </context>
 <context>
@@ -5649,27 +5649,27 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać mimo to? Każda z nich zostanie wtedy zapisana tak, jak wynika z kodowania radia: przełącznik bez kodu zostanie zapisany jako WYŁ, funkcja bez kodu zostanie zapisana jako wyłączona.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Obecnie wybrane firmware (%1) zapisuje modele z pliku %2 w innym układzie niż opcje firmware, z którymi zostały utworzone, modele wymagają konwersji.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nie zachowano: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Dodano z wartościami domyślnymi: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Modele w schowku zostały utworzone dla innego typu radia (%1); obecnie wybrany typ radia (%2) wymaga ich konwersji.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Modele w schowku zostały utworzone z opcjami firmware, które zapisują je w innym układzie niż obecnie wybrane firmware (%1), modele wymagają konwersji.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6894,7 +6894,7 @@ Ustawienie tej wartości powoduje sygnał dźwiękowy, gdy mikser jest aktywny.<
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 wykraczają poza %3 wyjść radia</translation>
     </message>
 </context>
 <context>
@@ -7359,7 +7359,7 @@ Czy chcesz je zaimportować?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Witamy w Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Najpierw skonfiguruj początkowy profil radia, wybierając typ radia, język menu i opcje kompilacji.&lt;/p&gt;&lt;p&gt;Warto też przejrzeć pozostałe opcje dostępne w wyświetlonym oknie ustawień.&lt;/p&gt;&lt;p&gt;Ta wersja Plindrake nie ma serwera pobierania, więc nie może pobrać firmware: polecenie menu &lt;i&gt;Plik -&amp;gt; Pobierz&lt;/i&gt; działa dopiero po ustawieniu serwera pobierania.&lt;/p&gt;&lt;p&gt;Najnowsze wiadomości, aktualizacje i dokumentację znajdziesz na %2. Dziękujemy za wybór Kelvra!&lt;/p&gt;- Zespół Kelvra.</translation>
     </message>
 </context>
 <context>
@@ -8246,7 +8246,7 @@ y</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport został zapisany do %1.</translation>
     </message>
 </context>
 <context>
@@ -9367,19 +9367,19 @@ Błąd: %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja nie powiodła się: %1 już nie istnieje. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja zakończyła się z błędami. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 już nie istnieje: synchronizacja zatrzymana.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: to dowiązanie</translation>
     </message>
 </context>
 <context>
@@ -10368,7 +10368,7 @@ CTRL + kółko lub klawisze PAGE UP/DOWN zmieniają czas większymi krokami.</tr
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wykonać kopii zapasowej: nie można zapisywać w folderze kopii zapasowych %1. Odznacz pole, aby zapisać bez kopii zapasowej.</translation>
     </message>
 </context>
 <context>
@@ -10409,23 +10409,23 @@ CTRL + kółko lub klawisze PAGE UP/DOWN zmieniają czas większymi krokami.</tr
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>zmienne globalne trybów lotu</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>telemetria (ekrany, paski, vario, alarmy)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ustawienia MAVLink</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>opcje tego firmware nie pozwalają tego zachować: pominięto</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>dodano z wartościami domyślnymi</translation>
     </message>
 </context>
 <context>

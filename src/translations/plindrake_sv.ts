@@ -585,33 +585,33 @@ Mode 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Radioinställningarna i %1 har firmwarevariantordet %2 (0x%3), som ingen firmware för %4 skriver; modellerna kan inte läsas med det</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1 i modellistan: modell %2 (fil %3, &quot;%4&quot;) ligger utanför denna radios %5 modeller och hoppades över</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>modell %1 (fil %2, &quot;%3&quot;)</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Modellistan: ytterligare %n modell från rad %1 och framåt ligger utanför denna radios %2 modeller och hoppades över</numerusform>
+            <numerusform>Modellistan: ytterligare %n modeller från rad %1 och framåt ligger utanför denna radios %2 modeller och hoppades över</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ytterligare %n modell från rad %1 i modellistan</numerusform>
+            <numerusform>ytterligare %n modeller från rad %1 i modellistan</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>oläslig</translation>
     </message>
 </context>
 <context>
@@ -816,47 +816,47 @@ Mode 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>finns inte på målradion</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>beror på %1, som konverteringen rensade</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>skulle fungera annorlunda utan %1, som konverteringen rensade</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>raden behållen med brytaren OFF</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>funktionen behållen med brytaren OFF</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>flygläget behållet med brytaren OFF</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>timern behållen, avstängd</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>den logiska brytaren rensad</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>raden borttagen</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>funktionen rensad</translation>
     </message>
 </context>
 <context>
@@ -931,19 +931,19 @@ Mode 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, funktionen behållen med brytaren OFF</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, raden behållen med brytaren OFF</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, timern behållen, avstängd</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte lagras, flygläget behållet med brytaren OFF</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1544,7 @@ Mode 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna startbildsbibliotek: läs först in en firmwarefil, en bild eller profilens bild</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ Mode 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hade färre än 2 punkter (%2): den är nu en platt kurva med 5 punkter</translation>
     </message>
 </context>
 <context>
@@ -2571,7 +2571,7 @@ Om den är tom anses ingången alltid vara &quot;PÅ&quot;.</translation>
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmwaren skrevs, men modeller och inställningar kunde inte återställas.</translation>
     </message>
 </context>
 <context>
@@ -3909,43 +3909,43 @@ Funktionen kan inte inaktiveras från radion.
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>läser nu sin spak genom spakens dual rate och expo</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>inget utrymme för en rad som läser spaken när ingen av dess rader är aktiv</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>rad tillagd: ingången läser sin spak när ingen av dess övriga rader är aktiv</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>läser nu spaken genom dess exporader</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>läser nu spaken utan dess exporader (Ingen DR/Expo)</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>läser nu spaken direkt</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>blir en exporad för</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>behövs inte, dess mixar läser spaken direkt: raden borttagen</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>spakens exporader innehåller redan en annan ingång: raden borttagen</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte skrivas som exporader för en enda spak: raden borttagen</translation>
     </message>
 </context>
 <context>
@@ -4067,19 +4067,19 @@ Funktionen kan inte inaktiveras från radion.
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">Modell %1</translation>
+        <translation>Modell %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>En modell utan namn</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -5292,7 +5292,7 @@ Vi rekommenderar att du läser versionsinformationen med knappen nedan för att 
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen webbläsare kunde startas. Öppna den här adressen i din webbläsare:</translation>
     </message>
 </context>
 <context>
@@ -5642,27 +5642,27 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändå? Vart och ett av dem skrivs då så som radions kodning ger det: en brytare utan kod skrivs som OFF, en funktion utan kod skrivs som avstängd.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Den valda firmwaren (%1) lagrar modellerna i filen %2 i en annan layout än de firmwarealternativ som de skapades med, modellerna måste konverteras.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Behålls inte: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Läggs till med standardvärden: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Modellerna i urklipp skapades för en annan radiotyp (%1); den valda radiotypen (%2) kräver att de konverteras.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Modellerna i urklipp skapades med firmwarealternativ som lagrar dem i en annan layout än den valda firmwaren (%1), modellerna måste konverteras.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6887,7 +6887,7 @@ Om detta värde anges hörs ett pip när mixen är aktiv.</translation>
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 sträcker sig utanför radions %3 utgångar</translation>
     </message>
 </context>
 <context>
@@ -7352,7 +7352,7 @@ Vill du importera dem?</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Välkommen till Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Som första steg, konfigurera den första radioprofilen genom att välja radiotyp, menyspråk och byggalternativ.&lt;/p&gt;&lt;p&gt;Passa gärna också på att gå igenom de andra tillgängliga alternativen i inställningsdialogen som visas.&lt;/p&gt;&lt;p&gt;Denna version av Plindrake har ingen nedladdningsserver och kan därför inte ladda ner firmware: menyalternativet &lt;i&gt;Arkiv -&amp;gt; Ladda ner&lt;/i&gt; fungerar först när en nedladdningsserver har angetts.&lt;/p&gt;&lt;p&gt;Besök %2 för de senaste nyheterna, uppdateringarna och dokumentationen. Tack för att du valde Kelvra!&lt;/p&gt;- Kelvra-teamet.</translation>
     </message>
 </context>
 <context>
@@ -8235,7 +8235,7 @@ r</translation>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten skrevs till %1.</translation>
     </message>
 </context>
 <context>
@@ -9356,19 +9356,19 @@ Fel: %2</translation>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen misslyckades: %1 finns inte längre. </translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen avslutades med fel. </translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 finns inte längre: synkroniseringen stoppades.</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över %1: den är en länk</translation>
     </message>
 </context>
 <context>
@@ -10357,7 +10357,7 @@ CTRL + hjul eller PAGE UP/DOWN för att ändra tiden i större steg.</translatio
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen säkerhetskopia kan göras: det går inte att skriva till mappen för säkerhetskopior %1. Avmarkera rutan för att skriva utan säkerhetskopia.</translation>
     </message>
 </context>
 <context>
@@ -10398,23 +10398,23 @@ CTRL + hjul eller PAGE UP/DOWN för att ändra tiden i större steg.</translatio
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>flyglägenas globala variabler</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>telemetri (skärmar, staplar, vario, larm)</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MAVLink-inställningar</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte behållas med denna firmwares alternativ och utelämnas</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>läggs till med sina standardvärden</translation>
     </message>
 </context>
 <context>

@@ -585,31 +585,31 @@ Mode 4:
     </message>
     <message>
         <source>The radio settings in %1 carry the firmware variant word %2 (0x%3), which no firmware for the %4 writes; the models cannot be read with it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的遥控器设置带有固件变体代码 %2 (0x%3)，而 %4 的任何固件都不会写入该代码；无法用它读取模型</translation>
     </message>
     <message>
         <source>Model list line %1: model %2 (file %3, &quot;%4&quot;) lies beyond the %5 models of this radio and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>模型列表第 %1 行：模型 %2（文件 %3，&quot;%4&quot;）超出了此遥控器的 %5 个模型，已跳过</translation>
     </message>
     <message>
         <source>model %1 (file %2, &quot;%3&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>模型 %1（文件 %2，&quot;%3&quot;）</translation>
     </message>
     <message numerus="yes">
         <source>Model list: %n more model(s) from line %1 on lie beyond the %2 models of this radio and were skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>模型列表：从第 %1 行起另有 %n 个模型超出了此遥控器的 %2 个模型，已跳过</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more model(s) from line %1 of the model list</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>模型列表第 %1 行起的另外 %n 个模型</numerusform>
         </translation>
     </message>
     <message>
         <source>unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取</translation>
     </message>
 </context>
 <context>
@@ -814,47 +814,47 @@ Mode 4:
     <name>ConversionInert</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>is not on the target radio</source>
-        <translation type="unfinished"></translation>
+        <translation>在目标遥控器上不存在</translation>
     </message>
     <message>
         <source>depends on %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>依赖于 %1，而转换已将其清除</translation>
     </message>
     <message>
         <source>would act otherwise without %1, which the conversion cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 %1 时动作会不同，而转换已将其清除</translation>
     </message>
     <message>
         <source>line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>该行已保留，开关设为 OFF</translation>
     </message>
     <message>
         <source>function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>功能已保留，开关设为 OFF</translation>
     </message>
     <message>
         <source>flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行模式已保留，开关设为 OFF</translation>
     </message>
     <message>
         <source>timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器已保留，已关闭</translation>
     </message>
     <message>
         <source>logical switch cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>逻辑开关已清除</translation>
     </message>
     <message>
         <source>line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>该行已删除</translation>
     </message>
     <message>
         <source>function cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>功能已清除</translation>
     </message>
 </context>
 <context>
@@ -929,19 +929,19 @@ Mode 4:
     </message>
     <message>
         <source>cannot be stored, function kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储，功能已保留，开关设为 OFF</translation>
     </message>
     <message>
         <source>cannot be stored, line kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储，该行已保留，开关设为 OFF</translation>
     </message>
     <message>
         <source>cannot be stored, timer kept, turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储，计时器已保留，已关闭</translation>
     </message>
     <message>
         <source>cannot be stored, flight mode kept with switch OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储，飞行模式已保留，开关设为 OFF</translation>
     </message>
 </context>
 <context>
@@ -1542,7 +1542,7 @@ Mode 4:
     </message>
     <message>
         <source>Open Splash Library: load a firmware file, a picture or the profile image first</source>
-        <translation type="unfinished"></translation>
+        <translation>打开开机画面图库：请先加载固件文件、图片或配置中的图片</translation>
     </message>
 </context>
 <context>
@@ -1608,7 +1608,7 @@ Mode 4:
     </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的点数少于 2 个 (%2)：现已变为 5 点的水平曲线</translation>
     </message>
 </context>
 <context>
@@ -2569,7 +2569,7 @@ If blank, the input is considered to be &quot;ON&quot; all the time.</source>
     </message>
     <message>
         <source>The firmware was written, but Models and Settings could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>固件已写入，但无法恢复模型和设置。</translation>
     </message>
 </context>
 <context>
@@ -3907,43 +3907,43 @@ Are you sure ?</source>
     <name>InputLayerConversion</name>
     <message>
         <source>reads its stick through the stick&apos;s rates and expo, now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在经由该摇杆的 DR 和指数读取摇杆</translation>
     </message>
     <message>
         <source>no room for a line that reads the stick while none of its lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>没有空位再添加一行，用于在该摇杆的各行均未激活时读取摇杆</translation>
     </message>
     <message>
         <source>line added: the input reads its stick while none of its other lines is active</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加一行：当该输入的其他行均未激活时，输入直接读取其摇杆</translation>
     </message>
     <message>
         <source>reads the stick through its expo lines, now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在经由其指数行读取摇杆</translation>
     </message>
     <message>
         <source>reads the stick without its expo lines (No DR/Expo), now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在不经其指数行读取摇杆（无 DR/指数）</translation>
     </message>
     <message>
         <source>reads the stick itself, now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在直接读取摇杆</translation>
     </message>
     <message>
         <source>becomes an expo line of</source>
-        <translation type="unfinished"></translation>
+        <translation>成为该摇杆的指数行</translation>
     </message>
     <message>
         <source>is not needed, its mixes read the stick itself: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>不再需要，其混控直接读取摇杆：该行已删除</translation>
     </message>
     <message>
         <source>the stick&apos;s expo lines hold another input already: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>该摇杆的指数行已用于另一个输入：该行已删除</translation>
     </message>
     <message>
         <source>cannot be written as expo lines of one stick: line removed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写为单个摇杆的指数行：该行已删除</translation>
     </message>
 </context>
 <context>
@@ -4065,19 +4065,19 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>模型 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Model %1</source>
-        <translation type="unfinished">模型 %1</translation>
+        <translation>模型 %1</translation>
     </message>
     <message>
         <source>A model without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名的模型</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -5290,7 +5290,7 @@ We recommend you view the release notes using the button below to learn about an
     </message>
     <message>
         <source>No web browser could be started. Open this address in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动网页浏览器。请在浏览器中打开此地址：</translation>
     </message>
 </context>
 <context>
@@ -5635,27 +5635,27 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然保存吗？届时每一项都将按遥控器的编码写入：没有编码的开关写为 OFF，没有编码的功能写为禁用。</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;当前选择的固件 (%1) 存储文件 %2 中模型所用的布局与创建这些模型时的固件选项不同，需要转换模型。&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Not kept: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;不保留：%1。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Added with default values: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;以默认值添加：%1。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made for another radio type (%1); currently selected radio type (%2) needs them converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;剪贴板中的模型是为其他遥控器型号 (%1) 创建的；当前选择的遥控器型号 (%2) 需要转换这些模型。&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;剪贴板中的模型是用另一组固件选项创建的，其存储布局与当前选择的固件 (%1) 不同，需要转换模型。&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6880,7 +6880,7 @@ Setting this value will cause a beep to be emmitted when this value is active.</
     </message>
     <message>
         <source>CH%1-%2 reach beyond the radio&apos;s %3 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-%2 超出了遥控器的 %3 个输出</translation>
     </message>
 </context>
 <context>
@@ -7345,7 +7345,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Welcome to Kelvra v%1.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;As the first step, please configure the initial Radio Profile by selecting your Radio Type, Menu Language, and Build Options.&lt;/p&gt;&lt;p&gt;You may also want to take this time to review the other available options in the displayed Settings dialog.&lt;/p&gt;&lt;p&gt;This build of Plindrake has no download server, so it cannot download firmware: the &lt;i&gt;File -&amp;gt; Download&lt;/i&gt; menu option works only once a download server is set.&lt;/p&gt;&lt;p&gt;Please visit %2 for latest news, updates and documentation. Thank you for choosing Kelvra!&lt;/p&gt;- The Kelvra Team.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;欢迎使用 Kelvra v%1。&lt;/b&gt;&lt;/p&gt;&lt;p&gt;第一步，请选择遥控器型号、菜单语言和编译选项，配置初始遥控器配置。&lt;/p&gt;&lt;p&gt;您也可以趁此机会查看所显示的设置对话框中的其他可用选项。&lt;/p&gt;&lt;p&gt;此版本的 Plindrake 没有下载服务器，因此无法下载固件：只有设置了下载服务器后，&lt;i&gt;文件 -&amp;gt; 下载&lt;/i&gt;菜单选项才能使用。&lt;/p&gt;&lt;p&gt;请访问 %2 获取最新消息、更新和文档。感谢您选择 Kelvra！&lt;/p&gt;- Kelvra 团队。</translation>
     </message>
 </context>
 <context>
@@ -8213,7 +8213,7 @@ s</source>
     </message>
     <message>
         <source>The report was written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>报告已写入 %1。</translation>
     </message>
 </context>
 <context>
@@ -9334,19 +9334,19 @@ Error: %2</source>
     </message>
     <message>
         <source>Synchronization failed: %1 is no longer there. </source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败：%1 已不存在。</translation>
     </message>
     <message>
         <source>Synchronization ended with errors. </source>
-        <translation type="unfinished"></translation>
+        <translation>同步结束，但有错误。</translation>
     </message>
     <message>
         <source>The folder %1 is no longer there: synchronization stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 已不存在：同步已停止。</translation>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 %1：它是一个链接</translation>
     </message>
 </context>
 <context>
@@ -10335,7 +10335,7 @@ CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
     </message>
     <message>
         <source>No backup can be made: the backup folder %1 cannot be written to. Untick the box to write without a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份：无法写入备份文件夹 %1。取消勾选该复选框即可不备份直接写入。</translation>
     </message>
 </context>
 <context>
@@ -10376,23 +10376,23 @@ CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
     <name>VariantLayout</name>
     <message>
         <source>global variables of the flight modes</source>
-        <translation type="unfinished"></translation>
+        <translation>飞行模式的全局变量</translation>
     </message>
     <message>
         <source>telemetry (screens, bars, vario, alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>回传（屏幕、条形图、升降率、报警）</translation>
     </message>
     <message>
         <source>MAVLink settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MAVLink 设置</translation>
     </message>
     <message>
         <source>cannot be kept by this firmware&apos;s options and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>此固件的选项无法保留此项，已将其略去</translation>
     </message>
     <message>
         <source>is added with its default values</source>
-        <translation type="unfinished"></translation>
+        <translation>以默认值添加</translation>
     </message>
 </context>
 <context>
