@@ -61,6 +61,50 @@ QString fieldText(const T & value, const Naming & naming = Naming())
     return QStringLiteral("…");
 }
 
+// The hardware types of the radio settings, named as the radio settings editor names them:
+// one "name: type" per switch, pot or slider the board has.
+enum class HardwareKind { Switch, Pot, Slider };
+
+QString hardwareTypeName(HardwareKind kind, int type)
+{
+  static const char * const switchTypes[] = {
+    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "2 Positions Toggle"),
+    QT_TRANSLATE_NOOP("HardwarePanel", "2 Positions"), QT_TRANSLATE_NOOP("HardwarePanel", "3 Positions")};
+  static const char * const potTypes[] = {
+    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "Pot with detent"),
+    QT_TRANSLATE_NOOP("HardwarePanel", "Multipos switch"), QT_TRANSLATE_NOOP("HardwarePanel", "Pot without detent")};
+  static const char * const sliderTypes[] = {
+    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "Slider with detent")};
+  const char * const * names = kind == HardwareKind::Switch ? switchTypes : kind == HardwareKind::Pot ? potTypes : sliderTypes;
+  const int count = kind == HardwareKind::Switch ? 4 : kind == HardwareKind::Pot ? 4 : 2;
+  if (type < 0 || type >= count)
+    return QString::number(type);
+  return QCoreApplication::translate("HardwarePanel", names[type]);
+}
+
+template <class T, size_t N>
+QString hardwareTypesText(HardwareKind kind, const T (&types)[N], const Naming & naming)
+{
+  const Board::Type board = naming.board;
+  const int pots = Boards::getCapability(board, Board::BCAP_POTS);
+  const int count = kind == HardwareKind::Switch ? Boards::getCapability(board, Board::BCAP_SWITCHES)
+                    : kind == HardwareKind::Pot  ? pots
+                                                 : Boards::getCapability(board, Board::BCAP_SLIDERS);
+  QStringList parts;
+  for (int i = 0; i < qMin(count, int(N)); i++) {
+    const QString name = kind == HardwareKind::Switch ? Boards::getSwitchInfo(board, unsigned(i)).name
+                         : kind == HardwareKind::Pot  ? Boards::getAnalogInputName(board, unsigned(4 + i))
+                                                      : Boards::getAnalogInputName(board, unsigned(4 + pots + i));
+    parts << QStringLiteral("%1: %2").arg(name, hardwareTypeName(kind, int(types[i])));
+  }
+  // Entries past the board's own are named by their number, so that every stored difference shows.
+  for (int i = qMax(count, 0); i < int(N); i++) {
+    if (int(types[i]) != 0)
+      parts << QStringLiteral("%1: %2").arg(i + 1).arg(hardwareTypeName(kind, int(types[i])));
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
 // One member of a record: its name in the log, its bytes and its text.
 template <class R>
 struct Field {
@@ -258,8 +302,8 @@ const Field<GeneralSettings> settingsFields[] = {
   PL_FIELD(GeneralSettings, backgroundVolume), PL_FIELD(GeneralSettings, mavbaud),
   PL_FIELD(GeneralSettings, switchUnlockStates), PL_FIELD(GeneralSettings, auxSerialMode),
   PL_FIELD(GeneralSettings, backlightColor), PL_FIELD(GeneralSettings, switchName),
-  PL_FIELD(GeneralSettings, switchType), PL_FIELD(GeneralSettings, stickName), PL_FIELD(GeneralSettings, potName),
-  PL_FIELD(GeneralSettings, potType), PL_FIELD(GeneralSettings, sliderName), PL_FIELD(GeneralSettings, sliderType),
+  PL_FIELD_AS(GeneralSettings, switchType, hardwareTypesText(HardwareKind::Switch, r.switchType, n)), PL_FIELD(GeneralSettings, stickName), PL_FIELD(GeneralSettings, potName),
+  PL_FIELD_AS(GeneralSettings, potType, hardwareTypesText(HardwareKind::Pot, r.potType, n)), PL_FIELD(GeneralSettings, sliderName), PL_FIELD_AS(GeneralSettings, sliderType, hardwareTypesText(HardwareKind::Slider, r.sliderType, n)),
   PL_FIELD(GeneralSettings, themeName), PL_FIELD(GeneralSettings, themeOptionValue),
 };
 

@@ -201,6 +201,15 @@ void TestBoardConversionSave::throttleCutRadioToNineX()
   for (int i = 0; i < 8; i++)
     QVERIFY2(logged({"MIX", QString("(@%1)").arg(i), "reads the stick"}), qPrintable(rows.join('\n')));
   QVERIFY2(logged({"Radio Settings", "speakerVolume", "15"}), qPrintable(rows.join('\n')));
+  // Hardware types read as the radio settings editor names them, not as numbers.
+  QVERIFY2(logged({"Radio Settings", "switchType", "3POS: 3 Positions, THR: 2 Positions"}), qPrintable(rows.join('\n')));
+  for (const QString& row : rows) {
+    if (!row.contains("Type|"))
+      continue;
+    const QStringList cells = row.split('|');
+    for (const QString& cell : {cells.value(cells.size() - 3), cells.last()})
+      QVERIFY2(!QRegularExpression("^[0-9 ]+$").match(cell).hasMatch(), qPrintable(row));
+  }
   QVERIFY2(logged({"FMD", "name", "Thermal"}), qPrintable(rows.join('\n')));
   QVERIFY2(logged({"LSW", "delay"}), qPrintable(rows.join('\n')));
   QVERIFY2(logged({"RFM", "FrSky XJT (D16)"}), qPrintable(rows.join('\n')));
