@@ -308,10 +308,13 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   }
   if (dock->property(placedProperty).toBool() && area.contains(frame) && !clash)
     return;
+  // Where the panels do not all fit at their sizes, a panel is made smaller rather than laid on another.
   const QSize inner = dock->size().boundedTo(area.size() - margins);
-  if (inner != dock->size())
-    dock->resize(inner);
-  dock->move(WindowPlacement::place(area, inner + margins, frameGeometry(), taken));
+  const QSize least = dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
+  const QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, frameGeometry(), taken);
+  if (placed.size() - margins != dock->size())
+    dock->resize(placed.size() - margins);
+  dock->move(placed.topLeft());
   dock->setProperty(placedProperty, true);
 }
 

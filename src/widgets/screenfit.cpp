@@ -114,8 +114,7 @@ void ScreenFit::keepInside(QWidget * window)
   if (!window)
     return;
   moveInside(window);
-  const QWindow * handle = window->windowHandle();
-  const bool settled = handle && handle->isExposed() && isFramed(window);
-  if (window->isVisible() && !settled && !window->findChild<QObject *>(watcherName, Qt::FindDirectChildrenOnly))
+  if (window->isVisible() && !isFramed(window) &&
+      !window->findChild<QObject *>(watcherName, Qt::FindDirectChildrenOnly))
     new FramedFit(window);
 }

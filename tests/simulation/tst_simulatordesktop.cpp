@@ -50,9 +50,18 @@ class TestSimulatorDesktop : public QObject
       clearSavedLayout();
     }
 
+    void panelsOpenedOneAfterAnotherOverlapNowhere_data()
+    {
+      QTest::addColumn<bool>("wide");
+      QTest::newRow("English") << false;
+      // As the German texts make them: outputs and telemetry fit neither side by side nor one over the other.
+      QTest::newRow("German widths") << true;
+    }
+
     // F2, F4, F5 and F6 pressed one after the other: each panel opens inside the screen, clear of the others.
     void panelsOpenedOneAfterAnotherOverlapNowhere()
     {
+      QFETCH(bool, wide);
       installSimulatorTools();
       {
         RadioData radioData;
@@ -62,6 +71,10 @@ class TestSimulatorDesktop : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
         const QRect screen = window.screen()->availableGeometry();
+        if (wide) {
+          dockFor(window, Qt::Key_F2)->resize(605, 479);
+          dockFor(window, Qt::Key_F4)->resize(793, 497);
+        }
         QVector<QDockWidget *> opened;
         for (Qt::Key key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6}) {
           QDockWidget * dock = dockFor(window, key);
