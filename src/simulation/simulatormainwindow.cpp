@@ -28,6 +28,8 @@
 namespace {
   // Set on a floating dock once it has a place: given here, or restored from the saved layout.
   const char * const placedProperty = "simulatorDockPlaced";
+  // The frame a floating dock was last given by the program, or by a drag of its title or edges.
+  const char * const frameProperty = "simulatorDockFrame";
 }
 
 SimulatorPanels & SimulatorPanels::instance()
@@ -209,6 +211,27 @@ void SimulatorMainWindow::resizeEvent(QResizeEvent * event)
     QTimer::singleShot(0, this, &SimulatorMainWindow::keepInsideScreen);
 }
 
+bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)
+{
+  // The window system's reports of a floating dock just shown can lag behind the place and size the
+  // program gave it, or read (0,0) and 1x1 under a window manager: the docks' own frames are kept from
+  // the moves and resizes made here.
+  const bool move = event->type() == QEvent::Move, resize = event->type() == QEvent::Resize;
+  if ((move || resize) && !event->spontaneous()) {
+    QDockWidget * dock = qobject_cast<QDockWidget *>(watched);
+    if (dock && dock->isFloating()) {
+      const QVariant kept = dock->property(frameProperty);
+      QRect frame = kept.isValid() ? kept.toRect() : dock->frameGeometry();
+      if (move)
+        frame.moveTopLeft(dock->frameGeometry().topLeft());
+      else
+        frame.setSize(static_cast<QResizeEvent *>(event)->size() + dock->frameGeometry().size() - dock->size());
+      dock->setProperty(frameProperty, frame);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void SimulatorMainWindow::closeEvent(QCloseEvent *)
 {
   saveUiState();
@@ -260,33 +283,38 @@ void SimulatorMainWindow::createDockWidgets()
   }
 }
 
-QSize SimulatorMainWindow::frameMargins() const
-{
-  // Known once the window manager has framed the window; a panel gets the same frame.
-  return frameGeometry().size() - size();
-}
-
 void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
 {
   // A floating panel stays where it was put or restored while it lies inside the screen and clear of
   // the other panels; otherwise, and when it was never placed, it gets a free place of its own.
+  // Panels are measured by their own frames: a floating panel draws its own title and may have no
+  // window-manager frame at all.
+  if (!dock->isVisible() || !dock->isFloating())
+    return;
+  const auto placeOf = [](QDockWidget * panel) {
+    const QVariant kept = panel->property(frameProperty);
+    return kept.isValid() ? kept.toRect() : panel->frameGeometry();
+  };
   const QRect area = screen()->availableGeometry();
-  const QSize margins = frameMargins();
-  const QRect frame(dock->pos(), dock->size() + margins);
+  const QRect frame = placeOf(dock);
+  const QSize margins = frame.size() - dock->size();
   QVector<QRect> taken;
   bool clash = false;
   for (QDockWidget * other : findChildren<QDockWidget *>()) {
     if (other == dock || !other->isFloating() || !other->isVisible())
       continue;
-    taken << QRect(other->pos(), other->size() + margins);
+    taken << placeOf(other);
     clash = clash || taken.last().intersects(frame);
   }
   if (dock->property(placedProperty).toBool() && area.contains(frame) && !clash)
     return;
+  // Where the panels do not all fit at their sizes, a panel is made smaller rather than laid on another.
   const QSize inner = dock->size().boundedTo(area.size() - margins);
-  if (inner != dock->size())
-    dock->resize(inner);
-  dock->move(WindowPlacement::place(area, inner + margins, frameGeometry(), taken));
+  const QSize least = dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
+  const QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, frameGeometry(), taken);
+  if (placed.size() - margins != dock->size())
+    dock->resize(placed.size() - margins);
+  dock->move(placed.topLeft());
   dock->setProperty(placedProperty, true);
 }
 
@@ -307,9 +335,12 @@ void SimulatorMainWindow::addTool(QDockWidget * widget, Qt::DockWidgetArea area,
   addDockWidget(area, widget);
   widget->hide();
   widget->setFloating(true);
+  widget->installEventFilter(this);
+  // Placed once shown: a window manager places a window it maps by its own rules, unless the window
+  // asks for a place; a move made after the map request reaches it as a move of a managed window.
   connect(widget, &QDockWidget::visibilityChanged, this, [this, widget](bool visible) {
     if (visible && widget->isFloating())
-      placeNewDock(widget);
+      QTimer::singleShot(0, widget, [this, widget]() { placeNewDock(widget); });
   });
 }
 
@@ -402,6 +433,7 @@ void SimulatorMainWindow::toggleRadioDocked(bool dock)
 
     m_simulatorDockWidget = new QDockWidget(m_simulatorWidget->windowTitle(), this);
     m_simulatorDockWidget->setObjectName("RADIO_SIMULATOR");
+    m_simulatorDockWidget->installEventFilter(this);
     m_simulatorDockWidget->setWidget(m_simulatorWidget);
     m_simulatorDockWidget->setFeatures(QDockWidget::DockWidgetFloatable);
     m_simulatorDockWidget->setAllowedAreas(Qt::BottomDockWidgetArea);

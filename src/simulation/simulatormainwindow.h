@@ -67,9 +67,9 @@ class SimulatorMainWindow : public QMainWindow
     void createDockWidgets();
     void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
     void resizeEvent(QResizeEvent * event) override;
+    bool eventFilter(QObject * watched, QEvent * event) override;
     void placeNewDock(QDockWidget * dock);
     void keepInsideScreen();
-    QSize frameMargins() const;
     // Takes the radio out of its dock or the central area; the dock and any placeholder go.
     void releaseRadio();
     static void addTextPictures(QWidget * widget, const QString & text);

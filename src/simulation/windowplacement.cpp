@@ -9,6 +9,14 @@ namespace {
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
   }
 
+  bool clear(const QRect & frame, const QVector<QRect> & taken)
+  {
+    for (const QRect & other : taken)
+      if (frame.intersects(other))
+        return false;
+    return true;
+  }
+
   // The gap between two rectangles, 0 when they touch or overlap.
   int distance(const QRect & a, const QRect & b)
   {
@@ -63,4 +71,23 @@ QPoint WindowPlacement::place(const QRect & area, const QSize & size, const QRec
     }
   }
   return best;
+}
+
+QRect WindowPlacement::placeFrame(const QRect & area, const QSize & size, const QSize & minimum, const QRect & main,
+                                  const QVector<QRect> & taken)
+{
+  const QRect whole(place(area, size, main, taken), size);
+  if (clear(whole, taken))
+    return whole;
+  const int step = 8;
+  const QSize least = minimum.boundedTo(size);
+  for (int width = size.width(); width >= least.width(); width -= step) {
+    for (int height = size.height(); height >= least.height(); height -= step) {
+      const QSize smaller(width, height);
+      const QRect frame(place(area, smaller, main, taken), smaller);
+      if (clear(frame, taken))
+        return frame;
+    }
+  }
+  return whole;
 }

@@ -105,8 +105,20 @@ int main(int argc, char* argv[])
   if (cliResult == CLI_ERROR)
     return finish(1);
 
+  const auto notFound = [&]() {
+    showMessage(QCoreApplication::translate("SimulatorMain", "ERROR: Radio profile or simulator firmware not found.\nProfile ID: [%1]; Radio ID: [%2]")
+                    .arg(profileId)
+                    .arg(simOptions.firmwareId) +
+                  sharedHelpText(),
+                QMessageBox::Critical);
+    return finish(1);
+  };
+
   if (cliResult == CLI_NOTHING_GIVEN || profileId < 0 || simOptions.firmwareId.isEmpty() ||
       (simOptions.dataFile.isEmpty() && simOptions.dataFolder.isEmpty())) {
+    // The dialog chooses among radio profiles; with none there is nothing to choose.
+    if (!hasRadioProfile())
+      return notFound();
     // Closing the dialog must not end the event loop the simulator window runs in later.
     QApplication::setQuitOnLastWindowClosed(false);
     auto* dialog = new SimulatorStartupDialog(&simOptions, &profileId);
@@ -132,14 +144,8 @@ int main(int argc, char* argv[])
   }
 
   if (!g.getActiveProfiles().contains(profileId) ||
-      !SimulatorLoader::getAvailableSimulators().contains(simOptions.firmwareId)) {
-    showMessage(QCoreApplication::translate("SimulatorMain", "ERROR: Radio profile or simulator firmware not found.\nProfile ID: [%1]; Radio ID: [%2]")
-                    .arg(profileId)
-                    .arg(simOptions.firmwareId) +
-                  sharedHelpText(),
-                QMessageBox::Critical);
-    return finish(1);
-  }
+      !SimulatorLoader::getAvailableSimulators().contains(simOptions.firmwareId))
+    return notFound();
 
   g.sessionId(profileId);
   g.simuLastProfId(profileId);

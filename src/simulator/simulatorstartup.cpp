@@ -63,6 +63,16 @@ QString sharedHelpText()
   return text;
 }
 
+bool hasRadioProfile()
+{
+  const QMap<int, QString> profiles = g.getActiveProfiles();
+  for (auto it = profiles.cbegin(); it != profiles.cend(); ++it) {
+    if (!g.profile[it.key()].fwType().isEmpty())
+      return true;
+  }
+  return false;
+}
+
 QString simulatorVersionText()
 {
   return QCoreApplication::applicationName() + " v" + QCoreApplication::applicationVersion() + " " +

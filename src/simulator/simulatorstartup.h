@@ -20,6 +20,8 @@ void showMessage(const QString& message, QMessageBox::Icon icon);
 void showHelp(const QCommandLineParser& parser, const QString& message = QString());
 // The active profiles and the registered simulator plug-ins, for the help and error boxes.
 QString sharedHelpText();
+// Whether an active profile names a radio: the store's first start leaves only an empty profile 0.
+bool hasRadioProfile();
 // Reads the options into the record and the profile id, which arrive holding the defaults.
 int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& arguments);
 // The version text with the build date: "Kelvra Simulator v2.2.4 Mmm d yyyy".

@@ -9,7 +9,8 @@ class QWidget;
 namespace ScreenFit {
   // `frame` moved into `area`, made no larger than `area` and no smaller than `minimum`.
   QRect fitted(const QRect & area, const QRect & frame, const QSize & minimum = QSize());
-  // Shrinks a shown window whose frame is larger than its screen's free area and moves it inside.
+  // Shrinks a shown window whose frame is larger than its screen's free area and moves it inside; a
+  // window not yet framed and placed by the window manager is fitted again, by its frame, once it is.
   void keepInside(QWidget * window);
   // The width a window needs to show its whole title beside the title bar's buttons.
   int titleWidth(const QWidget * window);

@@ -219,6 +219,7 @@ class TestSimulatorMainWindow : public QObject
           QTest::keyClick(&window, key);
           QTRY_VERIFY(dock->isVisible());
           QVERIFY(dock->isFloating());
+          QCoreApplication::processEvents();  // placed once shown
           QVERIFY2(screen.contains(dock->frameGeometry()), qPrintable(dock->objectName()));
           for (QDockWidget * other : qAsConst(opened))
             QVERIFY2(dock->pos() != other->pos(), qPrintable(dock->objectName() + " on " + other->objectName()));

@@ -13,9 +13,12 @@ export QT_PLUGIN_PATH=$qtplugins QT_QPA_GENERIC_PLUGINS=uiscript
 failures=0
 fail() { echo "FAIL: $*"; cat "$run/ui.log" 2>/dev/null; tail -5 "$run/out.txt"; failures=$((failures + 1)); }
 
+# A fresh settings folder with one radio profile (none with NOPROFILE=1).
 settings() {
   rm -rf "$XDG_CONFIG_HOME/Kelvra"; mkdir -p "$XDG_CONFIG_HOME/Kelvra"
-  printf '[General]\nsettings_version=220\nsimuLastProfId=0\nappDebugLog=true\nappLogsDir=%s\nlastDir=%s\n%s\n[Profiles]\nprofile0\\Name=My Radio\nprofile0\\fwType=kelvra-x9d+\n' \
+  local profile='[Profiles]\nprofile0\\Name=My Radio\nprofile0\\fwType=kelvra-x9d+\n'
+  [ -n "${NOPROFILE:-}" ] && profile=''
+  printf "[General]\nsettings_version=220\nsimuLastProfId=0\nappDebugLog=true\nappLogsDir=%s\nlastDir=%s\n%s\n$profile" \
     "$run/logs" "$run" "${1:-}" > "$XDG_CONFIG_HOME/Kelvra/Plindrake 2.2.conf"
 }
 
@@ -54,6 +57,11 @@ one 1 3 "Profile ID: [0]; Radio ID: [nosuch]" bin -r nosuch
 grep -q "simuLastProfId=0" "$XDG_CONFIG_HOME/Kelvra/Plindrake 2.2.conf" || fail "simuLastProfId changed"
 one 0 - "" bin
 grep -q "^dialog|Kelvra Simulator - Startup Options" "$run/ui.log" || fail "no start-up dialog"
+# No radio profile yet (the store's first start writes an empty profile 0): no dialog with nothing to
+# choose, and OK does not start a radio; the error with the lists, status 1.
+NOPROFILE=1 DIALOGS=accept SCRIPT="wait 3000;quit" one 1 3 "ERROR: Radio profile or simulator firmware not found." bin
+grep -q "Profile ID: \[0\]; Radio ID: \[\]" "$run/ui.log" || fail "no profile: ids in the error"
+grep -q "^dialog|" "$run/ui.log" && fail "no profile: the start-up dialog was shown"
 PLINDRAKE_STANDIN_FAULTS=nocreate one 255 3 "ERROR: Failed to create simulator interface" bin -r kelvra-x9d+ "$run/a.bin"
 # SD path chosen, none known: the window's own box, status 3.
 settings
