@@ -203,6 +203,8 @@ class MdiChild : public QWidget
     bool confirmDroppingSkippedModels(const QString& fileName);
     // The question before a conversion; true when the user agrees.
     bool confirmConversion(QString message, bool newFile);
+    // The paragraphs of that question naming the parts of a model record lost and added.
+    static QString layoutChangeText(const QStringList& lost, const QStringList& added);
     // The converted data becomes an untitled document; the log is shown.
     void finishConversion(const class RadioDataConversionState& cstate);
     // Models pasted or dropped from a document of another board or firmware layout:

@@ -314,6 +314,16 @@ bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
   return true;
 }
 
+QString MdiChild::layoutChangeText(const QStringList& lost, const QStringList& added)
+{
+  QString text;
+  if (!lost.isEmpty())
+    text.append(tr("<p>Not kept: %1.</p>").arg(lost.join(", ")));
+  if (!added.isEmpty())
+    text.append(tr("<p>Added with default values: %1.</p>").arg(added.join(", ")));
+  return text;
+}
+
 bool MdiChild::convertVariant(uint32_t from, uint32_t to, bool newFile)
 {
   const Board::Type board = getCurrentBoard();
@@ -323,10 +333,7 @@ bool MdiChild::convertVariant(uint32_t from, uint32_t to, bool newFile)
   QString msg = tr("<p><b>Currently selected firmware (%1) stores the models of file %2 in another layout than the "
                    "firmware options they were made with, models need to be converted.</b></p>")
                   .arg(getCurrentFirmware()->getId(), userFriendlyCurrentFile());
-  if (!change.lost.isEmpty())
-    msg.append(tr("<p>Not kept: %1.</p>").arg(change.lost.join(", ")));
-  if (!change.added.isEmpty())
-    msg.append(tr("<p>Added with default values: %1.</p>").arg(change.added.join(", ")));
+  msg.append(layoutChangeText(change.lost, change.added));
   if (!confirmConversion(msg, newFile))
     return false;
 

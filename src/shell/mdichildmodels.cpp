@@ -495,10 +495,7 @@ bool MdiChild::convertPastedModels(QVector<ModelData>& models, const QMimeData* 
     msg = tr("<p><b>The models on the clipboard were made with firmware options that store them in another layout "
              "than currently selected firmware (%1), models need to be converted.</b></p>")
             .arg(getCurrentFirmware()->getId());
-    if (!change.lost.isEmpty())
-      msg.append(tr("<p>Not kept: %1.</p>").arg(change.lost.join(", ")));
-    if (!change.added.isEmpty())
-      msg.append(tr("<p>Added with default values: %1.</p>").arg(change.added.join(", ")));
+    msg.append(layoutChangeText(change.lost, change.added));
   }
   if (!confirmConversion(msg, true))
     return false;
