@@ -148,7 +148,8 @@ void ProgressWidget::addMessage(const QString& text, const int& type)
     addHtml(QString("<font color=%1>").arg(colours[type]) + text + "</font><br>");
     return;
   }
-  static const QRegularExpression tag("<[^>]+>");
+  // Markup or an escaped character makes a line HTML (the sync escapes the names it logs).
+  static const QRegularExpression tag("<[^>]+>|&(amp|lt|gt|quot|apos|#\\d+);");
   if (text.contains(tag))
     addHtml(text + "<br>");
   else

@@ -305,6 +305,28 @@ class TestSyncProcess : public QObject
     }
 
 
+    // Names with HTML's special characters read in the log as they are, one line or many.
+    void namesReadAsTheyAre_data()
+    {
+      QTest::addColumn<int>("files");
+      QTest::newRow("one line") << 1;
+      QTest::newRow("a batch") << 3;
+    }
+    void namesReadAsTheyAre()
+    {
+      QFETCH(int, files);
+      for (int i = 0; i < files; ++i)
+        touch(local + QString("/R&D <%1>.txt").arg(i), "x", 5);
+      ProgressWidget progress(nullptr);
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      connect(&job, &SyncProcess::progressMessage, &progress, &ProgressWidget::addMessage);
+      job.run();
+      const QString text = progress.getText();
+      for (int i = 0; i < files; ++i)
+        QVERIFY2(text.contains(QString("Creating destination file: %1/R&D <%2>.txt").arg(radio).arg(i)), qPrintable(text));
+      QVERIFY2(!text.contains("&amp;") && !text.contains("&lt;"), qPrintable(text));
+    }
+
     // Links in either folder: nothing outside the two folders changes, in any direction.
     void confinedToBothFolders_data()
     {
