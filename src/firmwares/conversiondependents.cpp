@@ -180,9 +180,7 @@ bool onePass(State & cstate, ModelData & model, const ModelData & original, cons
     if (line.mode == 0)
       continue;
     const int origin = origins.inputs[i];
-    cstate.setComponent(ExpoData::tr("INP"), 3);
-    cstate.withComponentIndex(origin);
-    cstate.setSubComp(RawSource(SRC_INPUT, int(line.chn)).toString(&model) + ExpoData::tr(" (@%1)").arg(origin));
+    ExpoData::atLogPlace(cstate, line.chn, origin, &model);
     changed = checkLine(cstate, line, origin >= 0 ? &original.inputLines[origin] : nullptr, cleared, model) || changed;
   }
 
@@ -191,9 +189,7 @@ bool onePass(State & cstate, ModelData & model, const ModelData & original, cons
     if (line.destCh == 0)
       continue;
     const int origin = origins.mixes[i];
-    cstate.setComponent(MixData::tr("MIX"), 4);
-    cstate.withComponentIndex(origin);
-    cstate.setSubComp(RawSource(SRC_CHANNEL, int(line.destCh) - 1).toString(&model) + MixData::tr(" (@%1)").arg(origin));
+    MixData::atLogPlace(cstate, line.destCh, origin, &model);
     changed = checkLine(cstate, line, origin >= 0 ? &original.mixLines[origin] : nullptr, cleared, model) || changed;
   }
 

@@ -635,9 +635,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
     if (same(line, stored.inputLines[i]))
       continue;
     const int origin = origins.inputs[i];
-    cstate.setComponent(ExpoData::tr("INP"), 3);
-    cstate.withComponentIndex(origin);
-    cstate.setSubComp(RawSource(SRC_INPUT, int(line.chn)).toString(&model) + ExpoData::tr(" (@%1)").arg(origin));
+    ExpoData::atLogPlace(cstate, line.chn, origin, &model);
     const auto keyDiffers = [](const ExpoData & a, const ExpoData & b) {
       return a.mode != b.mode || a.chn != b.chn || a.srcRaw != b.srcRaw;
     };
@@ -660,9 +658,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
     if (same(line, stored.mixLines[i]))
       continue;
     const int origin = origins.mixes[i];
-    cstate.setComponent(MixData::tr("MIX"), 4);
-    cstate.withComponentIndex(origin);
-    cstate.setSubComp(RawSource(SRC_CHANNEL, int(line.destCh) - 1).toString(&model) + MixData::tr(" (@%1)").arg(origin));
+    MixData::atLogPlace(cstate, line.destCh, origin, &model);
     const auto keyDiffers = [](const MixData & a, const MixData & b) {
       return a.destCh != b.destCh || a.srcRaw != b.srcRaw || a.mltpx != b.mltpx;
     };

@@ -17,6 +17,10 @@ class ExpoData
     ExpoData() { clear(); }
     void clear();
     void convert(RadioDataConversionState & cstate);
+    // Sets the state's log place to the input line of input `channel` at line `index`, named against the
+    // model, settings and board given.
+    static void atLogPlace(RadioDataConversionState & cstate, unsigned channel, int index, const ModelData * model,
+                           const GeneralSettings * settings = nullptr, Board::Type board = Board::BOARD_TYPE_UNKNOWN);
 
     RawSource srcRaw;
     unsigned scale;

@@ -61,19 +61,13 @@ QString inputName(const State & cstate, int input)
 
 void atMix(State & cstate, const MixData & line, int index)
 {
-  cstate.setComponent(MixData::tr("MIX"), 4);
-  cstate.withComponentIndex(index);
-  const QString channel =
-    RawSource(SRC_CHANNEL, int(line.destCh) - 1).toString(cstate.fromModel(), cstate.fromGS(), cstate.fromType);
-  cstate.setSubComp(channel + MixData::tr(" (@%1)").arg(index));
+  MixData::atLogPlace(cstate, line.destCh, index, cstate.fromModel(), cstate.fromGS(), cstate.fromType);
   cstate.setItemType(RawSource::tr("SRC"), 1);
 }
 
 void atInput(State & cstate, int input, int index)
 {
-  cstate.setComponent(ExpoData::tr("INP"), 3);
-  cstate.withComponentIndex(index);
-  cstate.setSubComp(inputName(cstate, input) + ExpoData::tr(" (@%1)").arg(index));
+  ExpoData::atLogPlace(cstate, unsigned(input), index, cstate.fromModel(), cstate.fromGS(), cstate.fromType);
   cstate.setItemType(RawSource::tr("SRC"), 1);
 }
 

@@ -9,11 +9,17 @@ void MixData::clear()
   memset(static_cast<void *>(this), 0, sizeof(MixData));
 }
 
-void MixData::convert(RadioDataConversionState & cstate)
+void MixData::atLogPlace(RadioDataConversionState & cstate, unsigned channel, int index, const ModelData * model,
+                         const GeneralSettings * settings, Board::Type board)
 {
   cstate.setComponent(tr("MIX"), 4);
-  cstate.setSubComp(RawSource(SRC_CHANNEL, (int)destCh - 1).toString(cstate.fromModel(), cstate.fromGS(), cstate.fromType) +
-                    tr(" (@%1)").arg(cstate.componentIdx));
+  cstate.withComponentIndex(index);
+  cstate.setSubComp(RawSource(SRC_CHANNEL, int(channel) - 1).toString(model, settings, board) + tr(" (@%1)").arg(index));
+}
+
+void MixData::convert(RadioDataConversionState & cstate)
+{
+  atLogPlace(cstate, destCh, cstate.componentIdx, cstate.fromModel(), cstate.fromGS(), cstate.fromType);
   srcRaw.convert(cstate);
   ConversionInert::convertSwitch(swtch, cstate.withComponentField("swtch"), ConversionInert::LINE_KEPT_OFF);
 }

@@ -23,6 +23,10 @@ class MixData
     MixData() { clear(); }
     void clear();
     void convert(RadioDataConversionState & cstate);
+    // Sets the state's log place to the mix line of output `channel` at line `index`, named against the
+    // model, settings and board given.
+    static void atLogPlace(RadioDataConversionState & cstate, unsigned channel, int index, const ModelData * model,
+                           const GeneralSettings * settings = nullptr, Board::Type board = Board::BOARD_TYPE_UNKNOWN);
 
     unsigned destCh;
     RawSource srcRaw;
