@@ -826,7 +826,7 @@ void ConversionStoreCheck::run(RadioDataConversionState & cstate)
     const Namings namings{{cstate.fromType, cstate.fromGS(), cstate.fromModel()},
                           {cstate.toType, &radioData->generalSettings, &model}};
     fitCurves(cstate, model, firmware);
-    LineOrigins origins;
+    LineOrigins origins = i < cstate.lineOrigins.size() ? cstate.lineOrigins[i] : LineOrigins();
     for (int pass = 0; pass < passes; pass++) {
       errors.clear();
       const bool changed = checkModel(cstate, model, origins, namings, &errors);

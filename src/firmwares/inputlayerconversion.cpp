@@ -1,5 +1,7 @@
 #include "inputlayerconversion.h"
 
+#include "conversiondependents.h"
+
 #include "modeldata.h"
 #include "radiodataconversionstate.h"
 
@@ -89,15 +91,15 @@ struct InputShape {
 
 }  // namespace
 
-void InputLayerConversion::run(ModelData & model, RadioDataConversionState & cstate)
+void InputLayerConversion::run(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins)
 {
   if (isAvrBoard(cstate.fromType) && isArmBoard(cstate.toType))
-    toInputs(model, cstate);
+    toInputs(model, cstate, origins);
   else if (isArmBoard(cstate.fromType) && isAvrBoard(cstate.toType))
-    toStickExpos(model, cstate);
+    toStickExpos(model, cstate, origins);
 }
 
-void InputLayerConversion::toInputs(ModelData & model, RadioDataConversionState & cstate)
+void InputLayerConversion::toInputs(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins)
 {
   const int sticks = qMin(qMin(cstate.fromBoard.getCapability(Board::BCAP_STICKS),
                                cstate.toBoard.getCapability(Board::BCAP_STICKS)),
@@ -145,6 +147,8 @@ void InputLayerConversion::toInputs(ModelData & model, RadioDataConversionState 
       continue;
     }
     ExpoData * line = model.insertInput(index);
+    origins.inputs.insert(index, -1);
+    origins.inputs.removeLast();
     line->mode = 3;
     line->chn = unsigned(stick);
     line->srcRaw = RawSource(SRC_ANALOG, stick);
@@ -156,7 +160,7 @@ void InputLayerConversion::toInputs(ModelData & model, RadioDataConversionState 
   }
 }
 
-void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionState & cstate)
+void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins)
 {
   const int sticks = qMin(cstate.fromBoard.getCapability(Board::BCAP_STICKS),
                           cstate.toBoard.getCapability(Board::BCAP_STICKS));
@@ -252,15 +256,17 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
   // The radio takes the lines of a stick one after the other: the used lines are put in
   // the order of their sticks, each in the place of a used line.
   std::vector<int> places;
-  std::vector<ExpoData> lines;
+  std::vector<std::pair<ExpoData, int>> lines;  // with the place each came from
   for (int i = 0; i < PL_MAX_EXPOS; i++) {
     if (model.inputLines[i].mode != 0) {
       places.push_back(i);
-      lines.push_back(model.inputLines[i]);
+      lines.push_back({model.inputLines[i], origins.inputs[i]});
     }
   }
   std::stable_sort(lines.begin(), lines.end(),
-                   [](const ExpoData & a, const ExpoData & b) { return a.chn < b.chn; });
-  for (size_t k = 0; k < places.size(); k++)
-    model.inputLines[places[k]] = lines[k];
+                   [](const auto & a, const auto & b) { return a.first.chn < b.first.chn; });
+  for (size_t k = 0; k < places.size(); k++) {
+    model.inputLines[places[k]] = lines[k].first;
+    origins.inputs[places[k]] = lines[k].second;
+  }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 class ModelData;
+struct LineOrigins;
 class RadioDataConversionState;
 
 // Board conversion of a model's rates and expo between an 8-bit board, whose expo lines
@@ -14,12 +15,13 @@ class InputLayerConversion
     Q_DECLARE_TR_FUNCTIONS(InputLayerConversion)
 
   public:
-    static void run(ModelData & model, RadioDataConversionState & cstate);
+    // Moves input lines only together with their places in `origins`.
+    static void run(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins);
 
   private:
     // The stick's expo lines become the input of that stick, read by the mixes that read them.
-    static void toInputs(ModelData & model, RadioDataConversionState & cstate);
+    static void toInputs(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins);
     // Inputs that the expo lines of a stick can hold become them; identity inputs give way
     // to their stick.
-    static void toStickExpos(ModelData & model, RadioDataConversionState & cstate);
+    static void toStickExpos(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins);
 };

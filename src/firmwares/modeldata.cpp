@@ -382,7 +382,8 @@ void ModelData::convert(RadioDataConversionState & cstate)
     mixLines[i].convert(cstate.withComponentIndex(i));
   for (int i = 0; i < PL_MAX_EXPOS; i++)
     inputLines[i].convert(cstate.withComponentIndex(i));
-  InputLayerConversion::run(*this, cstate);
+  LineOrigins origins;
+  InputLayerConversion::run(*this, cstate, origins);
   for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++)
     logicalSwitches[i].convert(cstate.withComponentIndex(i));
   for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++)
@@ -393,7 +394,13 @@ void ModelData::convert(RadioDataConversionState & cstate)
   for (int i = 0; i < PL_MAX_MODULES; i++)
     modules[i].convert(cstate.withComponentIndex(i));
   if (const ModelData * original = cstate.fromModel())
-    ConversionDependents::run(cstate, *this, *original, LineOrigins());
+    ConversionDependents::run(cstate, *this, *original, origins);
+  // The store check goes on from these places.
+  if (cstate.modelIdx >= 0) {
+    if (cstate.lineOrigins.size() <= cstate.modelIdx)
+      cstate.lineOrigins.resize(cstate.modelIdx + 1);
+    cstate.lineOrigins[cstate.modelIdx] = origins;
+  }
 }
 
 // A protocol that its slot can't run on the target moves to a slot that can and holds

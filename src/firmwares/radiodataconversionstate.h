@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards.h"
+#include "conversiondependents.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -100,4 +101,6 @@ class RadioDataConversionState
     EventType maxLevel;
     int modelIdx;
     int componentIdx;
+    // Where each line of each converted model was before its conversion, by model index.
+    QVector<LineOrigins> lineOrigins;
 };

@@ -271,6 +271,46 @@ class TestInputLayerConversion : public QObject
     }
 
     // X9D+ rates become the 9X's expo lines of their stick; what the 9X can't hold goes, and says so.
+    // A line added to an input moves the lines after it: each of them is still judged against
+    // the line it was, here by its flight-mode mask over a mode the conversion cleared.
+    void linesAfterAnAddedLineKeepTheirModes()
+    {
+      useFirmware("kelvra-9x");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      RawSwitch thrSwitch;
+      for (int i = 1; i < 30 && thrSwitch.type == SW_NONE; i++) {
+        if (RawSwitch(SW_PHYSICAL, i).toString(Board::BOARD_TYPE_9X) == "THR")
+          thrSwitch = RawSwitch(SW_PHYSICAL, i);
+      }
+      QVERIFY(thrSwitch.type == SW_PHYSICAL);
+      // FM1 on THR, which the X9D+ lacks: the conversion clears it.
+      std::strcpy(model.flightModes[1].name, "Launch");
+      model.flightModes[1].swtch = thrSwitch;
+      model.logicalSwitches[0].func = LSW_FUNC_A_GT_X;
+      model.logicalSwitches[0].val1 = ail.toValue();
+      // Rudder: a rate under L01 only, so a plain line is added after it; elevator in every
+      // mode; ailerons off in FM1.
+      model.inputLines[0] = expoLine(0, rud, 50, RawSwitch(SW_LOGICAL, 1));
+      model.inputLines[1] = expoLine(1, ele, 100);
+      model.inputLines[2] = expoLine(3, ail, 100);
+      model.inputLines[2].flightModes = 1u << 1;
+      const ModelData nineX = savedAndReloaded(model);
+      QCOMPARE(nineX.inputLines[2].flightModes, 1u << 1);
+
+      QStringList log;
+      const ModelData x9d = converted(nineX, "kelvra-9x", "kelvra-x9d+", log);
+      QCOMPARE(linesOf(x9d, 0).size(), 2);
+      // The elevator line runs in every mode as it did; the ailerons line, off in FM1 whose
+      // states FM0 now takes, would run there: it is kept with switch OFF, and said so.
+      QCOMPARE(linesOf(x9d, 1), QVector<LineEffect>({effect(nineX.inputLines[1])}));
+      QCOMPARE(linesOf(x9d, 3).size(), 2);
+      QCOMPARE(linesOf(x9d, 3).first().swtch, RawSwitch(SW_OFF));
+      QCOMPARE(linesOf(x9d, 3).first().weight, 100);
+      QCOMPARE(countContaining(log, "INP", "would act otherwise without"), 1);
+    }
+
     void inputsToStickExpoLines()
     {
       useFirmware("kelvra-x9d+");
