@@ -137,6 +137,12 @@ MdiChild::~MdiChild()
   // then commits its text: the models list must no longer reach this object.
   disconnect(modelsListModel, nullptr, this, nullptr);
   disconnect(ui->modelsList->selectionModel(), nullptr, this, nullptr);
+  deleteEditorWindows();
+  delete ui;
+}
+
+void MdiChild::deleteEditorWindows()
+{
   // The editor windows work on this document's radio data, and a box of theirs finishes
   // its edit as it goes: they go while the data is still there.
   QList<QPointer<QWidget>> windows;
@@ -146,7 +152,6 @@ MdiChild::~MdiChild()
   }
   for (const QPointer<QWidget>& window : qAsConst(windows))
     delete window.data();
-  delete ui;
 }
 
 void MdiChild::closeEvent(QCloseEvent* event)

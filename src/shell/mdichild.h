@@ -201,6 +201,8 @@ class MdiChild : public QWidget
     bool maybeSave();
     // False when `fileName` is the file a load left models out of and the user keeps it.
     bool confirmDroppingSkippedModels(const QString& fileName);
+    // Deletes the editor windows of this document, which hold references into its radio data.
+    void deleteEditorWindows();
     // The question before a conversion; true when the user agrees.
     bool confirmConversion(QString message, bool newFile);
     // The paragraphs of that question naming the parts of a model record lost and added.

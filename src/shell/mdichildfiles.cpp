@@ -297,6 +297,8 @@ bool MdiChild::convertStorage(Board::Type from, Board::Type to, bool newFile)
                         .arg(Boards::getBoardName(to), Boards::getBoardName(from), userFriendlyCurrentFile());
   if (!confirmConversion(msg, newFile))
     return false;
+  // The conversion replaces the models the editors are bound to.
+  deleteEditorWindows();
 
   RadioDataConversionState cstate(from, to, &radioData);
   if (!cstate.convert())
@@ -336,6 +338,7 @@ bool MdiChild::convertVariant(uint32_t from, uint32_t to, bool newFile)
   msg.append(layoutChangeText(change.lost, change.added));
   if (!confirmConversion(msg, newFile))
     return false;
+  deleteEditorWindows();
 
   RadioDataConversionState cstate(board, board, &radioData);
   VariantLayout::log(cstate, change);

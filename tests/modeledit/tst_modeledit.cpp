@@ -45,6 +45,7 @@ class TestModelEdit : public QObject
     void saveKeepsOtherEditorsOpen();
     void saveThenEscapeLeavesDocumentClean();
     void deleteAboveKeepsEditorOnItsModel();
+    void conversionTakesTheEditorsFirst();
     void simulateNeedsSimulator();
     void geometryKeptAcrossWindows();
     void cancelledAddKeepsEditorOpen();
@@ -537,6 +538,30 @@ void TestModelEdit::deleteAboveKeepsEditorOnItsModel()
   // The simulator runs the model the editor shows.
   QTest::mouseClick(fourth->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
   QCOMPARE(simulated, 2);
+}
+
+// A profile change converts the document: its editors, bound to the models the conversion
+// replaces, go first, with an edit still in a box.
+void TestModelEdit::conversionTakesTheEditorsFirst()
+{
+  QMdiArea area;
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO"});
+  area.addSubWindow(child);
+  area.show();
+  const auto restore = qScopeGuard([]() { answerPromptsWithDefaults(); });
+  QPointer<ModelEdit> editor = openEditor(child, 1);
+  QVERIFY(editor);
+  QVERIFY(clickInto(nameBoxOf(editor)));
+  QTest::keyClicks(QApplication::focusWidget(), "X");
+  ShellPrompts::setMessageHandler([](QWidget*, const ShellPrompts::Message& message) {
+    return message.buttons & QMessageBox::Apply ? QMessageBox::Apply : message.defaultButton;
+  });
+  useFirmware("kelvra-9x");
+  child->onFirmwareChanged();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(!editor);
+  QCOMPARE(QByteArray(child->getRadioData().models[1].name).left(5), QByteArray("BRAVO"));
+  QVERIFY(child->isUntitledDocument());
 }
 
 void TestModelEdit::simulateNeedsSimulator()
