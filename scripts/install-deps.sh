@@ -14,7 +14,7 @@ PACKAGES=(
   gpsbabel
   avrdude dfu-util
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
-  openbox xdotool libxcb1-dev
+  openbox libxcb1-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

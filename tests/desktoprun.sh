@@ -21,10 +21,12 @@ trap cleanup EXIT
 # The server picks a free display itself and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
-until grep -q . "$dir/display" 2>/dev/null; do
-  kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
+for ((i = 0; i < 400; i++)); do
+  grep -q . "$dir/display" 2>/dev/null && break
+  kill -0 "$xvfb" 2>/dev/null || break
   sleep 0.05
 done
+grep -q . "$dir/display" 2>/dev/null || { echo "FAIL: Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -1 "$dir/display")"
 
 openbox --sm-disable >"$dir/openbox.log" 2>&1 &
