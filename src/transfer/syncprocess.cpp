@@ -407,7 +407,9 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       return true;
     }
     log(tr("Creating directory: %1").arg(esc(destinationPath)));
-    if (!dryRun && !QDir().mkpath(destinationPath))
+    // Only the folder itself: its parent was made before it, and a destination that has gone
+    // is not made again on the local disk.
+    if (!dryRun && !QDir(destinationInfo.absolutePath()).mkdir(destinationInfo.fileName()))
       return error(tr("Could not create directory: %1").arg(esc(destinationPath)));
     ++created;
     return true;
