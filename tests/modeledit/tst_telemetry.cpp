@@ -444,6 +444,7 @@ class TestTelemetry : public QObject, public PanelFixture
       QVERIFY(typeInto(blades, "2"));
       QCOMPARE(blades->value(), 2.0);
       QCOMPARE(multiplier->value(), double(sensor.offset));
+      QCOMPARE(sensor.offset, 0);
       QCOMPARE(sensor.ratio, 2u);
       QVERIFY(document->isWindowModified());
       ModelData saved;

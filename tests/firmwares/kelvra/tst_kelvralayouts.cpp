@@ -614,13 +614,21 @@ void TestKelvraLayouts::curvesDecodeDamaged()
     BitArray bits = DataField::bytesToBits(bytes);
     bits.writeBits(2, 6, quint64(count - 5));
     bytes = DataField::bitsToBytes(bits);
+    // Values the import must overwrite, so that a reader doing nothing fails.
     CurveData read[32];
+    read[0].clear(3);
+    read[0].points[1].y = 77;
+    read[1].clear(3);
     read[1].points[2].y = 99;
     CurvesField reader(nullptr, read, Board::BOARD_TYPE_X9D, 218);
     QCOMPARE(reader.Import(bytes), 0);
     QCOMPARE(read[0].count, 5);
+    QCOMPARE(read[0].points[1].y, qint8(0));
     QCOMPARE(read[0].points[2].y, qint8(0));
     QCOMPARE(read[1].count, 5);
+    // Past 17 every curve goes back to its default; otherwise the next curve is read from the
+    // record, where the radio counts its points.
+    QVERIFY2(read[1].points[2].y != 99, qPrintable(QString::number(count)));
     if (count > 17)
       QCOMPARE(read[1].points[2].y, qint8(0));
   }
