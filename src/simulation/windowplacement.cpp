@@ -81,6 +81,9 @@ QRect WindowPlacement::placeFrame(const QRect & area, const QSize & size, const 
     return whole;
   const int step = 8;
   const QSize least = minimum.boundedTo(size);
+  // Where not even the least size finds a clear place, no size between does.
+  if (!clear(QRect(place(area, least, main, taken), least), taken))
+    return whole;
   for (int width = size.width(); width >= least.width(); width -= step) {
     for (int height = size.height(); height >= least.height(); height -= step) {
       const QSize smaller(width, height);
