@@ -93,13 +93,14 @@ bool checkLine(State & cstate, Line & line, const Line * was, const Cleared & cl
   if (line.swtch.type == SW_OFF)
     return false;
   QString reason;
-  if (!cleared.of(line.swtch).isEmpty())
-    reason = Inert::dependsOnCleared(cleared.of(line.swtch));
-  else if (!cleared.of(line.srcRaw).isEmpty())
-    reason = Inert::dependsOnCleared(cleared.of(line.srcRaw));
-  else if (!cleared.ofMask(was ? was->flightModes : line.flightModes, line.flightModes).isEmpty())
-    reason = Inert::actsOtherwiseWithout(cleared.ofMask(was ? was->flightModes : line.flightModes, line.flightModes));
-  if (reason.isEmpty())
+  QString what = cleared.of(line.swtch);
+  if (what.isEmpty())
+    what = cleared.of(line.srcRaw);
+  if (!what.isEmpty())
+    reason = Inert::dependsOnCleared(what);
+  else if (!(what = cleared.ofMask(was ? was->flightModes : line.flightModes, line.flightModes)).isEmpty())
+    reason = Inert::actsOtherwiseWithout(what);
+  else
     return false;
   logItem(cstate, "swtch", switchField(line.swtch, model), reason, Inert::LINE_KEPT_OFF);
   line.swtch = RawSwitch(SW_OFF);
