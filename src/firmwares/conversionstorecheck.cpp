@@ -419,12 +419,6 @@ bool same(const R & a, const R & b)
   return memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(R)) == 0;
 }
 
-QString modelOrigin(const ModelData & model, int index)
-{
-  const QString name = fixedFieldText(model.name);
-  return ModelData::tr("Model: ") + (name.isEmpty() ? QString::number(index + 1) : name);
-}
-
 // A function the radio can't hold as it is: kept with its trigger OFF when only the
 // trigger is lost, else cleared.
 template <size_t N>
@@ -822,7 +816,7 @@ void ConversionStoreCheck::run(RadioDataConversionState & cstate)
     if (model.isEmpty())
       continue;
     cstate.withModelIndex(i);
-    cstate.setOrigin(modelOrigin(model, i));
+    cstate.setOrigin(model.logOrigin(i));
     const Namings namings{{cstate.fromType, cstate.fromGS(), cstate.fromModel()},
                           {cstate.toType, &radioData->generalSettings, &model}};
     fitCurves(cstate, model, firmware);

@@ -362,10 +362,15 @@ bool ModelData::isAvailable(const RawSwitch & swtch) const
   }
 }
 
-void ModelData::convert(RadioDataConversionState & cstate)
+QString ModelData::logOrigin(int index) const
 {
   const QString modelName = fixedFieldText(name);
-  cstate.setOrigin(tr("Model: ") + (modelName.isEmpty() ? QString::number(cstate.modelIdx + 1) : modelName));
+  return tr("Model: ") + (modelName.isEmpty() ? QString::number(index + 1) : modelName);
+}
+
+void ModelData::convert(RadioDataConversionState & cstate)
+{
+  cstate.setOrigin(logOrigin(cstate.modelIdx));
 
   cstate.setComponent("SET", 0);
   const int fromAnalogs = cstate.fromBoard.getCapability(Board::BCAP_POTS) + cstate.fromBoard.getCapability(Board::BCAP_SLIDERS);

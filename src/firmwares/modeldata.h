@@ -90,6 +90,8 @@ class ModelData
     bool isAvailable(const RawSwitch & swtch) const;
 
     void convert(RadioDataConversionState & cstate);
+    // How the conversion log names the model in slot `index`: by its name, else its number.
+    QString logOrigin(int index) const;
     void moveModulesToFreeSlots(RadioDataConversionState & cstate);
 
     bool used;

@@ -192,8 +192,7 @@ void RadioData::convert(RadioDataConversionState & cstate)
       if (model.isEmpty())
         continue;
       cstate.withModelIndex(i);
-      const QString name = fixedFieldText(model.name);
-      cstate.setOrigin(QCoreApplication::translate("ModelData", "Model: ") + (name.isEmpty() ? QString::number(i + 1) : name));
+      cstate.setOrigin(model.logOrigin(i));
       cstate.addLogEntry(RadioDataConversionState::EVT_ERR,
                          tr("is beyond the %1 models of the target radio and is dropped").arg(capacity));
     }

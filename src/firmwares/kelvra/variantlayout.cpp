@@ -64,9 +64,7 @@ void VariantLayout::log(RadioDataConversionState& cstate, const Change& change)
     if (model.isEmpty())
       continue;
     cstate.withModelIndex(i);
-    const QString name = fixedFieldText(model.name);
-    cstate.setOrigin(QCoreApplication::translate("ModelData", "Model: ") +
-                     (name.isEmpty() ? QString::number(i + 1) : name));
+    cstate.setOrigin(model.logOrigin(i));
     cstate.setComponent("SET", 0);
     for (const QString& part : change.lost) {
       cstate.withComponentField(part);
