@@ -964,12 +964,8 @@ void MainWindow::newFile()
 
 void MainWindow::openFile()
 {
-  const QString files = QCoreApplication::translate("Plindrake", "files");
-  const QString filter = QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
-                         " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files +
-                         " (*.gorm);;" + "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex)";
-  const QString fileName =
-    ShellPrompts::getOpenFileName(this, tr("Open Models and Settings file"), g.eepromDir(), filter);
+  const QString fileName = ShellPrompts::getOpenFileName(this, tr("Open Models and Settings file"), g.eepromDir(),
+                                                         MdiChild::radioFilesFilter());
   openFile(fileName, false);
 }
 

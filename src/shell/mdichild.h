@@ -35,6 +35,9 @@ class MdiChild : public QWidget
     Q_OBJECT
 
   public:
+    // The open-file filter of radio data files, every format first.
+    static QString radioFilesFilter();
+
     enum Actions {
       ACT_GEN_EDIT,
       ACT_GEN_COPY,

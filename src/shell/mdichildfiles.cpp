@@ -38,15 +38,15 @@
 
 #include <algorithm>
 
-namespace {
-
-QString radioFilesFilter()
+QString MdiChild::radioFilesFilter()
 {
   const QString files = QCoreApplication::translate("Plindrake", "files");
   return QCoreApplication::translate("Plindrake", "Radio and Models settings") + " " + files +
          " (*.kvr *.gorm *.bin *.hex);;" + "Kelvra " + files + " (*.kvr);;" + "GORM " + files + " (*.gorm);;" +
          "BIN " + files + " (*.bin);;" + "HEX " + files + " (*.hex)";
 }
+
+namespace {
 
 // One spelling for every path of a file or folder (links, "..", relative parts).
 QString samePlace(const QString& fileName)
