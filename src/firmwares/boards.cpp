@@ -230,6 +230,39 @@ QString Boards::getAxisName(int index)
   return tr("Unknown");
 }
 
+namespace {
+  // Translated in the radio settings editor's context, where the names are offered.
+  QString hardwareTypeName(const char * const * names, int count, int type)
+  {
+    if (type < 0 || type >= count)
+      return QString::number(type);
+    return QCoreApplication::translate("HardwarePanel", names[type]);
+  }
+}
+
+QString Boards::switchTypeName(int type)
+{
+  static const char * const names[] = {
+    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "2 Positions Toggle"),
+    QT_TRANSLATE_NOOP("HardwarePanel", "2 Positions"), QT_TRANSLATE_NOOP("HardwarePanel", "3 Positions")};
+  return hardwareTypeName(names, 4, type);
+}
+
+QString Boards::potTypeName(int type)
+{
+  static const char * const names[] = {
+    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "Pot with detent"),
+    QT_TRANSLATE_NOOP("HardwarePanel", "Multipos switch"), QT_TRANSLATE_NOOP("HardwarePanel", "Pot without detent")};
+  return hardwareTypeName(names, 4, type);
+}
+
+QString Boards::sliderTypeName(int type)
+{
+  static const char * const names[] = {QT_TRANSLATE_NOOP("HardwarePanel", "None"),
+                                       QT_TRANSLATE_NOOP("HardwarePanel", "Slider with detent")};
+  return hardwareTypeName(names, 2, type);
+}
+
 QString Boards::getAnalogInputName(Type board, unsigned index)
 {
   const unsigned sticks = unsigned(getCapability(board, BCAP_STICKS));

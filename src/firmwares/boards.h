@@ -123,6 +123,11 @@ class Boards
     static int getCapability(Board::Type board, Board::Capability capability);
     static QString getAxisName(int index);
     static QString getAnalogInputName(Board::Type board, unsigned index);
+    // The names of the hardware types, as the radio settings editor offers them; the number
+    // for a type without a name.
+    static QString switchTypeName(int type);
+    static QString potTypeName(int type);
+    static QString sliderTypeName(int type);
     static bool isBoardCompatible(Board::Type board1, Board::Type board2);
     static QString getBoardName(Board::Type board);
 

@@ -67,19 +67,9 @@ enum class HardwareKind { Switch, Pot, Slider };
 
 QString hardwareTypeName(HardwareKind kind, int type)
 {
-  static const char * const switchTypes[] = {
-    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "2 Positions Toggle"),
-    QT_TRANSLATE_NOOP("HardwarePanel", "2 Positions"), QT_TRANSLATE_NOOP("HardwarePanel", "3 Positions")};
-  static const char * const potTypes[] = {
-    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "Pot with detent"),
-    QT_TRANSLATE_NOOP("HardwarePanel", "Multipos switch"), QT_TRANSLATE_NOOP("HardwarePanel", "Pot without detent")};
-  static const char * const sliderTypes[] = {
-    QT_TRANSLATE_NOOP("HardwarePanel", "None"), QT_TRANSLATE_NOOP("HardwarePanel", "Slider with detent")};
-  const char * const * names = kind == HardwareKind::Switch ? switchTypes : kind == HardwareKind::Pot ? potTypes : sliderTypes;
-  const int count = kind == HardwareKind::Switch ? 4 : kind == HardwareKind::Pot ? 4 : 2;
-  if (type < 0 || type >= count)
-    return QString::number(type);
-  return QCoreApplication::translate("HardwarePanel", names[type]);
+  return kind == HardwareKind::Switch ? Boards::switchTypeName(type)
+         : kind == HardwareKind::Pot  ? Boards::potTypeName(type)
+                                      : Boards::sliderTypeName(type);
 }
 
 template <class T, size_t N>

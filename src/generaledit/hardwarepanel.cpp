@@ -288,10 +288,9 @@ void HardwarePanel::setupPotType(int index, QLabel * label, AutoLineEdit * name,
 {
   if (isTaranisOrHorusBoard(board) && index < Boards::getCapability(board, Board::BCAP_POTS)) {
     label->setText(Boards::getAnalogInputName(board, unsigned(4 + index)));
-    type->addItem(tr("None"), Board::POT_CONFIG_NONE);
-    type->addItem(tr("Pot with detent"), Board::POT_CONFIG_DETENT);
-    type->addItem(tr("Multipos switch"), Board::POT_CONFIG_MULTIPOS);
-    type->addItem(tr("Pot without detent"), Board::POT_CONFIG_NO_DETENT);
+    for (int config : {Board::POT_CONFIG_NONE, Board::POT_CONFIG_DETENT, Board::POT_CONFIG_MULTIPOS,
+                       Board::POT_CONFIG_NO_DETENT})
+      type->addItem(Boards::potTypeName(config), config);
     name->setField(generalSettings.potName[index], 3, this);
     type->setField(reinterpret_cast<int &>(generalSettings.potType[index]), this);
   }
@@ -307,8 +306,8 @@ void HardwarePanel::setupSliderType(int index, QLabel * label, AutoLineEdit * na
   const int pots = Boards::getCapability(board, Board::BCAP_POTS);
   if (isTaranisOrHorusBoard(board) && index < Boards::getCapability(board, Board::BCAP_SLIDERS)) {
     label->setText(Boards::getAnalogInputName(board, unsigned(4 + pots + index)));
-    type->addItem(tr("None"), Board::SLIDER_CONFIG_NONE);
-    type->addItem(tr("Slider with detent"), Board::SLIDER_CONFIG_DETENT);
+    for (int config : {Board::SLIDER_CONFIG_NONE, Board::SLIDER_CONFIG_DETENT})
+      type->addItem(Boards::sliderTypeName(config), config);
     name->setField(generalSettings.sliderName[index], 3, this);
     type->setField(generalSettings.sliderType[index], this);
   }
@@ -323,11 +322,10 @@ void HardwarePanel::setupSwitchType(int index, QLabel * label, AutoLineEdit * na
                                     bool threePos)
 {
   if (isTaranisOrHorusBoard(board) && index < Boards::getCapability(board, Board::BCAP_SWITCHES)) {
-    type->addItem(tr("None"), Board::SWITCH_CONFIG_NONE);
-    type->addItem(tr("2 Positions Toggle"), Board::SWITCH_CONFIG_2POS_TOGGLE);
-    type->addItem(tr("2 Positions"), Board::SWITCH_CONFIG_2POS);
+    for (int config : {Board::SWITCH_CONFIG_NONE, Board::SWITCH_CONFIG_2POS_TOGGLE, Board::SWITCH_CONFIG_2POS})
+      type->addItem(Boards::switchTypeName(config), config);
     if (threePos)
-      type->addItem(tr("3 Positions"), Board::SWITCH_CONFIG_3POS);
+      type->addItem(Boards::switchTypeName(Board::SWITCH_CONFIG_3POS), Board::SWITCH_CONFIG_3POS);
     name->setField(generalSettings.switchName[index], 3, this);
     type->setField(reinterpret_cast<int &>(generalSettings.switchType[index]), this);
     if (board == Board::BOARD_TYPE_X7 && index == 4)
