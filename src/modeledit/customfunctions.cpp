@@ -72,18 +72,6 @@ namespace {
     return combo->currentText() != NO_FILE;
   }
 
-  // A time edit remembers the time it showed after a refresh, as a spin box does
-  // (LoadedValue): leaving it untouched writes nothing.
-  void markTime(TimerEdit * edit)
-  {
-    edit->setProperty("loadedTime", edit->timeInSeconds());
-  }
-
-  bool timeEdited(const TimerEdit * edit)
-  {
-    return edit->property("loadedTime") != QVariant(edit->timeInSeconds());
-  }
-
 }  // namespace
 
 RepeatComboBox::RepeatComboBox(QWidget * parent, int & repeatParam) :
@@ -433,10 +421,10 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
     else if (func >= FN_SET_TIMER1 && func <= FN_SET_TIMER3) {
       const RawSourceRange range = RawSource(SRC_SPECIAL, func - FN_SET_TIMER1 + 2).getRange(model, generalSettings);
       timeEdit[i]->setTimeRange(int(range.min), int(range.max));
-      if (modified && timeEdited(timeEdit[i]))
+      if (modified && LoadedValue::edited(timeEdit[i]))
         cfn.param = timeEdit[i]->timeInSeconds();
       timeEdit[i]->setTime(cfn.param);
-      markTime(timeEdit[i]);
+      LoadedValue::mark(timeEdit[i]);
       widgets |= CFN_TIME | CFN_ENABLE;
     }
     else if ((func == FN_PLAY_TRACK || func == FN_PLAY_BOTH) && capability(firmware, CAP_NUMBERED_VOICE_TRACKS)) {
