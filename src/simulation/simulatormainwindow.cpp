@@ -205,10 +205,8 @@ void SimulatorMainWindow::resizeEvent(QResizeEvent * event)
 {
   QMainWindow::resizeEvent(event);
   // Controls laid out after the first show can make the window grow past the screen's edge.
-  const bool grown =
-    event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
-  if (!m_firstShow && isVisible() && grown)
-    QTimer::singleShot(0, this, &SimulatorMainWindow::keepInsideScreen);
+  if (!m_firstShow)
+    ScreenFit::keepInsideWhenGrown(this, event);
 }
 
 bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)

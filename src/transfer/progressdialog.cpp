@@ -102,15 +102,7 @@ void ProgressDialog::resizeEvent(QResizeEvent* event)
 {
   QDialog::resizeEvent(event);
   // Grown by its layout or by the window system as well: it stays inside the screen.
-  const bool grown = event->size().width() > event->oldSize().width() ||
-                     event->size().height() > event->oldSize().height();
-  if (!grown || !isVisible() || keepPending)
-    return;
-  keepPending = true;
-  QTimer::singleShot(0, this, [this]() {
-    keepPending = false;
-    ScreenFit::keepInside(this);
-  });
+  ScreenFit::keepInsideWhenGrown(this, event);
 }
 
 void ProgressDialog::shrink()

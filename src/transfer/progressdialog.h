@@ -42,5 +42,4 @@ class ProgressDialog : public QDialog
     QPushButton* closeBtn;
     bool locked;
     bool fitPending = false;
-    bool keepPending = false;
 };

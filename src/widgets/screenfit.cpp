@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -126,4 +127,18 @@ void ScreenFit::keepInside(QWidget * window)
   if (window->isVisible() && !isFramed(window) &&
       !window->findChild<QObject *>(watcherName, Qt::FindDirectChildrenOnly))
     new FramedFit(window);
+}
+
+void ScreenFit::keepInsideWhenGrown(QWidget * window, const QResizeEvent * event)
+{
+  static const char * const pending = "screenFitPending";
+  const bool grown =
+    event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
+  if (!window || !grown || !window->isVisible() || window->property(pending).toBool())
+    return;
+  window->setProperty(pending, true);
+  QTimer::singleShot(0, window, [window]() {
+    window->setProperty(pending, false);
+    keepInside(window);
+  });
 }

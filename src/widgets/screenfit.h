@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+class QResizeEvent;
 class QWidget;
 
 // Top-level windows kept inside the free area of the screen they are on.
@@ -12,6 +13,9 @@ namespace ScreenFit {
   // Shrinks a shown window whose frame is larger than its screen's free area and moves it inside; a
   // window not yet framed and placed by the window manager is fitted again, by its frame, once it is.
   void keepInside(QWidget * window);
+  // From a window's resizeEvent: a shown window that grew is kept inside once the events in hand
+  // are handled (its layout or the window system may have made it grow past the edge).
+  void keepInsideWhenGrown(QWidget * window, const QResizeEvent * event);
   // The width a window needs to show its whole title beside the title bar's buttons.
   int titleWidth(const QWidget * window);
 }
