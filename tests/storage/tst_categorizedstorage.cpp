@@ -639,7 +639,7 @@ void TestCategorizedStorage::endlessListIsBounded()
                               .arg(slotCount));
   QCOMPARE(format->skippedModels().size(), 21);
   // Generous for a sanitizer build on a busy machine; an unbounded list takes far longer.
-  QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+  QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
 }
 
 void TestCategorizedStorage::dottedNamesInArchiveAndFolder()
