@@ -282,9 +282,10 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
       continue;
     if (int(lines.size()) >= room || places.back() + 1 >= PL_MAX_EXPOS) {
       atInput(cstate, n, own.back());
-      logChange(cstate, State::EVT_WRN, State::LogField(),
-                tr("no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active"),
-                State::LogField(stick, stickName(cstate, stick)));
+      logChange(
+        cstate, State::EVT_WRN, State::LogField(),
+        tr("no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active"),
+        State::LogField(stick, stickName(cstate, stick)));
       continue;
     }
     ExpoData zero;
@@ -296,7 +297,8 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
     lines.push_back({zero, -1, true});
   }
 
-  std::stable_sort(lines.begin(), lines.end(), [](const Placed & a, const Placed & b) { return a.line.chn < b.line.chn; });
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const Placed & a, const Placed & b) { return a.line.chn < b.line.chn; });
   for (size_t k = 0; k < places.size(); k++) {
     model.inputLines[places[k]] = lines[k].line;
     origins.inputs[places[k]] = lines[k].origin;

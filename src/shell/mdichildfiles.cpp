@@ -344,7 +344,6 @@ bool MdiChild::convertVariant(uint32_t from, uint32_t to, bool newFile)
   VariantLayout::log(cstate, change);
   // What a save with these options keeps, and the values it changes.
   ConversionStoreCheck::run(cstate);
-  ConversionDependents::runGlobal(cstate);
   radioData.generalSettings.variant = to;
   finishConversion(cstate);
   return true;

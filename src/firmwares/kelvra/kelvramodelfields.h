@@ -28,10 +28,10 @@ class KelvraModelFields : public TransformedField
     void afterImport() override;
 
     QStringList errors() const { return errorList; }
+    void clearErrors() { errorList.clear(); }
 
     // Input lines (expo lines on an 8-bit board) a record of the layout holds.
     static int inputLineCount(Board::Type board, unsigned version);
-    void clearErrors() { errorList.clear(); }
 
   private:
     friend struct KelvraModelLayout;
