@@ -1,7 +1,9 @@
 #include "conversiondependents.h"
 
 #include "conversioninert.h"
-#include "modeldata.h"
+#include "radiodata.h"
+
+#include <vector>
 
 namespace {
 
@@ -230,6 +232,17 @@ bool onePass(State & cstate, ModelData & model, const ModelData & original, cons
   return changed;
 }
 
+// The item of a global function that the conversion cleared in the model, named as the
+// radio settings name it; empty for none.
+QString clearedItem(const CustomFunctionData & fn, const Cleared & cleared)
+{
+  if (!cleared.of(fn.trigger).isEmpty())
+    return RawSwitch(fn.trigger.type, magnitude(fn.trigger.index)).toString();
+  if (fn.hasSourceParam() && !cleared.of(RawSource(fn.param)).isEmpty())
+    return RawSource(fn.param).toString();
+  return QString();
+}
+
 }  // namespace
 
 LineOrigins::LineOrigins()
@@ -254,4 +267,52 @@ bool ConversionDependents::run(RadioDataConversionState & cstate, ModelData & mo
   while (onePass(cstate, model, original, origins))
     changed = true;
   return changed;
+}
+
+void ConversionDependents::runGlobal(RadioDataConversionState & cstate)
+{
+  RadioData * data = cstate.toRD;
+  const RadioData * was = cstate.fromRD;
+  if (!data || !was)
+    return;
+  std::vector<Cleared> models;
+  QStringList names;
+  for (int m = 0; m < data->models.size() && m < was->models.size(); m++) {
+    if (data->models[m].isEmpty())
+      continue;
+    models.emplace_back(data->models[m], was->models[m]);
+    names << data->models[m].logName(m);
+  }
+
+  GeneralSettings & settings = data->generalSettings;
+  cstate.withModelIndex(-1);
+  cstate.setOrigin(GeneralSettings::tr("Radio Settings"));
+  for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++) {
+    CustomFunctionData & fn = settings.globalFunctions[i];
+    if (fn.isEmpty() || fn.trigger.type == SW_OFF)
+      continue;
+    QString what;
+    QStringList lostIn;
+    for (size_t k = 0; k < models.size(); k++) {
+      const QString item = clearedItem(fn, models[k]);
+      if (item.isEmpty())
+        continue;
+      what = item;
+      lostIn << names[int(k)];
+    }
+    if (lostIn.isEmpty())
+      continue;
+    cstate.setComponent(CustomFunctionData::tr("CFN"), 8);
+    cstate.withComponentIndex(i);
+    cstate.setSubComp(fn.nameToString(i, true));
+    const State::LogField old(fn.trigger.toValue(), fn.trigger.toString(cstate.toType, &settings));
+    if (lostIn.size() == names.size()) {
+      logItem(cstate, "trigger", old, Inert::dependsOnCleared(what), Inert::FUNCTION_KEPT_OFF);
+      fn.trigger = Inert::inertSwitch(Inert::FUNCTION_KEPT_OFF);
+      continue;
+    }
+    cstate.withComponentField("trigger");
+    cstate.setLogField(State::LOGF_OLD, old);
+    cstate.addLogEntry(State::EVT_WRN, Inert::dependsOnClearedIn(what, lostIn));
+  }
 }

@@ -24,4 +24,9 @@ class ConversionDependents
     // `original` is the model as it was before the conversion; true when an item changed.
     static bool run(RadioDataConversionState & cstate, ModelData & model, const ModelData & original,
                     const LineOrigins & origins);
+
+    // The same for the global functions of the state's radio settings, once the models are
+    // converted: a function on an item that every used model lost is made inert; one on an
+    // item that only some models lost acts otherwise there, and a warning names those models.
+    static void runGlobal(RadioDataConversionState & cstate);
 };

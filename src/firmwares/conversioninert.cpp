@@ -51,6 +51,12 @@ QString ConversionInert::dependsOnCleared(const QString & cleared)
   return tr("depends on %1, which the conversion cleared").arg(cleared);
 }
 
+QString ConversionInert::dependsOnClearedIn(const QString & cleared, const QStringList & models)
+{
+  return tr("depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there")
+    .arg(cleared, models.join(", "));
+}
+
 QString ConversionInert::actsOtherwiseWithout(const QString & cleared)
 {
   return tr("would act otherwise without %1, which the conversion cleared").arg(cleared);

@@ -3,6 +3,7 @@
 #include "radiodataconversionstate.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 class RawSwitch;
 
@@ -40,6 +41,7 @@ class ConversionInert
 
     static QString notOnTarget();
     static QString dependsOnCleared(const QString & cleared);
+    static QString dependsOnClearedIn(const QString & cleared, const QStringList & models);
     static QString actsOtherwiseWithout(const QString & cleared);
     static QString outcomeText(Outcome outcome);
 };

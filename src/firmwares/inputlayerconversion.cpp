@@ -2,6 +2,7 @@
 
 #include "conversiondependents.h"
 
+#include "kelvrainterface.h"
 #include "modeldata.h"
 #include "radiodataconversionstate.h"
 
@@ -255,18 +256,58 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
 
   // The radio takes the lines of a stick one after the other: the used lines are put in
   // the order of their sticks, each in the place of a used line.
+  struct Placed {
+    ExpoData line;
+    int origin;  // the place it came from
+    bool added;
+  };
   std::vector<int> places;
-  std::vector<std::pair<ExpoData, int>> lines;  // with the place each came from
+  std::vector<Placed> lines;
   for (int i = 0; i < PL_MAX_EXPOS; i++) {
     if (model.inputLines[i].mode != 0) {
       places.push_back(i);
-      lines.push_back({model.inputLines[i], origins.inputs[i]});
+      lines.push_back({model.inputLines[i], origins.inputs[i], false});
     }
   }
+
+  // Where none of a stick's expo lines is on, the 8-bit radio passes the stick on and an input
+  // gave 0: the stick's lines end with a line of weight 0, in the place after the last used one.
+  const int room = storedInputLines(cstate.toType);
+  for (int stick = 0; stick < sticks; stick++) {
+    const int n = owner[size_t(stick)];
+    if (n < 0 || inputs[size_t(n)].identity)
+      continue;
+    const std::vector<int> & own = inputs[size_t(n)].lines;
+    if (std::any_of(own.begin(), own.end(), [&](int i) { return unconditional(model.inputLines[i]); }))
+      continue;
+    if (int(lines.size()) >= room || places.back() + 1 >= PL_MAX_EXPOS) {
+      atInput(cstate, n, own.back());
+      logChange(
+        cstate, State::EVT_WRN, State::LogField(),
+        tr("no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active"),
+        State::LogField(stick, stickName(cstate, stick)));
+      continue;
+    }
+    ExpoData zero;
+    zero.mode = 3;
+    zero.chn = unsigned(stick);
+    zero.srcRaw = RawSource(SRC_ANALOG, stick);
+    zero.weight = 0;
+    places.push_back(places.back() + 1);
+    lines.push_back({zero, -1, true});
+  }
+
   std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto & a, const auto & b) { return a.first.chn < b.first.chn; });
+                   [](const Placed & a, const Placed & b) { return a.line.chn < b.line.chn; });
   for (size_t k = 0; k < places.size(); k++) {
-    model.inputLines[places[k]] = lines[k].first;
-    origins.inputs[places[k]] = lines[k].second;
+    model.inputLines[places[k]] = lines[k].line;
+    origins.inputs[places[k]] = lines[k].origin;
+    if (!lines[k].added)
+      continue;
+    const int stick = int(lines[k].line.chn);
+    atInput(cstate, owner[size_t(stick)], places[k]);
+    logChange(cstate, State::EVT_CVT, State::LogField(),
+              tr("line added: the stick gives 0 while none of its other expo lines is active"),
+              State::LogField(stick, stickName(cstate, stick)));
   }
 }

@@ -22,6 +22,6 @@ class InputLayerConversion
     // The stick's expo lines become the input of that stick, read by the mixes that read them.
     static void toInputs(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins);
     // Inputs that the expo lines of a stick can hold become them; identity inputs give way
-    // to their stick.
+    // to their stick. A stick whose lines may all be off ends with a line of weight 0.
     static void toStickExpos(ModelData & model, RadioDataConversionState & cstate, LineOrigins & origins);
 };

@@ -362,10 +362,15 @@ bool ModelData::isAvailable(const RawSwitch & swtch) const
   }
 }
 
-QString ModelData::logOrigin(int index) const
+QString ModelData::logName(int index) const
 {
   const QString modelName = fixedFieldText(name);
-  return tr("Model: ") + (modelName.isEmpty() ? QString::number(index + 1) : modelName);
+  return modelName.isEmpty() ? QString::number(index + 1) : modelName;
+}
+
+QString ModelData::logOrigin(int index) const
+{
+  return tr("Model: ") + logName(index);
 }
 
 void ModelData::convert(RadioDataConversionState & cstate)

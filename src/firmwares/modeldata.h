@@ -90,7 +90,9 @@ class ModelData
     bool isAvailable(const RawSwitch & swtch) const;
 
     void convert(RadioDataConversionState & cstate);
-    // How the conversion log names the model in slot `index`: by its name, else its number.
+    // How the conversion log names the model in slot `index`: by its name, else its number;
+    // the origin adds the translated "Model: ".
+    QString logName(int index) const;
     QString logOrigin(int index) const;
     void moveModulesToFreeSlots(RadioDataConversionState & cstate);
 

@@ -77,6 +77,7 @@ bool RadioDataConversionState::convert()
   }
   toRD->convert(*this);
   ConversionStoreCheck::run(*this);
+  ConversionDependents::runGlobal(*this);
   return true;
 }
 

@@ -733,6 +733,99 @@ class TestBoardConversion : public QObject
                qPrintable(rows.join('\n')));
     }
 
+    // A global function on a logical switch or a flight mode that the conversion cleared would
+    // act otherwise ("!L60" always on): kept with switch OFF where every model lost the item;
+    // where another model keeps it, kept as it is and named with the models that lost it.
+    void globalFunctionOnClearedItem_data()
+    {
+      QTest::addColumn<bool>("secondModelKeeps");
+      QTest::newRow("one model") << false;
+      QTest::newRow("a second model keeps them") << true;
+    }
+
+    void globalFunctionOnClearedItem()
+    {
+      QFETCH(bool, secondModelKeeps);
+      useFirmware("kelvra-x9d+");
+      const RawSwitch seUp(SW_PHYSICAL, 13);
+      const RawSwitch saUp(SW_PHYSICAL, 1);
+      QCOMPARE(seUp.toString(Board::BOARD_TYPE_X9D_PLUS), QString("SE↑"));
+      QCOMPARE(saUp.toString(Board::BOARD_TYPE_X9D_PLUS), QString("SA↑"));
+      RadioData radio;
+      radio.models.resize(secondModelKeeps ? 2 : 1);
+      // L31 on a switch, L60 on L31, FM1 on the switch; L05 on SA↑, which the X7 has too.
+      auto makeModel = [](ModelData & model, const char * name, const RawSwitch & sw) {
+        model.clear();
+        model.used = true;
+        setName(model.name, sizeof(model.name), name);
+        model.logicalSwitches[30].func = LSW_FUNC_AND;
+        model.logicalSwitches[30].val1 = sw.toValue();
+        model.logicalSwitches[59].func = LSW_FUNC_AND;
+        model.logicalSwitches[59].val1 = RawSwitch(SW_LOGICAL, 31).toValue();
+        model.logicalSwitches[4].func = LSW_FUNC_AND;
+        model.logicalSwitches[4].val1 = RawSwitch(SW_PHYSICAL, 1).toValue();
+        model.flightModes[1].swtch = sw;
+      };
+      makeModel(radio.models[0], "GLIDER", seUp);
+      if (secondModelKeeps)
+        makeModel(radio.models[1], "TRAINER", saUp);
+      auto setFunction = [&](int gf, const RawSwitch & trigger, AssignFunc function, int param = 0) {
+        CustomFunctionData & fn = radio.generalSettings.globalFunctions[gf - 1];
+        fn.trigger = trigger;
+        fn.function = function;
+        fn.param = param;
+        fn.enabled = 1;
+      };
+      setFunction(12, RawSwitch(SW_LOGICAL, -60), AssignFunc(FN_OVERRIDE_CH1 + 26));
+      setFunction(13, RawSwitch(SW_LOGICAL, 60), FN_PLAY_SOUND, 1);
+      setFunction(14, RawSwitch(SW_FLIGHT_MODE, 2), FN_PLAY_SOUND, 2);
+      setFunction(15, RawSwitch(SW_ON), FN_PLAY_VALUE, RawSource(SRC_LOGICAL_SWITCH, 59).toValue());
+      setFunction(16, RawSwitch(SW_LOGICAL, 5), FN_PLAY_SOUND, 3);
+      QStringList ignored;
+      const RadioData before = storedAndRead(radio, &ignored);
+
+      useFirmware("kelvra-x7");
+      RadioData converted = before;
+      State cstate(Board::BOARD_TYPE_X9D_PLUS, Board::BOARD_TYPE_X7, &converted);
+      QVERIFY(cstate.convert());
+      QStringList errors;
+      const RadioData after = storedAndRead(converted, &errors);
+      QCOMPARE(errors, QStringList());
+      QVERIFY(after.models[0].logicalSwitches[59].isEmpty());
+      if (secondModelKeeps)
+        QCOMPARE(after.models[1].logicalSwitches[59].func, unsigned(LSW_FUNC_AND));
+
+      auto switchOf = [](const RadioData & data, int gf, Board::Type board) {
+        return data.generalSettings.globalFunctions[gf - 1].trigger.toString(board, &data.generalSettings);
+      };
+      const QStringList was{"!L60", "L60", "FM1", "ON", "L05"};
+      for (int gf = 12; gf <= 16; gf++)
+        QCOMPARE(switchOf(before, gf, Board::BOARD_TYPE_X9D_PLUS), was[gf - 12]);
+      const QStringList now = secondModelKeeps ? was : QStringList{"OFF", "OFF", "OFF", "OFF", "L05"};
+      for (int gf = 12; gf <= 16; gf++)
+        QCOMPARE(switchOf(after, gf, Board::BOARD_TYPE_X7), now[gf - 12]);
+
+      QStringList rows;
+      for (const State::LogRecord & record : cstate.log) {
+        if (record.fields[State::LOGF_ORIGIN].id == -1 && record.fields[State::LOGF_COMP].id == 8)
+          rows << QStringList({record.fields[State::LOGF_EVENT].text, record.fields[State::LOGF_ORIGIN].text,
+                               record.fields[State::LOGF_SUBCOMP].text, record.fields[State::LOGF_FIELD].text,
+                               record.fields[State::LOGF_OLD].text, record.fields[State::LOGF_ACTION].text,
+                               record.fields[State::LOGF_NEW].text})
+                    .join('|');
+      }
+      const QStringList items{"L60", "L60", "FM1", "L60"};
+      QStringList expected;
+      for (int gf = 12; gf <= 15; gf++) {
+        const QString head = QString("[WRN]|Radio Settings|GF%1|trigger|%2|depends on %3, which the conversion cleared")
+                               .arg(gf)
+                               .arg(was[gf - 12], items[gf - 12]);
+        expected << (secondModelKeeps ? head + " in GLIDER only: function kept, it acts otherwise there|"
+                                      : head + ": function kept with switch OFF|OFF");
+      }
+      QCOMPARE(rows, expected);
+    }
+
     // 9X-family radios move to the X9D+ with every value kept; only a line or function on a
     // 9X switch, which the X9D+ lacks, is kept with switch OFF.
     void convertNineXToX9dPlusKeepsAll()

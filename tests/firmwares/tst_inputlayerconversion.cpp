@@ -133,6 +133,22 @@ ModelData converted(const ModelData & model, const char * from, const char * to,
   return savedAndReloaded(radio.models[0]);
 }
 
+// What a 9X gives a mix that reads the stick at `value` through its expo lines, with the
+// switches in `on` active: the first line that is on shapes it (no curves here), else the
+// stick passes on.
+int throughStickLines(const ModelData & model, unsigned stick, int value, const QVector<RawSwitch> & on)
+{
+  for (const ExpoData & line : model.inputLines) {
+    if (line.mode == 0)
+      break;
+    const bool active = line.swtch.type == SW_NONE || line.swtch.type == SW_ON ||
+                        (line.swtch.type != SW_OFF && on.contains(line.swtch));
+    if (line.chn == stick && active)
+      return value * line.weight / 100;
+  }
+  return value;
+}
+
 int countContaining(const QStringList & log, const QString & part, const QString & text)
 {
   int count = 0;
@@ -309,6 +325,78 @@ class TestInputLayerConversion : public QObject
       QCOMPARE(linesOf(x9d, 3).first().swtch, RawSwitch(SW_OFF));
       QCOMPARE(linesOf(x9d, 3).first().weight, 100);
       QCOMPARE(countContaining(log, "INP", "would act otherwise without"), 1);
+    }
+
+    // An X9D+ input of switched lines gives 0 while none is on; on the 9X, whose mixes read
+    // the stick itself where no expo line is on, the stick's lines end with one of weight 0.
+    // The same when the conversion turns every line off.
+    void switchedInputKeepsZero_data()
+    {
+      QTest::addColumn<int>("swtch");
+      QTest::addColumn<int>("kept");  // the line's switch on the 9X
+      const RawSwitch onL01(SW_LOGICAL, 1);
+      const RawSwitch saDown(SW_PHYSICAL, 3);
+      QTest::newRow("on L01") << onL01.toValue() << onL01.toValue();
+      QTest::newRow("on SA, which the 9X lacks") << saDown.toValue() << RawSwitch(SW_OFF).toValue();
+    }
+
+    void switchedInputKeepsZero()
+    {
+      QFETCH(int, swtch);
+      QFETCH(int, kept);
+      useFirmware("kelvra-x9d+");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      model.logicalSwitches[0].func = LSW_FUNC_A_GT_X;
+      model.logicalSwitches[0].val1 = ele.toValue();
+      // I1 = "Ail 80 on <switch>" and nothing else; CH1 := I1.
+      model.inputLines[0] = expoLine(0, ail, 80, RawSwitch(swtch));
+      model.mixLines[0] = mixLine(1, RawSource(SRC_INPUT, 0));
+      model = savedAndReloaded(model);
+
+      QStringList log;
+      const ModelData nineX = converted(model, "kelvra-x9d+", "kelvra-9x", log);
+
+      const MixData * ch1 = mixOf(nineX, 1);
+      QVERIFY(ch1);
+      QCOMPARE(ch1->srcRaw, ail);
+      QVERIFY(!ch1->noExpo);
+      QCOMPARE(linesOf(nineX, 3), QVector<LineEffect>({{ail, RawSwitch(kept), 80, {}, 3}, {ail, RawSwitch(), 0, {}, 3}}));
+      // With the line off, CH1 stays at 0 as on the X9D+; with it on, it takes 80 % of the stick.
+      QCOMPARE(throughStickLines(nineX, 3, 100, {}), 0);
+      QCOMPARE(throughStickLines(nineX, 3, -100, {}), 0);
+      QCOMPARE(throughStickLines(nineX, 3, 100, {RawSwitch(kept)}), kept == RawSwitch(SW_OFF).toValue() ? 0 : 80);
+      QCOMPARE(countContaining(log, "INP | I1", "line added: the stick gives 0"), 1);
+      QCOMPARE(countContaining(log, "", "no room"), 0);
+    }
+
+    // No free expo line on the 9X for the line of weight 0: the lines stay as they are, and the
+    // log says that the stick now passes where no line is on.
+    void switchedInputWithoutRoomWarns()
+    {
+      useFirmware("kelvra-x9d+");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      model.logicalSwitches[0].func = LSW_FUNC_A_GT_X;
+      model.logicalSwitches[0].val1 = ele.toValue();
+      const int nineXLines = storedInputLines(Board::BOARD_TYPE_9X);
+      QVERIFY(nineXLines > 0 && nineXLines < PL_MAX_EXPOS);
+      for (int i = 0; i < nineXLines; i++)
+        model.inputLines[i] = expoLine(0, ail, 10 + i, RawSwitch(SW_LOGICAL, 1));
+      model.mixLines[0] = mixLine(1, RawSource(SRC_INPUT, 0));
+      model = savedAndReloaded(model);
+
+      QStringList log;
+      const ModelData nineX = converted(model, "kelvra-x9d+", "kelvra-9x", log);
+
+      QCOMPARE(linesOf(nineX, 3).size(), nineXLines);
+      QCOMPARE(linesOf(nineX, 3).last().weight, 10 + nineXLines - 1);
+      QCOMPARE(throughStickLines(nineX, 3, 100, {}), 100);
+      QCOMPARE(countContaining(log, "", "line added"), 0);
+      QCOMPARE(countContaining(log, "", "line removed"), 0);
+      QCOMPARE(countContaining(log, "INP | I1", "no room for a line of weight 0: the stick passes on unchanged"), 1);
     }
 
     void inputsToStickExpoLines()

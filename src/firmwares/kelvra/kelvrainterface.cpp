@@ -3,6 +3,7 @@
 #include "fixedfieldtext.h"
 #include "kelvraeeprom.h"
 #include "kelvrafirmware.h"
+#include "kelvramodelfields.h"
 #include "radiodata.h"
 #include "rlefile.h"
 
@@ -675,6 +676,11 @@ KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings,
   // A layout without the variant word leaves 0: the variant such records were written with.
   const uint32_t variant = 0;
   return loadFromByteArray<GeneralSettings, KelvraGeneralData>(settings, data, &variant);
+}
+
+int storedInputLines(Board::Type board)
+{
+  return KelvraModelFields::inputLineCount(board, KelvraEepromInterface::getLastDataVersion(board));
 }
 
 bool writeModelToByteArray(const ModelData& model, QByteArray& data, QStringList* errors)

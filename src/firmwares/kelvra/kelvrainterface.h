@@ -114,6 +114,8 @@ KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray
 // A model stored beside radio settings of this variant word.
 KelvraEepromInterface* loadModelFromByteArray(ModelData& model, const QByteArray& data, uint32_t variant);
 KelvraEepromInterface* loadRadioSettingsFromByteArray(GeneralSettings& settings, const QByteArray& data);
+// Input lines (expo lines on an 8-bit board) a model of the board holds at its newest data version.
+int storedInputLines(Board::Type board);
 bool writeModelToByteArray(const ModelData& model, QByteArray& data, QStringList* errors = nullptr);
 bool writeRadioSettingsToByteArray(const GeneralSettings& settings, QByteArray& data, QStringList* errors = nullptr);
 

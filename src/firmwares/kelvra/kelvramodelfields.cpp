@@ -506,6 +506,11 @@ KelvraModelFields::KelvraModelFields(ModelData& modelData, Board::Type board, un
 
 KelvraModelFields::~KelvraModelFields() = default;
 
+int KelvraModelFields::inputLineCount(Board::Type board, unsigned version)
+{
+  return inputsCount(LayoutContext{board, version, 0});
+}
+
 QString KelvraModelFields::getName() const
 {
   return internalField.getName();

@@ -30,6 +30,9 @@ class KelvraModelFields : public TransformedField
     QStringList errors() const { return errorList; }
     void clearErrors() { errorList.clear(); }
 
+    // Input lines (expo lines on an 8-bit board) a record of the layout holds.
+    static int inputLineCount(Board::Type board, unsigned version);
+
   private:
     friend struct KelvraModelLayout;
 
