@@ -517,13 +517,13 @@ void MdiChild::writeEeprom()
     qunlink(tempFile);
     return;
   }
-  if (!launchers.flashEeprom)
-    return;
-  QDialog* dialog = launchers.flashEeprom(this, tempFile);
+  // The copy of the models is gone once the write has ended, whichever way.
+  QDialog* dialog = launchers.flashEeprom ? launchers.flashEeprom(this, tempFile) : nullptr;
   if (dialog) {
     dialog->exec();
     delete dialog;
   }
+  qunlink(tempFile);
 }
 
 bool MdiChild::loadBackup()

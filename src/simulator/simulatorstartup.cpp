@@ -1,6 +1,7 @@
 #include "simulatorstartup.h"
 
 #include "appdata.h"
+#include "firmware.h"
 #include "shellprompts.h"
 #include "simulatorloader.h"
 #include "simulatoroptions.h"
@@ -55,8 +56,22 @@ QString sharedHelpText()
 {
   QString text = "\n" + QCoreApplication::translate("SimulatorMain", "Available profiles:") + "\n";
   const QMap<int, QString> profiles = g.getActiveProfiles();
-  for (auto it = profiles.cbegin(); it != profiles.cend(); ++it)
-    text += "\t" + QCoreApplication::translate("SimulatorMain", "ID: ") + QString::number(it.key()) + "; " + QCoreApplication::translate("SimulatorMain", "Name: ") + it.value() + "\n";
+  for (auto it = profiles.cbegin(); it != profiles.cend(); ++it) {
+    // A profile without a name is named by its radio, as the main window titles it; one that names
+    // neither (the store's first start leaves such a profile 0) is nothing to choose.
+    QString label;
+    if (!it.value().isEmpty()) {
+      label = QCoreApplication::translate("SimulatorMain", "Name: ") + it.value();
+    }
+    else if (const QString fwType = g.profile[it.key()].fwType(); !fwType.isEmpty()) {
+      const Firmware* firmware = Firmware::getFirmwareForId(fwType);
+      label = QCoreApplication::translate("SimulatorMain", "Radio: ") + (firmware ? firmware->getName() : fwType);
+    }
+    else {
+      continue;
+    }
+    text += "\t" + QCoreApplication::translate("SimulatorMain", "ID: ") + QString::number(it.key()) + "; " + label + "\n";
+  }
   text += "\n" + QCoreApplication::translate("SimulatorMain", "Available radios:") + "\n";
   for (const QString& id : SimulatorLoader::getAvailableSimulators())
     text += "\t" + id + "\n";
@@ -140,7 +155,8 @@ int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& 
     optionsGiven = true;
   }
 
-  if (optionsGiven || (simOptions->dataFile.isEmpty() && !simOptions->firmwareId.isEmpty()))
+  // Without a radio there is no default file: the start-up dialog finds one for the radio chosen there.
+  if ((optionsGiven || simOptions->dataFile.isEmpty()) && !simOptions->firmwareId.isEmpty())
     simOptions->dataFile = SimulatorStartupDialog::radioEepromFileName(simOptions->firmwareId, g.eepromDir());
 
   if (parser.isSet(optSdPath)) {

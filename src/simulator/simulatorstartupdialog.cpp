@@ -149,13 +149,6 @@ class Ui_SimulatorStartupDialog
     }
 };
 
-namespace {
-
-// The storage kind that the row visibility was last set for: -1 none yet, 0 file, 1 folder.
-int shownStorageKind = -1;
-
-}  // namespace
-
 SimulatorStartupDialog::SimulatorStartupDialog(SimulatorOptions* options, int* profId, QWidget* parent) :
   QDialog(parent),
   ui(new Ui_SimulatorStartupDialog),
@@ -177,7 +170,11 @@ SimulatorStartupDialog::SimulatorStartupDialog(SimulatorOptions* options, int* p
   ui->btnSelectDataFolder->setIcon(Simulator::SimulatorIcon("folder_open"));
   ui->btnSelectSdPath->setIcon(Simulator::SimulatorIcon("folder_open"));
 
+  // What the command line named goes before the profile's own start-up data.
+  const SimulatorOptions given = *m_options;
   loadRadioProfile(*m_profileId);
+  if (g.getActiveProfiles().contains(*m_profileId))
+    keepDataSource(given);
 
   connect(ui->radioProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &SimulatorStartupDialog::onRadioProfileChanged);
@@ -226,12 +223,15 @@ QString SimulatorStartupDialog::radioEepromFileName(const QString& firmwareId, Q
 {
   if (folder.isEmpty())
     folder = g.eepromDir();
+  // Never relative to the folder the program was started from: the file is written back on close.
+  if (folder.isEmpty())
+    folder = QDir::homePath();
   QString radioId = findRadioId(firmwareId);
   const int dash = radioId.indexOf('-');
   if (dash > 0)
     radioId = radioId.mid(dash + 1);
   const QString extension = usesCategorizedStorage(radioId) ? "kvr" : "bin";
-  return QDir(folder).filePath(QString("eeprom-%1.%2").arg(radioId, extension));
+  return QDir::cleanPath(QDir(folder).absoluteFilePath(QString("eeprom-%1.%2").arg(radioId, extension)));
 }
 
 void SimulatorStartupDialog::updateContainerTypes()
@@ -282,6 +282,21 @@ void SimulatorStartupDialog::loadRadioProfile(int id)
   ui->dataFolder->setText(m_options->dataFolder.isEmpty() ? g.eepromDir() : m_options->dataFolder);
   ui->sdPath->setText(m_options->sdPath.isEmpty() ? profile.sdPath() : m_options->sdPath);
   if (QAbstractButton* source = ui->optGrp_dataSource->button(m_options->startupDataType))
+    source->setChecked(true);
+  updateContainerTypes();
+}
+
+void SimulatorStartupDialog::keepDataSource(const SimulatorOptions& given)
+{
+  if (given.dataFile.isEmpty() && given.dataFolder.isEmpty() && given.sdPath.isEmpty())
+    return;
+  if (!given.dataFile.isEmpty())
+    ui->dataFile->setText(given.dataFile);
+  if (!given.dataFolder.isEmpty())
+    ui->dataFolder->setText(given.dataFolder);
+  if (!given.sdPath.isEmpty())
+    ui->sdPath->setText(given.sdPath);
+  if (QAbstractButton* source = ui->optGrp_dataSource->button(given.startupDataType))
     source->setChecked(true);
   updateContainerTypes();
 }

@@ -33,9 +33,13 @@ class SimulatorStartupDialog : public QDialog
     void changeEvent(QEvent* e) override;
     bool usesCategorizedStorage();
     void updateContainerTypes();
+    // Shows the data file, folder, SD path and data source that `given` names in place of the profile's.
+    void keepDataSource(const SimulatorOptions& given);
 
   private:
     Ui_SimulatorStartupDialog* ui;
     SimulatorOptions* m_options;
     int* m_profileId;
+    // The storage kind that the row visibility was last set for: -1 none yet, 0 file, 1 folder.
+    int shownStorageKind = -1;
 };

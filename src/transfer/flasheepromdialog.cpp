@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -273,6 +274,11 @@ void FlashEEpromDialog::on_burnButton_clicked()
     return;
   }
   QString filename = fileName;
+  QString patchedCopy;
+  const auto removeCopy = qScopeGuard([&patchedCopy]() {
+    if (!patchedCopy.isEmpty())
+      qunlink(patchedCopy);
+  });
   bool patched = false;
   if (patchCalibrationBox->isChecked() || patchHardwareSettingsBox->isChecked()) {
     Storage storage(fileName);
@@ -295,6 +301,10 @@ void FlashEEpromDialog::on_burnButton_clicked()
     if (size == 0)
       return;
     filename = generateProcessUniqueTempFileName("temp.bin");
+    // The patched copy of the models goes when the write ends; a file handed in under the same
+    // name belongs to the caller.
+    if (filename != fileName)
+      patchedCopy = filename;
     QSaveFile file(filename);
     if (!file.open(QIODevice::WriteOnly)) {
       ShellPrompts::warning(this, tr("Error"), tr("Cannot write file %1:\n%2.").arg(filename, file.errorString()));

@@ -59,18 +59,40 @@ void ProgressDialog::setVisible(bool visible)
 
 void ProgressDialog::setProcessStarted()
 {
+  running = true;
   closeBtn->setText(tr("Cancel"));
 }
 
 void ProgressDialog::setProcessStopped()
 {
+  running = false;
   closeBtn->setText(tr("Close"));
+  closeBtn->setEnabled(!locked);
+}
+
+void ProgressDialog::reject()
+{
+  if (running)
+    requestStop();
+  else
+    QDialog::reject();
+}
+
+void ProgressDialog::requestStop()
+{
+  closeBtn->setEnabled(false);
+  outputProgress->stop();
+  emit rejected();
 }
 
 void ProgressDialog::on_closeButton_clicked()
 {
   if (locked)
     return;
+  if (running) {
+    requestStop();
+    return;
+  }
   outputProgress->stop();
   emit rejected();
   close();

@@ -19,6 +19,9 @@ class ProgressDialog : public QDialog
     QPushButton* closeButton() const { return closeBtn; }
 
     void setVisible(bool visible) override;
+    // While a job started by setProcessStarted() runs, rejecting only asks it to stop: the window
+    // stays to show how the job ended.
+    void reject() override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -37,9 +40,11 @@ class ProgressDialog : public QDialog
   private:
     // Sizes the window to its contents, inside the screen it is on; growOnly keeps a larger size.
     void fitToScreen(bool growOnly);
+    void requestStop();
 
     ProgressWidget* outputProgress;
     QPushButton* closeBtn;
     bool locked;
+    bool running = false;
     bool fitPending = false;
 };

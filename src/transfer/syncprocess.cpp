@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Progress goes to the window at most this often (ms); log lines wait for it in batches.
@@ -111,6 +113,9 @@ void SyncProcess::run()
 {
   index = count = created = updated = skipped = errored = 0;
   vanished.clear();
+  roots.clear();
+  for (const QString& folder : {folder1, folder2})
+    roots.insert(folder, identityOf(folder));
   emit started();
   emit progressStep(0);
   emit statusMessage(tr("Gathering file information..."));
@@ -149,13 +154,18 @@ void SyncProcess::finish()
   QString outcome;
   if (!vanished.isEmpty())
     outcome = tr("Synchronization failed: %1 is no longer there. ").arg(esc(QDir::toNativeSeparators(vanished)));
+  else if (isStopRequsted())
+    outcome = tr("Synchronization cancelled. ");
   else if (errored)
     outcome = tr("Synchronization ended with errors. ");
   else
     outcome = tr("Synchronization finished. ");
-  // A pass that went wrong does not leave a full bar.
-  if (!vanished.isEmpty() || errored)
+  // A pass that went wrong does not leave a full bar, a cancelled one shows how far it came,
+  // and one that went through fills it (the steps of two passes need not add up to the total).
+  if (!vanished.isEmpty() || (errored && !isStopRequsted()))
     emit progressStep(0);
+  else if (!isStopRequsted())
+    emit progressStep(count);
   emit statusMessage(testRunStr + outcome + counters(created, updated, skipped, errored));
   emit finished();
 }
@@ -202,7 +212,16 @@ void SyncProcess::reportStep(const QString& status, bool now)
     return;
   stepClock.start();
   emit statusMessage(status.arg(index).arg(count).arg(counters(created, updated, skipped, errored)));
-  emit progressStep(index);
+  // With both directions the second pass also visits what the first copied: the bar stops at its end.
+  emit progressStep(qMin(index, count));
+}
+
+SyncProcess::Identity SyncProcess::identityOf(const QString& folder)
+{
+  struct stat info;
+  if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return {};
+  return {quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 bool SyncProcess::foldersPresent(const QString& source, const QString& destination)
@@ -210,7 +229,9 @@ bool SyncProcess::foldersPresent(const QString& source, const QString& destinati
   for (const QString& folder : {source, destination}) {
     if (!vanished.isEmpty())
       return false;
-    if (!QFileInfo(folder).isDir()) {
+    const Identity identity = identityOf(folder);
+    const Identity atStart = roots.value(folder);
+    if (identity == Identity() || (atStart != Identity() && identity != atStart)) {
       vanished = folder;
       log(tr("The folder %1 is no longer there: synchronization stopped.").arg(esc(QDir::toNativeSeparators(folder))),
           3);
@@ -321,10 +342,10 @@ void SyncProcess::updateDir(const QString& source, const QString& destination)
   passDestination = destination;
   const int startIndex = index;
   walk(source, [&](const QFileInfo& info, Reach reach) {
-    if (!foldersPresent(source, destination))
-      return false;
     ++index;
     reportStep(status, index == startIndex + 1);
+    if (!foldersPresent(source, destination))
+      return false;
     if (reach == Reach::Outside) {
       ++skipped;
       log(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(source)), 2);
@@ -391,7 +412,7 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
   // or files of this folder through another name.
   const Reach reach = destinationReach(destination.absolutePath(), relative);
   if (reach != Reach::Inside) {
-    if (!foldersPresent(source.absolutePath(), destination.absolutePath()))
+    if (!foldersPresent(passSource, passDestination))
       return false;
     ++skipped;
     if (reach == Reach::Outside)
@@ -453,6 +474,9 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
   }
 
   if (!dryRun) {
+    // The comparison may have taken a while: nothing is written into a folder that has taken the card's place.
+    if (!foldersPresent(passSource, passDestination))
+      return false;
     // Copy into a new file of our own next to the destination, then put it in place,
     // so a failed copy never loses the old file.
     QFile sourceFile(sourcePath);

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -59,6 +61,8 @@ class SyncProcess : public QObject
     // Where an entry of the walk leads: inside the folder walked, outside its real
     // path, or (a folder link) back into a folder already walked.
     enum class Reach { Inside, Outside, Loop };
+    // Device and inode of a folder; null when no folder is there.
+    using Identity = QPair<quint64, quint64>;
     // Called for each entry, a folder before its contents; false ends the walk.
     using Visitor = std::function<bool(const QFileInfo&, Reach)>;
 
@@ -72,8 +76,10 @@ class SyncProcess : public QObject
                          const QSet<QString>& linked);
     // Where the destination folders on the way to `relative` lead, as the walk would judge them.
     Reach destinationReach(const QString& destination, const QString& relative) const;
-    // False, with an error that ends the run, when either folder of the pass is gone.
+    // False, with an error that ends the run, when either folder of the pass is gone or is no
+    // longer the folder it was when the run began (a card unmounted leaves its mount point behind).
     bool foldersPresent(const QString& source, const QString& destination);
+    static Identity identityOf(const QString& folder);
     int getFilesCount(const QString& directory);
     void updateDir(const QString& source, const QString& destination);
     bool updateEntry(const QString& path, const QDir& source, const QDir& destination);
@@ -97,6 +103,7 @@ class SyncProcess : public QObject
     QString passSource;       // the folders of the current pass
     QString passDestination;
     QString vanished;         // the folder that disappeared during the run
+    QHash<QString, Identity> roots;  // each folder's identity at the start of the run
     QElapsedTimer stepClock;
     QElapsedTimer logClock;
     QStringList pendingLines;

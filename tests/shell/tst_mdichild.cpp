@@ -63,6 +63,8 @@ class TestMdiChild : public QObject
     void categoriesOnX12S();
     void deleteSelectedCategories();
     void writeToRadioSdCard();
+    void writeToRadioLeavesNoCopy_data();
+    void writeToRadioLeavesNoCopy();
     void windowStateBlobs();
     void toolBarRows();
     void toolBarRowsFollowTheLanguage();
@@ -1074,6 +1076,40 @@ void TestMdiChild::writeToRadioSdCard()
   QVERIFY(handedSize > 0);
   QVERIFY(avr->isUntitledDocument());
   ShellLaunchers::instance().flashEeprom = nullptr;
+}
+
+// The temporary image of the models is removed when the write has ended, however it ended.
+void TestMdiChild::writeToRadioLeavesNoCopy_data()
+{
+  QTest::addColumn<QString>("ending");
+  QTest::newRow("written") << "accepted";
+  QTest::newRow("write failed") << "rejected";
+  QTest::newRow("no writing window") << "none";
+}
+
+void TestMdiChild::writeToRadioLeavesNoCopy()
+{
+  QFETCH(QString, ending);
+  useFirmware("kelvra-9x");
+  MdiChild* child = makeDocument();
+  child->newFile();
+  addModel(child, 0, "AVR");
+  QString handed;
+  qint64 handedSize = 0;
+  ShellLaunchers::instance().flashEeprom = [&](QWidget* parent, const QString& file) -> QDialog* {
+    handed = file;
+    handedSize = QFileInfo(file).size();
+    if (ending == "none")
+      return nullptr;
+    auto* dialog = new QDialog(parent);
+    QTimer::singleShot(0, dialog, ending == "accepted" ? &QDialog::accept : &QDialog::reject);
+    return dialog;
+  };
+  child->writeEeprom();
+  ShellLaunchers::instance().flashEeprom = nullptr;
+  QVERIFY(handed.endsWith("-temp.bin"));
+  QVERIFY(handedSize > 0);
+  QVERIFY(!QFileInfo::exists(handed));
 }
 
 void TestMdiChild::windowStateBlobs()

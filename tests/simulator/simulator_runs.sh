@@ -61,6 +61,7 @@ grep -q "^dialog|Kelvra Simulator - Startup Options" "$run/ui.log" || fail "no s
 # choose, and OK does not start a radio; the error with the lists, status 1.
 NOPROFILE=1 DIALOGS=accept SCRIPT="wait 3000;quit" one 1 3 "ERROR: Radio profile or simulator firmware not found." bin
 grep -q "Profile ID: \[0\]; Radio ID: \[\]" "$run/ui.log" || fail "no profile: ids in the error"
+grep -q "ID: 0; Name:" "$run/ui.log" && fail "no profile: the empty profile listed as one to choose"
 grep -q "^dialog|" "$run/ui.log" && fail "no profile: the start-up dialog was shown"
 PLINDRAKE_STANDIN_FAULTS=nocreate one 255 3 "ERROR: Failed to create simulator interface" bin -r kelvra-x9d+ "$run/a.bin"
 # SD path chosen, none known: the window's own box, status 3.
@@ -114,6 +115,16 @@ rc=$?
 [ $rc -eq 0 ] || fail "[$default] exit $rc"
 grep -q "^box|" "$run/ui.log" && fail "[$default] a box was shown"
 cmp -s "$default" "$run/formatted.bin" || fail "[$default] changed by a run that changed nothing"
+# A file named with a profile that stores no simulator options: the dialog opens on it and it is used.
+given=$run/given.bin
+settings
+rm -f "$run/ui.log" "$given"
+PLINDRAKE_STANDIN_FORMAT=$run/formatted.bin PLINDRAKE_UI_LOG=$run/ui.log PLINDRAKE_UI_SCRIPT="wait 1500;quit" \
+  PLINDRAKE_UI_DIALOGS=accept timeout 60 "$run/bin/simulator" --profile 0 "$given" >"$run/out.txt" 2>&1
+rc=$?
+[ $rc -eq 0 ] || fail "[--profile 0 $given] exit $rc"
+grep -q "^dialog|Kelvra Simulator - Startup Options" "$run/ui.log" || fail "[--profile 0 $given] no start-up dialog"
+cmp -s "$given" "$run/formatted.bin" || fail "[--profile 0 $given] the file named was not used"
 
 [ $failures -eq 0 ] || exit 1
 echo "simulator runs: all cases passed"

@@ -1,4 +1,5 @@
 #include "appdata.h"
+#include "firmware.h"
 #include "simulationtestsupport.h"
 #include "simulatoroptions.h"
 #include "simulatorstartup.h"
@@ -154,8 +155,8 @@ class TestSimulatorStartup : public QObject
                                          << "Error: Profile ID 14 was not found.";
       QTest::newRow("name not found") << QStringList{"-p", "NoSuch"} << 3 << 0 << "" << "" << "" << 0
                                       << "Error: Profile ID -1 was not found.";
-      QTest::newRow("name of two profiles") << QStringList{"-p", "Shared"} << 1 << 2 << "" << data + "eeprom-.bin"
-                                            << "" << 0 << "";
+      // A profile that stores no radio gives no default file (the dialog finds one for its radio).
+      QTest::newRow("name of two profiles") << QStringList{"-p", "Shared"} << 1 << 2 << "" << "" << "" << 0 << "";
       QTest::newRow("name case") << QStringList{"-p", "shared"} << 3 << 0 << "" << "" << "" << 0 << "-1";
       QTest::newRow("radio") << QStringList{"-r", "kelvra-x12s"} << 1 << 0 << "kelvra-x12s"
                              << data + "eeprom-x12s.kvr" << "" << 0 << "";
@@ -212,6 +213,98 @@ class TestSimulatorStartup : public QObject
       QVERIFY(QRegularExpression("^Kelvra Simulator v2\\.2\\.4 [A-Z][a-z]{2} \\d{1,2} \\d{4}$")
                 .match(simulatorVersionText())
                 .hasMatch());
+    }
+
+    // With no last used folder the default data file still names one folder, whatever the program's
+    // working folder: it is stored in the profile and written on close.
+    void defaultDataFileIsAbsolute_data()
+    {
+      QTest::addColumn<QString>("from");
+      QTest::newRow("helper") << "helper";
+      QTest::newRow("start-up dialog") << "dialog";
+      QTest::newRow("command line") << "command line";
+    }
+    void defaultDataFileIsAbsolute()
+    {
+      QFETCH(QString, from);
+      const QString lastDir = g.eepromDir();
+      g.eepromDir("");
+      const QString expected = QDir::home().filePath("eeprom-x9d+.bin");
+      QString file;
+      if (from == "helper") {
+        file = SimulatorStartupDialog::radioEepromFileName("kelvra-x9d+");
+      }
+      else if (from == "dialog") {
+        DialogRig rig(0);
+        file = rig.text("dataFile");
+        rig.dialog->accept();
+        QCOMPARE(rig.options.dataFile, file);
+      }
+      else {
+        SimulatorOptions options;
+        int profileId = 0;
+        QCOMPARE(cliOptions(&options, &profileId, {"simulator", "-r", "kelvra-x9d+"}), 1);
+        file = options.dataFile;
+      }
+      g.eepromDir(lastDir);
+      QVERIFY2(QDir::isAbsolutePath(file), qPrintable(file));
+      QCOMPARE(file, expected);
+    }
+
+    // A data source named on the command line with a profile that stores no simulator options: the
+    // start-up dialog opens, as the program opens it, and shows that source, not the profile's default.
+    void commandLineSourceInTheDialog_data()
+    {
+      QTest::addColumn<QStringList>("arguments");
+      QTest::addColumn<QString>("dataFile");
+      QTest::addColumn<QString>("dataFolder");
+      QTest::addColumn<QString>("source");
+      const QString data = dir.path();
+      QTest::newRow("file") << QStringList{"--profile", "0", "/my/given.bin"} << "/my/given.bin" << data
+                            << "optFile";
+      QTest::newRow("profile by name") << QStringList{"-p", "Taranis", "given.bin"} << "given.bin" << data
+                                       << "optFile";
+      QTest::newRow("folder of a folder radio") << QStringList{"-p", "1", "/my/models"}
+                                                << data + "/eeprom-x12s.kvr" << "/my/models" << "optFolder";
+      QTest::newRow("nothing named") << QStringList{"-p", "0"} << data + "/eeprom-x9d+.bin" << data << "optFile";
+    }
+    void commandLineSourceInTheDialog()
+    {
+      QFETCH(QStringList, arguments);
+      QFETCH(QString, dataFile);
+      QFETCH(QString, dataFolder);
+      QFETCH(QString, source);
+      SimulatorOptions options;
+      int profileId = 3;
+      QCOMPARE(cliOptions(&options, &profileId, QStringList("simulator") + arguments), 1);
+      QVERIFY(options.firmwareId.isEmpty());  // so the program opens the dialog
+      SimulatorStartupDialog dialog(&options, &profileId);
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QCOMPARE(dialog.findChild<QLineEdit*>("dataFile")->text(), dataFile);
+      QCOMPARE(dialog.findChild<QLineEdit*>("dataFolder")->text(), dataFolder);
+      QVERIFY(dialog.findChild<QRadioButton*>(source)->isChecked());
+      QTest::keyClick(&dialog, Qt::Key_Return);
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QCOMPARE(options.dataFile, dataFile);
+      QCOMPARE(int(options.startupDataType), source == "optFolder" ? int(STARTUP_DATA_FOLDER) : int(STARTUP_DATA_FILE));
+    }
+
+    // A profile without a name is listed by its radio, as the main window titles it; one with neither
+    // (as the settings store's first start leaves profile 0) is not listed.
+    void helpNamesUnnamedProfiles()
+    {
+      makeProfile(5, "", "kelvra-x7");
+      makeProfile(6, "", "");
+      QVERIFY(g.getActiveProfiles().contains(6));
+      const QString text = sharedHelpText();
+      g.profile[5].remove();
+      g.profile[6].remove();
+      const QString radio = Firmware::getFirmwareForId("kelvra-x7")->getName();
+      QVERIFY(!radio.isEmpty());
+      QVERIFY2(text.contains("\tID: 3; Name: Shared\n\tID: 5; Radio: " + radio + "\n\nAvailable radios:"),
+               qPrintable(text));
+      QVERIFY(!text.contains("ID: 6"));
     }
 
     void dialogNotActiveProfile()

@@ -3,7 +3,8 @@
 // flashfirmware, flasheeprom, download, sdsync, splash, library, radionotfound, firmwarewrite,
 // eepromwrite, fuseread, programmers, programmers-menu, syncoptions)
 // SHOT_FAIL=1 makes the fake tools fail, SHOT_DETAILS=1 shows the details, SHOT_NOBACKUP=1
-// points the backup folder nowhere (=ro: at a folder that cannot be written), SHOT_LANG picks the language.
+// points the backup folder nowhere (=ro: at a folder that cannot be written), SHOT_LANG picks the language,
+// SHOT_SYNC=gone|cancel ends the sdsync run with its card replaced or with Cancel.
 #include "flashfixtures.h"
 
 #include "burnconfigdialog.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QtTest>
 
 #include <cstdio>
 
@@ -127,6 +129,19 @@ int runSync(TransferBench& bench)
   QObject::connect(&job, &SyncProcess::statusMessage, progress, &ProgressWidget::setInfo);
   QObject::connect(&job, &SyncProcess::started, dialog, &ProgressDialog::setProcessStarted);
   QObject::connect(&job, &SyncProcess::finished, dialog, &ProgressDialog::setProcessStopped);
+  QObject::connect(dialog, &QDialog::rejected, &job, &SyncProcess::stop);
+  // SHOT_SYNC=gone: the card's folder is replaced by an empty one during the run; =cancel: Cancel is pressed.
+  const QByteArray ending = qgetenv("SHOT_SYNC");
+  QObject::connect(&job, &SyncProcess::progressStep, dialog, [dialog, ending, radio](int step) {
+    static bool done = false;
+    if (step < 1 || done)
+      return;
+    done = true;
+    if (ending == "gone")
+      QDir().rename(radio, radio + "-pulled") && QDir().mkdir(radio);
+    else if (ending == "cancel")
+      QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+  });
   job.run();
   QTimer::singleShot(2000, dialog, [dialog]() {
     fprintf(stderr, "geometry %d %d %d %d\n", dialog->x(), dialog->y(), dialog->width(), dialog->height());

@@ -264,7 +264,14 @@ class TestFlashEepromDialog : public QObject
       QVERIFY(storage.load(back));
       QCOMPARE(back.generalSettings.stickMode, 3u);
       QCOMPARE(QString(back.models[0].name), QString("Glider"));
-      QCOMPARE(readBytes(generateProcessUniqueTempFileName("temp.bin")), written);
+      // The patched copy of the models is gone with the write, written or not.
+      QVERIFY(!QFileInfo::exists(generateProcessUniqueTempFileName("temp.bin")));
+      bench->avrdude.set("exit-eeprom-w", "1");
+      FlashEEpromDialog failing(nullptr, radioFile);
+      failing.show();
+      box(failing, "patchHardwareSettings")->setChecked(true);
+      QCOMPARE(burn(failing), QStringList{"Write Models and Settings to Radio"});
+      QVERIFY(!QFileInfo::exists(generateProcessUniqueTempFileName("temp.bin")));
     }
 
     void plainWriteWithBackup()

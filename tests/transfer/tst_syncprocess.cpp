@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/mount.h>
+
 namespace {
 
 struct Message
@@ -464,9 +466,41 @@ class TestSyncProcess : public QObject
       SyncRun run;
       run.run(job);
       QCOMPARE(run.total, 2);
-      QCOMPARE(run.steps, QList<int>({0, 1, 2, 3, 4}));  // the second pass revisits the copies
+      // The second pass revisits the copies: the status counts on, the bar stops at its end.
+      QCOMPARE(run.steps, QList<int>({0, 1, 2, 2, 2, 2}));
       QCOMPARE(run.statuses.at(1), QString("Synchronizing %1 -&gt; %2: <b>1</b>|<b>2</b> (%3)")
                                      .arg(local, radio, counts(0, 0, 0, 0)));
+      QVERIFY(run.statuses.at(run.statuses.size() - 2).contains("<b>4</b>|<b>2</b>"));
+    }
+
+    // A progress bar ignores a value above its maximum: a clean run still ends with a full bar.
+    void cleanRunFillsTheBar_data()
+    {
+      QTest::addColumn<int>("direction");
+      QTest::addColumn<bool>("dryRun");
+      QTest::newRow("both, radio first") << 0 << false;
+      QTest::newRow("both, local first") << 1 << false;
+      QTest::newRow("to radio") << 2 << false;
+      QTest::newRow("to local") << 3 << false;
+      QTest::newRow("both, test run") << 0 << true;
+    }
+    void cleanRunFillsTheBar()
+    {
+      QFETCH(int, direction);
+      QFETCH(bool, dryRun);
+      for (int i = 0; i < 3; ++i) {
+        touch(local + QString("/l%1.txt").arg(i), "l", 5);
+        touch(radio + QString("/r%1.txt").arg(i), "r", 5);
+      }
+      ProgressWidget progress(nullptr);
+      SyncProcess job(local, radio, direction, 0, 0, dryRun);
+      connect(&job, &SyncProcess::fileCountChanged, &progress, &ProgressWidget::setMaximum);
+      connect(&job, &SyncProcess::progressStep, &progress, &ProgressWidget::setValue);
+      SyncRun run;
+      run.run(job);
+      QVERIFY2(run.summary().contains("Synchronization finished. "), qPrintable(run.summary()));
+      QVERIFY(progress.maximum() > 0);
+      QCOMPARE(progress.value(), progress.maximum());
     }
 
     void stopEndsWalk()
@@ -489,7 +523,9 @@ class TestSyncProcess : public QObject
       }
       QCOMPARE(starts.size(), 1);
       QVERIFY(run.messages.last().text == QString(80, '='));
-      QCOMPARE(run.summary(), "Synchronization finished. " + counts(1, 0, 0, 0));
+      QCOMPARE(run.summary(), "Synchronization cancelled. " + counts(1, 0, 0, 0));
+      // The bar shows how far it came.
+      QCOMPARE(run.steps.last(), 1);
     }
 
     void stopBeforeRun()
@@ -502,34 +538,51 @@ class TestSyncProcess : public QObject
       QCOMPARE(run.total, -1);
       QCOMPARE(run.finished, 1);
       QVERIFY(!QFile::exists(radio + "/a.txt"));
+      QCOMPARE(run.summary(), "Synchronization cancelled. " + counts(0, 0, 0, 0));
     }
 
     // The radio's card pulled (or a folder moved away) during a pass: the run ends as a failure
-    // and nothing is made where the folder was.
+    // and nothing is made where the folder was, nor in a folder that has taken its place.
     void folderVanishes_data()
     {
       QTest::addColumn<int>("direction");
       QTest::addColumn<bool>("radioGoes");
-      QTest::newRow("radio folder, to radio") << 2 << true;
-      QTest::newRow("radio folder, both ways") << 0 << true;
-      QTest::newRow("local folder, to radio") << 2 << false;
-      QTest::newRow("radio folder, to local") << 3 << true;
+      QTest::addColumn<QString>("how");  // "moved", "replaced" (moved and made anew), "unmounted"
+      QTest::newRow("radio folder moved, to radio") << 2 << true << "moved";
+      QTest::newRow("radio folder moved, both ways") << 0 << true << "moved";
+      QTest::newRow("local folder moved, to radio") << 2 << false << "moved";
+      QTest::newRow("radio folder moved, to local") << 3 << true << "moved";
+      QTest::newRow("radio folder replaced, to radio") << 2 << true << "replaced";
+      QTest::newRow("radio folder replaced, both ways") << 0 << true << "replaced";
+      QTest::newRow("radio folder replaced, to local") << 3 << true << "replaced";
+      QTest::newRow("local folder replaced, to radio") << 2 << false << "replaced";
+      QTest::newRow("card unmounted, to radio") << 2 << true << "unmounted";
+      QTest::newRow("card unmounted, both ways") << 0 << true << "unmounted";
+      QTest::newRow("card unmounted, to local") << 3 << true << "unmounted";
     }
     void folderVanishes()
     {
       QFETCH(int, direction);
       QFETCH(bool, radioGoes);
+      QFETCH(QString, how);
+      const QString gone = radioGoes ? radio : local;
+      if (how == "unmounted" &&
+          ::mount("tmpfs", QFile::encodeName(gone).constData(), "tmpfs", 0, "size=16m,mode=0700") != 0)
+        QSKIP("No tmpfs can be mounted here");
       for (int i = 0; i < 30; ++i) {
         touch(local + QString("/d%1/f%2.txt").arg(i % 3).arg(i), "x", 5);
         touch(radio + QString("/r%1/g%2.txt").arg(i % 3).arg(i), "y", 5);
       }
-      const QString gone = radioGoes ? radio : local;
       SyncProcess job(local, radio, direction, 0, 0, false);
       SyncRun run;
       bool moved = false;
       run.onStep = [&](SyncProcess&, int step) {
-        if (step > 0 && !moved)
-          moved = QDir().rename(gone, gone + "-moved");
+        if (step == 0 || moved)
+          return;
+        if (how == "unmounted")
+          moved = ::umount2(QFile::encodeName(gone).constData(), MNT_DETACH) == 0;
+        else
+          moved = QDir().rename(gone, gone + "-moved") && (how == "moved" || QDir().mkdir(gone));
       };
       run.run(job);
       QVERIFY(moved);
@@ -539,7 +592,11 @@ class TestSyncProcess : public QObject
       QCOMPARE(run.steps.last(), 0);
       QCOMPARE(run.texts(3), QStringList{"The folder " + gone + " is no longer there: synchronization stopped."});
       QVERIFY2(run.texts(2).isEmpty(), qPrintable(run.texts(2).join("; ")));
-      QVERIFY(!QFileInfo::exists(gone));
+      if (how == "moved")
+        QVERIFY(!QFileInfo::exists(gone));
+      else
+        QCOMPARE(QDir(gone).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
       int passes = 0;
       for (const Message& m : run.messages)
         passes += m.text.startsWith("Starting synchronization") ? 1 : 0;
@@ -613,16 +670,18 @@ class TestSyncProcess : public QObject
     // As the main window runs it: in a worker thread, reporting to a progress window.
     void workerThreadWithProgressWindow_data()
     {
-      QTest::addColumn<bool>("reject");
+      QTest::addColumn<QString>("cancel");  // "", "button" or "escape"
       QTest::addColumn<bool>("copiesFail");
-      QTest::newRow("to the end") << false << false;
-      QTest::newRow("window rejected") << true << false;
-      QTest::newRow("copies fail") << false << true;
+      QTest::newRow("to the end") << QString() << false;
+      QTest::newRow("cancelled") << "button" << false;
+      QTest::newRow("window rejected") << "escape" << false;
+      QTest::newRow("copies fail") << QString() << true;
     }
     void workerThreadWithProgressWindow()
     {
-      QFETCH(bool, reject);
+      QFETCH(QString, cancel);
       QFETCH(bool, copiesFail);
+      const bool reject = !cancel.isEmpty();
       for (int i = 0; i < 300; ++i)
         touch(local + QString("/d%1/f%2.txt").arg(i % 10).arg(i), "x", 5);
       if (copiesFail) {
@@ -644,10 +703,17 @@ class TestSyncProcess : public QObject
       connect(job.data(), &SyncProcess::started, &dialog, &ProgressDialog::setProcessStarted);
       connect(job.data(), &SyncProcess::finished, &dialog, &ProgressDialog::setProcessStopped);
       connect(&dialog, &QDialog::rejected, job.data(), &SyncProcess::stop);
+      bool shownWhileStopping = false;
       if (reject) {
-        connect(job.data(), &SyncProcess::progressStep, &dialog, [&dialog](int step) {
-          if (step > 0)
-            dialog.reject();
+        connect(job.data(), &SyncProcess::progressStep, &dialog, [&](int step) {
+          if (step == 0 || !dialog.closeButton()->isEnabled())
+            return;
+          if (cancel == "button")
+            QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+          else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+          // It stays to tell how the job ended, and is not asked twice.
+          shownWhileStopping = dialog.isVisible() && !dialog.closeButton()->isEnabled();
         });
       }
       thread->start();
@@ -665,12 +731,23 @@ class TestSyncProcess : public QObject
         QVERIFY(progress->getText().contains("Too many errors, giving up."));
         return;
       }
-      QVERIFY(progress->info().startsWith("Synchronization finished. "));
-      if (!reject)
-        QCOMPARE(progress->value(), 310);
       const int copied = QDir(radio).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
       QVERIFY(reject ? copied < 10 : copied == 10);
       QCOMPARE(QFile::exists(radio + "/d9/f299.txt"), !reject);
+      if (!reject) {
+        QVERIFY(progress->info().startsWith("Synchronization finished. "));
+        QCOMPARE(progress->value(), 310);
+        return;
+      }
+      // What was done before the stop, on the window that is still open.
+      QVERIFY(shownWhileStopping);
+      QVERIFY(dialog.isVisible());
+      QVERIFY2(progress->info().startsWith("Synchronization cancelled. New: <b>"), qPrintable(progress->info()));
+      QVERIFY(progress->info().contains("Errors: <font color=black><b>0</b></font>;"));
+      QVERIFY(progress->value() > 0 && progress->value() < 310);
+      QVERIFY(dialog.closeButton()->isEnabled());
+      QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+      QVERIFY(!dialog.isVisible());
     }
 
     // A window slower to draw the log than the job is to copy: it still shows where the job is,
