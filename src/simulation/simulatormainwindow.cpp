@@ -28,7 +28,7 @@
 #include <QTimer>
 
 namespace {
-  // For this long after the first show, or after the window grew, its moves are the window manager's
+  // For this long after the first show, or after a resize, the window's moves are the window manager's
   // or the screen fit's: panels they bring it onto are moved off.
   const int settleTime = 1500;
   // Set on a floating dock once it has a place: given here, or restored from the saved layout.
@@ -371,18 +371,21 @@ void SimulatorMainWindow::dockIntoWindow(QDockWidget * dock, const QSize & least
       break;
     }
   }
+  const auto sideways = [](Qt::DockWidgetArea area) {
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  };
   dock->setFloating(false);
   if (beside) {
     tabifyDockWidget(beside, dock);
   }
   else {
-    // The first one goes to the side where the window, grown by the panel, still fits the screen.
+    // The first one goes to its own side of the radio, or above or beside it where only that leaves the
+    // window, grown by the panel, inside the screen.
     const QSize room = screen()->availableGeometry().size() - frameGeometry().size();
     Qt::DockWidgetArea area = dockWidgetArea(dock);
-    const bool side = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
-    if (side && room.width() < least.width() && room.height() >= least.height())
+    if (sideways(area) && room.width() < least.width() && room.height() >= least.height())
       area = Qt::TopDockWidgetArea;
-    else if (!side && room.height() < least.height())
+    else if (!sideways(area) && room.height() < least.height())
       area = Qt::RightDockWidgetArea;
     addDockWidget(area, dock);
   }
@@ -391,8 +394,7 @@ void SimulatorMainWindow::dockIntoWindow(QDockWidget * dock, const QSize & least
   // The panel's own window, which may have been the active one, is gone: the keys go to this window.
   activateWindow();
   // The window grows by the panel as far as the screen allows; the panel scrolls in what it gets.
-  const Qt::DockWidgetArea area = dockWidgetArea(dock);
-  const bool across = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  const bool across = sideways(dockWidgetArea(dock));
   const QSize wanted = dock->sizeHint();
   const QSize extra = beside ? (wanted - beside->size()).expandedTo(QSize(0, 0)) : wanted;
   const QSize margins = frameGeometry().size() - size();
@@ -585,7 +587,8 @@ void SimulatorMainWindow::restoreUiState()
   toggleRadioDocked(m_showRadioDocked);
   setRadioSizePolicy(m_radioSizeConstraint);
   if (restoreState(windowState, m_savedUiStateVersion)) {
-    // A panel that the layout shows keeps its place while it is free; one that was never shown gets a new one.
+    // A panel the layout shows keeps its place while that is free; one it hides, perhaps never shown
+    // before, is placed anew when opened.
     for (QDockWidget * dock : findChildren<QDockWidget *>())
       dock->setProperty(placedProperty, dock->isVisible());
   }

@@ -100,7 +100,7 @@ class SimulatorMainWindow : public QMainWindow
     int m_exitStatusCode = 0;
     int m_radioProfileId;
     int m_radioSizeConstraint = Qt::Horizontal | Qt::Vertical;
-    // Since the first show, or since the window last grew.
+    // Since the first show, or since the window was last resized.
     QElapsedTimer m_settling;
     bool m_keepingPanelsOff = false;
     bool m_firstShow = true;

@@ -94,8 +94,13 @@ class TestSimulatorDesktop : public QObject
     void panelsKeepOffTheSimulatorWindow_data()
     {
       QTest::addColumn<QString>("locale");
-      QTest::newRow("English") << "en";
-      QTest::newRow("German") << "de_DE";
+      // Saved at the screen's top left, with room on the right and below it; else in the middle of the
+      // screen, where the window manager puts it.
+      QTest::addColumn<bool>("topLeft");
+      QTest::newRow("English") << "en" << false;
+      QTest::newRow("German") << "de_DE" << false;
+      QTest::newRow("English, window at the top left") << "en" << true;
+      QTest::newRow("German, window at the top left") << "de_DE" << true;
     }
 
     // F2, F4, F5 and F6 pressed one after the other, then the simulator closed and opened again: no panel
@@ -104,10 +109,18 @@ class TestSimulatorDesktop : public QObject
     void panelsKeepOffTheSimulatorWindow()
     {
       QFETCH(QString, locale);
+      QFETCH(bool, topLeft);
       g.locale(locale);
       Translations::installTranslators();
       installSimulatorTools();
-      const QString name = QString("panels-%1").arg(locale);
+      if (topLeft) {
+        QMainWindow elsewhere;
+        elsewhere.setGeometry(0, 0, 712, 534);
+        SimulatorOptions options = g.profile[g.sessionId()].simulatorOptions();
+        options.windowGeometry = elsewhere.saveGeometry();
+        g.profile[g.sessionId()].simulatorOptions(options);
+      }
+      const QString name = QString("panels-%1%2").arg(locale).arg(topLeft ? "-topleft" : "");
       for (const bool restart : {false, true}) {
         RadioData radioData;
         SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
