@@ -3,6 +3,7 @@
 
 #include "appdata.h"
 #include "firmware.h"
+#include "panelscrollarea.h"
 #include "simulatoricon.h"
 #include "simulatorinterface.h"
 #include "simulatorloader.h"
@@ -20,12 +21,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
 
 namespace {
+  // For this long after the first show, or after a resize, the window's moves are the window manager's
+  // or the screen fit's: panels they bring it onto are moved off.
+  const int settleTime = 1500;
   // Set on a floating dock once it has a place: given here, or restored from the saved layout.
   const char * const placedProperty = "simulatorDockPlaced";
   // The frame a floating dock was last given by the program, or by a drag of its title or edges.
@@ -103,7 +108,9 @@ SimulatorMainWindow::SimulatorMainWindow(QWidget * parent, const QString & simul
   if (!SimulatorPanels::instance().joystickDialog)
     ui->actionJoystickSettings->setDisabled(true);
 
-  restoreUiState();
+  // The panels and a floating radio come back with the first show, when the run starts: a window
+  // that never starts shows none of them.
+  readUiState();
   setStyleSheet(Simulator::SimulatorStyle::styleSheet());
 
   connect(ui->actionShowKeymap, &QAction::triggered, this, &SimulatorMainWindow::showHelp);
@@ -178,6 +185,7 @@ void SimulatorMainWindow::show()
     restoreUiState();
     start();
     keepInsideScreen();
+    m_settling.start();
   }
 }
 
@@ -205,8 +213,37 @@ void SimulatorMainWindow::resizeEvent(QResizeEvent * event)
 {
   QMainWindow::resizeEvent(event);
   // Controls laid out after the first show can make the window grow past the screen's edge.
-  if (!m_firstShow)
+  if (!m_firstShow) {
     ScreenFit::keepInsideWhenGrown(this, event);
+    m_settling.start();
+    keepPanelsOff();
+  }
+}
+
+void SimulatorMainWindow::moveEvent(QMoveEvent * event)
+{
+  QMainWindow::moveEvent(event);
+  // The window manager's place after the first show, or the move that takes a grown window back inside
+  // the screen, can bring the window onto a panel.
+  if (m_settling.isValid() && m_settling.elapsed() < settleTime)
+    keepPanelsOff();
+}
+
+void SimulatorMainWindow::keepPanelsOff()
+{
+  if (m_keepingPanelsOff || isMaximized() || isFullScreen() || isMinimized())
+    return;
+  m_keepingPanelsOff = true;
+  QTimer::singleShot(0, this, [this]() {
+    m_keepingPanelsOff = false;
+    const QRect main = frameGeometry();
+    for (QDockWidget * dock : findChildren<QDockWidget *>()) {
+      const QVariant kept = dock->property(frameProperty);
+      const QRect frame = kept.isValid() ? kept.toRect() : dock->frameGeometry();
+      if (dock->isFloating() && dock->isVisible() && frame.intersects(main))
+        placeNewDock(dock);
+    }
+  });
 }
 
 bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)
@@ -270,7 +307,8 @@ void SimulatorMainWindow::createDockWidgets()
       continue;
     const Simulator::SimulatorIcon icon(tool.icon);
     QDockWidget * dock = new QDockWidget(tr(tool.title), this);
-    dock->setWidget(panel);
+    panel->setWindowIcon(icon);
+    dock->setWidget(new PanelScrollArea(panel, dock));
     dock->setObjectName(tool.objectName);
     tool.dock = dock;
     if (&tool.dock == &m_outputsDockWidget)
@@ -283,10 +321,10 @@ void SimulatorMainWindow::createDockWidgets()
 
 void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
 {
-  // A floating panel stays where it was put or restored while it lies inside the screen and clear of
-  // the other panels; otherwise, and when it was never placed, it gets a free place of its own.
-  // Panels are measured by their own frames: a floating panel draws its own title and may have no
-  // window-manager frame at all.
+  // A floating panel stays where it was put or restored while it lies inside the screen, off this window
+  // and clear of the other panels; otherwise, and when it was never placed, it gets a place of its own
+  // beside this window. Panels are measured by their own frames: a floating panel draws its own title
+  // and may have no window-manager frame at all.
   if (!dock->isVisible() || !dock->isFloating())
     return;
   const auto placeOf = [](QDockWidget * panel) {
@@ -294,6 +332,7 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
     return kept.isValid() ? kept.toRect() : panel->frameGeometry();
   };
   const QRect area = screen()->availableGeometry();
+  const QRect main = frameGeometry();
   const QRect frame = placeOf(dock);
   const QSize margins = frame.size() - dock->size();
   QVector<QRect> taken;
@@ -304,16 +343,66 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
     taken << placeOf(other);
     clash = clash || taken.last().intersects(frame);
   }
-  if (dock->property(placedProperty).toBool() && area.contains(frame) && !clash)
+  if (dock->property(placedProperty).toBool() && area.contains(frame) && !frame.intersects(main) && !clash)
     return;
-  // Where the panels do not all fit at their sizes, a panel is made smaller rather than laid on another.
   const QSize inner = dock->size().boundedTo(area.size() - margins);
   const QSize least = dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
-  const QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, frameGeometry(), taken);
+  const QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, main, taken);
+  if (placed.isNull()) {
+    // No room beside this window, not even at the panel's least size: the radio stays where it is, a
+    // tool panel goes into the window.
+    if (dock != m_simulatorDockWidget)
+      dockIntoWindow(dock, least - margins);
+    return;
+  }
   if (placed.size() - margins != dock->size())
     dock->resize(placed.size() - margins);
   dock->move(placed.topLeft());
+  dock->raise();
   dock->setProperty(placedProperty, true);
+}
+
+void SimulatorMainWindow::dockIntoWindow(QDockWidget * dock, const QSize & least)
+{
+  QDockWidget * beside = nullptr;
+  for (QDockWidget * other : findChildren<QDockWidget *>()) {
+    if (other != dock && other != m_simulatorDockWidget && !other->isFloating() && other->isVisible()) {
+      beside = other;
+      break;
+    }
+  }
+  const auto sideways = [](Qt::DockWidgetArea area) {
+    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  };
+  dock->setFloating(false);
+  if (beside) {
+    tabifyDockWidget(beside, dock);
+  }
+  else {
+    // The first one goes to its own side of the radio, or above or beside it where only that leaves the
+    // window, grown by the panel, inside the screen.
+    const QSize room = screen()->availableGeometry().size() - frameGeometry().size();
+    Qt::DockWidgetArea area = dockWidgetArea(dock);
+    if (sideways(area) && room.width() < least.width() && room.height() >= least.height())
+      area = Qt::TopDockWidgetArea;
+    else if (!sideways(area) && room.height() < least.height())
+      area = Qt::RightDockWidgetArea;
+    addDockWidget(area, dock);
+  }
+  dock->show();
+  dock->raise();
+  // The panel's own window, which may have been the active one, is gone: the keys go to this window.
+  activateWindow();
+  // The window grows by the panel as far as the screen allows; the panel scrolls in what it gets.
+  const bool across = sideways(dockWidgetArea(dock));
+  const QSize wanted = dock->sizeHint();
+  const QSize extra = beside ? (wanted - beside->size()).expandedTo(QSize(0, 0)) : wanted;
+  const QSize margins = frameGeometry().size() - size();
+  QSize grown = size() + (across ? QSize(extra.width(), 0) : QSize(0, extra.height()));
+  grown = grown.boundedTo(screen()->availableGeometry().size() - margins);
+  resize(grown);
+  resizeDocks({dock}, {across ? wanted.width() : wanted.height()}, across ? Qt::Horizontal : Qt::Vertical);
+  ScreenFit::keepInside(this);
 }
 
 void SimulatorMainWindow::keepInsideScreen()
@@ -334,6 +423,8 @@ void SimulatorMainWindow::addTool(QDockWidget * widget, Qt::DockWidgetArea area,
   widget->hide();
   widget->setFloating(true);
   widget->installEventFilter(this);
+  // A panel's least size holds while it floats, not while it is docked.
+  connect(widget, &QDockWidget::topLevelChanged, widget->widget(), [widget]() { widget->widget()->updateGeometry(); });
   // Placed once shown: a window manager places a window it maps by its own rules, unless the window
   // asks for a place; a move made after the map request reaches it as a move of a managed window.
   connect(widget, &QDockWidget::visibilityChanged, this, [this, widget](bool visible) {
@@ -469,7 +560,7 @@ void SimulatorMainWindow::saveUiState()
   g.profile[m_radioProfileId].simulatorOptions(options);
 }
 
-void SimulatorMainWindow::restoreUiState()
+QByteArray SimulatorMainWindow::readUiState()
 {
   const SimulatorOptions options = g.profile[m_radioProfileId].simulatorOptions();
   QByteArray windowState;
@@ -484,13 +575,22 @@ void SimulatorMainWindow::restoreUiState()
       m_radioSizeConstraint = constraint;
     }
   }
-  toggleRadioDocked(m_showRadioDocked);
   setRadioSizePolicy(m_radioSizeConstraint);
   toggleMenuBar(m_showMenubar);
   restoreGeometry(options.windowGeometry);
+  return windowState;
+}
+
+void SimulatorMainWindow::restoreUiState()
+{
+  const QByteArray windowState = readUiState();
+  toggleRadioDocked(m_showRadioDocked);
+  setRadioSizePolicy(m_radioSizeConstraint);
   if (restoreState(windowState, m_savedUiStateVersion)) {
+    // A panel the layout shows keeps its place while that is free; one it hides, perhaps never shown
+    // before, is placed anew when opened.
     for (QDockWidget * dock : findChildren<QDockWidget *>())
-      dock->setProperty(placedProperty, true);
+      dock->setProperty(placedProperty, dock->isVisible());
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QThread>
@@ -67,8 +68,16 @@ class SimulatorMainWindow : public QMainWindow
     void createDockWidgets();
     void addTool(QDockWidget * widget, Qt::DockWidgetArea area, QIcon icon, QKeySequence shortcut);
     void resizeEvent(QResizeEvent * event) override;
+    void moveEvent(QMoveEvent * event) override;
     bool eventFilter(QObject * watched, QEvent * event) override;
     void placeNewDock(QDockWidget * dock);
+    // Docks a tool panel of `least` size into the window, as a tab beside a panel docked there already.
+    void dockIntoWindow(QDockWidget * dock, const QSize & least);
+    // Soon, once: every floating panel that lies on the window is placed anew.
+    void keepPanelsOff();
+    // Reads the saved layout's settings into the window, all but its panels and the radio's dock; returns
+    // the panels' layout.
+    QByteArray readUiState();
     void keepInsideScreen();
     // Takes the radio out of its dock or the central area; the dock and any placeholder go.
     void releaseRadio();
@@ -91,6 +100,9 @@ class SimulatorMainWindow : public QMainWindow
     int m_exitStatusCode = 0;
     int m_radioProfileId;
     int m_radioSizeConstraint = Qt::Horizontal | Qt::Vertical;
+    // Since the first show, or since the window was last resized.
+    QElapsedTimer m_settling;
+    bool m_keepingPanelsOff = false;
     bool m_firstShow = true;
     bool m_showRadioDocked = true;
     bool m_showMenubar = true;

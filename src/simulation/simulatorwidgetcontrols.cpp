@@ -116,7 +116,9 @@ void SimulatorWidget::setupRadioWidgets()
 void SimulatorWidget::restoreRadioWidgetsState()
 {
   RadioWidget::RadioWidgetState state;
-  const QList<QByteArray> states = g.profile[m_radioProfileId].simulatorOptions().radioWidgetsState;
+  // The controls' positions of the last run come back only when the pilot asked for it.
+  const QList<QByteArray> states =
+    g.simuSW() ? g.profile[m_radioProfileId].simulatorOptions().radioWidgetsState : QList<QByteArray>();
   for (const QByteArray & entry : states) {
     QDataStream stream(entry);
     stream >> state;

@@ -9,12 +9,22 @@ namespace {
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
   }
 
-  bool clear(const QRect & frame, const QVector<QRect> & taken)
+  qint64 overlap(const QRect & frame, const QVector<QRect> & taken)
   {
+    qint64 sum = 0;
     for (const QRect & other : taken)
-      if (frame.intersects(other))
-        return false;
-    return true;
+      sum += overlap(frame, other);
+    return sum;
+  }
+
+  qint64 surface(const QSize & size)
+  {
+    return qint64(size.width()) * size.height();
+  }
+
+  bool holds(const QRect & room, const QSize & size)
+  {
+    return room.width() >= size.width() && room.height() >= size.height();
   }
 
   // The gap between two rectangles, 0 when they touch or overlap.
@@ -24,73 +34,118 @@ namespace {
     const int dy = qMax(0, qMax(b.top() - a.bottom(), a.top() - b.bottom()));
     return dx + dy;
   }
-}
 
-QPoint WindowPlacement::place(const QRect & area, const QSize & size, const QRect & main,
-                              const QVector<QRect> & taken)
-{
-  const int step = 8;
-  const int lastX = qMax(area.left(), area.right() + 1 - size.width());
-  const int lastY = qMax(area.top(), area.bottom() + 1 - size.height());
-  // Beside each window and at the far edges, so that a panel can lie flush with them.
-  QVector<int> xs = {lastX}, ys = {lastY};
-  QVector<QRect> windows = taken;
-  windows << main;
-  for (const QRect & other : qAsConst(windows)) {
-    xs << other.right() + 1 << other.left() - size.width() << other.left();
-    ys << other.bottom() + 1 << other.top() - size.height() << other.top();
-  }
-  for (int x = area.left(); x <= lastX; x += step)
-    xs << x;
-  for (int y = area.top(); y <= lastY; y += step)
-    ys << y;
-
-  QPoint best = area.topLeft();
-  qint64 bestTaken = std::numeric_limits<qint64>::max(), bestMain = 0;
-  int bestDistance = 0;
-  for (int x : qAsConst(xs)) {
-    if (x < area.left() || x > lastX)
-      continue;
-    for (int y : qAsConst(ys)) {
-      if (y < area.top() || y > lastY)
+  // Corners and edges inside `room` for a frame of `size`: flush with the room, and flush with or level
+  // with each of `windows`.
+  QVector<QPoint> candidates(const QRect & room, const QSize & size, const QVector<QRect> & windows, bool grid)
+  {
+    const int lastX = room.right() + 1 - size.width(), lastY = room.bottom() + 1 - size.height();
+    QVector<int> xs = {room.left(), lastX}, ys = {room.top(), lastY};
+    for (const QRect & other : windows) {
+      xs << other.right() + 1 << other.left() - size.width() << other.left() << other.right() + 1 - size.width();
+      ys << other.bottom() + 1 << other.top() - size.height() << other.top() << other.bottom() + 1 - size.height();
+    }
+    if (grid) {
+      const int step = 8;
+      for (int x = room.left(); x <= lastX; x += step)
+        xs << x;
+      for (int y = room.top(); y <= lastY; y += step)
+        ys << y;
+    }
+    QVector<QPoint> points;
+    for (int x : qAsConst(xs)) {
+      if (x < room.left() || x > lastX)
         continue;
-      const QRect candidate(QPoint(x, y), size);
-      qint64 onTaken = 0;
-      for (const QRect & other : taken)
-        onTaken += overlap(candidate, other);
-      const qint64 onMain = overlap(candidate, main);
-      const int gap = distance(candidate, main);
-      const bool better = onTaken != bestTaken ? onTaken < bestTaken
-                                               : (onMain != bestMain ? onMain < bestMain : gap < bestDistance);
-      if (better) {
-        best = candidate.topLeft();
-        bestTaken = onTaken;
-        bestMain = onMain;
-        bestDistance = gap;
+      for (int y : qAsConst(ys))
+        if (y >= room.top() && y <= lastY)
+          points << QPoint(x, y);
+    }
+    return points;
+  }
+
+  struct Choice
+  {
+    QRect frame;
+    qint64 covered = std::numeric_limits<qint64>::max();
+    int gap = std::numeric_limits<int>::max();
+
+    // Less of the other panels covered, then a larger frame, then nearer the main window.
+    void offer(const QRect & candidate, qint64 onTaken, int toMain)
+    {
+      const bool better = onTaken != covered ? onTaken < covered
+                          : surface(candidate.size()) != surface(frame.size())
+                            ? surface(candidate.size()) > surface(frame.size())
+                            : toMain < gap;
+      if (frame.isNull() || better) {
+        frame = candidate;
+        covered = onTaken;
+        gap = toMain;
       }
     }
+  };
+}
+
+QVector<QRect> WindowPlacement::freeRects(const QRect & area, const QVector<QRect> & taken)
+{
+  QVector<QRect> rooms = {area};
+  for (const QRect & window : taken) {
+    if (window.isEmpty())
+      continue;
+    QVector<QRect> split;
+    for (const QRect & room : qAsConst(rooms)) {
+      if (!room.intersects(window)) {
+        split << room;
+        continue;
+      }
+      if (window.left() > room.left())
+        split << QRect(room.left(), room.top(), window.left() - room.left(), room.height());
+      if (window.right() < room.right())
+        split << QRect(QPoint(window.right() + 1, room.top()), room.bottomRight());
+      if (window.top() > room.top())
+        split << QRect(room.left(), room.top(), room.width(), window.top() - room.top());
+      if (window.bottom() < room.bottom())
+        split << QRect(QPoint(room.left(), window.bottom() + 1), room.bottomRight());
+    }
+    // Only the largest rooms are kept: one inside another adds no place.
+    rooms.clear();
+    for (int i = 0; i < split.size(); ++i) {
+      bool inside = false;
+      for (int j = 0; j < split.size() && !inside; ++j)
+        inside = j != i && split[j].contains(split[i]) && (split[j] != split[i] || j < i);
+      if (!inside)
+        rooms << split[i];
+    }
   }
-  return best;
+  return rooms;
 }
 
 QRect WindowPlacement::placeFrame(const QRect & area, const QSize & size, const QSize & minimum, const QRect & main,
                                   const QVector<QRect> & taken)
 {
-  const QRect whole(place(area, size, main, taken), size);
-  if (clear(whole, taken))
-    return whole;
-  const int step = 8;
   const QSize least = minimum.boundedTo(size);
-  // Where not even the least size finds a clear place, no size between does.
-  if (!clear(QRect(place(area, least, main, taken), least), taken))
-    return whole;
-  for (int width = size.width(); width >= least.width(); width -= step) {
-    for (int height = size.height(); height >= least.height(); height -= step) {
-      const QSize smaller(width, height);
-      const QRect frame(place(area, smaller, main, taken), smaller);
-      if (clear(frame, taken))
-        return frame;
+  QVector<QRect> windows = taken;
+  windows << main;
+  // Clear of every window: at the whole size, else at the largest size down to the least that a room holds.
+  Choice clear;
+  for (const QRect & room : freeRects(area, windows)) {
+    if (!holds(room, least))
+      continue;
+    const QSize fitting = size.boundedTo(room.size());
+    for (const QPoint & corner : candidates(room, fitting, {main}, false))
+      clear.offer(QRect(corner, fitting), 0, distance(QRect(corner, fitting), main));
+  }
+  if (!clear.frame.isNull())
+    return clear.frame;
+  // Beside the main window, sharing the room with the other panels.
+  Choice shared;
+  for (const QRect & room : freeRects(area, {main})) {
+    if (!holds(room, least))
+      continue;
+    const QSize fitting = size.boundedTo(room.size());
+    for (const QPoint & corner : candidates(room, fitting, windows, true)) {
+      const QRect frame(corner, fitting);
+      shared.offer(frame, overlap(frame, taken), distance(frame, main));
     }
   }
-  return whole;
+  return shared.frame;
 }

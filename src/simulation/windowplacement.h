@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QVector>
 
-// Where the simulator's windows open on a screen: each inside the screen's free area, a new panel
-// beside the others rather than on top of them.
+// Where the simulator's panels open on a screen: inside the screen's free area, never on the simulator
+// window, and beside the other panels rather than on top of them.
 class WindowPlacement
 {
   public:
-    // The top-left corner for a window frame of `size` inside `area`: clear of `main` and `taken` where
-    // there is room, else clear of `taken` and covering as little of `main` as it can, else covering
-    // the least of `taken`; the nearer to `main` the better.
-    static QPoint place(const QRect & area, const QSize & size, const QRect & main, const QVector<QRect> & taken);
-    // The frame for a window of `size`: placed at that size where a place clear of `taken` exists, else
-    // made lower, then also narrower, down to `minimum`, as far as a clear place needs; else at `size`.
+    // The frame for a panel of `size` inside `area` and clear of `main`: at that size clear of `taken`
+    // where there is room; else made smaller, down to `minimum`, as far as a place clear of `taken`
+    // needs; else as large as the room beside `main` allows, down to `minimum`, on as little of `taken`
+    // as it can. The nearer to `main` the better. Null where not even `minimum` fits beside `main`.
     static QRect placeFrame(const QRect & area, const QSize & size, const QSize & minimum, const QRect & main,
                             const QVector<QRect> & taken);
+    // The largest rectangles of `area` that none of `taken` covers.
+    static QVector<QRect> freeRects(const QRect & area, const QVector<QRect> & taken);
 };

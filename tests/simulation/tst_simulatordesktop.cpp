@@ -8,10 +8,12 @@
 #include "simulatoroptions.h"
 #include "simulatortools.h"
 #include "startsimulation.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QDir>
 #include <QScreen>
 #include <QtTest>
 
@@ -22,6 +24,45 @@ namespace {
       if (dock->toggleViewAction()->shortcut() == QKeySequence(key))
         return dock;
     return nullptr;
+  }
+
+  // The screen as it is now, into the folder named by PLINDRAKE_SHOTS (when set), for looking at.
+  void keepShot(QScreen * screen, const QString & name)
+  {
+    const QString folder = qEnvironmentVariable("PLINDRAKE_SHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+      screen->grabWindow(0).save(folder + "/" + name + ".png");
+  }
+
+  // What of the tool panels lies on the simulator window, on another panel or past the screen's edge.
+  QString panelsInTheWay(SimulatorMainWindow & window, const QVector<QDockWidget *> & opened)
+  {
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect main = onScreen(&window);
+    QStringList found;
+    QVector<QDockWidget *> floating;
+    for (QDockWidget * dock : opened) {
+      if (!dock->isVisible())
+        found << dock->objectName() + " is not shown";
+      else if (dock->isFloating())
+        floating << dock;
+    }
+    for (int i = 0; i < floating.size(); i++) {
+      const QRect a = onScreen(floating[i]);
+      if (a.intersects(main))
+        found << floating[i]->objectName() + " at " + rectText(a) + " on the window at " + rectText(main);
+      if (!screen.contains(a))
+        found << floating[i]->objectName() + " at " + rectText(a) + " past the screen's edge";
+      for (int j = i + 1; j < floating.size(); j++) {
+        const QRect b = onScreen(floating[j]);
+        if (a.intersects(b))
+          found << floating[i]->objectName() + " at " + rectText(a) + " and " + floating[j]->objectName() + " at " +
+                     rectText(b);
+      }
+    }
+    if (!screen.contains(main))
+      found << "the window at " + rectText(main) + " past the screen's edge";
+    return found.join("; ");
   }
 
   void clearSavedLayout()
@@ -50,57 +91,65 @@ class TestSimulatorDesktop : public QObject
       clearSavedLayout();
     }
 
-    void panelsOpenedOneAfterAnotherOverlapNowhere_data()
+    void panelsKeepOffTheSimulatorWindow_data()
     {
-      QTest::addColumn<bool>("wide");
-      QTest::newRow("English") << false;
-      // As the German texts make them: outputs and telemetry fit neither side by side nor one over the other.
-      QTest::newRow("German widths") << true;
+      QTest::addColumn<QString>("locale");
+      // Saved at the screen's top left, with room on the right and below it; else in the middle of the
+      // screen, where the window manager puts it.
+      QTest::addColumn<bool>("topLeft");
+      QTest::newRow("English") << "en" << false;
+      QTest::newRow("German") << "de_DE" << false;
+      QTest::newRow("English, window at the top left") << "en" << true;
+      QTest::newRow("German, window at the top left") << "de_DE" << true;
     }
 
-    // F2, F4, F5 and F6 pressed one after the other: each panel opens inside the screen, clear of the others.
-    void panelsOpenedOneAfterAnotherOverlapNowhere()
+    // F2, F4, F5 and F6 pressed one after the other, then the simulator closed and opened again: no panel
+    // lies on the simulator window (its title bar, menu, tool bar, controls or display) nor on another
+    // panel; a panel that finds no room beside the window is docked into it.
+    void panelsKeepOffTheSimulatorWindow()
     {
-      QFETCH(bool, wide);
+      QFETCH(QString, locale);
+      QFETCH(bool, topLeft);
+      g.locale(locale);
+      Translations::installTranslators();
       installSimulatorTools();
-      {
+      if (topLeft) {
+        QMainWindow elsewhere;
+        elsewhere.setGeometry(0, 0, 712, 534);
+        SimulatorOptions options = g.profile[g.sessionId()].simulatorOptions();
+        options.windowGeometry = elsewhere.saveGeometry();
+        g.profile[g.sessionId()].simulatorOptions(options);
+      }
+      const QString name = QString("panels-%1%2").arg(locale).arg(topLeft ? "-topleft" : "");
+      for (const bool restart : {false, true}) {
         RadioData radioData;
         SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
         QVERIFY(window.setRadioData(&radioData));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
         QApplication::setActiveWindow(&window);
-        const QRect screen = window.screen()->availableGeometry();
-        if (wide) {
-          dockFor(window, Qt::Key_F2)->resize(605, 479);
-          dockFor(window, Qt::Key_F4)->resize(793, 497);
-        }
         QVector<QDockWidget *> opened;
         for (Qt::Key key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6}) {
           QDockWidget * dock = dockFor(window, key);
           QVERIFY(dock);
-          QTest::keyClick(&window, key);
-          QVERIFY(QTest::qWaitForWindowExposed(dock));
-          QVERIFY(dock->isFloating());
-          opened << dock;
-          QTRY_VERIFY2(screen.contains(onScreen(dock)), qPrintable(dock->objectName() + " at " + rectText(onScreen(dock))));
-        }
-        const auto overlaps = [&opened]() {
-          QStringList found;
-          for (int i = 0; i < opened.size(); i++) {
-            for (int j = i + 1; j < opened.size(); j++) {
-              const QRect a = onScreen(opened[i]), b = onScreen(opened[j]);
-              if (a.intersects(b))
-                found << opened[i]->objectName() + " at " + rectText(a) + " and " + opened[j]->objectName() + " at " +
-                           rectText(b);
-            }
+          if (!restart) {
+            QTest::keyClick(&window, key);
+            QTRY_VERIFY(dock->isVisible());
           }
-          return found.join("; ");
-        };
-        QTRY_VERIFY2(overlaps().isEmpty(), qPrintable(overlaps()));
+          opened << dock;
+          QTest::qWait(200);
+          QTRY_VERIFY2(panelsInTheWay(window, opened).isEmpty(), qPrintable(panelsInTheWay(window, opened)));
+        }
+        // Nothing moves into the way once the window manager is done with the windows.
+        QTest::qWait(1200);
+        QVERIFY2(panelsInTheWay(window, opened).isEmpty(), qPrintable(panelsInTheWay(window, opened)));
+        keepShot(window.screen(), name + (restart ? "-restarted" : ""));
         window.close();
       }
       SimulatorPanels::instance() = SimulatorPanels();
+      g.locale(QString());
+      Translations::installTranslators();
     }
 
     void simulatorFromADocumentOpensInsideTheScreen_data()

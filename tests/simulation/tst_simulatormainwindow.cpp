@@ -38,6 +38,14 @@ namespace {
     return window.findChild<QAction *>(name);
   }
 
+  QDockWidget * dockFor(QMainWindow & window, Qt::Key key)
+  {
+    for (QDockWidget * dock : window.findChildren<QDockWidget *>())
+      if (dock->toggleViewAction()->shortcut() == QKeySequence(key))
+        return dock;
+    return nullptr;
+  }
+
   void flushDeletes()
   {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -196,11 +204,14 @@ class TestSimulatorMainWindow : public QObject
       QCOMPARE(window.findChildren<QMessageBox *>("SimulatorHelpText").size(), 1);
     }
 
-    // Each tool panel opens inside the screen, not on top of another: F5 and F6 fit one beside the other.
-    void panelsOpenInsideTheScreenSideBySide()
+    // Each tool panel opens inside the screen, off the simulator window and off the other panels; where no
+    // room is left beside the window (this screen is hardly larger than it), it is docked into the window,
+    // as a tab beside the panels docked there. After a restart, a panel never shown before is placed so too.
+    void panelsKeepOffTheWindow()
     {
       installSimulatorTools();
-      {
+      const QVector<Qt::Key> keys = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F2, Qt::Key_F4};
+      for (const bool restart : {false, true}) {
         RadioData radioData;
         SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
         QVERIFY(window.setRadioData(&radioData));
@@ -208,24 +219,32 @@ class TestSimulatorMainWindow : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QApplication::setActiveWindow(&window);
         const QRect screen = window.screen()->availableGeometry();
-        QVERIFY(screen.contains(window.frameGeometry()));
-        QVector<QDockWidget *> opened;
-        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F2, Qt::Key_F4}) {
-          QDockWidget * dock = nullptr;
-          for (QDockWidget * candidate : window.findChildren<QDockWidget *>())
-            if (candidate->toggleViewAction()->shortcut() == QKeySequence(key))
-              dock = candidate;
-          QVERIFY(dock);
+        // Before the restart only the first panel is opened; the others are opened after it.
+        const QVector<Qt::Key> opening = restart ? keys.mid(1) : keys.mid(0, 1);
+        for (Qt::Key key : opening) {
           QTest::keyClick(&window, key);
-          QTRY_VERIFY(dock->isVisible());
-          QVERIFY(dock->isFloating());
-          QCoreApplication::processEvents();  // placed once shown
-          QVERIFY2(screen.contains(dock->frameGeometry()), qPrintable(dock->objectName()));
-          for (QDockWidget * other : qAsConst(opened))
-            QVERIFY2(dock->pos() != other->pos(), qPrintable(dock->objectName() + " on " + other->objectName()));
-          opened << dock;
+          QTRY_VERIFY(dockFor(window, key)->isVisible());
         }
-        QVERIFY(!opened[0]->frameGeometry().intersects(opened[1]->frameGeometry()));
+        QTest::qWait(100);
+        QVector<QDockWidget *> floating, docked;
+        for (Qt::Key key : restart ? keys : opening) {
+          QDockWidget * dock = dockFor(window, key);
+          QVERIFY2(dock->isVisible() || !docked.isEmpty(), qPrintable(dock->objectName()));
+          (dock->isFloating() ? floating : docked) << dock;
+        }
+        for (QDockWidget * dock : qAsConst(floating)) {
+          QVERIFY2(screen.contains(dock->frameGeometry()), qPrintable(dock->objectName()));
+          QVERIFY2(!dock->frameGeometry().intersects(window.frameGeometry()), qPrintable(dock->objectName()));
+          for (QDockWidget * other : qAsConst(floating))
+            QVERIFY2(other == dock || !dock->frameGeometry().intersects(other->frameGeometry()),
+                     qPrintable(dock->objectName() + " on " + other->objectName()));
+        }
+        for (QDockWidget * dock : qAsConst(docked)) {
+          if (dock != docked.first())
+            QVERIFY2(window.tabifiedDockWidgets(docked.first()).contains(dock), qPrintable(dock->objectName()));
+        }
+        if (restart)
+          QCOMPARE(floating.size() + docked.size(), keys.size());
         window.close();
       }
       SimulatorPanels::instance() = SimulatorPanels();
@@ -249,6 +268,60 @@ class TestSimulatorMainWindow : public QObject
                qPrintable(QString("%1,%2 %3x%4").arg(window.frameGeometry().x()).arg(window.frameGeometry().y())
                             .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())));
       window.close();
+    }
+
+    // A saved layout with floating panels and the radio in its own window: none of it shows before the
+    // simulator window does, and a window whose start-up data are refused, which never starts, shows none.
+    void savedPanelsShowWithTheRun()
+    {
+      installSimulatorTools();
+      {
+        RadioData radioData;
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        QVERIFY(window.setRadioData(&radioData));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        window.showRadioDocked(false);
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
+          QTest::keyClick(&window, key);
+          QTRY_VERIFY(dockFor(window, key)->isVisible());
+        }
+        // Dragged out of the window, where the program docked them for want of room beside it.
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
+          dockFor(window, key)->setFloating(true);
+          dockFor(window, key)->move(key == Qt::Key_F5 ? QPoint(0, 400) : QPoint(400, 400));
+          QVERIFY(dockFor(window, key)->isVisible());
+        }
+        window.close();
+      }
+      const auto shown = []() {
+        QStringList names;
+        for (QWidget * top : QApplication::topLevelWidgets())
+          if (top->isVisible())
+            names << top->objectName();
+        return names.join(", ");
+      };
+      {
+        BoxRecorder boxes;
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        SimulatorOptions noData;
+        QVERIFY(!window.setOptions(noData, false));
+        QCOMPARE(boxes.texts(), QStringList("Invalid startup data provided. Plese specify a proper file/path."));
+        QCoreApplication::processEvents();
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+      }
+      {
+        RadioData radioData;
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        QVERIFY(window.setRadioData(&radioData));
+        QCoreApplication::processEvents();
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        window.show();
+        QTRY_VERIFY(dockFor(window, Qt::Key_F5)->isVisible() && dockFor(window, Qt::Key_F6)->isVisible());
+        QVERIFY(window.radioDock() && window.radioDock()->isVisible());
+        window.close();
+      }
+      SimulatorPanels::instance() = SimulatorPanels();
     }
 
     void noInstanceMeansAFailedWindow()

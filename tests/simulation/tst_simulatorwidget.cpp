@@ -391,8 +391,19 @@ class TestSimulatorWidget : public QObject
       QVERIFY(rig.waitFor("INPUT 8 4 1"));
     }
 
+    void statesAreSavedAndRestored_data()
+    {
+      QTest::addColumn<bool>("remember");
+      QTest::newRow("remembered") << true;
+      QTest::newRow("not remembered (the default)") << false;
+    }
+
+    // The controls' states are always saved; "Remember simulator switch values" decides whether the
+    // next run starts from them.
     void statesAreSavedAndRestored()
     {
+      QFETCH(bool, remember);
+      g.simuSW(remember);
       {
         SimulatorRig rig("kelvra-x9d+");
         RadioData radioData;
@@ -412,7 +423,16 @@ class TestSimulatorWidget : public QObject
       rig.widget->setRadioData(&radioData);
       rig.widget->start();
       QVERIFY(rig.waitFor("START"));
-      QVERIFY(rig.indexOf("INPUT 6 2 1") >= 0 && rig.indexOf("INPUT 6 2 1") < rig.indexOf("DATA"));
+      RadioSwitchWidget * sc = qobject_cast<RadioSwitchWidget *>(rig.widget->radioWidgets().at(2));
+      if (remember) {
+        QVERIFY(rig.indexOf("INPUT 6 2 1") >= 0 && rig.indexOf("INPUT 6 2 1") < rig.indexOf("DATA"));
+        QCOMPARE(sc->findChild<QSlider *>()->value(), 1);
+      }
+      else {
+        QCOMPARE(rig.indexOf("INPUT 6 2 1"), -1);
+        QVERIFY(sc->findChild<QSlider *>()->value() != 1);
+      }
+      g.simuSW(false);
       // Saving with no controls keeps what was stored.
       QList<QByteArray> kept = QList<QByteArray>() << "x";
       SimulatorRig empty("kelvra-x9d+");

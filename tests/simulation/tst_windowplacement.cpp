@@ -1,0 +1,111 @@
+#include "windowplacement.h"
+
+#include <QtTest>
+
+namespace {
+  QString text(const QRect & rect)
+  {
+    return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+  }
+
+  qint64 covered(const QRect & frame, const QVector<QRect> & taken)
+  {
+    qint64 sum = 0;
+    for (const QRect & other : taken) {
+      const QRect common = frame.intersected(other);
+      if (!common.isEmpty())
+        sum += qint64(common.width()) * common.height();
+    }
+    return sum;
+  }
+}
+
+Q_DECLARE_METATYPE(QVector<QRect>)
+
+class TestWindowPlacement : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void placeFrame_data()
+    {
+      QTest::addColumn<QRect>("main");
+      QTest::addColumn<QVector<QRect>>("taken");
+      QTest::addColumn<QSize>("size");
+      QTest::addColumn<QSize>("least");
+      // What the frame must be: its size, or smaller than asked, and whether it may lie on other panels.
+      QTest::addColumn<bool>("wholeSize");
+      QTest::addColumn<bool>("onOthers");
+      const QRect main(327, 209, 712, 534);
+      QTest::newRow("room beside the window") << main << QVector<QRect>() << QSize(300, 200) << QSize(200, 100)
+                                              << true << false;
+      // The telemetry panel is taller than the room above the window and wider than the room beside it.
+      QTest::newRow("smaller rather than on the window")
+        << main << QVector<QRect>() << QSize(701, 497) << QSize(300, 150) << false << false;
+      QTest::newRow("smaller rather than on another panel")
+        << main << QVector<QRect>{QRect(0, 0, 1366, 100), QRect(0, 100, 327, 668)} << QSize(444, 300)
+        << QSize(200, 100) << false << false;
+      QTest::newRow("on other panels rather than on the window")
+        << main << QVector<QRect>{QRect(0, 0, 1366, 209), QRect(0, 209, 327, 559), QRect(1039, 209, 327, 559)}
+        << QSize(300, 200) << QSize(200, 100) << true << true;
+      // The room left and right of a window in the middle is too narrow, the room above too low.
+      QTest::newRow("no room beside the window")
+        << QRect(250, 100, 866, 600) << QVector<QRect>() << QSize(444, 261) << QSize(260, 120) << false << false;
+    }
+
+    // A panel is never put on the simulator window; it keeps off the other panels as long as shrinking
+    // toward its least size finds room, and gets no place where not even its least size fits beside.
+    void placeFrame()
+    {
+      QFETCH(QRect, main);
+      QFETCH(QVector<QRect>, taken);
+      QFETCH(QSize, size);
+      QFETCH(QSize, least);
+      QFETCH(bool, wholeSize);
+      QFETCH(bool, onOthers);
+      const QRect area(0, 0, 1366, 768);
+      const QRect frame = WindowPlacement::placeFrame(area, size, least, main, taken);
+      if (QByteArray(QTest::currentDataTag()) == "no room beside the window") {
+        QVERIFY2(frame.isNull(), qPrintable(text(frame)));
+        return;
+      }
+      QVERIFY(!frame.isNull());
+      QVERIFY2(area.contains(frame), qPrintable(text(frame)));
+      QVERIFY2(!frame.intersects(main), qPrintable(text(frame)));
+      QVERIFY2(frame.width() >= least.width() && frame.height() >= least.height(), qPrintable(text(frame)));
+      QCOMPARE(frame.size() == size, wholeSize);
+      QCOMPARE(covered(frame, taken) > 0, onOthers);
+    }
+
+    // Where panels must share the room beside the window, a new one lies on as little of them as it can.
+    void sharedRoomCoversTheLeast()
+    {
+      const QRect area(0, 0, 1366, 768), main(327, 209, 712, 534);
+      const QVector<QRect> taken{QRect(0, 0, 1366, 209), QRect(0, 209, 327, 300), QRect(1039, 209, 327, 559)};
+      const QRect frame = WindowPlacement::placeFrame(area, QSize(300, 300), QSize(300, 300), main, taken);
+      QVERIFY(!frame.intersects(main));
+      // Below the panel on the left there is room for 259 rows of it.
+      QCOMPARE(covered(frame, taken), qint64(300) * 41);
+    }
+
+    void freeRects()
+    {
+      const QVector<QRect> rooms =
+        WindowPlacement::freeRects(QRect(0, 0, 100, 100), {QRect(40, 40, 20, 20), QRect(0, 0, 10, 10)});
+      for (const QRect & room : rooms) {
+        QVERIFY(!room.intersects(QRect(40, 40, 20, 20)));
+        QVERIFY(!room.intersects(QRect(0, 0, 10, 10)));
+      }
+      // The largest rooms, none inside another.
+      QVERIFY(rooms.contains(QRect(60, 0, 40, 100)));
+      QVERIFY(rooms.contains(QRect(0, 60, 100, 40)));
+      QVERIFY(rooms.contains(QRect(10, 0, 30, 100)));
+      QVERIFY(rooms.contains(QRect(0, 10, 40, 90)));
+      for (int i = 0; i < rooms.size(); ++i)
+        for (int j = 0; j < rooms.size(); ++j)
+          QVERIFY(i == j || !rooms[j].contains(rooms[i]));
+    }
+};
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_windowplacement.moc"
