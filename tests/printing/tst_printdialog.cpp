@@ -1,14 +1,19 @@
 #include "printtestsupport.h"
 
 #include "generalsettings.h"
+#include "mdichild.h"
 #include "modeldata.h"
 #include "printdialog.h"
+#include "radiodata.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 #include "styleeditdialog.h"
 #include "stylesheet.h"
+#include "treemodel.h"
 
 #include <QDir>
+#include <QMdiArea>
+#include <QTreeView>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,12 +21,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
+
+#include <cstring>
 
 // The print window, the print-to-file path and the style sheet editor.
 class TestPrintDialog : public QObject
@@ -380,14 +388,135 @@ class TestPrintDialog : public QObject
     {
       installPrintingLaunchers();
       QWidget parent;
-      ShellLaunchers::instance().printPreview(&parent, firmware, *settings, model);
+      RadioData radio;
+      radio.models.resize(2);
+      radio.models[1] = model;
+      ShellLaunchers::instance().printPreview(&parent, firmware, radio, 1);
       PrintDialog* dialog = parent.findChild<PrintDialog*>();
       QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("Glider"));
       QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
       QVERIFY(dialog->isVisible());
       QPointer<PrintDialog> guard = dialog;
       dialog->close();
       QTRY_VERIFY(guard.isNull());
+      ShellLaunchers::instance().printPreview(&parent, firmware, radio, 2);
+      QVERIFY(!parent.findChild<PrintDialog*>());
+    }
+
+    // The print window of a document's model (Ctrl+P in the models list), then a delete in the
+    // list: the window closes with its model, and stays on its model when one above it goes.
+    // Style then OK builds the report again from the model the window shows.
+    void windowFollowsItsModel_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<bool>("removeSlots");
+      QTest::addColumn<QStringList>("deleted");
+      QTest::addColumn<bool>("staysOpen");
+      QTest::newRow("X9D+, own model deleted") << "kelvra-x9d+" << false << QStringList{"GLIDER"} << false;
+      QTest::newRow("X9D+, slots removed, own model deleted") << "kelvra-x9d+" << true << QStringList{"GLIDER"} << false;
+      QTest::newRow("X9D+, slots removed, model above deleted") << "kelvra-x9d+" << true << QStringList{"ALPHA"} << true;
+      QTest::newRow("X9D+, model below deleted") << "kelvra-x9d+" << false << QStringList{"TRAINER"} << true;
+      QTest::newRow("X12S, own model deleted") << "kelvra-x12s" << false << QStringList{"GLIDER"} << false;
+      QTest::newRow("X12S, model above deleted") << "kelvra-x12s" << false << QStringList{"ALPHA"} << true;
+      QTest::newRow("X12S, every model deleted") << "kelvra-x12s" << false << QStringList{"ALPHA", "GLIDER", "TRAINER"} << false;
+    }
+
+    void windowFollowsItsModel()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(bool, removeSlots);
+      QFETCH(QStringList, deleted);
+      QFETCH(bool, staysOpen);
+      installPrintingLaunchers();
+      Firmware* previous = getCurrentFirmware();
+      const bool removedSlots = g.removeModelSlots();
+      const int newModelAction = g.newModelAction();
+      g.removeModelSlots(removeSlots);
+      g.newModelAction(0);
+      useFirmware(firmware);
+      ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+        messages.append(message);
+        return message.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+      });
+      QMdiArea area;
+      area.resize(1000, 700);
+      MdiChild* child = new MdiChild();
+      const auto restore = qScopeGuard([&]() {
+        child->setWindowModified(false);
+        delete child;
+        g.removeModelSlots(removedSlots);
+        g.newModelAction(newModelAction);
+        Firmware::setCurrentVariant(previous);
+        g.profile[g.id()].fwType(previous->getId());
+        ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+          messages.append(message);
+          return QMessageBox::Ok;
+        });
+      });
+      child->newFile(false);
+      const QStringList names{"ALPHA", "GLIDER", "TRAINER"};
+      for (int i = 0; i < names.size(); ++i) {
+        // A radio without a fixed model count (X12S) starts with no slot: models are appended.
+        const int slot = child->newModel(i < child->getRadioData().models.size() ? i : -1);
+        QVERIFY(slot >= 0);
+        std::strncpy(child->getRadioData().models[slot].name, qPrintable(names[i]), sizeof(ModelData::name) - 1);
+      }
+      child->refresh();
+      area.addSubWindow(child);
+      area.show();
+      QApplication::setActiveWindow(&area);
+      QVERIFY(QTest::qWaitForWindowActive(&area));
+
+      QTreeView* list = child->findChild<QTreeView*>("modelsList");
+      QVERIFY(list);
+      auto rowOf = [child](const QString& name) {
+        const RadioData& radio = child->getRadioData();
+        for (int row = 0; row < radio.models.size(); ++row) {
+          if (!radio.models[row].isEmpty() && QString(radio.models[row].name) == name)
+            return row;
+        }
+        return -1;
+      };
+      auto click = [child, list](int row, Qt::KeyboardModifiers modifiers) {
+        const QModelIndex index = child->getModelsListModel()->getIndexForModel(row);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
+      };
+      click(rowOf("GLIDER"), Qt::NoModifier);
+      QCOMPARE(child->getCurrentModel(), rowOf("GLIDER"));
+      QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+      QPointer<PrintDialog> dialog = child->findChild<PrintDialog*>();
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("GLIDER"));
+      QVERIFY(dialog->reportHtml().contains("GLIDER"));
+
+      QApplication::setActiveWindow(&area);
+      QVERIFY(QTest::qWaitForWindowActive(&area));
+      for (int i = 0; i < deleted.size(); ++i)
+        click(rowOf(deleted[i]), i ? Qt::ControlModifier : Qt::NoModifier);
+      QTest::keyClick(list, Qt::Key_Delete);
+      for (const QString& name : deleted)
+        QCOMPARE(rowOf(name), -1);
+
+      if (!staysOpen) {
+        QTRY_VERIFY(dialog.isNull());
+        return;
+      }
+      QVERIFY(dialog && dialog->isVisible());
+      bool accepted = false;
+      QTimer::singleShot(0, [&]() {
+        if (StyleEditDialog* editor = qobject_cast<StyleEditDialog*>(QApplication::activeModalWidget())) {
+          button(editor, "pbOK")->click();
+          accepted = true;
+        }
+      });
+      button(dialog, "styleButton")->click();
+      QVERIFY(accepted);
+      QCOMPARE(dialog->windowTitle(), QString("GLIDER"));
+      const QString report = dialog->reportDocument()->toPlainText();
+      QVERIFY2(report.contains("GLIDER"), qPrintable(report));
+      QVERIFY2(!report.contains("TRAINER") && !report.contains("ALPHA"), qPrintable(report));
     }
 
     void reportFollowsStyleSheet()
