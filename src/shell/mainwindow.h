@@ -164,6 +164,7 @@ class MainWindow : public QMainWindow
     void createMenus();
     void createToolBars();
     QMenu* createLanguageMenu(QWidget* parent = nullptr);
+    void translateLanguageMenu(QMenu* menu);
     void retranslateUi(bool showMsg = false);
     void handleCommandLine();
     void trAct(QAction* act, const QString& tip, const QString& desc);
@@ -188,6 +189,7 @@ class MainWindow : public QMainWindow
     QMenu* burnMenu;
     QMenu* windowMenu;
     QMenu* helpMenu;
+    QMenu* languageMenu = nullptr;
     QMenu* themeMenu;
     QMenu* iconSizeMenu;
     QMenu* recentFilesMenu;
