@@ -16,8 +16,6 @@ class ListedModel : public QObject
     // Follows the model in `row`; `list` is the document's models list over `radioData`.
     ListedModel(QAbstractItemModel* list, RadioData& radioData, int row, QObject* parent);
 
-    // The model's row, -1 once it has left the document.
-    int row() const { return current; }
     // The model's record, null once it has left the document.
     ModelData* model() const;
 

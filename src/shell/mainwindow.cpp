@@ -669,15 +669,12 @@ void MainWindow::translateLanguageMenu(QMenu* menu)
   // The languages keep their own names; the rest follows the language in use.
   menu->setTitle(tr("Set Menu Language"));
   const QList<QAction*> actions = menu->actions();
-  for (int i = 0; i < actions.size(); ++i) {
-    if (i == 0) {
-      actions[i]->setText(tr("System language"));
-      actions[i]->setStatusTip(tr("Use default system language."));
-    }
-    else {
-      actions[i]->setStatusTip(tr("Use %1 language (some translations may not be complete).").arg(actions[i]->text()));
-    }
-  }
+  if (actions.isEmpty())
+    return;
+  actions.first()->setText(tr("System language"));
+  actions.first()->setStatusTip(tr("Use default system language."));
+  for (QAction* act : actions.mid(1))
+    act->setStatusTip(tr("Use %1 language (some translations may not be complete).").arg(act->text()));
 }
 
 void MainWindow::createToolBars()

@@ -164,6 +164,7 @@ class MainWindow : public QMainWindow
     void createMenus();
     void createToolBars();
     QMenu* createLanguageMenu(QWidget* parent = nullptr);
+    // The language menu's title and tips in the language in use; the languages keep their names.
     void translateLanguageMenu(QMenu* menu);
     void retranslateUi(bool showMsg = false);
     void handleCommandLine();
