@@ -404,29 +404,36 @@ class TestPrintDialog : public QObject
       QVERIFY(!parent.findChild<PrintDialog*>());
     }
 
-    // The print window of a document's model (Ctrl+P in the models list), then a delete in the
-    // list: the window closes with its model, and stays on its model when one above it goes.
-    // Style then OK builds the report again from the model the window shows.
+    // The print window of a document's model (Ctrl+P in the models list), then a delete, or a
+    // move by Cut and Insert at the first row, in the list: the window closes when its model
+    // leaves its place, and stays on its model when others move it. Style then OK builds the
+    // report again from the model the window shows.
     void windowFollowsItsModel_data()
     {
       QTest::addColumn<QString>("firmware");
       QTest::addColumn<bool>("removeSlots");
-      QTest::addColumn<QStringList>("deleted");
+      QTest::addColumn<QString>("change");
+      QTest::addColumn<QStringList>("models");
       QTest::addColumn<bool>("staysOpen");
-      QTest::newRow("X9D+, own model deleted") << "kelvra-x9d+" << false << QStringList{"GLIDER"} << false;
-      QTest::newRow("X9D+, slots removed, own model deleted") << "kelvra-x9d+" << true << QStringList{"GLIDER"} << false;
-      QTest::newRow("X9D+, slots removed, model above deleted") << "kelvra-x9d+" << true << QStringList{"ALPHA"} << true;
-      QTest::newRow("X9D+, model below deleted") << "kelvra-x9d+" << false << QStringList{"TRAINER"} << true;
-      QTest::newRow("X12S, own model deleted") << "kelvra-x12s" << false << QStringList{"GLIDER"} << false;
-      QTest::newRow("X12S, model above deleted") << "kelvra-x12s" << false << QStringList{"ALPHA"} << true;
-      QTest::newRow("X12S, every model deleted") << "kelvra-x12s" << false << QStringList{"ALPHA", "GLIDER", "TRAINER"} << false;
+      const QString x9d = "kelvra-x9d+";
+      const QString x12s = "kelvra-x12s";
+      QTest::newRow("X9D+, own model deleted") << x9d << false << "delete" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X9D+, slots removed, own model deleted") << x9d << true << "delete" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X9D+, slots removed, model above deleted") << x9d << true << "delete" << QStringList{"ALPHA"} << true;
+      QTest::newRow("X9D+, model below deleted") << x9d << false << "delete" << QStringList{"TRAINER"} << true;
+      QTest::newRow("X9D+, model below moved above") << x9d << false << "move" << QStringList{"TRAINER"} << true;
+      QTest::newRow("X9D+, own model moved") << x9d << false << "move" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X12S, own model deleted") << x12s << false << "delete" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X12S, model above deleted") << x12s << false << "delete" << QStringList{"ALPHA"} << true;
+      QTest::newRow("X12S, every model deleted") << x12s << false << "delete" << QStringList{"ALPHA", "GLIDER", "TRAINER"} << false;
     }
 
     void windowFollowsItsModel()
     {
       QFETCH(QString, firmware);
       QFETCH(bool, removeSlots);
-      QFETCH(QStringList, deleted);
+      QFETCH(QString, change);
+      QFETCH(QStringList, models);
       QFETCH(bool, staysOpen);
       installPrintingLaunchers();
       Firmware* previous = getCurrentFirmware();
@@ -493,11 +500,19 @@ class TestPrintDialog : public QObject
 
       QApplication::setActiveWindow(&area);
       QVERIFY(QTest::qWaitForWindowActive(&area));
-      for (int i = 0; i < deleted.size(); ++i)
-        click(rowOf(deleted[i]), i ? Qt::ControlModifier : Qt::NoModifier);
-      QTest::keyClick(list, Qt::Key_Delete);
-      for (const QString& name : deleted)
-        QCOMPARE(rowOf(name), -1);
+      for (int i = 0; i < models.size(); ++i)
+        click(rowOf(models[i]), i ? Qt::ControlModifier : Qt::NoModifier);
+      if (change == "delete") {
+        QTest::keyClick(list, Qt::Key_Delete);
+        for (const QString& name : models)
+          QCOMPARE(rowOf(name), -1);
+      }
+      else {
+        QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
+        click(0, Qt::NoModifier);
+        QTest::keyClick(list, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(rowOf(models.first()), 0);
+      }
 
       if (!staysOpen) {
         QTRY_VERIFY(dialog.isNull());
