@@ -385,8 +385,14 @@ void installModelEditLaunchers()
                        &ModelEdit::locateModel);
       QObject::connect(document->getModelsListModel(), &QAbstractItemModel::modelReset, editor,
                        &ModelEdit::verifyModel);
-      QObject::connect(editor, &ModelEdit::modelIdChanged, document,
-                       [document, editor](int row) { editor->setWindowTitle(document->modelEditTitle(row)); });
+      // The title names the model and the file: it follows a move, a name typed here and a
+      // save under another name.
+      const auto retitle = [document, editor]() {
+        editor->setWindowTitle(document->modelEditTitle(editor->getModelId()));
+      };
+      QObject::connect(editor, &ModelEdit::modelIdChanged, editor, retitle);
+      QObject::connect(editor, &ModelEdit::modified, editor, retitle);
+      QObject::connect(document, &QWidget::windowTitleChanged, editor, retitle);
     }
     return editor;
   };

@@ -3,11 +3,15 @@
 
 #include "comparedialog.h"
 #include "htmlhelpers.h"
+#include "listedmodel.h"
+#include "mdichild.h"
 #include "modeldata.h"
 #include "plindrakeicon.h"
+#include "radiodata.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 #include "styleeditdialog.h"
+#include "treemodel.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -136,6 +140,8 @@ PrintDialog::PrintDialog(QWidget* parent, Firmware* firmware, GeneralSettings& g
                          const QString& filename) :
   QDialog(parent),
   filename(filename),
+  generalSettings(generalSettings),
+  model(&model),
   ui(new Ui_PrintDialog),
   multiModelPrinter(firmware)
 {
@@ -144,7 +150,6 @@ PrintDialog::PrintDialog(QWidget* parent, Firmware* firmware, GeneralSettings& g
   // Values, times and percentages are never broken inside themselves.
   ui->textEdit->setWordWrapMode(QTextOption::WordWrap);
   setWindowIcon(PlindrakeIcon("print.png"));
-  setWindowTitle(QString::fromLatin1(model.name));
   multiModelPrinter.setModel(0, &model, &generalSettings);
   render();
 
@@ -165,8 +170,17 @@ QTextDocument* PrintDialog::reportDocument() const
   return ui->textEdit->document();
 }
 
+void PrintDialog::setModel(const ModelData& model)
+{
+  this->model = &model;
+  multiModelPrinter.setModel(0, &model, &generalSettings);
+  render();
+}
+
 void PrintDialog::render()
 {
+  // The title names the model the report shows.
+  setWindowTitle(QString::fromLatin1(model->name));
   html = multiModelPrinter.print(ui->textEdit->document());
   ui->textEdit->setHtml(html);
 }
@@ -237,9 +251,17 @@ bool PrintDialog::printModelToFile(Firmware* firmware, const GeneralSettings& ge
 void installPrintingLaunchers()
 {
   ShellLaunchers& launchers = ShellLaunchers::instance();
-  launchers.printPreview = [](QWidget* parent, Firmware* firmware, GeneralSettings& settings, ModelData& model) {
-    PrintDialog* dialog = new PrintDialog(parent, firmware, settings, model);
+  launchers.printPreview = [](QWidget* parent, Firmware* firmware, RadioData& radioData, int modelIndex) {
+    if (modelIndex < 0 || modelIndex >= radioData.models.size())
+      return;
+    PrintDialog* dialog = new PrintDialog(parent, firmware, radioData.generalSettings, radioData.models[modelIndex]);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (MdiChild* document = qobject_cast<MdiChild*>(parent)) {
+      // The window shows its model wherever the document moves it, and closes when it leaves.
+      ListedModel* listed = new ListedModel(document->getModelsListModel(), radioData, modelIndex, dialog);
+      QObject::connect(listed, &ListedModel::moved, dialog, [dialog, listed]() { dialog->setModel(*listed->model()); });
+      QObject::connect(listed, &ListedModel::lost, dialog, &QWidget::close);
+    }
     dialog->show();
   };
   launchers.printToFile = [](QWidget*, Firmware* firmware, GeneralSettings& settings, ModelData& model,

@@ -59,6 +59,10 @@ class PrintDialog : public QDialog
     static bool printModelToFile(Firmware* firmware, const GeneralSettings& generalSettings, const ModelData& model,
                                  const QString& fileName, QString* error);
 
+    // Shows the model from this record from now on (the document moved it): the report and
+    // the title are built again from it.
+    void setModel(const ModelData& model);
+
     QString reportHtml() const { return html; }
     QTextDocument* reportDocument() const;
     QString lastError() const { return error; }
@@ -77,6 +81,8 @@ class PrintDialog : public QDialog
     bool writeReport(QString& fileName);
 
     QString filename;
+    const GeneralSettings& generalSettings;
+    const ModelData* model;
     Ui_PrintDialog* ui;
     MultiModelPrinter multiModelPrinter;
     QString html;

@@ -55,6 +55,39 @@ QString siteLink()
   return QString("<a href='%1'>%1</a>").arg(HOME_PAGE_URL);
 }
 
+// One entry of the icon theme and icon size menus: its texts and the stored value it picks.
+struct MenuChoice {
+  const char* text;
+  const char* tip;
+  int id;
+};
+
+const MenuChoice themeChoices[] = {
+  {QT_TRANSLATE_NOOP("MainWindow", "Classical"), QT_TRANSLATE_NOOP("MainWindow", "The classic plindrake9x icon theme"), 0},
+  {QT_TRANSLATE_NOOP("MainWindow", "Sorvelt"), QT_TRANSLATE_NOOP("MainWindow", "Yellow round honey sweet icon theme"), 1},
+  {QT_TRANSLATE_NOOP("MainWindow", "Monochrome"), QT_TRANSLATE_NOOP("MainWindow", "A monochrome black icon theme"), 3},
+  {QT_TRANSLATE_NOOP("MainWindow", "MonoBlue"), QT_TRANSLATE_NOOP("MainWindow", "A monochrome blue icon theme"), 4},
+  {QT_TRANSLATE_NOOP("MainWindow", "MonoWhite"), QT_TRANSLATE_NOOP("MainWindow", "A monochrome white icon theme"), 2},
+};
+
+const MenuChoice iconSizeChoices[] = {
+  {QT_TRANSLATE_NOOP("MainWindow", "Small"), QT_TRANSLATE_NOOP("MainWindow", "Use small toolbar icons"), 0},
+  {QT_TRANSLATE_NOOP("MainWindow", "Normal"), QT_TRANSLATE_NOOP("MainWindow", "Use normal size toolbar icons"), 1},
+  {QT_TRANSLATE_NOOP("MainWindow", "Big"), QT_TRANSLATE_NOOP("MainWindow", "Use big toolbar icons"), 2},
+  {QT_TRANSLATE_NOOP("MainWindow", "Huge"), QT_TRANSLATE_NOOP("MainWindow", "Use huge toolbar icons"), 3},
+};
+
+// The menu's entries, made from the choices in their order, take the texts of the language.
+template <size_t N>
+void translateChoices(QMenu* menu, const MenuChoice (&choices)[N])
+{
+  const QList<QAction*> actions = menu->actions();
+  for (int i = 0; i < int(N) && i < actions.size(); ++i) {
+    actions[i]->setText(MainWindow::tr(choices[i].text));
+    actions[i]->setStatusTip(MainWindow::tr(choices[i].tip));
+  }
+}
+
 }  // namespace
 
 QString menuTitleWithMnemonic(const QString& title, QChar letter)
@@ -528,24 +561,20 @@ void MainWindow::createMenus()
   editMenu = menuBar()->addMenu("");
 
   settingsMenu = menuBar()->addMenu("");
-  settingsMenu->addMenu(createLanguageMenu(settingsMenu));
+  languageMenu = createLanguageMenu(settingsMenu);
+  settingsMenu->addMenu(languageMenu);
 
   themeMenu = settingsMenu->addMenu("");
   QActionGroup* themeGroup = new QActionGroup(themeMenu);
-  addActToGroup(themeGroup, tr("Classical"), tr("The classic plindrake9x icon theme"), "themeId", 0, g.theme());
-  addActToGroup(themeGroup, tr("Sorvelt"), tr("Yellow round honey sweet icon theme"), "themeId", 1, g.theme());
-  addActToGroup(themeGroup, tr("Monochrome"), tr("A monochrome black icon theme"), "themeId", 3, g.theme());
-  addActToGroup(themeGroup, tr("MonoBlue"), tr("A monochrome blue icon theme"), "themeId", 4, g.theme());
-  addActToGroup(themeGroup, tr("MonoWhite"), tr("A monochrome white icon theme"), "themeId", 2, g.theme());
+  for (const MenuChoice& choice : themeChoices)
+    addActToGroup(themeGroup, tr(choice.text), tr(choice.tip), "themeId", choice.id, g.theme());
   connect(themeGroup, &QActionGroup::triggered, this, &MainWindow::onThemeChanged);
   themeMenu->addActions(themeGroup->actions());
 
   iconSizeMenu = settingsMenu->addMenu("");
   QActionGroup* szGroup = new QActionGroup(iconSizeMenu);
-  addActToGroup(szGroup, tr("Small"), tr("Use small toolbar icons"), "sizeId", 0, g.iconSize());
-  addActToGroup(szGroup, tr("Normal"), tr("Use normal size toolbar icons"), "sizeId", 1, g.iconSize());
-  addActToGroup(szGroup, tr("Big"), tr("Use big toolbar icons"), "sizeId", 2, g.iconSize());
-  addActToGroup(szGroup, tr("Huge"), tr("Use huge toolbar icons"), "sizeId", 3, g.iconSize());
+  for (const MenuChoice& choice : iconSizeChoices)
+    addActToGroup(szGroup, tr(choice.text), tr(choice.tip), "sizeId", choice.id, g.iconSize());
   connect(szGroup, &QActionGroup::triggered, this, &MainWindow::onIconSizeChanged);
   iconSizeMenu->addActions(szGroup->actions());
 
@@ -616,24 +645,36 @@ void MainWindow::createMenus()
 
 QMenu* MainWindow::createLanguageMenu(QWidget* parent)
 {
-  QMenu* menu = new QMenu(tr("Set Menu Language"), parent);
+  QMenu* menu = new QMenu(parent);
   QActionGroup* actGroup = new QActionGroup(menu);
   // An empty but not null locale: a null one would read as "no value" and the
   // choice would be ignored.
-  QAction* systemLanguage = addActToGroup(actGroup, tr("System language"), tr("Use default system language."),
-                                          "locale", QString(""), g.locale());
+  QAction* systemLanguage = addActToGroup(actGroup, QString(), QString(), "locale", QString(""), g.locale());
   for (const QString& code : Translations::getAvailableTranslations()) {
     QString langName = QLocale(code).nativeLanguageName();
     if (!langName.isEmpty())
       langName[0] = langName.at(0).toUpper();
-    addActToGroup(actGroup, langName, tr("Use %1 language (some translations may not be complete).").arg(langName),
-                  "locale", code, g.locale());
+    addActToGroup(actGroup, langName, QString(), "locale", code, g.locale());
   }
   if (!actGroup->checkedAction())
     systemLanguage->setChecked(true);
   connect(actGroup, &QActionGroup::triggered, this, &MainWindow::onLanguageChanged);
   menu->addActions(actGroup->actions());
+  translateLanguageMenu(menu);
   return menu;
+}
+
+void MainWindow::translateLanguageMenu(QMenu* menu)
+{
+  // The languages keep their own names; the rest follows the language in use.
+  menu->setTitle(tr("Set Menu Language"));
+  const QList<QAction*> actions = menu->actions();
+  if (actions.isEmpty())
+    return;
+  actions.first()->setText(tr("System language"));
+  actions.first()->setStatusTip(tr("Use default system language."));
+  for (QAction* act : actions.mid(1))
+    act->setStatusTip(tr("Use %1 language (some translations may not be complete).").arg(act->text()));
 }
 
 void MainWindow::createToolBars()
@@ -692,8 +733,11 @@ void MainWindow::retranslateUi(bool showMsg)
   fileMenu->setTitle(menuTitleWithMnemonic(tr("File"), 'f'));
   editMenu->setTitle(menuTitleWithMnemonic(tr("Edit"), 'e'));
   settingsMenu->setTitle(menuTitleWithMnemonic(tr("Settings"), 't'));
+  translateLanguageMenu(languageMenu);
   themeMenu->setTitle(tr("Set Icon Theme"));
+  translateChoices(themeMenu, themeChoices);
   iconSizeMenu->setTitle(tr("Set Icon Size"));
+  translateChoices(iconSizeMenu, iconSizeChoices);
   burnMenu->setTitle(menuTitleWithMnemonic(tr("Read/Write"), 'd'));
   windowMenu->setTitle(menuTitleWithMnemonic(tr("Window"), 'i'));
   helpMenu->setTitle(menuTitleWithMnemonic(tr("Help"), 'h'));
@@ -703,6 +747,7 @@ void MainWindow::retranslateUi(bool showMsg)
   burnToolBar->setWindowTitle(tr("Write"));
   helpToolBar->setWindowTitle(tr("Help"));
 
+  updateWindowTitle();
   showReadyStatus();
 
   if (showMsg)
@@ -939,7 +984,9 @@ QMdiSubWindow* MainWindow::findMdiChild(const QString& fileName)
     return nullptr;
   for (QMdiSubWindow* window : mdiArea->subWindowList()) {
     MdiChild* mdiChild = qobject_cast<MdiChild*>(window->widget());
-    if (mdiChild && mdiChild->currentFile() == canonicalFilePath)
+    // An untitled document (a new one, a conversion) only carries a name to save under:
+    // it never stands for the file of that name.
+    if (mdiChild && !mdiChild->isUntitledDocument() && mdiChild->currentFile() == canonicalFilePath)
       return window;
   }
   return nullptr;

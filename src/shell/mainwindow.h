@@ -164,6 +164,8 @@ class MainWindow : public QMainWindow
     void createMenus();
     void createToolBars();
     QMenu* createLanguageMenu(QWidget* parent = nullptr);
+    // The language menu's title and tips in the language in use; the languages keep their names.
+    void translateLanguageMenu(QMenu* menu);
     void retranslateUi(bool showMsg = false);
     void handleCommandLine();
     void trAct(QAction* act, const QString& tip, const QString& desc);
@@ -188,6 +190,7 @@ class MainWindow : public QMainWindow
     QMenu* burnMenu;
     QMenu* windowMenu;
     QMenu* helpMenu;
+    QMenu* languageMenu = nullptr;
     QMenu* themeMenu;
     QMenu* iconSizeMenu;
     QMenu* recentFilesMenu;

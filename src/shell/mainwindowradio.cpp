@@ -60,7 +60,10 @@ void MainWindow::updateProfilesActions()
   for (int i = 0; i < count; ++i) {
     QAction* act = profileActions.at(i);
     if (g.profile[i].existsOnDisk()) {
-      act->setText(tr("%2").arg(g.profile[i].name()));
+      // A profile without a name goes by its radio, as the window title names it.
+      const QString name = g.profile[i].name();
+      act->setText(name.isEmpty() ? Firmware::getFirmwareForId(g.profile[i].fwType())->getName()
+                                  : tr("%2").arg(name));
       act->setData(i);
       act->setVisible(true);
       if (i == g.id())

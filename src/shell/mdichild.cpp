@@ -206,19 +206,24 @@ void MdiChild::changeEvent(QEvent* event)
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) {
     retranslateUi();
-    // Other labels take another width, which the rows' size hints learn only from the
-    // tool bars and their own caches; the models tool bar may then have to change rows.
-    for (QToolBar* toolbar : {categoriesToolbar, radioToolbar, modelsToolbar})
-      toolbar->updateGeometry();
-    ui->topToolbarLayout->invalidate();
-    ui->botToolbarLayout->invalidate();
-    QTimer::singleShot(0, this, [this]() {
-      fitToolbars();
-      adjustToolbarLayout();
-    });
+    refitToolbars();
     modelsListModel->retranslate();
     updateTitle();
   }
+}
+
+void MdiChild::refitToolbars()
+{
+  // Other labels or tool bars take another width, which the rows' size hints learn only from
+  // the tool bars and their own caches; the models tool bar may then have to change rows.
+  for (QToolBar* toolbar : {categoriesToolbar, radioToolbar, modelsToolbar})
+    toolbar->updateGeometry();
+  ui->topToolbarLayout->invalidate();
+  ui->botToolbarLayout->invalidate();
+  QTimer::singleShot(0, this, [this]() {
+    fitToolbars();
+    adjustToolbarLayout();
+  });
 }
 
 void MdiChild::showEvent(QShowEvent* event)

@@ -185,6 +185,8 @@ class MdiChild : public QWidget
     void adjustToolbarLayout();
     // Widens a window narrower than its tool bars need, as far as its area allows.
     void fitToolbars();
+    // Fits the width to the tool bars once their new sizes are laid out.
+    void refitToolbars();
     void initModelsList();
     void onItemActivated(const QModelIndex index);
     void onItemSelected(const QModelIndex& index);

@@ -355,6 +355,8 @@ void MdiChild::finishConversion(const RadioDataConversionState& cstate)
   forceNewFilename("_converted", "kvr");
   initModelsList();
   isUntitled = true;
+  // The new radio may show other tool bars (categories) or wider ones.
+  refitToolbars();
   if (cstate.hasLogEntries(RadioDataConversionState::EVT_NFO))
     showConversionLog(cstate);
 }

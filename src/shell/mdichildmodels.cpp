@@ -703,7 +703,7 @@ void MdiChild::print(int model, const QString& filename)
   const ShellLaunchers& launchers = ShellLaunchers::instance();
   if (current < 0 || current >= radioData.models.size() || !launchers.printPreview)
     return;
-  launchers.printPreview(this, firmware, radioData.generalSettings, radioData.models[current]);
+  launchers.printPreview(this, firmware, radioData, current);
 }
 
 void MdiChild::radioSimulate()

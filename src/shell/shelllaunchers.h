@@ -25,8 +25,9 @@ struct ShellLaunchers
   // The modal new-model wizard; true with the finished model in `result`.
   std::function<bool(QWidget* parent, const GeneralSettings& settings, unsigned modelNumber, const ModelData& model,
                      ModelData* result)> modelWizard;
-  // Print preview of one model (modeless, deletes itself).
-  std::function<void(QWidget* parent, Firmware* firmware, GeneralSettings& settings, ModelData& model)> printPreview;
+  // Print preview of one model (modeless, deletes itself); it follows the model when the
+  // document's list moves it and closes when the model leaves the document.
+  std::function<void(QWidget* parent, Firmware* firmware, RadioData& radioData, int modelIndex)> printPreview;
   // Prints the report of one model into a file; false with a reason when nothing was written.
   std::function<bool(QWidget* parent, Firmware* firmware, GeneralSettings& settings, ModelData& model,
                      const QString& fileName, QString* error)> printToFile;

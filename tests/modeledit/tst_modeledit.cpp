@@ -44,6 +44,7 @@ class TestModelEdit : public QObject
     void documentChangesCloseStaleEditors();
     void saveKeepsOtherEditorsOpen();
     void saveThenEscapeLeavesDocumentClean();
+    void titleFollowsNameAndFile();
     void deleteAboveKeepsEditorOnItsModel();
     void conversionTakesTheEditorsFirst();
     void simulateNeedsSimulator();
@@ -490,6 +491,43 @@ void TestModelEdit::saveThenEscapeLeavesDocumentClean()
   pressEscape(editor);
   QTRY_VERIFY(editor.isNull());
   QVERIFY(!child->isWindowModified());
+}
+
+// The title names the model and its file: a name typed into the name box shows there once the
+// box is left, and a Save As shows the new file.
+void TestModelEdit::titleFollowsNameAndFile()
+{
+  QMdiArea area;
+  MdiChild* child = document("kelvra-x9d+", {"ALPHA", "BRAVO"});
+  area.addSubWindow(child);
+  area.show();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("renamed.kvr");
+  const QString folder = g.eepromDir();
+  ShellPrompts::setFileHandler([&path](QWidget*, const ShellPrompts::FileRequest&) { return path; });
+  const auto restore = qScopeGuard([&folder]() {
+    ShellPrompts::setFileHandler(nullptr);
+    g.eepromDir(folder);
+  });
+  QPointer<ModelEdit> first = openEditor(child, 0);
+  QPointer<ModelEdit> editor = openEditor(child, 1);
+  QVERIFY(first && editor);
+  const QString untitled = child->userFriendlyCurrentFile();
+  QCOMPARE(editor->windowTitle(), QString("Editing model 2: BRAVO   (%1)").arg(untitled));
+
+  QLineEdit* name = nameBoxOf(editor);
+  QVERIFY(clickInto(name));
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClicks(name, "X");
+  QVERIFY(leaveWithTab(name));
+  QCOMPARE(QByteArray(child->getRadioData().models[1].name), QByteArray("BRAVOX"));
+  QCOMPARE(editor->windowTitle(), QString("Editing model 2: BRAVOX   (%1)").arg(untitled));
+  QCOMPARE(first->windowTitle(), QString("Editing model 1: ALPHA   (%1)").arg(untitled));
+
+  QVERIFY(child->saveAs(false));
+  QCOMPARE(child->userFriendlyCurrentFile(), QString("renamed.kvr"));
+  QCOMPARE(editor->windowTitle(), QString("Editing model 2: BRAVOX   (renamed.kvr)"));
+  QCOMPARE(first->windowTitle(), QString("Editing model 1: ALPHA   (renamed.kvr)"));
 }
 
 // Deleting a model above an open editor's model (its slots move up): the editor stays,

@@ -1,14 +1,19 @@
 #include "printtestsupport.h"
 
 #include "generalsettings.h"
+#include "mdichild.h"
 #include "modeldata.h"
 #include "printdialog.h"
+#include "radiodata.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 #include "styleeditdialog.h"
 #include "stylesheet.h"
+#include "treemodel.h"
 
 #include <QDir>
+#include <QMdiArea>
+#include <QTreeView>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,12 +21,15 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
+
+#include <cstring>
 
 // The print window, the print-to-file path and the style sheet editor.
 class TestPrintDialog : public QObject
@@ -380,14 +388,150 @@ class TestPrintDialog : public QObject
     {
       installPrintingLaunchers();
       QWidget parent;
-      ShellLaunchers::instance().printPreview(&parent, firmware, *settings, model);
+      RadioData radio;
+      radio.models.resize(2);
+      radio.models[1] = model;
+      ShellLaunchers::instance().printPreview(&parent, firmware, radio, 1);
       PrintDialog* dialog = parent.findChild<PrintDialog*>();
       QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("Glider"));
       QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
       QVERIFY(dialog->isVisible());
       QPointer<PrintDialog> guard = dialog;
       dialog->close();
       QTRY_VERIFY(guard.isNull());
+      ShellLaunchers::instance().printPreview(&parent, firmware, radio, 2);
+      QVERIFY(!parent.findChild<PrintDialog*>());
+    }
+
+    // The print window of a document's model (Ctrl+P in the models list), then a delete, or a
+    // move by Cut and Insert at the first row, in the list: the window closes when its model
+    // leaves its place, and stays on its model when others move it. Style then OK builds the
+    // report again from the model the window shows.
+    void windowFollowsItsModel_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<bool>("removeSlots");
+      QTest::addColumn<QString>("change");
+      QTest::addColumn<QStringList>("models");
+      QTest::addColumn<bool>("staysOpen");
+      const QString x9d = "kelvra-x9d+";
+      const QString x12s = "kelvra-x12s";
+      QTest::newRow("X9D+, own model deleted") << x9d << false << "delete" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X9D+, slots removed, own model deleted") << x9d << true << "delete" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X9D+, slots removed, model above deleted") << x9d << true << "delete" << QStringList{"ALPHA"} << true;
+      QTest::newRow("X9D+, model below deleted") << x9d << false << "delete" << QStringList{"TRAINER"} << true;
+      QTest::newRow("X9D+, model below moved above") << x9d << false << "move" << QStringList{"TRAINER"} << true;
+      QTest::newRow("X9D+, own model moved") << x9d << false << "move" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X12S, own model deleted") << x12s << false << "delete" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X12S, model above deleted") << x12s << false << "delete" << QStringList{"ALPHA"} << true;
+      QTest::newRow("X12S, every model deleted") << x12s << false << "delete" << QStringList{"ALPHA", "GLIDER", "TRAINER"} << false;
+    }
+
+    void windowFollowsItsModel()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(bool, removeSlots);
+      QFETCH(QString, change);
+      QFETCH(QStringList, models);
+      QFETCH(bool, staysOpen);
+      installPrintingLaunchers();
+      Firmware* previous = getCurrentFirmware();
+      const bool removedSlots = g.removeModelSlots();
+      const int newModelAction = g.newModelAction();
+      g.removeModelSlots(removeSlots);
+      g.newModelAction(0);
+      useFirmware(firmware);
+      ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+        messages.append(message);
+        return message.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok;
+      });
+      QMdiArea area;
+      area.resize(1000, 700);
+      MdiChild* child = new MdiChild();
+      const auto restore = qScopeGuard([&]() {
+        child->setWindowModified(false);
+        delete child;
+        g.removeModelSlots(removedSlots);
+        g.newModelAction(newModelAction);
+        Firmware::setCurrentVariant(previous);
+        g.profile[g.id()].fwType(previous->getId());
+        ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& message) {
+          messages.append(message);
+          return QMessageBox::Ok;
+        });
+      });
+      child->newFile(false);
+      const QStringList names{"ALPHA", "GLIDER", "TRAINER"};
+      for (int i = 0; i < names.size(); ++i) {
+        // A radio without a fixed model count (X12S) starts with no slot: models are appended.
+        const int slot = child->newModel(i < child->getRadioData().models.size() ? i : -1);
+        QVERIFY(slot >= 0);
+        std::strncpy(child->getRadioData().models[slot].name, qPrintable(names[i]), sizeof(ModelData::name) - 1);
+      }
+      child->refresh();
+      area.addSubWindow(child);
+      area.show();
+      QApplication::setActiveWindow(&area);
+      QVERIFY(QTest::qWaitForWindowActive(&area));
+
+      QTreeView* list = child->findChild<QTreeView*>("modelsList");
+      QVERIFY(list);
+      auto rowOf = [child](const QString& name) {
+        const RadioData& radio = child->getRadioData();
+        for (int row = 0; row < radio.models.size(); ++row) {
+          if (!radio.models[row].isEmpty() && QString(radio.models[row].name) == name)
+            return row;
+        }
+        return -1;
+      };
+      auto click = [child, list](int row, Qt::KeyboardModifiers modifiers) {
+        const QModelIndex index = child->getModelsListModel()->getIndexForModel(row);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
+      };
+      click(rowOf("GLIDER"), Qt::NoModifier);
+      QCOMPARE(child->getCurrentModel(), rowOf("GLIDER"));
+      QTest::keyClick(list, Qt::Key_P, Qt::ControlModifier);
+      QPointer<PrintDialog> dialog = child->findChild<PrintDialog*>();
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("GLIDER"));
+      QVERIFY(dialog->reportHtml().contains("GLIDER"));
+
+      QApplication::setActiveWindow(&area);
+      QVERIFY(QTest::qWaitForWindowActive(&area));
+      for (int i = 0; i < models.size(); ++i)
+        click(rowOf(models[i]), i ? Qt::ControlModifier : Qt::NoModifier);
+      if (change == "delete") {
+        QTest::keyClick(list, Qt::Key_Delete);
+        for (const QString& name : models)
+          QCOMPARE(rowOf(name), -1);
+      }
+      else {
+        QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
+        click(0, Qt::NoModifier);
+        QTest::keyClick(list, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(rowOf(models.first()), 0);
+      }
+
+      if (!staysOpen) {
+        QTRY_VERIFY(dialog.isNull());
+        return;
+      }
+      QVERIFY(dialog && dialog->isVisible());
+      bool accepted = false;
+      QTimer::singleShot(0, [&]() {
+        if (StyleEditDialog* editor = qobject_cast<StyleEditDialog*>(QApplication::activeModalWidget())) {
+          button(editor, "pbOK")->click();
+          accepted = true;
+        }
+      });
+      button(dialog, "styleButton")->click();
+      QVERIFY(accepted);
+      QCOMPARE(dialog->windowTitle(), QString("GLIDER"));
+      const QString report = dialog->reportDocument()->toPlainText();
+      QVERIFY2(report.contains("GLIDER"), qPrintable(report));
+      QVERIFY2(!report.contains("TRAINER") && !report.contains("ALPHA"), qPrintable(report));
     }
 
     void reportFollowsStyleSheet()

@@ -4,13 +4,18 @@
 //   conversionshots log|question
 //   conversionshots file PATH: writes that X9D+ radio to PATH, to be opened by the program itself.
 //   conversionshots telemetry PATH: writes a 9X image made with the telemetry option to PATH.
+//   conversionshots profile: the main window with an X9D+ document as wide as its tool bars
+//     need, converted after a second by a profile change to the X10.
 #include "shelltestsupport.h"
 
+#include "mainwindow.h"
 #include "mdichild.h"
 #include "radiodata.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -112,6 +117,50 @@ int main(int argc, char* argv[])
       return 4;
     ShellPrompts::setMessageHandler(nullptr);
     child->setWindowModified(false);
+    return app.exec();
+  }
+  if (step == "profile") {
+    g.autoCheckApp(false);
+    g.autoCheckFw(false);
+    g.showSplash(false);
+    g.mainWinGeo(QByteArray());
+    g.mdiWinGeo(QByteArray());
+    g.profile[0].name("X9D+");
+    useFirmware("kelvra-x9d+");
+    g.profile[1].init(1);
+    g.profile[1].name("X10");
+    g.profile[1].fwType("kelvra-x10");
+    const QString path = dir.filePath("radio.kvr");
+    {
+      MdiChild source;
+      source.newFile(false);
+      addNamedModel(&source, 0, "ALPHA");
+      addNamedModel(&source, 1, "BRAVO");
+      if (!source.saveFile(path))
+        return 3;
+      source.setWindowModified(false);
+    }
+    // Every question takes the conversion; notices are answered.
+    ShellPrompts::setMessageHandler([](QWidget*, const ShellPrompts::Message& message) {
+      return message.buttons & QMessageBox::Apply ? QMessageBox::Apply : QMessageBox::Ok;
+    });
+    MainWindow* window = new MainWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    // The last document window closed narrow: this one opens as wide as the X9D+ needs.
+    window->openFile(path);
+    if (QMdiSubWindow* sub = window->documentArea()->activeSubWindow())
+      sub->resize(432, 500);
+    QTimer::singleShot(300, window, [window, path]() {
+      if (MdiChild* child = window->activeMdiChild()) {
+        child->setWindowModified(false);
+        child->closeFile(true);
+      }
+      QTimer::singleShot(300, window, [window, path]() {
+        window->openFile(path);
+        QTimer::singleShot(700, window, [window]() { window->loadProfileId(1); });
+      });
+    });
     return app.exec();
   }
   if (step == "question") {

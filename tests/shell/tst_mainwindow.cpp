@@ -122,14 +122,17 @@ class TestMainWindow : public QObject
     void windowList();
     void newDocumentInsideArea();
     void profileSwitchingWithDocuments();
+    void realFileNamedLikeAConversion();
     void profileSlots();
     void closeRefusedKeepsApplication();
     void startupNotices();
     void droppedFiles();
     void iconSizeThemeAndLanguage();
+    void liveLanguageChange();
     void toolBarsShowEveryCommand_data();
     void toolBarsShowEveryCommand();
     void documentToolBarsFitTheLanguage();
+    void documentToolBarsFitAConversion();
     void fileFiltersEndWithAnEntry();
     void helpPagesWithoutBrowser();
     void eightBitRadioMenus();
@@ -488,6 +491,47 @@ void TestMainWindow::profileSwitchingWithDocuments()
   g.profile[2].remove();
 }
 
+// A conversion is an untitled document that only carries the name it would be saved under;
+// opening the real file of that name opens the file, and opening it again comes back to it.
+void TestMainWindow::realFileNamedLikeAConversion()
+{
+  g.profile[1].init(1);
+  g.profile[1].name("Seven");
+  g.profile[1].fwType("kelvra-x7");
+  const QString bin = makeRadioFile("radio.bin", "kelvra-x9d", "MINE");
+  const QString real = makeRadioFile("radio_converted.kvr", "kelvra-x7", "REAL");
+  QVERIFY(!bin.isEmpty() && !real.isEmpty());
+  MainWindow window;
+  window.show();
+  window.openFile(bin);
+  MdiChild* converted = window.activeMdiChild();
+  QVERIFY(converted);
+  prompts.clear();
+  prompts.answers << QMessageBox::Apply;
+  QVERIFY(window.loadProfileId(1));
+  QVERIFY(converted->isUntitledDocument());
+  QCOMPARE(QFileInfo(converted->currentFile()).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+  QVERIFY(!window.findMdiChild(real));
+
+  window.openFile(real);
+  QCOMPARE(documentCount(window), 2);
+  MdiChild* opened = window.activeMdiChild();
+  QVERIFY(opened && opened != converted);
+  QVERIFY(!opened->isUntitledDocument());
+  QCOMPARE(QByteArray(opened->getRadioData().models[0].name), QByteArray("REAL"));
+  QCOMPARE(QByteArray(converted->getRadioData().models[0].name), QByteArray("MINE"));
+  QCOMPARE(window.findMdiChild(real), window.documentArea()->activeSubWindow());
+
+  window.documentArea()->setActiveSubWindow(window.documentArea()->subWindowList().first());
+  QCOMPARE(window.activeMdiChild(), converted);
+  window.openFile(real);
+  QCOMPARE(documentCount(window), 2);
+  QCOMPARE(window.activeMdiChild(), opened);
+  closeAll(window);
+  g.id(0);
+  g.profile[1].remove();
+}
+
 void TestMainWindow::profileSlots()
 {
   MainWindow window;
@@ -504,6 +548,19 @@ void TestMainWindow::profileSlots()
   QVERIFY(profiles->actions().at(3)->isVisible());
   QCOMPARE(profiles->actions().at(3)->text(), QString("Three"));
   QVERIFY(!profiles->actions().at(4)->isVisible());
+
+  // A profile without a name goes by its radio, as the window title does when it is current.
+  g.profile[1].name("");
+  g.profile[1].fwType("kelvra-x7");
+  window.updateMenus();
+  const QString radio = Firmware::getFirmwareForId("kelvra-x7")->getName();
+  QVERIFY(!radio.isEmpty());
+  QVERIFY(profiles->actions().at(1)->isVisible());
+  QCOMPARE(profiles->actions().at(1)->text(), radio);
+  profiles->actions().at(1)->trigger();
+  QCOMPARE(g.id(), 1);
+  QVERIFY2(window.windowTitle().endsWith("Radio: " + radio), qPrintable(window.windowTitle()));
+  QVERIFY(window.loadProfileId(0));
 
   // Deleting the current profile 3 returns to profile 0.
   QVERIFY(window.loadProfileId(3));
@@ -661,6 +718,67 @@ void TestMainWindow::iconSizeThemeAndLanguage()
   g.locale("");
 }
 
+// Choosing German in the running window: its title and every entry of the Settings menu
+// read German at once, and English again after a switch back.
+void TestMainWindow::liveLanguageChange()
+{
+  const QString profileName = g.profile[0].name();
+  g.profile[0].name("Mine");
+  MainWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QMenu* settings = window.menuBar()->actions().at(2)->menu();
+  auto menuTexts = [settings]() {
+    QStringList texts;
+    for (QAction* entry : settings->actions()) {
+      if (!entry->menu())
+        continue;
+      texts << entry->menu()->title();
+      for (QAction* act : entry->menu()->actions()) {
+        if (act->isVisible() && !act->isSeparator())
+          texts << act->text() + " | " + act->statusTip();
+      }
+    }
+    return texts;
+  };
+  const QString englishTitle = window.windowTitle();
+  QVERIFY2(englishTitle.contains("- Radio: ") && englishTitle.endsWith("- Profile: Mine"), qPrintable(englishTitle));
+  const QStringList english = menuTexts();
+  QVERIFY(english.contains("Set Menu Language"));
+  QVERIFY(english.contains("Classical | The classic plindrake9x icon theme"));
+  QVERIFY(english.contains("Small | Use small toolbar icons"));
+
+  QMenu* language = settings->actions().at(0)->menu();
+  QAction* german = nullptr;
+  QAction* system = language->actions().first();
+  for (QAction* act : language->actions()) {
+    if (act->text() == "Deutsch")
+      german = act;
+  }
+  QVERIFY(german);
+  prompts.clear();
+  german->trigger();
+  QVERIFY(g.locale().startsWith("de"));
+  QTRY_VERIFY2(window.windowTitle().contains("- Sender: "), qPrintable(window.windowTitle()));
+  QVERIFY2(window.windowTitle().endsWith("- Profil: Mine"), qPrintable(window.windowTitle()));
+  const QStringList deutsch = menuTexts();
+  QVERIFY2(deutsch.contains("Menüsprache festlegen"), qPrintable(deutsch.join("\n")));
+  QVERIFY2(deutsch.contains("Systemsprache | " + QCoreApplication::translate("MainWindow", "Use default system language.")),
+           qPrintable(deutsch.join("\n")));
+  QVERIFY2(deutsch.contains("Klassisch | " + QCoreApplication::translate("MainWindow", "The classic plindrake9x icon theme")),
+           qPrintable(deutsch.join("\n")));
+  QVERIFY2(deutsch.contains("Klein | Kleine Symbole in der Werkzeugleiste"), qPrintable(deutsch.join("\n")));
+  // The languages keep their own names.
+  QCOMPARE(german->text(), QString("Deutsch"));
+  QCOMPARE(deutsch.size(), english.size());
+
+  system->trigger();
+  QCOMPARE(g.locale(), QString(""));
+  QTRY_COMPARE(window.windowTitle(), englishTitle);
+  QCOMPARE(menuTexts(), english);
+  g.profile[0].name(profileName);
+}
+
 // At the size a first start gives the window, and on a laptop screen, no tool bar of the main
 // window or of a document window hides a command behind its overflow button.
 void TestMainWindow::toolBarsShowEveryCommand_data()
@@ -815,6 +933,66 @@ void TestMainWindow::documentToolBarsFitTheLanguage()
   closeAll(window);
   g.locale("");
   Translations::installTranslators();
+  g.mdiWinGeo(QByteArray());
+  g.profile[0].fwType("kelvra-x9d");
+  useFirmware("kelvra-x9d");
+}
+
+// A document window as wide as an X9D+'s tool bars need, converted by a profile change to the
+// X10, whose categories tool bar joins the first row: the window widens until every command shows.
+void TestMainWindow::documentToolBarsFitAConversion()
+{
+  const QString file = makeRadioFile("narrow.kvr", "kelvra-x9d+", "ONE");
+  g.profile[0].fwType("kelvra-x9d+");
+  useFirmware("kelvra-x9d+");
+  g.profile[1].init(1);
+  g.profile[1].name("Ten");
+  g.profile[1].fwType("kelvra-x10");
+  g.mdiWinGeo(QByteArray());
+  g.mdiWinState(QByteArray());
+  auto hiddenCommands = [](QWidget* window) {
+    QStringList names;
+    for (QToolBar* toolBar : window->findChildren<QToolBar*>()) {
+      if (!toolBar->isVisible())
+        continue;
+      for (QAction* act : toolBar->actions()) {
+        QWidget* button = toolBar->widgetForAction(act);
+        if (act->isVisible() && !act->isSeparator() && button && !button->isVisible())
+          names << act->text();
+      }
+    }
+    return names;
+  };
+  MainWindow window;
+  window.resize(1350, 720);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // The last window closed 432 pixels wide: this one opens as wide as the X9D+ needs.
+  window.openFile(file);
+  QMdiSubWindow* sub = window.documentArea()->activeSubWindow();
+  QVERIFY(sub);
+  sub->resize(432, 500);
+  closeAll(window);
+  window.openFile(file);
+  sub = window.documentArea()->activeSubWindow();
+  QVERIFY(sub);
+  QTest::qWait(100);
+  QCOMPARE(hiddenCommands(sub), QStringList());
+  const int before = sub->width();
+
+  prompts.clear();
+  prompts.answers << QMessageBox::Apply;
+  QVERIFY(window.loadProfileId(1));
+  MdiChild* child = qobject_cast<MdiChild*>(sub->widget());
+  QVERIFY(child && child->isUntitledDocument());
+  QVERIFY(child->getAction(MdiChild::ACT_CAT_ADD)->isVisible());
+  QTest::qWait(100);
+  QCOMPARE(hiddenCommands(sub), QStringList());
+  QVERIFY(sub->width() > before);
+  QVERIFY(window.documentArea()->viewport()->rect().contains(sub->geometry()));
+  closeAll(window);
+  g.id(0);
+  g.profile[1].remove();
   g.mdiWinGeo(QByteArray());
   g.profile[0].fwType("kelvra-x9d");
   useFirmware("kelvra-x9d");
