@@ -254,31 +254,36 @@ int CurvesField::valueCount(const CurveData& curve)
   return curve.type == CurveData::CURVE_TYPE_CUSTOM ? 2 * curve.count - 2 : curve.count;
 }
 
+// Of the spare pool values, a flat curve takes 3 more than its 2 for 5 points where they are left.
+int CurvesField::flatCount(int& spare)
+{
+  if (spare < 3)
+    return 2;
+  spare -= 3;
+  return 5;
+}
+
 void CurvesField::beforeExport()
 {
   std::fill(std::begin(points), std::end(points), 0);
   std::fill(std::begin(curveEnds), std::end(curveEnds), 0);
   int used = 0;
-  int end = 0;
   int position = 0;
-  QStringList dropped;
+  int firstLeftOut = maxCurves;
   for (int i = 0; i < maxCurves; i++) {
     CurveData& curve = curves[i];
     types[i] = curve.type;
     counts[i] = curve.count;
     const int count = qBound(0, curve.count, 17);
     const int values = valueCount(curve);
-    // Packing stops at the first curve whose values run past the pool. In the layouts with
-    // running ends a curve left out ends where the last one written ended: it reads as a
-    // flat 5-point curve.
-    if (!dropped.isEmpty() || used + values > maxPoints) {
-      dropped << curve.nameToString(i);
-      curveEnds[i] = end;
-      continue;
+    // Packing stops at the first curve that leaves too few values for 2 points of every
+    // curve after it.
+    if (used + values + 2 * (maxCurves - 1 - i) > maxPoints) {
+      firstLeftOut = i;
+      break;
     }
     used += values;
-    end = used - 5 * (i + 1);
-    curveEnds[i] = end;
+    curveEnds[i] = used - 5 * (i + 1);
     for (int j = 0; j < count; j++)
       points[position++] = curve.points[j].y;
     if (curve.type == CurveData::CURVE_TYPE_CUSTOM) {
@@ -286,10 +291,24 @@ void CurvesField::beforeExport()
         points[position++] = curve.points[j].x;
     }
   }
-  if (!dropped.isEmpty())
-    setError(DataField::tr("Kelvra only accepts %1 points in all curves: %2 not written")
-               .arg(maxPoints)
-               .arg(dropped.join(", ")));
+  if (firstLeftOut == maxCurves)
+    return;
+
+  // The curves left out are written as flat curves in the values that are left, so the record
+  // reads back whole.
+  int spare = maxPoints - used - 2 * (maxCurves - firstLeftOut);
+  QStringList leftOut;
+  for (int i = firstLeftOut; i < maxCurves; i++) {
+    leftOut << curves[i].nameToString(i);
+    const int count = flatCount(spare);
+    types[i] = count == 2 ? CurveData::CURVE_TYPE_CUSTOM : CurveData::CURVE_TYPE_STANDARD;
+    counts[i] = count;
+    used += count;
+    curveEnds[i] = used - 5 * (i + 1);
+  }
+  setError(DataField::tr("Kelvra only accepts %1 points in all curves: %2 not written")
+             .arg(maxPoints)
+             .arg(leftOut.join(", ")));
 }
 
 // A curve that cannot be read as stored becomes flat, keeping its name: of 5 points where the
@@ -359,12 +378,6 @@ void CurvesField::afterImport()
 
   // Every mended curve takes 2 values; in slot order, those the pool has room for take 5.
   int spare = maxPoints - kept - 2 * mended;
-  auto flatCount = [&spare]() {
-    if (spare < 3)
-      return 2;
-    spare -= 3;
-    return 5;
-  };
 
   QStringList reset;
   for (int i = 0; i < maxCurves; i++) {
@@ -372,12 +385,12 @@ void CurvesField::afterImport()
     if (i >= damaged) {
       if (i == damaged)
         qDebug() << "Wrong points count" << storedCounts[i];
-      flatten(curve, flatCount());
+      flatten(curve, flatCount(spare));
       reset << curve.nameToString(i);
       continue;
     }
     if (curve.count < 2) {
-      const int count = flatCount();
+      const int count = flatCount(spare);
       flatten(curve, count);
       if (count == 5)
         setError(DataField::tr("%1 had fewer than 2 points (%2): it is now a flat curve of 5 points")

@@ -232,8 +232,8 @@ class TestKelvraCurveLoad : public QObject
       QVERIFY(sameCurves(reloaded, loaded, 0, curvesCount));
     }
 
-    // A writer that must leave curves out names each of them; saved anyway, the record loads
-    // back with the curves before them as they were.
+    // A writer that must leave curves out names each of them; saved anyway, they are written as
+    // flat curves in the room left, and the record loads back whole and saves again.
     void writerNamesDroppedCurves()
     {
       useFirmware("kelvra-9x");
@@ -248,23 +248,68 @@ class TestKelvraCurveLoad : public QObject
       QByteArray file;
       QStringList errors;
       QVERIFY(!writeModelToByteArray(model, file, &errors));
-      QCOMPARE(errors.size(), 1);
-      QCOMPARE(errors.first(), QString("Kelvra only accepts 104 points in all curves: CV6, CV7, CV8 not written"));
+      QCOMPARE(errors, QStringList({"Kelvra only accepts 104 points in all curves: CV6, CV7, CV8 not written"}));
 
-      ExportErrorsAccepted accepted;
-      QVERIFY(writeModelToByteArray(model, file));
+      {
+        ExportErrorsAccepted accepted;
+        QVERIFY(writeModelToByteArray(model, file));
+      }
       ModelData loaded;
       Warnings warnings;
       QVERIFY(loadModelFromByteArray(loaded, file));
+      QVERIFY(warnings.lines.isEmpty());
       QVERIFY(sameCurves(loaded, model, 0, 5));
-      // What was read past the pool is named.
-      QCOMPARE(warnings.lines.size(), 1);
-      QVERIFY2(warnings.lines.first().contains("\"OVER\"") && warnings.lines.first().contains(": CV8 are now flat"),
-               qPrintable(warnings.lines.first()));
-      errors.clear();
+      // 12 values are left for the three: 5, 5 and 2 points.
+      const int flat[] = {5, 5, 2};
+      for (int i = 5; i < 8; i++) {
+        QCOMPARE(loaded.curves[i].count, flat[i - 5]);
+        QVERIFY(loaded.curves[i].isEmpty());
+      }
       QByteArray saved;
       QVERIFY(writeModelToByteArray(loaded, saved, &errors));
       QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+    }
+
+    // A 9X record whose curve runs past the pool: the curves before it are kept, the load names
+    // the model and the curves reset, and the model saves again.
+    void curvePastPoolResetsFromIt()
+    {
+      useFirmware("kelvra-9x");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      strncpy(model.name, "PAST", sizeof(model.name) - 1);
+      for (int i = 0; i < 6; i++)
+        model.curves[i] = standardCurve(15, 10 * i);
+      // Where the record keeps the end of curve 7: the first byte that a longer curve 7 changes
+      // (the ends of 7 and 8).
+      ModelData longer = model;
+      longer.curves[6].clear(7);
+      QByteArray file, other;
+      QVERIFY(writeModelToByteArray(model, file));
+      QVERIFY(writeModelToByteArray(longer, other));
+      QCOMPARE(file.size(), other.size());
+      QList<int> differing;
+      for (int k = 0; k < file.size(); k++) {
+        if (file[k] != other[k])
+          differing << k;
+      }
+      QCOMPARE(differing.size(), 2);
+      // Curve 7 then takes 17 values from position 90.
+      file[differing.first()] = char(file[differing.first()] + 12);
+
+      ModelData loaded;
+      Warnings warnings;
+      QVERIFY(loadModelFromByteArray(loaded, file));
+      QVERIFY(sameCurves(loaded, model, 0, 6));
+      QVERIFY(loaded.curves[6].isEmpty() && loaded.curves[7].isEmpty());
+      QCOMPARE(warnings.lines.size(), 1);
+      QVERIFY2(warnings.lines.first().startsWith("- Model \"PAST\": The curve record is damaged from CV7 on"),
+               qPrintable(warnings.lines.first()));
+      QVERIFY2(warnings.lines.first().endsWith(": CV7, CV8 are now flat curves"), qPrintable(warnings.lines.first()));
+      QByteArray saved;
+      QStringList errors;
+      QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
     }
 
     // A curve record past 17 points resets that curve and those after it, never the ones
