@@ -8,6 +8,7 @@
 #include "plindrakeicon.h"
 #include "recordclipboard.h"
 #include "shellprompts.h"
+#include "storedvaluemark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -443,16 +444,7 @@ void Curves::updateCurvePoints()
     ySpinBoxes[j]->setValue(curve.points[j].y);
     if (custom) {
       xSpinBoxes[j]->show();
-      if (j > 0 && j < curve.count - 1) {
-        xSpinBoxes[j]->setEnabled(true);
-        xSpinBoxes[j]->setMaximum(curve.points[j + 1].x);
-        xSpinBoxes[j]->setMinimum(curve.points[j - 1].x);
-      }
-      else {
-        xSpinBoxes[j]->setEnabled(false);
-        xSpinBoxes[j]->setRange(-100, 100);
-      }
-      xSpinBoxes[j]->setValue(curve.points[j].x);
+      showPointX(j);
     }
     else {
       xSpinBoxes[j]->hide();
@@ -461,14 +453,35 @@ void Curves::updateCurvePoints()
   lock = wasLocked;
 }
 
+// An inner point's x lies between its neighbours'; the first and last point's x boxes are
+// only shown. A stored x outside its range is shown as stored.
+void Curves::showPointX(int j)
+{
+  const CurveData & curve = model->curves[currentCurve];
+  const bool inner = j > 0 && j < curve.count - 1;
+  xSpinBoxes[j]->setEnabled(inner);
+  if (inner)
+    StoredValueMark::show(xSpinBoxes[j], curve.points[j - 1].x, curve.points[j + 1].x, curve.points[j].x);
+  else
+    StoredValueMark::show(xSpinBoxes[j], -100, 100, curve.points[j].x);
+}
+
+// Only the box the pilot changed writes: an x left alone stays as stored.
 void Curves::onPointEdited()
 {
   const int k = senderIndex();
   if (lock || k < 0 || k >= PL_MAX_CURVE_POINTS)
     return;
   CurveData & curve = model->curves[currentCurve];
-  curve.points[k].x = int8_t(xSpinBoxes[k]->value());
-  curve.points[k].y = int8_t(ySpinBoxes[k]->value());
+  if (sender() == xSpinBoxes[k]) {
+    curve.points[k].x = int8_t(StoredValueMark::edited(xSpinBoxes[k]));
+    lock = true;
+    showPointX(k);
+    lock = false;
+  }
+  else {
+    curve.points[k].y = int8_t(ySpinBoxes[k]->value());
+  }
   updateCurve();
   emit modified();
 }
@@ -482,12 +495,11 @@ void Curves::onNodeMoved(int x, int y)
   CurveData & curve = model->curves[currentCurve];
   curve.points[k].x = int8_t(x);
   curve.points[k].y = int8_t(y);
-  xSpinBoxes[k]->setValue(x);
   ySpinBoxes[k]->setValue(y);
-  if (k > 0)
-    xSpinBoxes[k - 1]->setMaximum(x);
-  if (k < curve.count - 1)
-    xSpinBoxes[k + 1]->setMinimum(x);
+  if (curve.type == CurveData::CURVE_TYPE_CUSTOM) {
+    for (int j = qMax(0, k - 1); j <= k + 1 && j < curve.count; j++)
+      showPointX(j);
+  }
   emit modified();
   lock = false;
 }

@@ -100,6 +100,7 @@ class Curves : public ModelPanel
     void setCurrentCurve(int index);
     void updateCurveType();
     void updateCurvePoints();
+    void showPointX(int j);
     void scheduleUpdateCurve();
     void scheduleUpdate();
     bool allowCurveType(int points, CurveData::CurveType type);

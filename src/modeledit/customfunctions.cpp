@@ -430,8 +430,11 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
     else if ((func == FN_PLAY_TRACK || func == FN_PLAY_BOTH) && capability(firmware, CAP_NUMBERED_VOICE_TRACKS)) {
       valueSpin[i]->setDecimals(0);
       valueSpin[i]->setSingleStep(1);
-      if (modified) {
-        if (func == FN_PLAY_TRACK && gvarCheck[i]->isChecked()) {
+      // Only a changed box or check box writes: a stored number the box cannot show stays.
+      const bool byGvar = func == FN_PLAY_TRACK && gvarCheck[i]->isChecked();
+      const bool storedByGvar = func == FN_PLAY_TRACK && cfn.param > TRACK_GVAR_BASE;
+      if (modified && (byGvar != storedByGvar || LoadedValue::edited(valueSpin[i]))) {
+        if (byGvar) {
           valueSpin[i]->setMinimum(1);
           cfn.param = TRACK_GVAR_BASE + qMin(int(valueSpin[i]->value()), 5);
         }
@@ -449,6 +452,7 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
         valueSpin[i]->setRange(0, func == FN_PLAY_TRACK ? 255 : 254);
         valueSpin[i]->setValue(cfn.param);
       }
+      LoadedValue::mark(valueSpin[i]);
       widgets |= CFN_VALUE | CFN_REPEAT | (func == FN_PLAY_TRACK ? CFN_GV_CHECK : 0u);
       if (cfn.param <= TRACK_GVAR_BASE)
         widgets |= CFN_PLAY;

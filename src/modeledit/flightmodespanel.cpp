@@ -11,6 +11,7 @@
 #include "rawswitchitemmodel.h"
 #include "shellprompts.h"
 #include "stepspinbox.h"
+#include "storedvaluemark.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -647,10 +648,8 @@ void FlightModePanel::setGVSB(QDoubleSpinBox * box, int min, int max, int value)
   box->setDecimals(int(gvar.prec));
   box->setSingleStep(double(multiplier));
   box->setSuffix(gvar.unitToString());
-  box->setMinimum(double(float(min) * multiplier));
-  box->setMaximum(double(float(max) * multiplier));
-  box->setValue(double(float(value) * multiplier));
-  LoadedValue::mark(box);
+  StoredValueMark::show(box, double(float(min) * multiplier), double(float(max) * multiplier),
+                        double(float(value) * multiplier));
 }
 
 void FlightModePanel::updateGVar(int index)
@@ -690,12 +689,11 @@ void FlightModePanel::phaseGVValue_editingFinished()
   const int i = senderIndex(sender());
   if (lock || i < 0 || i >= gvCount || !LoadedValue::edited(gvValues[i]))
     return;
-  LoadedValue::mark(gvValues[i]);
-  const int value = int(model->gvars[i].multiplierSet() * gvValues[i]->value());
-  if (value == phase.gvars[i])
-    return;
-  phase.gvars[i] = value;
-  emit modified();
+  const int value = int(model->gvars[i].multiplierSet() * StoredValueMark::edited(gvValues[i]));
+  const bool changed = LoadedValue::store(phase.gvars[i], value);
+  updateGVar(i);
+  if (changed)
+    emit modified();
 }
 
 void FlightModePanel::phaseGVUse_currentIndexChanged(int index)
@@ -738,7 +736,7 @@ void FlightModePanel::gvarLimitEdited(bool lower)
   if (lock || i < 0 || i >= gvCount || !boxes[i] || !LoadedValue::edited(boxes[i]))
     return;
   GVarData & gvar = model->gvars[i];
-  const float x = float(boxes[i]->value());
+  const float x = float(StoredValueMark::edited(boxes[i]));
   if (lower)
     gvar.setMin(x);
   else

@@ -3,10 +3,12 @@
 #include "firmware.h"
 #include "modeldata.h"
 #include "helpers.h"
+#include "loadedvalue.h"
 #include "rawswitchitemmodel.h"
 #include "recordclipboard.h"
 #include "rowmenu.h"
 #include "stopwatch.h"
+#include "storedvaluemark.h"
 #include "tablelayout.h"
 #include "timeredit.h"
 
@@ -219,8 +221,6 @@ void LogicalSwitchesPanel::updateTimerParam(QDoubleSpinBox * sb, int timer, doub
   sb->setVisible(true);
   sb->setSuffix(QString());  // times carry no unit, whatever source the box showed before
   sb->setDecimals(1);
-  sb->setMinimum(minimum);
-  sb->setMaximum(175);
   const float value = ValToTim(timer);
   if (value >= 60)
     sb->setSingleStep(1);
@@ -228,7 +228,7 @@ void LogicalSwitchesPanel::updateTimerParam(QDoubleSpinBox * sb, int timer, doub
     sb->setSingleStep(0.5);
   else
     sb->setSingleStep(0.1);
-  sb->setValue(value);
+  StoredValueMark::show(sb, minimum, 175, value);
 }
 
 void LogicalSwitchesPanel::updateLine(int i)
@@ -253,20 +253,17 @@ void LogicalSwitchesPanel::updateLine(int i)
         selectData(cswitchSource1[i], source.toValue());
         if (source.isTimeBased()) {
           mask |= VALUE_TO_VISIBLE;
-          cswitchTOffset[i]->setTimeRange(int(range.min), int(range.max));
           cswitchTOffset[i]->setSingleStep(uint(range.step));
           cswitchTOffset[i]->setPageStep(uint(range.step * 60));
           cswitchTOffset[i]->setShowSeconds(range.step != 60);
-          cswitchTOffset[i]->setTime(int(value));
+          StoredValueMark::show(cswitchTOffset[i], int(range.min), int(range.max), int(value));
         }
         else {
           mask |= VALUE2_VISIBLE;
           cswitchOffset[i]->setSuffix(range.unit.isEmpty() ? QString() : " " + range.unit);
           cswitchOffset[i]->setDecimals(range.decimals);
-          cswitchOffset[i]->setMinimum(range.min);
-          cswitchOffset[i]->setMaximum(range.max);
           cswitchOffset[i]->setSingleStep(range.step);
-          cswitchOffset[i]->setValue(value);
+          StoredValueMark::show(cswitchOffset[i], range.min, range.max, value);
         }
         break;
       }
@@ -329,6 +326,8 @@ void LogicalSwitchesPanel::offsetEdited()
     offsetEditedAt(row);
 }
 
+// Writes only what the pilot changed in a box: a box left as it was shown keeps the stored
+// value, also one outside the box's range.
 bool LogicalSwitchesPanel::offsetEditedAt(int index)
 {
   if (lock)
@@ -336,24 +335,38 @@ bool LogicalSwitchesPanel::offsetEditedAt(int index)
   lock = true;
   LogicalSwitchData & lsw = model->logicalSwitches[index];
   const LogicalSwitchData before = lsw;
+  auto editedTime = [](QDoubleSpinBox * box, int & field) {
+    if (!LoadedValue::edited(box))
+      return false;
+    field = TimToVal(float(StoredValueMark::edited(box)));
+    return true;
+  };
+  bool edited = false;
 
   switch (lsw.getFunctionFamily()) {
     case LSW_FAMILY_TIMER:
-      lsw.val1 = TimToVal(float(cswitchValue[index]->value()));
-      lsw.val2 = TimToVal(float(cswitchOffset[index]->value()));
+      edited = editedTime(cswitchValue[index], lsw.val1);
+      edited = editedTime(cswitchOffset[index], lsw.val2) || edited;
       break;
-    case LSW_FAMILY_EDGE:
-      if (sender() == cswitchOffset[index])
-        lsw.val2 = TimToVal(float(cswitchOffset[index]->value()));
-      else
-        lsw.val3 = TimToVal(float(cswitchOffset2[index]->value())) - lsw.val2;
+    case LSW_FAMILY_EDGE: {
+      edited = editedTime(cswitchOffset[index], lsw.val2);
+      int second = 0;
+      if (editedTime(cswitchOffset2[index], second)) {
+        lsw.val3 = second - lsw.val2;
+        edited = true;
+      }
       break;
+    }
     case LSW_FAMILY_VALUE: {
       const RawSource source(lsw.val1);
-      const RawSourceRange range = source.getRange(model, generalSettings, lsw.getRangeFlags());
-      const double x = source.isTimeBased() ? cswitchTOffset[index]->timeInSeconds() : cswitchOffset[index]->value();
-      // A range without steps has only its offset: it is stored as 0.
-      lsw.val2 = range.step != 0 ? int(std::round((x - range.offset) / range.step)) : 0;
+      const bool timeBased = source.isTimeBased();
+      QWidget * box = timeBased ? static_cast<QWidget *>(cswitchTOffset[index]) : cswitchOffset[index];
+      if (!LoadedValue::edited(box))
+        break;
+      edited = true;
+      const double x = timeBased ? StoredValueMark::edited(cswitchTOffset[index])
+                                 : StoredValueMark::edited(cswitchOffset[index]);
+      lsw.val2 = valueCode(lsw, x);
       break;
     }
     default:
@@ -362,11 +375,19 @@ bool LogicalSwitchesPanel::offsetEditedAt(int index)
 
   const bool changed = lsw.val1 != before.val1 || lsw.val2 != before.val2 || lsw.val3 != before.val3;
   lock = false;
-  if (changed) {
+  if (edited)
     updateLine(index);
+  if (changed)
     emit modified();
-  }
   return changed;
+}
+
+// The stored form of a value x of the row's source. A range without steps has only its
+// offset: it is stored as 0.
+int LogicalSwitchesPanel::valueCode(const LogicalSwitchData & lsw, double x) const
+{
+  const RawSourceRange range = RawSource(lsw.val1).getRange(model, generalSettings, lsw.getRangeFlags());
+  return range.step != 0 ? int(std::round((x - range.offset) / range.step)) : 0;
 }
 
 void LogicalSwitchesPanel::functionChanged()
@@ -404,14 +425,14 @@ void LogicalSwitchesPanel::v1Edited(int value)
   LogicalSwitchData & lsw = model->logicalSwitches[i];
   lsw.val1 = cswitchSource1[i]->itemData(value).toInt();
   if (lsw.getFunctionFamily() == LSW_FAMILY_VALUE) {
-    if (!offsetEditedAt(i)) {
-      updateLine(i);
-      emit modified();
-    }
+    // The value shown goes over to the new source, in its steps and within its range.
+    const RawSource source(lsw.val1);
+    const RawSourceRange range = source.getRange(model, generalSettings, lsw.getRangeFlags());
+    const double x = source.isTimeBased() ? cswitchTOffset[i]->timeInSeconds() : cswitchOffset[i]->value();
+    lsw.val2 = valueCode(lsw, qBound(range.min, x, range.max));
+    updateLine(i);
   }
-  else {
-    emit modified();
-  }
+  emit modified();
 }
 
 void LogicalSwitchesPanel::v2Edited(int value)

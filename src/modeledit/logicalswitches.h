@@ -2,6 +2,7 @@
 
 #include "modelpanel.h"
 
+class LogicalSwitchData;
 class QComboBox;
 class QDoubleSpinBox;
 class QStandardItemModel;
@@ -45,6 +46,7 @@ class LogicalSwitchesPanel : public ModelPanel
     void populateCSWCB(QComboBox * b);
     void populateAndSwitchCB(QComboBox * b);
     int senderRow() const;
+    int valueCode(const LogicalSwitchData & lsw, double x) const;
 
     enum { MAX_ROWS = 64 };
 

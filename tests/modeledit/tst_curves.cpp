@@ -5,6 +5,8 @@
 #include "generalsettings.h"
 #include "modeldata.h"
 #include "paneltestsupport.h"
+#include "pilotinput.h"
+#include "storedvaluemark.h"
 #include "node.h"
 
 #include <QClipboard>
@@ -359,6 +361,34 @@ class TestCurves : public QObject, public PanelFixture
       QCOMPARE(int(model->curves[0].points[1].x), 25);
       QCOMPARE(int(model->curves[0].points[2].y), -70);
       QVERIFY(rowWidget<QSpinBox>(panel.get(), "ySpinBox", 3)->isHidden());
+    }
+
+    // Points stored out of order: an x box shows its stored x, marked, and typing a point's y
+    // changes no x.
+    void unorderedPointsKeepTheirX()
+    {
+      open("kelvra-x9d+");
+      setPoints(model->curves[0], CurveData::CURVE_TYPE_CUSTOM, {{-100, 0}, {40, 10}, {20, 20}, {60, 30}, {100, 0}});
+      panel->update();
+      QSpinBox * x1 = rowWidget<QSpinBox>(panel.get(), "xSpinBox", 1);
+      QSpinBox * x2 = rowWidget<QSpinBox>(panel.get(), "xSpinBox", 2);
+      QCOMPARE(x1->value(), 40);
+      QCOMPARE(x2->value(), 20);
+      QVERIFY(StoredValueMark::isMarked(x1));
+      QVERIFY(StoredValueMark::isMarked(x2));
+      QVERIFY(!StoredValueMark::isMarked(rowWidget<QSpinBox>(panel.get(), "xSpinBox", 3)));
+      QSignalSpy spy(panel.get(), &GenericPanel::modified);
+      for (int j : {1, 2})
+        QVERIFY(clickAndLeave(rowWidget<QSpinBox>(panel.get(), "xSpinBox", j)));
+      QCOMPARE(spy.count(), 0);
+      QVERIFY(typeInto(rowWidget<QSpinBox>(panel.get(), "ySpinBox", 1), "-35"));
+      QVERIFY(typeInto(rowWidget<QSpinBox>(panel.get(), "ySpinBox", 2), "45"));
+      QCOMPARE(xs(model->curves[0]), QList<int>({-100, 40, 20, 60, 100}));
+      QCOMPARE(ys(model->curves[0]), QList<int>({0, -35, 45, 30, 0}));
+      // An x the pilot sets stays between the neighbours.
+      QVERIFY(typeInto(x2, "55"));
+      QCOMPARE(int(model->curves[0].points[2].x), 55);
+      QVERIFY(!StoredValueMark::isMarked(x2));
     }
 
     void creatorApplies()

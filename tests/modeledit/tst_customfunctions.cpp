@@ -180,6 +180,25 @@ class TestCustomFunctions : public QObject, public PanelFixture
       QVERIFY(document->isWindowModified());
     }
 
+    // A 9X track number the box cannot show (255 for Play Both) stays when the box is left
+    // untouched; a typed number is stored.
+    void trackNumberLeftWithTabStays()
+    {
+      MdiChild * document = makeDocument("kelvra-9x", {"ALPHA"});
+      ModelData & record = document->getRadioData().models[0];
+      setRow(record.specialFunctions[0], FN_PLAY_BOTH, 255);
+      CustomFunctionsPanel * panel = openSpecialFunctions(document);
+      QVERIFY(panel);
+      QWidget * box = rowWidget<QWidget>(panel, "valueSpin", 0);
+      QVERIFY(box && !box->isHidden());
+      QVERIFY(clickAndLeave(box));
+      QCOMPARE(record.specialFunctions[0].param, 255);
+      QVERIFY(!document->isWindowModified());
+      QVERIFY(typeInto(box, "12"));
+      QCOMPARE(record.specialFunctions[0].param, 12);
+      QVERIFY(document->isWindowModified());
+    }
+
     void openingChangesNothing_data()
     {
       QTest::addColumn<QString>("firmwareId");

@@ -4,6 +4,7 @@
 #include "modeledittestsupport.h"
 #include "pilotinput.h"
 #include "savedmodel.h"
+#include "storedvaluemark.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -30,6 +31,7 @@ class TestFlightModesPanel : public QObject
     void globalVariableValue();
     void globalVariableLink();
     void globalVariableLimits();
+    void globalVariableOutsideLimits();
     void globalVariableBoxPerFirmware_data();
     void globalVariableBoxPerFirmware();
     void clearFlightMode();
@@ -243,6 +245,37 @@ void TestFlightModesPanel::globalVariableLimits()
   QCOMPARE(model.flightModes[3].gvars[1], 20);
   QCOMPARE(model.flightModes[4].gvars[1], 1025);
   QCOMPARE(maximum->minimum(), 20.0);
+}
+
+// A mode's value stored beyond limits narrowed later is shown as stored, marked; leaving its
+// box writes nothing, an edit stores a value within the limits.
+void TestFlightModesPanel::globalVariableOutsideLimits()
+{
+  MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
+  documents << document;
+  ModelData& model = document->getRadioData().models[0];
+  model.gvars[1].min = 1024 - 50;
+  model.gvars[1].max = 1024 - 50;
+  model.flightModes[0].gvars[1] = 80;
+  const QByteArray before = modelBytes(model);
+  ModelEdit* editor = openEditor(document, 0);
+  FlightModesPanel* panel = showTab<FlightModesPanel>(editor, "Flight Modes");
+  FlightModePanel* zero = page(panel, 0);
+  QDoubleSpinBox* value = row<QDoubleSpinBox>(zero->findChild<QGroupBox*>("gvGB"), 1);
+  QVERIFY(value);
+  QCOMPARE(value->value(), 80.0);
+  QVERIFY(StoredValueMark::isMarked(value));
+  QSignalSpy spy(panel, &FlightModesPanel::modified);
+  QVERIFY(clickAndLeave(value));
+  QCOMPARE(modelBytes(model), before);
+  QCOMPARE(spy.count(), 0);
+  QVERIFY(!document->isWindowModified());
+
+  QVERIFY(typeInto(value, "70"));
+  QCOMPARE(model.flightModes[0].gvars[1], 50);
+  QCOMPARE(value->value(), 50.0);
+  QVERIFY(!StoredValueMark::isMarked(value));
+  QCOMPARE(spy.count(), 1);
 }
 
 void TestFlightModesPanel::globalVariableBoxPerFirmware_data()

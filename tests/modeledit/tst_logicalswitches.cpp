@@ -6,7 +6,9 @@
 #include "modeldata.h"
 #include "modeledittestsupport.h"
 #include "paneltestsupport.h"
+#include "pilotinput.h"
 #include "savedmodel.h"
+#include "storedvaluemark.h"
 #include "timeredit.h"
 
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -154,6 +157,93 @@ class TestLogicalSwitches : public QObject, public PanelFixture
       QCOMPARE(spy.count(), 0);
       // A function the list does not offer leaves the combo without a selection.
       QCOMPARE(rowWidget<QComboBox>(&panel, "function", 3)->currentIndex(), -1);
+    }
+
+    // Values that lie outside their boxes' ranges: a global variable and a sensor narrowed
+    // after the switches were set, a channel beyond the limits, a timer value past its range,
+    // times beyond the boxes. A Tab walk through the whole tab leaves the document clean and
+    // its file the same; the boxes show the stored values, marked. An edit stores a value
+    // within the range.
+    void tabWalkKeepsValuesOutsideRanges_data()
+    {
+      QTest::addColumn<QString>("firmwareId");
+      QTest::addColumn<int>("marked");
+      QTest::newRow("X9D+") << "kelvra-x9d+" << 8;
+      QTest::newRow("9X") << "kelvra-9x-frsky" << 4;
+    }
+
+    void tabWalkKeepsValuesOutsideRanges()
+    {
+      QFETCH(QString, firmwareId);
+      QFETCH(int, marked);
+      MdiChild * document = makeDocument(firmwareId, {"ALPHA"});
+      documents << document;
+      ModelData & record = document->getRadioData().models[0];
+      const bool arm = firmwareId == "kelvra-x9d+";
+      LogicalSwitchData * lsw = record.logicalSwitches;
+      lsw[0] = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_CHANNEL, 0).toValue(), arm ? 140 : 120);
+      lsw[1] = makeSwitch(LSW_FUNC_TIMER, -129, 127);  // 0.0 s and 180 s
+      lsw[2] = makeSwitch(arm ? LSW_FUNC_EDGE : LSW_FUNC_A_LT_X, RawSwitch(SW_PHYSICAL, 1).toValue(), 127, 2);
+      if (!arm)
+        lsw[2] = makeSwitch(LSW_FUNC_A_LT_X, RawSource(SRC_CHANNEL, 1).toValue(), -127);
+      lsw[3] = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_ANALOG, 1).toValue(), 30);  // within its range
+      if (arm) {
+        record.gvars[1].min = 1024 - 100;
+        record.gvars[1].max = 1024 - 100;
+        lsw[12] = makeSwitch(LSW_FUNC_A_EQ_X, RawSource(SRC_GVAR, 1).toValue(), -12189);
+        record.sensors[0].precision = 1;
+        lsw[13] = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_TELEMETRY, 0).toValue(), 31000);
+        lsw[14] = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_SPECIAL, 2).toValue(), 32700);
+      }
+      QTemporaryDir dir;
+      const QByteArray saved = savedBytes(document, dir.filePath("before.kvr"));
+      QVERIFY(!saved.isEmpty());
+      const QByteArray before = recordBytes(record.logicalSwitches);
+
+      ModelEdit * editor = openEditor(document, 0);
+      QVERIFY(editor);
+      LogicalSwitchesPanel * panel = showTab<LogicalSwitchesPanel>(editor, "Logical Switches");
+      QVERIFY(panel);
+      QSignalSpy spy(editor, &ModelEdit::modified);
+      QDoubleSpinBox * channel = rowWidget<QDoubleSpinBox>(panel, "v2Value", 0);
+      QCOMPARE(channel->value(), arm ? 140.0 : 120.0);
+      QVERIFY(StoredValueMark::isMarked(channel));
+      QVERIFY(!StoredValueMark::isMarked(rowWidget<QDoubleSpinBox>(panel, "v2Value", 3)));
+      if (arm) {
+        QCOMPARE(rowWidget<QDoubleSpinBox>(panel, "v2Value", 12)->value(), -12189.0);
+        QCOMPARE(rowWidget<QDoubleSpinBox>(panel, "v2Value", 13)->value(), 3100.0);
+        QCOMPARE(rowWidget<TimerEdit>(panel, "v2TimeEdit", 14)->timeInSeconds(), 32700);
+      }
+
+      // Tab from the first value box round the whole window, back to where it started.
+      QVERIFY(clickInto(channel));
+      QList<QWidget *> visited;
+      for (int presses = 0; presses < 2000; presses++) {
+        QWidget * focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget * now = QApplication::focusWidget();
+        while (now && !now->property("index").isValid() && now->parentWidget() && now->parentWidget() != panel)
+          now = now->parentWidget();
+        if (now == channel)
+          break;
+        if (now && StoredValueMark::isMarked(now) && !visited.contains(now))
+          visited << now;
+      }
+      QVERIFY(channel->hasFocus());
+      QCOMPARE(visited.size(), marked - 1);
+      QCOMPARE(recordBytes(record.logicalSwitches), before);
+      QCOMPARE(spy.count(), 0);
+      QVERIFY(!document->isWindowModified());
+      QCOMPARE(savedBytes(document, dir.filePath("after.kvr")), saved);
+
+      // An edit stores what the pilot typed, kept within the range; the mark goes.
+      QVERIFY(typeInto(channel, arm ? "130" : "110"));
+      QCOMPARE(lsw[0].val2, 100);
+      QCOMPARE(channel->value(), 100.0);
+      QVERIFY(!StoredValueMark::isMarked(channel));
+      QCOMPARE(spy.count(), 1);
+      QVERIFY(document->isWindowModified());
     }
 
     void widgetsPerFamily_data()

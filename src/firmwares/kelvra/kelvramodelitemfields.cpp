@@ -9,6 +9,7 @@
 #include "valuetransforms.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include <cstring>
 
@@ -253,44 +254,36 @@ int CurvesField::valueCount(const CurveData& curve)
   return curve.type == CurveData::CURVE_TYPE_CUSTOM ? 2 * curve.count - 2 : curve.count;
 }
 
+// Of the spare pool values, a flat curve takes 3 more than its 2 for 5 points where they are left.
+int CurvesField::flatCount(int& spare)
+{
+  if (spare < 3)
+    return 2;
+  spare -= 3;
+  return 5;
+}
+
 void CurvesField::beforeExport()
 {
-  const bool typed = storesTypeAndCount();
   std::fill(std::begin(points), std::end(points), 0);
   std::fill(std::begin(curveEnds), std::end(curveEnds), 0);
-  int total = 0;
+  int used = 0;
   int position = 0;
-  bool overflow = false;
+  int firstLeftOut = maxCurves;
   for (int i = 0; i < maxCurves; i++) {
     CurveData& curve = curves[i];
     types[i] = curve.type;
     counts[i] = curve.count;
     const int count = qBound(0, curve.count, 17);
     const int values = valueCount(curve);
-    if (!typed && (overflow || total + values - 5 > maxPoints - 5 * maxCurves)) {
-      // Past the pool: the curve's end stays where the last one ended, so the table
-      // still reads as a flat 5-point curve here.
-      if (!overflow)
-        setError(DataField::tr("Kelvra only accepts %1 points in all curves").arg(maxPoints));
-      overflow = true;
-      curveEnds[i] = total;
-      position += 5;
-      continue;
+    // Packing stops at the first curve that leaves too few values for 2 points of every
+    // curve after it.
+    if (used + values + 2 * (maxCurves - 1 - i) > maxPoints) {
+      firstLeftOut = i;
+      break;
     }
-    if (overflow)
-      continue;
-    if (typed) {
-      total += values;
-      overflow = total > maxPoints;
-    }
-    else {
-      total += values - 5;
-      curveEnds[i] = total;
-    }
-    if (overflow) {
-      setError(DataField::tr("Kelvra only accepts %1 points in all curves").arg(maxPoints));
-      continue;
-    }
+    used += values;
+    curveEnds[i] = used - 5 * (i + 1);
     for (int j = 0; j < count; j++)
       points[position++] = curve.points[j].y;
     if (curve.type == CurveData::CURVE_TYPE_CUSTOM) {
@@ -298,12 +291,54 @@ void CurvesField::beforeExport()
         points[position++] = curve.points[j].x;
     }
   }
+  if (firstLeftOut == maxCurves)
+    return;
+
+  // The curves left out are written as flat curves in the values that are left, so the record
+  // reads back whole.
+  int spare = maxPoints - used - 2 * (maxCurves - firstLeftOut);
+  QStringList leftOut;
+  for (int i = firstLeftOut; i < maxCurves; i++) {
+    leftOut << curves[i].nameToString(i);
+    const int count = flatCount(spare);
+    types[i] = count == 2 ? CurveData::CURVE_TYPE_CUSTOM : CurveData::CURVE_TYPE_STANDARD;
+    counts[i] = count;
+    used += count;
+    curveEnds[i] = used - 5 * (i + 1);
+  }
+  setError(DataField::tr("Kelvra only accepts %1 points in all curves: %2 not written")
+             .arg(maxPoints)
+             .arg(leftOut.join(", ")));
+}
+
+// A curve that cannot be read as stored becomes flat, keeping its name: of 5 points where the
+// pool leaves room, else of 2, the fewest a curve has.
+void CurvesField::flatten(CurveData& curve, int count)
+{
+  char name[sizeof(curve.name)];
+  memcpy(name, curve.name, sizeof(name));
+  curve.clear(count);
+  memcpy(curve.name, name, sizeof(name));
+  if (count == 2) {
+    // Two values read back as a custom curve in the layouts with running ends.
+    curve.type = CurveData::CURVE_TYPE_CUSTOM;
+    curve.points[0].x = -100;
+    curve.points[1].x = 100;
+  }
 }
 
 void CurvesField::afterImport()
 {
   const bool typed = storesTypeAndCount();
+  // First the type and count of every curve and where its values start. A curve of fewer
+  // than 2 points is mended alone; the first one past 17 points or past the pool ends the
+  // part that can be read: it and every later curve are mended.
+  int starts[32] = {};
+  int storedCounts[32] = {};
+  int damaged = maxCurves;
   int position = 0;
+  int kept = 0;
+  int mended = 0;
   for (int i = 0; i < maxCurves; i++) {
     CurveData& curve = curves[i];
     int values = 0;
@@ -323,33 +358,54 @@ void CurvesField::afterImport()
         curve.count = values / 2 + 1;
       }
     }
-
-    // Fewer than 2 points: this curve alone becomes a flat 5-point curve. Its values (none,
-    // or the one y of a 1-point curve) are passed over as the radio counts them, so the
-    // curves after it read as stored.
+    storedCounts[i] = curve.count;
+    starts[i] = position;
+    // The values of a curve of fewer than 2 points (none, or the one y of a 1-point curve)
+    // are passed over as the radio counts them, so the curves after it read as stored.
     if (curve.count < 2) {
-      const int count = curve.count;
       position += qMax(0, values);
-      char name[sizeof(curve.name)];
-      memcpy(name, curve.name, sizeof(name));
-      curve.clear(5);
-      memcpy(curve.name, name, sizeof(name));
-      setError(DataField::tr("%1 had fewer than 2 points (%2): it is now a flat curve of 5 points")
-                 .arg(curve.nameToString(i))
-                 .arg(qMax(0, count)));
+      mended++;
+      continue;
+    }
+    if (curve.count > 17 || position + values > maxPoints) {
+      damaged = i;
+      mended += maxCurves - i;
+      break;
+    }
+    position += values;
+    kept += values;
+  }
+
+  // Every mended curve takes 2 values; in slot order, those the pool has room for take 5.
+  int spare = maxPoints - kept - 2 * mended;
+
+  QStringList reset;
+  for (int i = 0; i < maxCurves; i++) {
+    CurveData& curve = curves[i];
+    if (i >= damaged) {
+      if (i == damaged)
+        qDebug() << "Wrong points count" << storedCounts[i];
+      flatten(curve, flatCount(spare));
+      reset << curve.nameToString(i);
+      continue;
+    }
+    if (curve.count < 2) {
+      const int count = flatCount(spare);
+      flatten(curve, count);
+      if (count == 5)
+        setError(DataField::tr("%1 had fewer than 2 points (%2): it is now a flat curve of 5 points")
+                   .arg(curve.nameToString(i))
+                   .arg(qMax(0, storedCounts[i])));
+      else
+        setError(DataField::tr("%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, "
+                               "as 5 do not fit in the %3 points of all curves")
+                   .arg(curve.nameToString(i))
+                   .arg(qMax(0, storedCounts[i]))
+                   .arg(maxPoints));
       continue;
     }
 
-    // A count above 17, or values that run past the pool, means a damaged record:
-    // every curve goes back to the default.
-    if (curve.count > 17 || position + valueCount(curve) > maxPoints) {
-      qDebug() << "Wrong points count" << curve.count;
-      curve.count = 0;
-      for (int j = 0; j < maxCurves; j++)
-        curves[j].clear(5);
-      return;
-    }
-
+    position = starts[i];
     for (int j = 0; j < curve.count; j++)
       curve.points[j].y = points[position++];
     if (curve.type == CurveData::CURVE_TYPE_CUSTOM) {
@@ -366,6 +422,11 @@ void CurvesField::afterImport()
     if (eepromImport().isDebugEnabled())
       qCDebug(eepromImport).noquote() << QString("imported curve: %3 points").arg(curve.count);
   }
+  if (!reset.isEmpty())
+    setError(DataField::tr("The curve record is damaged from %1 on (%2 points): %3 are now flat curves")
+               .arg(reset.first())
+               .arg(storedCounts[damaged])
+               .arg(reset.join(", ")));
 }
 
 FlightModeField::FlightModeField(DataField* parent, FlightModeData& flightMode, int index, Board::Type board,

@@ -45,6 +45,8 @@ class CurvesField : public TransformedField
     // Layouts that store each curve's type and count (the others store running ends).
     bool storesTypeAndCount() const;
     static int valueCount(const CurveData& curve);
+    static int flatCount(int& spare);
+    static void flatten(CurveData& curve, int count);
 
     StructField internalField;
     CurveData* curves;

@@ -47,6 +47,21 @@ bool sameCurve(const CurveData & a, const CurveData & b)
   return true;
 }
 
+// A curve that takes `values` pool values: a standard curve for an odd number, else a custom one.
+CurveData curveOfValues(int values, int seed)
+{
+  return values % 2 ? standardCurve(values, seed) : customCurve(values / 2 + 1, seed, "");
+}
+
+bool sameCurves(const ModelData & a, const ModelData & b, int from, int to)
+{
+  for (int i = from; i < to; i++) {
+    if (!sameCurve(a.curves[i], b.curves[i]))
+      return false;
+  }
+  return true;
+}
+
 // The warnings a load shows, one a line.
 struct Warnings {
   QStringList lines;
@@ -148,6 +163,217 @@ class TestKelvraCurveLoad : public QObject
       QByteArray again;
       QVERIFY(writeModelToByteArray(reloaded, again));
       QCOMPARE(again, saved);
+    }
+
+    // A pool nearly full around a curve of fewer than 2 points: the flat curve that replaces it
+    // takes 5 points where they fit, else 2, so the unchanged model saves and loads back as
+    // loaded.
+    void nearlyFullPoolRoundTrips_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<int>("curvesCount");
+      QTest::addColumn<int>("badSlot");
+      QTest::addColumn<int>("badCount");
+      QTest::addColumn<int>("lastValues");
+      QTest::addColumn<int>("flatCount");
+      // Every other curve but the last two takes 17 values, the second to last 9.
+      QTest::newRow("9x 1 point, 5 fit") << "kelvra-9x" << 8 << 2 << 1 << 5 << 5;
+      QTest::newRow("9x 1 point, 4 free") << "kelvra-9x" << 8 << 2 << 1 << 7 << 2;
+      QTest::newRow("9x 0 points, 2 free") << "kelvra-9x" << 8 << 2 << 0 << 8 << 2;
+      QTest::newRow("9x last slot") << "kelvra-9x" << 8 << 7 << 1 << 7 << 2;
+      QTest::newRow("x9d+ 1 point, 4 free") << "kelvra-x9d+" << 32 << 0 << 1 << 7 << 2;
+    }
+
+    void nearlyFullPoolRoundTrips()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(int, curvesCount);
+      QFETCH(int, badSlot);
+      QFETCH(int, badCount);
+      QFETCH(int, lastValues);
+      QFETCH(int, flatCount);
+      useFirmware(firmware);
+
+      ModelData model;
+      model.clear();
+      model.used = true;
+      strncpy(model.name, "FULL", sizeof(model.name) - 1);
+      int others = 0;
+      for (int i = 0; i < curvesCount; i++) {
+        if (i == badSlot) {
+          model.curves[i].clear(badCount);
+          continue;
+        }
+        const int left = curvesCount - 1 - others++;
+        model.curves[i] = curveOfValues(left == 1 ? lastValues : left == 2 ? 9 : 17, 3 * i);
+      }
+
+      QByteArray file;
+      QVERIFY(writeModelToByteArray(model, file));
+      ModelData loaded;
+      Warnings warnings;
+      QVERIFY(loadModelFromByteArray(loaded, file));
+      QVERIFY(sameCurves(loaded, model, 0, badSlot));
+      QVERIFY(sameCurves(loaded, model, badSlot + 1, curvesCount));
+      const CurveData & flat = loaded.curves[badSlot];
+      QCOMPARE(flat.count, flatCount);
+      for (int j = 0; j < flatCount; j++)
+        QCOMPARE(int(flat.points[j].y), 0);
+      QCOMPARE(warnings.lines.size(), 1);
+      QVERIFY2(warnings.lines.first().contains(QString("flat curve of %1 points").arg(flatCount)),
+               qPrintable(warnings.lines.first()));
+
+      QByteArray saved;
+      QStringList errors;
+      QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
+      ModelData reloaded;
+      QVERIFY(loadModelFromByteArray(reloaded, saved));
+      QCOMPARE(warnings.lines.size(), 1);
+      QVERIFY(sameCurves(reloaded, loaded, 0, curvesCount));
+    }
+
+    // A writer that must leave curves out names each of them; saved anyway, they are written as
+    // flat curves in the room left, and the record loads back whole and saves again.
+    void writerNamesDroppedCurves()
+    {
+      useFirmware("kelvra-9x");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      strncpy(model.name, "OVER", sizeof(model.name) - 1);
+      const int values[] = {17, 17, 17, 32, 9, 17, 5, 5};
+      for (int i = 0; i < 8; i++)
+        model.curves[i] = curveOfValues(values[i], 5 * i);
+
+      QByteArray file;
+      QStringList errors;
+      QVERIFY(!writeModelToByteArray(model, file, &errors));
+      QCOMPARE(errors, QStringList({"Kelvra only accepts 104 points in all curves: CV6, CV7, CV8 not written"}));
+
+      {
+        ExportErrorsAccepted accepted;
+        QVERIFY(writeModelToByteArray(model, file));
+      }
+      ModelData loaded;
+      Warnings warnings;
+      QVERIFY(loadModelFromByteArray(loaded, file));
+      QVERIFY(warnings.lines.isEmpty());
+      QVERIFY(sameCurves(loaded, model, 0, 5));
+      // 12 values are left for the three: 5, 5 and 2 points.
+      const int flat[] = {5, 5, 2};
+      for (int i = 5; i < 8; i++) {
+        QCOMPARE(loaded.curves[i].count, flat[i - 5]);
+        QVERIFY(loaded.curves[i].isEmpty());
+      }
+      QByteArray saved;
+      QVERIFY(writeModelToByteArray(loaded, saved, &errors));
+      QVERIFY2(errors.isEmpty(), qPrintable(errors.join("; ")));
+    }
+
+    // A 9X record whose curve runs past the pool: the curves before it are kept, the load names
+    // the model and the curves reset, and the model saves again.
+    void curvePastPoolResetsFromIt()
+    {
+      useFirmware("kelvra-9x");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      strncpy(model.name, "PAST", sizeof(model.name) - 1);
+      for (int i = 0; i < 6; i++)
+        model.curves[i] = standardCurve(15, 10 * i);
+      // Where the record keeps the end of curve 7: the first byte that a longer curve 7 changes
+      // (the ends of 7 and 8).
+      ModelData longer = model;
+      longer.curves[6].clear(7);
+      QByteArray file, other;
+      QVERIFY(writeModelToByteArray(model, file));
+      QVERIFY(writeModelToByteArray(longer, other));
+      QCOMPARE(file.size(), other.size());
+      QList<int> differing;
+      for (int k = 0; k < file.size(); k++) {
+        if (file[k] != other[k])
+          differing << k;
+      }
+      QCOMPARE(differing.size(), 2);
+      // Curve 7 then takes 17 values from position 90.
+      file[differing.first()] = char(file[differing.first()] + 12);
+
+      ModelData loaded;
+      Warnings warnings;
+      QVERIFY(loadModelFromByteArray(loaded, file));
+      QVERIFY(sameCurves(loaded, model, 0, 6));
+      QVERIFY(loaded.curves[6].isEmpty() && loaded.curves[7].isEmpty());
+      QCOMPARE(warnings.lines.size(), 1);
+      QVERIFY2(warnings.lines.first().startsWith("- Model \"PAST\": The curve record is damaged from CV7 on"),
+               qPrintable(warnings.lines.first()));
+      QVERIFY2(warnings.lines.first().endsWith(": CV7, CV8 are now flat curves"), qPrintable(warnings.lines.first()));
+      QByteArray saved;
+      QStringList errors;
+      QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
+    }
+
+    // A curve record past 17 points resets that curve and those after it, never the ones
+    // before; the load says which model and curves.
+    void damagedRecordKeepsCurvesBefore_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<int>("curvesCount");
+      QTest::addColumn<QString>("resetNames");
+      QTest::newRow("9x") << "kelvra-9x" << 8 << "CV3, CV4, CV5, CV6, CV7, CV8";
+      QTest::newRow("x9d+") << "kelvra-x9d+" << 32 << "CV3:DMG, CV4, CV5";
+    }
+
+    void damagedRecordKeepsCurvesBefore()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(int, curvesCount);
+      QFETCH(QString, resetNames);
+      useFirmware(firmware);
+      const bool typed = isArmBoard(getCurrentBoard());
+
+      ModelData model;
+      model.clear();
+      model.used = true;
+      strncpy(model.name, "DAMAGE", sizeof(model.name) - 1);
+      model.curves[0] = customCurve(6, 1, typed ? "ONE" : "");
+      model.curves[1] = standardCurve(9, 20);
+      model.curves[2] = standardCurve(17, 30);
+      model.curves[2].count = 21;
+      if (typed)
+        strncpy(model.curves[2].name, "DMG", sizeof(model.curves[2].name) - 1);
+      model.curves[3] = standardCurve(7, 40);
+
+      QByteArray file;
+      {
+        ExportErrorsAccepted accepted;
+        QVERIFY(writeModelToByteArray(model, file));
+      }
+      ModelData loaded;
+      Warnings warnings;
+      QVERIFY(loadModelFromByteArray(loaded, file));
+      QVERIFY(sameCurves(loaded, model, 0, 2));
+      for (int i = 2; i < curvesCount; i++) {
+        QVERIFY(loaded.curves[i].count == 5 || loaded.curves[i].count == 2);
+        QVERIFY(loaded.curves[i].isEmpty());
+      }
+      QCOMPARE(warnings.lines.size(), 1);
+      const QString warning = warnings.lines.first();
+      QVERIFY2(warning.contains("\"DAMAGE\""), qPrintable(warning));
+      QVERIFY2(warning.contains("damaged from CV3"), qPrintable(warning));
+      QVERIFY2(warning.contains("(21 points)"), qPrintable(warning));
+      QVERIFY2(typed ? warning.startsWith(QString("- Model \"DAMAGE\": The curve record is damaged from CV3:DMG on"))
+                     : warning.endsWith(": " + resetNames + " are now flat curves"),
+               qPrintable(warning));
+      if (typed)
+        QVERIFY2(warning.contains(": " + resetNames + ", CV6"), qPrintable(warning));
+
+      QByteArray saved;
+      QStringList errors;
+      QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
+      ModelData reloaded;
+      QVERIFY(loadModelFromByteArray(reloaded, saved));
+      QCOMPARE(warnings.lines.size(), 1);
+      QVERIFY(sameCurves(reloaded, loaded, 0, curvesCount));
     }
 
     // A radio image names the model by its slot when it has no name.

@@ -586,7 +586,7 @@ void TestKelvraLayouts::curvesPacking()
     model.curves[i] = curves[i];
   KelvraModelData codec(model, Board::BOARD_TYPE_9X, 216, 0);
   exportBytes(codec);
-  QVERIFY(codec.errors().contains("Kelvra only accepts 104 points in all curves"));
+  QCOMPARE(codec.errors(), QStringList({"Kelvra only accepts 104 points in all curves: CV3, CV4, CV5, CV6, CV7, CV8 not written"}));
 
   // A 4-point standard curve in an older layout reads back as a 3-point custom curve.
   CurveData four[32];

@@ -1,0 +1,94 @@
+#include "storedvaluemark.h"
+
+#include "loadedvalue.h"
+#include "timeredit.h"
+
+#include <QDoubleSpinBox>
+#include <QPalette>
+#include <QSpinBox>
+#include <QVariant>
+
+namespace {
+
+  const char * const OUTSIDE = "outsideRange";
+  const char * const MINIMUM = "rangeMinimum";
+  const char * const MAXIMUM = "rangeMaximum";
+
+  QString timeText(int seconds)
+  {
+    const int absolute = qAbs(seconds);
+    return QString("%1%2:%3").arg(seconds < 0 ? "-" : "").arg(absolute / 60).arg(absolute % 60, 2, 10, QChar('0'));
+  }
+
+}  // namespace
+
+void StoredValueMark::mark(QWidget * box, bool outside, const QString & minimum, const QString & maximum)
+{
+  if (box->property(OUTSIDE).toBool() == outside)
+    return;
+  box->setProperty(OUTSIDE, outside);
+  if (outside) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, Qt::red);
+    box->setPalette(palette);
+    box->setToolTip(tr("Stored outside the range %1 to %2: kept until edited").arg(minimum, maximum));
+  }
+  else {
+    box->setPalette(QPalette());
+    box->setToolTip(QString());
+  }
+}
+
+void StoredValueMark::show(QDoubleSpinBox * box, double minimum, double maximum, double value)
+{
+  box->setProperty(MINIMUM, minimum);
+  box->setProperty(MAXIMUM, maximum);
+  // The box rounds to its decimals: only a value that shows outside the range is marked.
+  const double shown = QString::number(value, 'f', box->decimals()).toDouble();
+  box->setRange(qMin(minimum, shown), qMax(maximum, shown));
+  box->setValue(value);
+  auto text = [box](double x) { return box->prefix() + box->locale().toString(x, 'f', box->decimals()) + box->suffix(); };
+  mark(box, shown < minimum || shown > maximum, text(minimum), text(maximum));
+  LoadedValue::mark(box);
+}
+
+void StoredValueMark::show(TimerEdit * box, int minimum, int maximum, int seconds)
+{
+  box->setProperty(MINIMUM, minimum);
+  box->setProperty(MAXIMUM, maximum);
+  box->setTimeRange(qMin(minimum, seconds), qMax(maximum, seconds));
+  box->setTime(seconds);
+  mark(box, seconds < minimum || seconds > maximum, timeText(minimum), timeText(maximum));
+  LoadedValue::mark(box);
+}
+
+void StoredValueMark::show(QSpinBox * box, int minimum, int maximum, int value)
+{
+  box->setProperty(MINIMUM, minimum);
+  box->setProperty(MAXIMUM, maximum);
+  box->setRange(qMin(minimum, value), qMax(maximum, value));
+  box->setValue(value);
+  auto text = [box](int x) { return box->prefix() + box->locale().toString(x) + box->suffix(); };
+  mark(box, value < minimum || value > maximum, text(minimum), text(maximum));
+  LoadedValue::mark(box);
+}
+
+double StoredValueMark::edited(const QDoubleSpinBox * box)
+{
+  return qBound(box->property(MINIMUM).toDouble(), box->value(), box->property(MAXIMUM).toDouble());
+}
+
+int StoredValueMark::edited(const QSpinBox * box)
+{
+  return qBound(box->property(MINIMUM).toInt(), box->value(), box->property(MAXIMUM).toInt());
+}
+
+int StoredValueMark::edited(const TimerEdit * box)
+{
+  return qBound(box->property(MINIMUM).toInt(), box->timeInSeconds(), box->property(MAXIMUM).toInt());
+}
+
+bool StoredValueMark::isMarked(const QWidget * box)
+{
+  return box->property(OUTSIDE).toBool();
+}
