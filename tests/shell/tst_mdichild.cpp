@@ -726,14 +726,39 @@ void TestMdiChild::saveQuestionSaysWhatIsWritten()
   MdiChild* child = makeDocument();
   child->newFile(false);
   addModelsMixingNinthSwitch(child);
+  // A line behind the one whose source has no code: the radio must still read it.
+  MixData& behind = child->getRadioData().models[1].mixLines[1];
+  behind.destCh = 2;
+  behind.srcRaw = RawSource(SRC_MAX, 0);
+  behind.weight = 50;
   prompts.clear();
   prompts.answers << QMessageBox::No;
   QVERIFY(!child->saveFile(dir->filePath("unstored.kvr")));
   QCOMPARE(prompts.messages.size(), 1);
   QVERIFY2(prompts.messages.first().text.endsWith("Save anyway? Each of them is then written as the radio's encoding "
                                                   "gives it: a switch without a code is written OFF, a function "
-                                                  "without a code is written disabled."),
+                                                  "without a code is written disabled, a mix line whose source has "
+                                                  "no code is kept with the source MAX and switch OFF."),
            qPrintable(prompts.messages.first().text));
+
+  // Written so: the line stays, inert, and the one behind it is read.
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes << QMessageBox::Ok;
+  const QString path = dir->filePath("stored.kvr");
+  QVERIFY(child->saveFile(path));
+  QVERIFY2(prompts.saw("Model 2 (BRAVO): Mix line of CH1: source SK cannot be exported on this board, the line is written with "
+                       "source MAX and switch OFF"),
+           qPrintable(prompts.texts().join('\n')));
+  MdiChild* reloaded = makeDocument();
+  prompts.clear();
+  QVERIFY(reloaded->loadFile(path));
+  const ModelData& bravo = reloaded->getRadioData().models[1];
+  QCOMPARE(bravo.mixLines[0].destCh, 1u);
+  QCOMPARE(bravo.mixLines[0].srcRaw, RawSource(SRC_MAX, 0));
+  QCOMPARE(bravo.mixLines[0].swtch, RawSwitch(SW_OFF));
+  QCOMPARE(bravo.mixLines[0].weight, 100);
+  QCOMPARE(bravo.mixLines[1].destCh, 2u);
+  QCOMPARE(bravo.mixLines[1].weight, 50);
 }
 
 // A 9X image made with the telemetry option, opened on a 9X profile without it: a save
