@@ -296,10 +296,9 @@ class TestConversionStoreCheck : public QObject
       QCOMPARE(back.mixLines[2].weight, 30);
       QCOMPARE(back.mixLines[2].swtch, RawSwitch(SW_ON));
       QCOMPARE(errors.size(), 1);
-      QVERIFY2(errors.first().endsWith("cannot be exported on this board, the line is written with source MAX and "
-                                       "switch OFF"),
-               qPrintable(errors.first()));
-      QVERIFY2(errors.first().startsWith(QString("Mix line of %1: source ")
+      QVERIFY2(errors.first().startsWith("Source ") &&
+                 errors.first().endsWith(QString(" cannot be exported on this board: the mix line of %1 is written with "
+                                                 "source MAX and switch OFF")
                                            .arg(RawSource(SRC_CHANNEL, 1).toString(nullptr, nullptr, board))),
                qPrintable(errors.first()));
 

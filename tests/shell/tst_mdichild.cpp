@@ -7,6 +7,7 @@
 #include "shelllaunchers.h"
 #include "translations.h"
 #include "treemodel.h"
+#include "ziparchive.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,8 @@ class TestMdiChild : public QObject
     void pasteFromAnotherBoardIsConverted();
     void saveQuestionSaysWhatIsWritten();
     void telemetryOptionFileIsConverted();
+    void zeroVariantWordWarnsOnLoad();
+    void variantPasteKeepsUnreadLinesUnread();
     void dropOntoOwnRow();
     void radioSettingsClipboard();
     void navigationTexts();
@@ -746,8 +749,8 @@ void TestMdiChild::saveQuestionSaysWhatIsWritten()
   prompts.answers << QMessageBox::Yes << QMessageBox::Ok;
   const QString path = dir->filePath("stored.kvr");
   QVERIFY(child->saveFile(path));
-  QVERIFY2(prompts.saw("Model 2 (BRAVO): Mix line of CH1: source SK cannot be exported on this board, the line is written with "
-                       "source MAX and switch OFF"),
+  QVERIFY2(prompts.saw("Model 2 (BRAVO): Source SK cannot be exported on this board: the mix line of CH1 is written "
+                       "with source MAX and switch OFF"),
            qPrintable(prompts.texts().join('\n')));
   MdiChild* reloaded = makeDocument();
   prompts.clear();
@@ -815,6 +818,93 @@ void TestMdiChild::telemetryOptionFileIsConverted()
   QCOMPARE(prompts.messages.first().buttons, QMessageBox::Apply | QMessageBox::Close);
   QVERIFY(open->isUntitledDocument());
   QVERIFY(!takeConversionLog().isEmpty());
+}
+
+// A 9X telemetry archive whose variant word reads 0, a plain 9X's own: it opens without a
+// question, but the load warns by name of each model its layout reads only in part.
+void TestMdiChild::zeroVariantWordWarnsOnLoad()
+{
+  useFirmware("kelvra-9x-frsky");
+  MdiChild* source = makeDocument();
+  source->newFile(false);
+  addModel(source, 0, "VARIO");
+  source->getRadioData().models[0].telemetry.varioMax = 7;
+  const QString path = dir->filePath("telemetry.kvr");
+  QVERIFY(source->saveFile(path));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  ZipArchive read;
+  QVERIFY(read.openForReading(file.readAll()));
+  ZipArchive written;
+  QVERIFY(written.startWriting());
+  for (const QString& name : read.entryNames()) {
+    QByteArray entry;
+    QVERIFY(read.extract(name, entry, 1 << 20));
+    // After the 8-byte header: the version, then the variant word.
+    if (name == "RADIO/radio.bin") {
+      QCOMPARE(int(entry[9]), 2);
+      entry[9] = 0;
+    }
+    QVERIFY(written.add(name, entry));
+  }
+  QByteArray damaged;
+  QVERIFY(written.finish(damaged));
+  const QString damagedPath = dir->filePath("zero.kvr");
+  QFile out(damagedPath);
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  out.write(damaged);
+  out.close();
+
+  useFirmware("kelvra-9x");
+  MdiChild* child = makeDocument();
+  prompts.clear();
+  QVERIFY(child->loadFile(damagedPath));
+  QCOMPARE(prompts.messages.size(), 1);
+  QCOMPARE(prompts.messages.first().kind, ShellPrompts::KIND_WARNING);
+  QVERIFY2(prompts.messages.first().text.contains(QRegularExpression(
+             "Model \"VARIO\": the entry holds \\d+ bytes, more than the \\d+ of its layout under the firmware "
+             "variant word 0 \\(0x0000\\)")),
+           qPrintable(prompts.messages.first().text));
+}
+
+// Models with a line behind an unused one, copied under the 9X telemetry option and pasted
+// under the plain 9X: converted, the line stays out of what the radio reads, and the log says so.
+void TestMdiChild::variantPasteKeepsUnreadLinesUnread()
+{
+  useFirmware("kelvra-9x-frsky");
+  MdiChild* telemetry = makeDocument();
+  telemetry->newFile(false);
+  addModel(telemetry, 0, "GAPS");
+  ModelData& model = telemetry->getRadioData().models[0];
+  model.clearMixes();
+  model.mixLines[0].destCh = 1;
+  model.mixLines[0].srcRaw = RawSource(SRC_ANALOG, 3);
+  model.mixLines[0].weight = 100;
+  model.mixLines[2].destCh = 2;
+  model.mixLines[2].srcRaw = RawSource(SRC_MAX, 0);
+  model.mixLines[2].weight = 77;
+  select(telemetry, {0});
+  telemetry->getAction(MdiChild::ACT_MDL_COPY)->trigger();
+
+  useFirmware("kelvra-9x");
+  MdiChild* plain = makeDocument();
+  plain->newFile(false);
+  select(plain, {3});
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes;
+  plain->getAction(MdiChild::ACT_MDL_PASTE)->trigger();
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.messages.first().text.contains("another layout"));
+  const ModelData& pasted = plain->getRadioData().models[3];
+  QCOMPARE(QString(pasted.name), QString("GAPS"));
+  QCOMPARE(pasted.mixLines[0].destCh, 1u);
+  for (const MixData& line : pasted.mixLines)
+    QVERIFY2(line.weight != 77, "the unread CH2 line came alive");
+  const QStringList log = takeConversionLog();
+  QVERIFY2(log.filter(QRegularExpression("Model: GAPS.*MIX.*\\(@2\\).*MAX.*lies behind an unused line, the radio "
+                                         "never read it: line removed"))
+             .size() == 1,
+           qPrintable(log.join("\n")));
 }
 
 void TestMdiChild::cutPasteMovesWithinDocument()

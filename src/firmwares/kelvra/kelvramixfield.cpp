@@ -351,10 +351,11 @@ void MixField::beforeExport()
   const RawSource inertSource(SRC_MAX, 0);
   if (sourceBits > 0 && mix.destCh && mix.srcRaw.type != SRC_NONE && !storesSource(mix.srcRaw) &&
       storesSource(inertSource)) {
-    setError(DataField::tr("Mix line of %1: source %2 cannot be exported on this board, the line is written with "
-                           "source %3 and switch OFF")
-               .arg(RawSource(SRC_CHANNEL, int(mix.destCh) - 1).toString(model, nullptr, board),
-                    mix.srcRaw.toString(model, nullptr, board), inertSource.toString(model, nullptr, board)));
+    setError(DataField::tr("Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 "
+                           "and switch OFF")
+               .arg(mix.srcRaw.toString(model, nullptr, board),
+                    RawSource(SRC_CHANNEL, int(mix.destCh) - 1).toString(model, nullptr, board),
+                    inertSource.toString(model, nullptr, board)));
     mix.srcRaw = inertSource;
     mix.swtch = RawSwitch(SW_OFF);
   }
