@@ -7,6 +7,7 @@
 #include "kelvrainterface.h"
 #include "radiodata.h"
 #include "radiodataconversionstate.h"
+#include "unreadlines.h"
 
 #include <cstring>
 #include <type_traits>
@@ -95,12 +96,17 @@ QString hardwareTypesText(HardwareKind kind, const T (&types)[N], const Naming &
   return parts.join(QStringLiteral(", "));
 }
 
-// One member of a record: its name in the log, its bytes and its text.
+// The members of a compound value, each named with its text.
+using Parts = QVector<QPair<QString, QString>>;
+
+// One member of a record: its name in the log, its bytes and its text. A compound member
+// without a text of its own is shown by its parts.
 template <class R>
 struct Field {
   const char * name;
   Span (*span)(R &);
   QString (*text)(const R &, const Naming &);
+  Parts (*parts)(const R &, const Naming &) = nullptr;
 };
 
 #define PL_FIELD(R, member)                                                                   \
@@ -108,6 +114,15 @@ struct Field {
   {                                                                                           \
     #member, [](R & r) { return Span{reinterpret_cast<char *>(&r.member), sizeof(r.member)}; }, \
       [](const R & r, const Naming & n) { return fieldText(r.member, n); }                    \
+  }
+
+// A compound member shown by the parts that differ.
+#define PL_FIELD_PARTS(R, member, partsOf)                                                    \
+  Field<R>                                                                                    \
+  {                                                                                           \
+    #member, [](R & r) { return Span{reinterpret_cast<char *>(&r.member), sizeof(r.member)}; }, \
+      [](const R & r, const Naming & n) { return fieldText(r.member, n); },                    \
+      [](const R & r, const Naming & n) { return partsOf(r.member, n); }                      \
   }
 
 // A member shown as its editor shows it.
@@ -148,6 +163,97 @@ QString paramText(const CustomFunctionData & fn, const Naming & naming)
   const QString text = fn.paramToString(naming.model);
   // No rich text in the log: a parameter its function doesn't know is shown as it is.
   return text.isEmpty() || text.startsWith('<') ? QString::number(fn.param) : text;
+}
+
+Parts swashRingParts(const SwashRingData & swash, const Naming & naming)
+{
+  return {{"type", fieldText(swash.type)},
+          {"value", fieldText(swash.value)},
+          {"collectiveSource", fieldText(swash.collectiveSource, naming)},
+          {"aileronSource", fieldText(swash.aileronSource, naming)},
+          {"elevatorSource", fieldText(swash.elevatorSource, naming)},
+          {"collectiveWeight", fieldText(swash.collectiveWeight)},
+          {"aileronWeight", fieldText(swash.aileronWeight)},
+          {"elevatorWeight", fieldText(swash.elevatorWeight)}};
+}
+
+Parts telemetryParts(const FrSkyData & telemetry, const Naming & naming)
+{
+  Parts parts;
+  for (int i = 0; i < PL_MAX_FRSKY_CHANNELS; i++) {
+    const FrSkyChannelData & channel = telemetry.channels[i];
+    const QString name = QStringLiteral("A%1.").arg(i + 1);
+    parts << qMakePair(name + "ratio", fieldText(channel.ratio)) << qMakePair(name + "type", fieldText(channel.type))
+          << qMakePair(name + "offset", fieldText(channel.offset))
+          << qMakePair(name + "multiplier", fieldText(channel.multiplier));
+    for (int j = 0; j < 2; j++) {
+      const FrSkyAlarmData & alarm = channel.alarms[j];
+      const QString alarmName = name + QStringLiteral("alarm%1.").arg(j + 1);
+      parts << qMakePair(alarmName + "level", fieldText(alarm.level))
+            << qMakePair(alarmName + "greater", fieldText(alarm.greater))
+            << qMakePair(alarmName + "value", fieldText(alarm.value));
+    }
+  }
+  parts << qMakePair(QStringLiteral("usrProto"), fieldText(telemetry.usrProto))
+        << qMakePair(QStringLiteral("blades"), fieldText(telemetry.blades))
+        << qMakePair(QStringLiteral("voltsSource"), fieldText(telemetry.voltsSource))
+        << qMakePair(QStringLiteral("altitudeSource"), fieldText(telemetry.altitudeSource))
+        << qMakePair(QStringLiteral("currentSource"), fieldText(telemetry.currentSource));
+  for (int i = 0; i < PL_MAX_TELEMETRY_SCREENS; i++) {
+    const FrSkyScreenData & screen = telemetry.screens[i];
+    const QString name = QStringLiteral("screen%1.").arg(i + 1);
+    parts << qMakePair(name + "type", fieldText(screen.type));
+    for (int j = 0; j < 4; j++) {
+      const FrSkyBarData & bar = screen.body.bars[j];
+      const QString barName = name + QStringLiteral("bar%1.").arg(j + 1);
+      parts << qMakePair(barName + "source", fieldText(bar.source, naming))
+            << qMakePair(barName + "min", fieldText(bar.barMin)) << qMakePair(barName + "max", fieldText(bar.barMax));
+    }
+    for (int j = 0; j < 4; j++) {
+      for (int k = 0; k < 3; k++)
+        parts << qMakePair(name + QStringLiteral("line%1.%2").arg(j + 1).arg(k + 1),
+                           fieldText(screen.body.lines[j].sources[k], naming));
+    }
+    parts << qMakePair(name + "script", fieldText(screen.body.scriptName));
+  }
+  parts << qMakePair(QStringLiteral("varioSource"), fieldText(telemetry.varioSource))
+        << qMakePair(QStringLiteral("varioCenterSilent"), fieldText(telemetry.varioCenterSilent))
+        << qMakePair(QStringLiteral("varioMin"), fieldText(telemetry.varioMin))
+        << qMakePair(QStringLiteral("varioCenterMin"), fieldText(telemetry.varioCenterMin))
+        << qMakePair(QStringLiteral("varioCenterMax"), fieldText(telemetry.varioCenterMax))
+        << qMakePair(QStringLiteral("varioMax"), fieldText(telemetry.varioMax))
+        << qMakePair(QStringLiteral("mAhPersistent"), fieldText(telemetry.mAhPersistent))
+        << qMakePair(QStringLiteral("storedMah"), fieldText(telemetry.storedMah))
+        << qMakePair(QStringLiteral("fasOffset"), fieldText(telemetry.fasOffset))
+        << qMakePair(QStringLiteral("ignoreSensorIds"), fieldText(telemetry.ignoreSensorIds));
+  return parts;
+}
+
+Parts rssiAlarmParts(const RSSIAlarmData & alarms, const Naming &)
+{
+  return {{"levels", fieldText(alarms.levels)},
+          {"lowThreshold", fieldText(alarms.lowThreshold)},
+          {"criticalThreshold", fieldText(alarms.criticalThreshold)},
+          {"disabled", fieldText(alarms.disabled)}};
+}
+
+Parts mavlinkParts(const MavlinkData & mavlink, const Naming &)
+{
+  return {{"rcRssiScale", fieldText(mavlink.rcRssiScale)}, {"pcRssiEnabled", fieldText(mavlink.pcRssiEnabled)}};
+}
+
+Parts trainerParts(const TrainerData & trainer, const Naming & naming)
+{
+  Parts parts;
+  for (int i = 0; i < 4; i++)
+    parts << qMakePair(QStringLiteral("calib%1").arg(i + 1), fieldText(trainer.calib[i]));
+  for (int i = 0; i < 4; i++) {
+    const TrainerMix & mix = trainer.mix[i];
+    const QString name = QStringLiteral("mix%1.").arg(i + 1);
+    parts << qMakePair(name + "src", fieldText(mix.src)) << qMakePair(name + "swtch", fieldText(mix.swtch, naming))
+          << qMakePair(name + "weight", fieldText(mix.weight)) << qMakePair(name + "mode", fieldText(mix.mode));
+  }
+  return parts;
 }
 
 const Field<MixData> mixFields[] = {
@@ -249,12 +355,12 @@ const Field<ModelData> modelFields[] = {
   PL_FIELD(ModelData, name), PL_FIELD(ModelData, noGlobalFunctions), PL_FIELD(ModelData, thrTrim),
   PL_FIELD(ModelData, trimInc), PL_FIELD(ModelData, trimsDisplay), PL_FIELD(ModelData, disableThrottleWarning),
   PL_FIELD(ModelData, beepANACenter), PL_FIELD(ModelData, extendedLimits), PL_FIELD(ModelData, extendedTrims),
-  PL_FIELD(ModelData, throttleReversed), PL_FIELD(ModelData, inputNames), PL_FIELD(ModelData, swashRing),
+  PL_FIELD(ModelData, throttleReversed), PL_FIELD(ModelData, inputNames), PL_FIELD_PARTS(ModelData, swashRing, swashRingParts),
   PL_FIELD(ModelData, thrTraceSrc), PL_FIELD(ModelData, switchWarningStates),
   PL_FIELD(ModelData, switchWarningEnable), PL_FIELD(ModelData, potsWarningMode),
   PL_FIELD(ModelData, potsWarningEnabled), PL_FIELD(ModelData, potPosition), PL_FIELD(ModelData, displayChecklist),
-  PL_FIELD(ModelData, mavlink), PL_FIELD(ModelData, telemetryProtocol), PL_FIELD(ModelData, telemetry),
-  PL_FIELD(ModelData, rssiAlarms), PL_FIELD(ModelData, bitmap), PL_FIELD(ModelData, trainerMode),
+  PL_FIELD_PARTS(ModelData, mavlink, mavlinkParts), PL_FIELD(ModelData, telemetryProtocol),
+  PL_FIELD_PARTS(ModelData, telemetry, telemetryParts), PL_FIELD_PARTS(ModelData, rssiAlarms, rssiAlarmParts), PL_FIELD(ModelData, bitmap), PL_FIELD(ModelData, trainerMode),
   PL_FIELD(ModelData, scripts), PL_FIELD(ModelData, toplcdTimer), PL_FIELD(ModelData, customScreenData),
   PL_FIELD(ModelData, topbarData),
 };
@@ -265,7 +371,7 @@ const Field<GeneralSettings> settingsFields[] = {
   PL_FIELD(GeneralSettings, currentModelFilename), PL_FIELD(GeneralSettings, contrast),
   PL_FIELD(GeneralSettings, vBatWarn), PL_FIELD(GeneralSettings, txVoltageCalibration),
   PL_FIELD(GeneralSettings, txCurrentCalibration), PL_FIELD(GeneralSettings, vBatMin),
-  PL_FIELD(GeneralSettings, vBatMax), PL_FIELD(GeneralSettings, backlightMode), PL_FIELD(GeneralSettings, trainer),
+  PL_FIELD(GeneralSettings, vBatMax), PL_FIELD(GeneralSettings, backlightMode), PL_FIELD_PARTS(GeneralSettings, trainer, trainerParts),
   PL_FIELD(GeneralSettings, radioOnly1), PL_FIELD(GeneralSettings, fai),
   PL_FIELD(GeneralSettings, disableMemoryWarning), PL_FIELD(GeneralSettings, beeperMode),
   PL_FIELD(GeneralSettings, disableAlarmWarning), PL_FIELD(GeneralSettings, disableRssiPoweroffAlarm),
@@ -327,17 +433,48 @@ struct Namings {
   Naming to;
 };
 
-// Logs one entry for each differing field, under the item set up in the state.
+// The texts of a field in two records; a compound one by the parts that differ.
+template <class R>
+QPair<QString, QString> fieldTexts(const Field<R> & field, const R & old, const Naming & oldNaming, const R & now,
+                                   const Naming & naming)
+{
+  if (field.parts) {
+    const Parts before = field.parts(old, oldNaming);
+    const Parts after = field.parts(now, naming);
+    QStringList oldParts;
+    QStringList newParts;
+    for (int i = 0; i < before.size() && i < after.size(); i++) {
+      if (before[i].second == after[i].second)
+        continue;
+      oldParts << QStringLiteral("%1: %2").arg(before[i].first, before[i].second);
+      newParts << QStringLiteral("%1: %2").arg(after[i].first, after[i].second);
+    }
+    if (!oldParts.isEmpty())
+      return {oldParts.join(QStringLiteral(", ")), newParts.join(QStringLiteral(", "))};
+  }
+  return {field.text(old, oldNaming), field.text(now, naming)};
+}
+
+// Logs one entry for each differing field, under the item set up in the state: its value
+// in `old` as the old one, named with `oldNaming`, and its value in `stored` as the new one.
+template <class R>
+void logFields(State & cstate, const QList<const Field<R> *> & fields, const R & old, const Naming & oldNaming,
+               const R & stored, const Naming & naming, State::EventType level, const QString & action)
+{
+  for (const Field<R> * field : fields) {
+    const QPair<QString, QString> texts = fieldTexts(*field, old, oldNaming, stored, naming);
+    cstate.withComponentField(field->name);
+    cstate.setLogField(State::LOGF_OLD, State::LogField(0, texts.first));
+    cstate.setLogField(State::LOGF_NEW, State::LogField(0, texts.second), false);
+    cstate.addLogEntry(level, action);
+  }
+}
+
 template <class R>
 void logFields(State & cstate, const QList<const Field<R> *> & fields, const R & now, const R & stored,
                const Naming & naming, State::EventType level, const QString & action)
 {
-  for (const Field<R> * field : fields) {
-    cstate.withComponentField(field->name);
-    cstate.setLogField(State::LOGF_OLD, State::LogField(0, field->text(now, naming)));
-    cstate.setLogField(State::LOGF_NEW, State::LogField(0, field->text(stored, naming)), false);
-    cstate.addLogEntry(level, action);
-  }
+  logFields(cstate, fields, now, naming, stored, naming, level, action);
 }
 
 // Logs an item made inert: each differing field with the value the pilot had (from the
@@ -394,13 +531,6 @@ bool functionActsOtherwise(const CustomFunctionData & now, const CustomFunctionD
     return true;
   const bool adjustGVar = now.function >= FN_ADJUST_GV1 && now.function <= FN_ADJUST_GV9;
   return (now.hasSourceParam() && now.param != stored.param) || (adjustGVar && now.adjustMode != stored.adjustMode);
-}
-
-void removeMix(ModelData & model, int index)
-{
-  memmove(static_cast<void *>(&model.mixLines[index]), static_cast<const void *>(&model.mixLines[index + 1]),
-          (PL_MAX_MIXERS - index - 1) * sizeof(MixData));
-  model.mixLines[PL_MAX_MIXERS - 1].clear();
 }
 
 template <class R>
@@ -477,12 +607,14 @@ void fitCurves(State & cstate, ModelData & model, Firmware * firmware)
   }
 }
 
-// Unused lines between used ones are dropped: a radio reads a list up to its first unused line.
-void compactLines(ModelData & model, LineOrigins & origins)
+// A radio reads a list up to its first unused line. The lines the pilot's radio never read
+// are removed, then the unused lines the conversion left between read ones.
+void compactLines(State & cstate, ModelData & model, LineOrigins & origins)
 {
+  UnreadLines::drop(cstate, model, origins);
   for (int i = PL_MAX_MIXERS - 1; i >= 0; i--) {
     if (model.mixLines[i].destCh == 0) {
-      removeMix(model, i);
+      model.removeMix(i);
       LineOrigins::remove(origins.mixes, i);
     }
   }
@@ -540,7 +672,7 @@ bool keepLineOff(State & cstate, Line & now, const Line & stored, const Line * o
 // One store and read-back of a model; false when nothing differed.
 bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const Namings & namings, QStringList * errors)
 {
-  compactLines(model, origins);
+  compactLines(cstate, model, origins);
   QByteArray data;
   {
     ExportErrorsAccepted accepted;
@@ -656,7 +788,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
     if (keepLineOff(cstate, line, stored.mixLines[i], was, namings, keyDiffers))
       continue;
     logInert(cstate, lost, line, was, namings, ConversionStoreCheck::tr("cannot be stored, line removed"));
-    removeMix(model, i);
+    model.removeMix(i);
     LineOrigins::remove(origins.mixes, i);
   }
   for (int i = 0; i < PL_MAX_CHANNELS; i++) {
@@ -760,11 +892,17 @@ bool checkSettings(State & cstate, GeneralSettings & settings, const Namings & n
   const QList<const Field<GeneralSettings> *> differing = differingFields(settingsFields, settings, stored);
   bool changed = !differing.isEmpty();
   cstate.setComponent("SET", 0);
-  logFields(cstate, differing, settings, stored, namings.to, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
+  // The conversion set some values to the target's (hardware types, switch names): the
+  // old ones are the pilot's.
+  const GeneralSettings * original = namings.from.settings;
+  if (original)
+    logFields(cstate, differing, *original, namings.from, stored, namings.to, State::EVT_CVT,
+              ConversionStoreCheck::tr("stored as"));
+  else
+    logFields(cstate, differing, settings, stored, namings.to, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
   copyFields(differing, settings, stored);
   for (int i = 0; i < PL_MAX_SPECIAL_FUNCTIONS; i++)
     changed = changed || !same(settings.globalFunctions[i], stored.globalFunctions[i]);
-  const GeneralSettings * original = namings.from.settings;
   checkFunctions(cstate, settings.globalFunctions, stored.globalFunctions,
                  original ? original->globalFunctions : nullptr, namings);
   return changed;

@@ -7,6 +7,7 @@
 #include "inputlayerconversion.h"
 #include "radiodata.h"
 #include "radiodataconversionstate.h"
+#include "unreadlines.h"
 
 #include <cstring>
 #include <type_traits>
@@ -173,6 +174,15 @@ void ModelData::removeInput(const int idx, bool clearName)
 
   if (clearName && input < (unsigned)PL_MAX_INPUTS && expos(input).isEmpty())
     inputNames[input][0] = '\0';
+}
+
+void ModelData::removeMix(int idx)
+{
+  if (idx < 0 || idx >= PL_MAX_MIXERS)
+    return;
+  memmove(static_cast<void *>(&mixLines[idx]), static_cast<const void *>(&mixLines[idx + 1]),
+          (PL_MAX_MIXERS - idx - 1) * sizeof(MixData));
+  mixLines[PL_MAX_MIXERS - 1].clear();
 }
 
 void ModelData::clearInputs()
@@ -388,11 +398,13 @@ void ModelData::convert(RadioDataConversionState & cstate)
 
   for (int i = 0; i < PL_MAX_TIMERS; i++)
     timers[i].convert(cstate.withComponentIndex(i));
+  // Lines the radio never read are no part of what the model does: gone before any step moves lines.
+  LineOrigins origins;
+  UnreadLines::drop(cstate, *this, origins);
   for (int i = 0; i < PL_MAX_MIXERS; i++)
     mixLines[i].convert(cstate.withComponentIndex(i));
   for (int i = 0; i < PL_MAX_EXPOS; i++)
     inputLines[i].convert(cstate.withComponentIndex(i));
-  LineOrigins origins;
   InputLayerConversion::run(*this, cstate, origins);
   for (int i = 0; i < PL_MAX_LOGICAL_SWITCHES; i++)
     logicalSwitches[i].convert(cstate.withComponentIndex(i));

@@ -68,6 +68,8 @@ class ModelData
 
     ExpoData * insertInput(const int idx);
     void removeInput(const int idx, bool clearName = true);
+    // Removes mix line `idx`; the lines after it move up, the last becomes unused.
+    void removeMix(int idx);
     void clearInputs();
     void clearMixes();
     QVector<const ExpoData *> expos(int input) const;

@@ -4,10 +4,12 @@
 
 #include "mdichild.h"
 #include "radiodata.h"
+#include "ziparchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +31,7 @@ class TestDocumentFiles : public QObject
     void exportErrorsAsk_data();
     void exportErrorsAsk();
     void saveAsStartFolder();
+    void zeroVariantWordWarnsOnLoad();
 
   private:
     MdiChild* makeDocument() { return documents.make(); }
@@ -258,6 +261,53 @@ void TestDocumentFiles::saveAsStartFolder()
   prompts.clear();
   QVERIFY(!child->saveAs());
   QVERIFY(prompts.fileRequests.first().start.startsWith(QDir::tempPath() + "/"));
+}
+
+// A 9X telemetry archive whose variant word reads 0, a plain 9X's own: it opens without a
+// question, but the load warns by name of each model its layout reads only in part.
+void TestDocumentFiles::zeroVariantWordWarnsOnLoad()
+{
+  useFirmware("kelvra-9x-frsky");
+  MdiChild* source = makeDocument();
+  source->newFile(false);
+  addModel(source, 0, "VARIO");
+  source->getRadioData().models[0].telemetry.varioMax = 7;
+  const QString path = dir->filePath("telemetry.kvr");
+  QVERIFY(source->saveFile(path));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  ZipArchive read;
+  QVERIFY(read.openForReading(file.readAll()));
+  ZipArchive written;
+  QVERIFY(written.startWriting());
+  for (const QString& name : read.entryNames()) {
+    QByteArray entry;
+    QVERIFY(read.extract(name, entry, 1 << 20));
+    // After the 8-byte header: the version, then the variant word.
+    if (name == "RADIO/radio.bin") {
+      QCOMPARE(int(entry[9]), 2);
+      entry[9] = 0;
+    }
+    QVERIFY(written.add(name, entry));
+  }
+  QByteArray damaged;
+  QVERIFY(written.finish(damaged));
+  const QString damagedPath = dir->filePath("zero.kvr");
+  QFile out(damagedPath);
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  out.write(damaged);
+  out.close();
+
+  useFirmware("kelvra-9x");
+  MdiChild* child = makeDocument();
+  prompts.clear();
+  QVERIFY(child->loadFile(damagedPath));
+  QCOMPARE(prompts.messages.size(), 1);
+  QCOMPARE(prompts.messages.first().kind, ShellPrompts::KIND_WARNING);
+  QVERIFY2(prompts.messages.first().text.contains(QRegularExpression(
+             "Model \"VARIO\": the entry holds \\d+ bytes, more than the \\d+ of its layout under the firmware "
+             "variant word 0 \\(0x0000\\)")),
+           qPrintable(prompts.messages.first().text));
 }
 
 QTEST_MAIN(TestDocumentFiles)

@@ -57,6 +57,7 @@ class TestMdiChild : public QObject
     void pasteFromAnotherBoardIsConverted();
     void saveQuestionSaysWhatIsWritten();
     void telemetryOptionFileIsConverted();
+    void variantPasteKeepsUnreadLinesUnread();
     void dropOntoOwnRow();
     void radioSettingsClipboard();
     void navigationTexts();
@@ -728,14 +729,39 @@ void TestMdiChild::saveQuestionSaysWhatIsWritten()
   MdiChild* child = makeDocument();
   child->newFile(false);
   addModelsMixingNinthSwitch(child);
+  // A line behind the one whose source has no code: the radio must still read it.
+  MixData& behind = child->getRadioData().models[1].mixLines[1];
+  behind.destCh = 2;
+  behind.srcRaw = RawSource(SRC_MAX, 0);
+  behind.weight = 50;
   prompts.clear();
   prompts.answers << QMessageBox::No;
   QVERIFY(!child->saveFile(dir->filePath("unstored.kvr")));
   QCOMPARE(prompts.messages.size(), 1);
   QVERIFY2(prompts.messages.first().text.endsWith("Save anyway? Each of them is then written as the radio's encoding "
                                                   "gives it: a switch without a code is written OFF, a function "
-                                                  "without a code is written disabled."),
+                                                  "without a code is written disabled, a mix line whose source has "
+                                                  "no code is kept with the source MAX and switch OFF."),
            qPrintable(prompts.messages.first().text));
+
+  // Written so: the line stays, inert, and the one behind it is read.
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes << QMessageBox::Ok;
+  const QString path = dir->filePath("stored.kvr");
+  QVERIFY(child->saveFile(path));
+  QVERIFY2(prompts.saw("Model 2 (BRAVO): Source SK cannot be exported on this board: the mix line of CH1 is written "
+                       "with source MAX and switch OFF"),
+           qPrintable(prompts.texts().join('\n')));
+  MdiChild* reloaded = makeDocument();
+  prompts.clear();
+  QVERIFY(reloaded->loadFile(path));
+  const ModelData& bravo = reloaded->getRadioData().models[1];
+  QCOMPARE(bravo.mixLines[0].destCh, 1u);
+  QCOMPARE(bravo.mixLines[0].srcRaw, RawSource(SRC_MAX, 0));
+  QCOMPARE(bravo.mixLines[0].swtch, RawSwitch(SW_OFF));
+  QCOMPARE(bravo.mixLines[0].weight, 100);
+  QCOMPARE(bravo.mixLines[1].destCh, 2u);
+  QCOMPARE(bravo.mixLines[1].weight, 50);
 }
 
 // A 9X image made with the telemetry option, opened on a 9X profile without it: a save
@@ -792,6 +818,46 @@ void TestMdiChild::telemetryOptionFileIsConverted()
   QCOMPARE(prompts.messages.first().buttons, QMessageBox::Apply | QMessageBox::Close);
   QVERIFY(open->isUntitledDocument());
   QVERIFY(!takeConversionLog().isEmpty());
+}
+
+// Models with a line behind an unused one, copied under the 9X telemetry option and pasted
+// under the plain 9X: converted, the line stays out of what the radio reads, and the log says so.
+void TestMdiChild::variantPasteKeepsUnreadLinesUnread()
+{
+  useFirmware("kelvra-9x-frsky");
+  MdiChild* telemetry = makeDocument();
+  telemetry->newFile(false);
+  addModel(telemetry, 0, "GAPS");
+  ModelData& model = telemetry->getRadioData().models[0];
+  model.clearMixes();
+  model.mixLines[0].destCh = 1;
+  model.mixLines[0].srcRaw = RawSource(SRC_ANALOG, 3);
+  model.mixLines[0].weight = 100;
+  model.mixLines[2].destCh = 2;
+  model.mixLines[2].srcRaw = RawSource(SRC_MAX, 0);
+  model.mixLines[2].weight = 77;
+  select(telemetry, {0});
+  telemetry->getAction(MdiChild::ACT_MDL_COPY)->trigger();
+
+  useFirmware("kelvra-9x");
+  MdiChild* plain = makeDocument();
+  plain->newFile(false);
+  select(plain, {3});
+  prompts.clear();
+  prompts.answers << QMessageBox::Yes;
+  plain->getAction(MdiChild::ACT_MDL_PASTE)->trigger();
+  QCOMPARE(prompts.messages.size(), 1);
+  QVERIFY(prompts.messages.first().text.contains("another layout"));
+  const ModelData& pasted = plain->getRadioData().models[3];
+  QCOMPARE(QString(pasted.name), QString("GAPS"));
+  QCOMPARE(pasted.mixLines[0].destCh, 1u);
+  for (const MixData& line : pasted.mixLines)
+    QVERIFY2(line.weight != 77, "the unread CH2 line came alive");
+  const QStringList log = takeConversionLog();
+  QVERIFY2(log.filter(QRegularExpression("Model: GAPS.*MIX.*\\(@2\\).*MAX.*lies behind an unused line, the radio "
+                                         "never read it: line removed"))
+             .size() == 1,
+           qPrintable(log.join("\n")));
 }
 
 void TestMdiChild::cutPasteMovesWithinDocument()

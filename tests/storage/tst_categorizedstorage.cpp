@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
@@ -111,6 +112,7 @@ class TestCategorizedStorage : public QObject
     void recordsWithExportErrorsAreNotWritten();
     void leftOutModelsAreNamed();
     void damagedVariantWordIsRefused();
+    void variantWordReadingAnotherValidOneWarns();
     void endlessListIsBounded_data();
     void endlessListIsBounded();
     void dottedNamesInArchiveAndFolder();
@@ -588,6 +590,70 @@ void TestCategorizedStorage::damagedVariantWordIsRefused()
   QVERIFY2(bad.error().contains("variant word 4163 (0x1043), which no firmware for the 9X writes"),
            qPrintable(bad.error()));
   QVERIFY2(!bad.error().contains("Entry too short"), qPrintable(bad.error()));
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-x9d"));
+}
+
+// A damaged word that is another valid one (a 9X telemetry archive whose word reads 0) gives
+// the models a shorter layout: each longer entry is a load warning naming its model.
+void TestCategorizedStorage::variantWordReadingAnotherValidOneWarns()
+{
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-9x-frsky"));
+  QByteArray settings;
+  QVERIFY(writeRadioSettingsToByteArray(populatedRadio(1).generalSettings, settings));
+  const QByteArray model = modelRecord("ALPHA");
+  QTemporaryDir dir;
+  auto archive = [&](const QByteArray& radio) {
+    ZipArchive zip;
+    zip.startWriting();
+    zip.add("RADIO/radio.bin", radio);
+    zip.add("MODELS/a.bin", model);
+    zip.add("RADIO/models.txt", "a.bin\n");
+    QByteArray bytes;
+    zip.finish(bytes);
+    const QString path = dir.filePath("radio.kvr");
+    writeAll(path, bytes);
+    return path;
+  };
+  QStringList messages;
+  const EepromMessageHook previous =
+    setEepromMessageHook([&messages](const EepromMessage& message) { messages << message.text; });
+  RadioData loaded;
+  Storage good(archive(settings));
+  QVERIFY2(good.load(loaded), qPrintable(good.error()));
+  QCOMPARE(messages, QStringList());
+
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-9x"));
+  QByteArray damaged = settings;
+  damaged[9] = 0;
+  Storage zeroWord(archive(damaged));
+  RadioData plain;
+  QVERIFY2(zeroWord.load(plain), qPrintable(zeroWord.error()));
+  QCOMPARE(plain.generalSettings.variant, 0u);
+  QCOMPARE(messages.size(), 1);
+  QVERIFY2(QRegularExpression("^- Model \"ALPHA\": the entry holds \\d+ bytes, more than the \\d+ of its layout under "
+                              "the firmware variant word 0 \\(0x0000\\): the rest was not read, and a save leaves it "
+                              "out$")
+             .match(messages.first())
+             .hasMatch(),
+           qPrintable(messages.first()));
+
+  // An entry cut short names the word it was read with.
+  damaged[9] = char(2);
+  ZipArchive zip;
+  zip.startWriting();
+  zip.add("RADIO/radio.bin", damaged);
+  zip.add("MODELS/a.bin", model.left(model.size() - 20));
+  zip.add("RADIO/models.txt", "a.bin\n");
+  QByteArray bytes;
+  zip.finish(bytes);
+  writeAll(dir.filePath("cut.kvr"), bytes);
+  Storage cut(dir.filePath("cut.kvr"));
+  RadioData refused;
+  QVERIFY(!cut.load(refused));
+  QVERIFY2(cut.error().endsWith("Error loading models: Entry too short for its layout under the firmware variant word "
+                                "2 (0x0002)"),
+           qPrintable(cut.error()));
+  setEepromMessageHook(previous);
   Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-x9d"));
 }
 

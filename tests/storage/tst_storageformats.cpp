@@ -470,7 +470,8 @@ void TestStorageFormats::archiveErrors_data()
                              << "Error loading models: Entry too short (4 bytes)";
   QTest::newRow("cut model") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt", "MODELS/a.bin" })
                              << QList<QByteArray>({ settings, "a.bin\n", model.left(model.size() / 2) })
-                             << "Error loading models: Entry too short for its layout";
+                             << "Error loading models: Entry too short for its layout under the firmware variant "
+                                "word 0 (0x0000)";
   QTest::newRow("cut settings") << QStringList({ "RADIO/radio.bin", "RADIO/models.txt" })
                                 << QList<QByteArray>({ settings.left(20), "" })
                                 << "No radio accepts the radio settings in RADIO/radio.bin: Entry too short for its layout";

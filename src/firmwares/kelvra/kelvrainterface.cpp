@@ -11,6 +11,7 @@
 #include <QDebug>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 QList<KelvraEepromInterface*> kelvraEEpromInterfaces;
@@ -303,9 +304,31 @@ bool KelvraEepromInterface::loadHeadedRecord(T& dest, const QByteArray& data, ui
                     .arg(version);
     return false;
   }
-  if (!loadFromByteArray<T, M>(dest, data.mid(8), version, variant)) {
-    m_lastError = QCoreApplication::translate("KelvraEepromInterface", "Entry too short for its layout");
+  const QByteArray record = data.mid(8);
+  if (!loadFromByteArray<T, M>(dest, record, version, variant)) {
+    m_lastError = QCoreApplication::translate("KelvraEepromInterface",
+                                              "Entry too short for its layout under the firmware variant word %1 (0x%2)")
+                    .arg(variant)
+                    .arg(variant, 4, 16, QChar('0'));
     return false;
+  }
+  if constexpr (std::is_same_v<T, ModelData>) {
+    // A longer entry was written with another layout (a damaged or other variant word): what
+    // lies past this one is not read, and a save leaves it out.
+    ModelData scratch;
+    const int layoutBytes = (M(scratch, board, version, variant).size() + 7) / 8;
+    if (record.size() > layoutBytes) {
+      reportMended(dest,
+                   {QCoreApplication::translate("KelvraEepromInterface",
+                                                "the entry holds %1 bytes, more than the %2 of its layout under the "
+                                                "firmware variant word %3 (0x%4): the rest was not read, and a save "
+                                                "leaves it out")
+                      .arg(record.size())
+                      .arg(layoutBytes)
+                      .arg(variant)
+                      .arg(variant, 4, 16, QChar('0'))},
+                   -1);
+    }
   }
   return true;
 }

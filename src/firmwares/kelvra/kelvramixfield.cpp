@@ -2,6 +2,7 @@
 
 #include "divroundclosest.h"
 #include "expodata.h"
+#include "kelvraconversiontables.h"
 #include "kelvralayout.h"
 #include "kelvramodelitemfields.h"
 #include "mixdata.h"
@@ -15,7 +16,12 @@ struct MixLayouts
   using MixRow = LayoutRow<MixField>;
   using InputRow = LayoutRow<InputField>;
 
-  static void source(MixField& f, LayoutBuilder& b, int bits) { b.sourceField(bits, f.mix.srcRaw, 4, 0); }
+  static void source(MixField& f, LayoutBuilder& b, int bits)
+  {
+    f.sourceBits = bits;
+    b.sourceField(bits, f.mix.srcRaw, sourceVariant, 0);
+  }
+  static constexpr unsigned sourceVariant = 4;
   static void curve(MixField& f, LayoutBuilder& b)
   {
     b.append(new CurveReferenceField(b.owner(), f.mix.curve, b.ctx().board, b.ctx().version));
@@ -326,9 +332,33 @@ MixField::MixField(DataField* parent, MixData& mix, Board::Type board, unsigned 
   builder.build(*this, MixLayouts::mixRows);
 }
 
+// Whether the layout's source field holds the source's code.
+bool MixField::storesSource(const RawSource& source) const
+{
+  const SourcesConversionTable* table =
+    SourcesConversionTable::getInstance(board, version, MixLayouts::sourceVariant, 0);
+  int code = 0;
+  return table && table->exportValue(source.toValue(), code) && code >= 0 &&
+         (sourceBits >= 31 || code < (1 << sourceBits));
+}
+
 void MixField::beforeExport()
 {
   const LayoutContext ctx{board, version, 0};
+  // A source without a code would be written as none, which marks an unused line: the line
+  // would vanish and the radio read no line after it. It is kept inert, as a line whose
+  // switch has no code is.
+  const RawSource inertSource(SRC_MAX, 0);
+  if (sourceBits > 0 && mix.destCh && mix.srcRaw.type != SRC_NONE && !storesSource(mix.srcRaw) &&
+      storesSource(inertSource)) {
+    setError(DataField::tr("Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 "
+                           "and switch OFF")
+               .arg(mix.srcRaw.toString(model, nullptr, board),
+                    RawSource(SRC_CHANNEL, int(mix.destCh) - 1).toString(model, nullptr, board),
+                    inertSource.toString(model, nullptr, board)));
+    mix.srcRaw = inertSource;
+    mix.swtch = RawSwitch(SW_OFF);
+  }
   if (mix.destCh && mix.srcRaw.type != SRC_NONE) {
     destCh = mix.destCh - 1;
     curveMode = false;

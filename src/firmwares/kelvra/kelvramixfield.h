@@ -5,6 +5,7 @@
 
 class MixData;
 class ExpoData;
+class RawSource;
 class ModelData;
 struct MixLayouts;
 
@@ -35,6 +36,9 @@ class MixField : public TransformedField
     unsigned offsetMode = 0;
     // The layout stores a curve mode and parameter rather than a curve reference.
     bool hasCurveParam = false;
+    int sourceBits = 0;
+
+    bool storesSource(const RawSource& source) const;
 };
 
 // One input (expo) line.
