@@ -5,6 +5,7 @@
 #include "logtablemodel.h"
 #include "plindrakeicon.h"
 #include "regularfile.h"
+#include "screenfit.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
 
@@ -297,6 +298,12 @@ void LogsDialog::saveSession()
     file.cancelWriting();
     ShellPrompts::warning(this, ShellPrompts::errorTitle(), tr("Cannot write file %1:\n%2.").arg(fileName, reason));
   }
+}
+
+void LogsDialog::showEvent(QShowEvent * event)
+{
+  QDialog::showEvent(event);
+  ScreenFit::keepInside(this);
 }
 
 void installLogsLaunchers()

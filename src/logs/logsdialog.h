@@ -43,6 +43,9 @@ class LogsDialog : public QDialog
     // The cursor read-out's time between two cursors.
     static QString formatTimeDelta(double seconds);
 
+  protected:
+    void showEvent(QShowEvent * event) override;
+
   private slots:
     void titleDoubleClick(QMouseEvent * event, QCPTextElement * title);
     void axisLabelDoubleClick(QCPAxis * axis, int part);

@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 #include <cstring>
@@ -22,6 +24,20 @@ namespace {
   QString labelOf(const SensorData & sensor)
   {
     return QString::fromLatin1(sensor.label, int(qstrnlen(sensor.label, sizeof(sensor.label))));
+  }
+
+  // Room for a whole name of wide letters, however tightly the row is laid out.
+  int nameBoxWidth(const QLineEdit * box)
+  {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins text = box->textMargins();
+    // The box keeps a margin of 2 px on each side of its text.
+    const QSize contents(box->fontMetrics().horizontalAdvance(QString(box->maxLength(), 'W')) + text.left() +
+                           text.right() + 4,
+                         box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
   }
 
 }  // namespace
@@ -120,6 +136,7 @@ void TelemetrySensorPanel::buildForm()
 
   ui->name = add(new QLineEdit(this), "name");
   ui->name->setMaxLength(4);
+  ui->name->setMinimumWidth(nameBoxWidth(ui->name));
   ui->type = add(new QComboBox(this), "type");
   ui->type->addItems({tr("Custom"), tr("Calculated")});
   ui->idLabel = label(tr("Id"), "idLabel");

@@ -6,6 +6,7 @@
 #include "multimodelprinter.h"
 #include "plindrakeicon.h"
 #include "printdialog.h"
+#include "screenfit.h"
 #include "shellprompts.h"
 #include "styleeditdialog.h"
 #include "treemodel.h"
@@ -20,8 +21,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QtMath>
 
 CompareDialog::CompareDialog(QWidget* parent, Firmware* firmware) :
   QDialog(parent, Qt::Window),
@@ -156,6 +159,24 @@ void CompareDialog::compare()
     return;
   html = multiModelPrinter->print(ui->textEdit->document());
   ui->textEdit->setHtml(html);
+  QTimer::singleShot(0, this, &CompareDialog::fitReportWidth);
+}
+
+void CompareDialog::fitReportWidth()
+{
+  if (!isVisible() || isMaximized() || isFullScreen() || !screen())
+    return;
+  // Values are never broken, so a report wider than its view is cut: the window widens to show
+  // every column whole, as far as the screen allows.
+  const int missing = qCeil(reportDocument()->size().width()) - ui->textEdit->viewport()->width();
+  if (missing <= 0)
+    return;
+  const int decoration = frameGeometry().width() - width();
+  const int widest = screen()->availableGeometry().width() - decoration;
+  if (width() >= widest)
+    return;
+  resize(qMin(width() + missing, widest), height());
+  ScreenFit::keepInside(this);
 }
 
 void CompareDialog::removeModelBtnClicked()
@@ -208,6 +229,13 @@ void CompareDialog::closeEvent(QCloseEvent* event)
 {
   g.compareWinGeo(saveGeometry());
   event->accept();
+}
+
+void CompareDialog::showEvent(QShowEvent* event)
+{
+  QDialog::showEvent(event);
+  ScreenFit::keepInside(this);
+  QTimer::singleShot(0, this, &CompareDialog::fitReportWidth);
 }
 
 void CompareDialog::reject()

@@ -51,6 +51,7 @@ class CompareDialog : public QDialog
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private slots:
     void removeModelBtnClicked();
@@ -59,6 +60,8 @@ class CompareDialog : public QDialog
     void on_styleButton_clicked();
 
   private:
+    void fitReportWidth();
+
     MultiModelPrinter* multiModelPrinter;
     QVector<GMData> modelsList;
     Ui_CompareDialog* ui;

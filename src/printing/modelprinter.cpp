@@ -126,7 +126,10 @@ QString ModelPrinter::printFlightModeSwitch(const RawSwitch& sw)
 QString ModelPrinter::printEEpromSize()
 {
   EEPROMInterface* eeprom = getCurrentEEpromInterface();
-  const int size = eeprom ? eeprom->getSize(*model) : 0;
+  const int size = eeprom ? eeprom->getSize(*model) : -1;
+  // A board without an EEPROM layout has no size to tell.
+  if (size < 0)
+    return QString();
   return QString("%1 ").arg(size) + tr("bytes");
 }
 

@@ -68,6 +68,7 @@ class ModelPrinter : public QObject
     QString printFlightModeSwitch(const RawSwitch& sw);
 
     // Setup
+    // Empty when the size isn't known.
     QString printEEpromSize();
     QString printSettingsOther();
     QString printSettingsTrim();

@@ -37,6 +37,8 @@ QString ModelPrinter::printTelemetrySource(int reference)
   QString name;
   if (index == 0)
     name = tr("None");
+  else if (index <= PL_MAX_SENSORS && !model->sensors[index - 1].isAvailable())
+    return QStringLiteral("---");  // as the editor's sensor boxes show a slot without a sensor
   else if (index <= PL_MAX_SENSORS)
     name = esc(QString::fromLatin1(model->sensors[index - 1].label));
   return (reference < 0 ? "-" : "") + name;

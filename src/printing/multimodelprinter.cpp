@@ -357,10 +357,14 @@ QString MultiModelPrinter::printSetup()
     std::function<QString(int)> value;
   };
   const Board::Type board = firmware->getBoard();
+  QStringList sizes;
+  for (int i = 0; i < n; i++)
+    sizes << printerAt(i)->printEEpromSize();
+  const bool sizeKnown = std::any_of(sizes.cbegin(), sizes.cend(), [](const QString& size) { return !size.isEmpty(); });
   const Row rows[] = {
     {QT_TR_NOOP("Name"), 20, 80, true,
      [this](int i) { return QString::fromLatin1(modelAt(i)->name).toHtmlEscaped(); }},
-    {QT_TR_NOOP("EEprom Size"), 0, 0, true, [this](int i) { return printerAt(i)->printEEpromSize(); }},
+    {QT_TR_NOOP("EEprom Size"), 0, 0, sizeKnown, [&sizes](int i) { return sizes.at(i); }},
     {QT_TR_NOOP("Model Image"), 0, 0, cap(CAP_MODEL_IMAGE) != 0,
      [this](int i) { return QString::fromLatin1(modelAt(i)->bitmap).toHtmlEscaped(); }},
     {QT_TR_NOOP("Throttle"), 0, 0, true, [this](int i) { return printerAt(i)->printThrottle(); }},

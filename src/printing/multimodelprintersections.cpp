@@ -203,7 +203,8 @@ QString MultiModelPrinter::printTelemetry()
     columns.appendFieldLabel(tr("Vario source"));
     appendCompared(columns, [&](int i) {
       const unsigned source = modelAt(i)->telemetry.varioSource;
-      return taranisOrHorus ? printerAt(i)->printTelemetrySource(source) : printerAt(i)->printVarioSource(source);
+      // Every ARM radio reads its vario from a sensor, as the editor offers it.
+      return arm ? printerAt(i)->printTelemetrySource(source) : printerAt(i)->printVarioSource(source);
     });
     columns.appendCellEnd();
     columns.appendRowEnd();

@@ -1,9 +1,12 @@
 #include "radiooutputsform.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -47,6 +50,49 @@ QWidget* area(QSplitter* splitter, const char* name, const char* scrollName, QSc
 
 }  // namespace
 
+HeadingWidth::HeadingWidth(QWidget* form, const QList<QLabel*>& headings) : QObject(form), m_headings(headings)
+{
+  for (QLabel* heading : headings)
+    heading->installEventFilter(this);
+}
+
+void HeadingWidth::fit()
+{
+  int width = 0;
+  for (const QLabel* heading : m_headings) {
+    const QFontMetrics metrics(heading->font());
+    int text = 0;
+    for (const QString& line : heading->text().split('\n'))
+      text = qMax(text, metrics.horizontalAdvance(line));
+    // The margins hold the frame and the padding of the style sheet.
+    const QMargins margins = heading->contentsMargins();
+    width = qMax(width, text + margins.left() + margins.right() + 2 * heading->margin());
+  }
+  for (QLabel* heading : m_headings)
+    heading->setFixedWidth(width);
+}
+
+bool HeadingWidth::eventFilter(QObject*, QEvent* event)
+{
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::Polish:
+      // Once the font or style sheet that caused it is in place.
+      if (!m_pending) {
+        m_pending = true;
+        QTimer::singleShot(0, this, [this]() {
+          m_pending = false;
+          fit();
+        });
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
 void Ui_RadioOutputsWidget::setupUi(QWidget* form)
 {
   if (form->objectName().isEmpty())
@@ -82,6 +128,8 @@ void Ui_RadioOutputsWidget::setupUi(QWidget* form)
   mixersWidget = area(splitter, "mixersWidget", "mixersScroll", &mixersScroll, &mixersLabel);
   layout->addWidget(splitter);
 
+  new HeadingWidth(form, {logicalSwitchesLabel, globalVarsLabel, channelsLabel, mixersLabel});
+
   QObject::connect(btnLogiSw, &QToolButton::toggled, logicalSwitchesWidget, &QWidget::setVisible);
   QObject::connect(btnGlobalVars, &QToolButton::toggled, globalVarsWidget, &QWidget::setVisible);
   QObject::connect(btnChannels, &QToolButton::toggled, channelsWidget, &QWidget::setVisible);
@@ -102,6 +150,6 @@ void Ui_RadioOutputsWidget::retranslateUi(QWidget* form)
   globalVarsLabel->setText(tr("G\nl\no\nb\na\nl"));
   channelsLabel->setText(tr("C\nh\na\nn\nn\ne\nl\ns"));
   mixersLabel->setText(tr("M\ni\nx\ne\ns"));
-  for (QLabel* heading : {logicalSwitchesLabel, globalVarsLabel, channelsLabel, mixersLabel})
-    heading->setFixedWidth(heading->fontMetrics().horizontalAdvance("W") + 8);
+  if (HeadingWidth* width = form->findChild<HeadingWidth*>(QString(), Qt::FindDirectChildrenOnly))
+    width->fit();
 }

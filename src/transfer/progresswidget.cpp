@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -121,8 +122,17 @@ int ProgressWidget::value() const
 
 void ProgressWidget::addText(const QString& text, bool richText)
 {
-  checkBox->setVisible(true);
-  checkBox->setChecked(g.outputDisplayDetails());
+  if (checkBox->isHidden()) {
+    checkBox->setVisible(true);
+    if (textEdit->isHidden()) {
+      checkBox->setChecked(g.outputDisplayDetails());
+    }
+    else {
+      // Forced open: the box reads what is shown, and the stored preference stays as it is.
+      const QSignalBlocker blocker(checkBox);
+      checkBox->setChecked(true);
+    }
+  }
 
   QTextCursor cursor(textEdit->textCursor());
   QScrollBar* bar = textEdit->verticalScrollBar();

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -192,7 +194,7 @@ QString ExportableTableView::toHtml(const QModelIndexList & cells) const
   return page.replace("%1", table);
 }
 
-bool ExportableTableView::saveToFile(const QModelIndexList & cells, const QString & fileName)
+bool ExportableTableView::saveToFile(const QModelIndexList & cells, const QString & fileName, QString * error)
 {
   if (cells.isEmpty())
     return false;
@@ -210,8 +212,13 @@ bool ExportableTableView::saveToFile(const QModelIndexList & cells, const QStrin
   lastFolder() = info.absolutePath();
 
   QFile file(name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+  auto failed = [&]() {
+    if (error)
+      *error = tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(name), file.errorString());
     return false;
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    return failed();
 
   const QString suffix = info.suffix();
   QString text;
@@ -225,9 +232,10 @@ bool ExportableTableView::saveToFile(const QModelIndexList & cells, const QStrin
     text = toPlainText(cells, " | ");
 
   const QByteArray data = text.toUtf8();
-  const bool written = file.write(data) == data.size();
+  if (file.write(data) != data.size() || !file.flush())
+    return failed();
   file.close();
-  return written;
+  return true;
 }
 
 QSize ExportableTableView::sizeHint() const
@@ -270,7 +278,9 @@ void ExportableTableView::copy()
 
 void ExportableTableView::save()
 {
-  saveToFile(getSelectedOrAll(), QString());
+  QString error;
+  if (!saveToFile(getSelectedOrAll(), QString(), &error) && !error.isEmpty())
+    QMessageBox::warning(this, tr("Save to file"), error);
 }
 
 QModelIndexList ExportableTableView::getSelectedOrAll()

@@ -17,7 +17,9 @@ class ExportableTableView : public QTableView
 
     QString toPlainText(const QModelIndexList & cells, const QString & delim) const;
     QString toHtml(const QModelIndexList & cells) const;
-    bool saveToFile(const QModelIndexList & cells, const QString & fileName);
+    // Asks for a name when `fileName` is empty; a file that can't be written gives false and, in
+    // `error`, a text naming it and the reason (a cancelled dialog leaves `error` empty).
+    bool saveToFile(const QModelIndexList & cells, const QString & fileName, QString * error = nullptr);
 
     QSize sizeHint() const override;
 

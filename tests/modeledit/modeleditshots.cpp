@@ -94,6 +94,16 @@ int main(int argc, char* argv[])
     model.mixLines[5].mltpx = MLTPX_REP;
     model.mixLines[5].swtch = RawSwitch(SW_PHYSICAL, 4);
     model.inputLines[0].curve = CurveReference(CurveReference::CURVE_REFTYPE_EXPO, 30);
+    // Sensors of a battery and a receiver, their rows with Ratio and Offset.
+    const char* const sensors[] = {"VFAS", "RxBt", "WMWM"};
+    for (int i = 0; i < 3; ++i) {
+      SensorData& sensor = model.sensors[i];
+      sensor.type = SensorData::SENSOR_TYPE_CUSTOM;
+      std::strcpy(sensor.label, sensors[i]);
+      sensor.id = unsigned(0x0210 + i);
+      sensor.unit = SensorData::SENSOR_UNIT_VOLTS;
+      sensor.precision = 2;
+    }
     return child->saveFile(argv[3], false) ? 0 : 3;
   }
   MdiChild* child = makeDocument(argv[1], {"SHOTS"});

@@ -13,6 +13,7 @@
 #include "telemetrycustomscreen.h"
 #include "telemetrysensor.h"
 #include "timeredit.h"
+#include "translations.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QDir>
 #include <QFile>
@@ -285,6 +288,53 @@ class TestTelemetry : public QObject, public PanelFixture
       sensor.unit = unit;
       TelemetrySensorPanel row(nullptr, sensor, *model, *settings, firmware);
       QCOMPARE(shownWidgets(&row), widgets);
+    }
+
+    void sensorNameHasRoom_data()
+    {
+      QTest::addColumn<QString>("language");
+      QTest::addColumn<QString>("name");
+      QTest::newRow("VFAS") << "en" << "VFAS";
+      QTest::newRow("wide letters") << "en" << "WMWM";
+      QTest::newRow("German") << "de" << "VFAS";
+    }
+
+    // A row with Ratio and Offset, laid out as tightly as the tab allows, shows the whole name.
+    void sensorNameHasRoom()
+    {
+      QFETCH(QString, language);
+      QFETCH(QString, name);
+      g.locale(language);
+      Translations::installTranslators();
+      useBoard("kelvra-x9d+");
+      SensorData & sensor = model->sensors[0];
+      nameSensor(sensor, name.toLatin1().constData());
+      sensor.type = SensorData::SENSOR_TYPE_CUSTOM;
+      sensor.unit = SensorData::SENSOR_UNIT_VOLTS;
+      {
+        TelemetryPanel panel(nullptr, *model, *settings, firmware);
+        panel.update();
+        panel.show();
+        panel.resize(panel.minimumSizeHint());
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        TelemetrySensorPanel * row = panel.findChildren<TelemetrySensorPanel *>().at(0);
+        QVERIFY(!row->findChild<QWidget *>("ratio")->isHidden());
+        QVERIFY(!row->findChild<QWidget *>("offset")->isHidden());
+        QLineEdit * box = row->findChild<QLineEdit *>("name");
+        QCOMPARE(box->text(), name);
+        // Where the box draws its text: inside its frame and text margins, 2 px from each side.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                             .marginsRemoved(box->textMargins())
+                             .adjusted(2, 0, -2, 0);
+        const int needed = box->fontMetrics().horizontalAdvance(name);
+        QVERIFY2(text.width() >= needed, qPrintable(QString("%1 px for %2 px").arg(text.width()).arg(needed)));
+        panel.hide();  // as its editor window does before its tabs go
+      }
+      g.locale("en");
+      Translations::installTranslators();
     }
 
     void sensorSourcesList()

@@ -664,6 +664,9 @@ class TestModelPrinter : public QObject
       QCOMPARE(p.printTelemetrySource(0), QString("None"));
       QCOMPARE(p.printTelemetrySource(33), QString(""));
       QCOMPARE(p.printTelemetrySource(-33), QString("-"));
+      // A slot without a sensor reads as the editor's sensor boxes show it.
+      QCOMPARE(p.printTelemetrySource(2), QString("---"));
+      QCOMPARE(p.printTelemetrySource(-2), QString("---"));
 
       SensorData& s = m.sensors[0];
       s.type = SensorData::SENSOR_TYPE_CUSTOM;

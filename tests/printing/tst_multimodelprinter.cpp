@@ -407,6 +407,42 @@ class TestMultiModelPrinter : public QObject
         QVERIFY2(section.contains(fragment), qPrintable(section));
     }
 
+    // A new model's report reads as its editor: a size only where the board has an EEPROM layout,
+    // and the vario source the editor's box shows ("---" on an ARM radio, where the default names a
+    // sensor slot that holds none).
+    void newModelReadsAsTheEditor_data()
+    {
+      QTest::addColumn<QString>("firmwareId");
+      QTest::addColumn<bool>("sizeShown");
+      QTest::addColumn<QString>("varioSource");
+      QTest::newRow("X9D+") << "kelvra-x9d+" << true << "---";
+      QTest::newRow("X12S") << "kelvra-x12s" << false << "---";
+      QTest::newRow("X10") << "kelvra-x10" << false << "---";
+      QTest::newRow("Sky9x") << "kelvra-sky9x" << true << "---";
+      QTest::newRow("9X") << "kelvra-9x" << true << "VSpeed";
+    }
+
+    void newModelReadsAsTheEditor()
+    {
+      QFETCH(QString, firmwareId);
+      QFETCH(bool, sizeShown);
+      QFETCH(QString, varioSource);
+      Firmware* board = useFirmware(firmwareId);
+      ModelData a = makeModel("NEW");
+      OverrideFirmware withTelemetry(board, {{CAP_TELEMETRY, 1}});
+      const QString html = report({&a}, nullptr, &withTelemetry);
+      useFirmware("kelvra-x9d+");
+      const QString general = section(html, "General");
+      QVERIFY(!general.isEmpty());
+      QVERIFY2(!general.contains("-1 bytes"), qPrintable(general));
+      QCOMPARE(general.contains("<b>EEprom Size</b>"), sizeShown);
+      if (sizeShown)
+        QVERIFY2(QRegularExpression("<b>EEprom Size</b></td><td>\\d+ bytes</td>").match(general).hasMatch(),
+                 qPrintable(general));
+      const QString telemetry = section(html, "Telemetry");
+      QVERIFY2(telemetry.contains("<b>Vario source:</b>&nbsp;" + varioSource + "</td>"), qPrintable(telemetry));
+    }
+
     void avrFirmwareTelemetry()
     {
       Firmware* avr = useFirmware("kelvra-9x");

@@ -74,7 +74,7 @@ class TestPrintHtml : public QObject
     {
       Stylesheet css("modelprt.css");
       QVERIFY(css.load(Stylesheet::STYLE_TYPE_DEFAULT));
-      QCOMPARE(QFile(css.defaultPath()).size(), qint64(1286));
+      QCOMPARE(QFile(css.defaultPath()).size(), qint64(1290));
       QString rules = css.text();
       rules.remove(QRegularExpression("/\\*.*?\\*/", QRegularExpression::DotMatchesEverythingOption));
       rules = rules.simplified();
@@ -82,7 +82,7 @@ class TestPrintHtml : public QObject
         "p, table, td, th { font-family: monospace; font-size: 15px; color: black; font-style: normal; "
         "font-weight: normal; } "
         "table { border-style: solid; border-color: grey; border-width: 1px; } "
-        "td, th { margin: 0px; padding: 1px; } "
+        "td, th { margin: 0px; padding: 1px 4px; } "
         ".mpc-section-title { color: black; background-color: white; font-size: 20px; font-style: normal; "
         "font-weight: bold; } "
         ".mpc-diff1 { color: green; } "

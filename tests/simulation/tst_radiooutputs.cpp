@@ -4,6 +4,7 @@
 #include "simulatormainwindow.h"
 #include "simulatortools.h"
 #include "simulatorwidget.h"
+#include "translations.h"
 #include "toolstestsupport.h"
 #include "virtualjoystickwidget.h"
 
@@ -215,6 +216,78 @@ class TestRadioOutputs : public QObject
       QVERIFY(panel.findChild<QWidget*>("logicalSwitchesWidget")->isHidden());
       QVERIFY(panel.findChild<QToolButton*>("btnMixes")->isChecked());
       QVERIFY(!panel.findChild<QWidget*>("mixersWidget")->isHidden());
+    }
+
+    void headingsHoldTheirCaptions_data()
+    {
+      QTest::addColumn<QString>("language");
+      QTest::addColumn<int>("points");  // the desktop's font size; 0: Qt's own choice
+      QTest::newRow("English") << "en" << 0;
+      QTest::newRow("German") << "de" << 0;
+      QTest::newRow("Chinese") << "zh_CN" << 0;
+      // The headings take their size from the style sheet, whatever the desktop's font.
+      QTest::newRow("Chinese, small desktop font") << "zh_CN" << 6;
+      QTest::newRow("English, small desktop font") << "en" << 6;
+      QTest::newRow("Chinese, large desktop font") << "zh_CN" << 14;
+    }
+
+    // In the simulator window, styled as it is, every area's heading holds each line of its caption
+    // in the heading's own font, and the four headings stay one width.
+    void headingsHoldTheirCaptions()
+    {
+      QFETCH(QString, language);
+      QFETCH(int, points);
+      g.locale(language);
+      Translations::installTranslators();
+      const QFont desktop = QApplication::font();
+      if (points) {
+        QFont font = desktop;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+      }
+      useStandin("kelvra-x9d+");
+      installSimulatorTools();
+      {
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        RadioData radioData;
+        QVERIFY(window.setRadioData(&radioData));
+        window.resize(1200, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* panel = window.findChild<RadioOutputsWidget*>();
+        QVERIFY(panel);
+        QWidget* dock = panel->parentWidget();
+        while (dock && !qobject_cast<QDockWidget*>(dock))
+          dock = dock->parentWidget();
+        QVERIFY(dock);
+        dock->show();
+        QTRY_VERIFY(panel->isVisible());
+        QTest::qWait(20);
+        QList<QLabel*> headings;
+        for (QLabel* label : panel->findChildren<QLabel*>()) {
+          if (label->property("heading").toBool())
+            headings << label;
+        }
+        QCOMPARE(headings.size(), 4);
+        QStringList captions;
+        for (QLabel* heading : headings)
+          captions << heading->text();
+        if (language == "zh_CN")
+          QVERIFY2(captions.contains(QString::fromUtf8("\u903b\n\u8f91")), qPrintable(captions.join('|')));
+        for (QLabel* heading : headings) {
+          QCOMPARE(heading->width(), headings.at(0)->width());
+          const QFontMetrics metrics(heading->font());
+          for (const QString& line : heading->text().split('\n')) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= heading->contentsRect().width(),
+                     qPrintable(QString("%1: %2 px in %3 px").arg(line).arg(metrics.horizontalAdvance(line))
+                                  .arg(heading->contentsRect().width())));
+          }
+        }
+        window.simulatorWidget()->stop();
+      }
+      QApplication::setFont(desktop);
+      g.locale("en");
+      Translations::installTranslators();
     }
 
     // Sticks dragged with the mouse reach the stand-in and come back as CH1 to CH4.

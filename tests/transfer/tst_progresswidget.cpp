@@ -74,13 +74,42 @@ class TestProgressWidget : public QObject
       QVERIFY(!later.findChild<QTextEdit*>("textEdit")->isHidden());
     }
 
-    void forcedOpenKeepsLog()
+    void forcedOpenBoxReadsWhatIsShown_data()
     {
-      ProgressWidget widget(nullptr);
-      widget.forceOpen();
-      widget.addText("x");
-      QVERIFY(!widget.findChild<QTextEdit*>("textEdit")->isHidden());
-      QVERIFY(!widget.findChild<QCheckBox*>("checkBox")->isChecked());
+      QTest::addColumn<bool>("preference");
+      QTest::newRow("details preference off") << false;
+      QTest::newRow("details preference on") << true;
+    }
+
+    // A window forced open (the programmer list) shows its log from the start: "Show Details"
+    // reads checked, the first click hides the log and the second shows it again.
+    void forcedOpenBoxReadsWhatIsShown()
+    {
+      QFETCH(bool, preference);
+      g.outputDisplayDetails(preference);
+      ProgressDialog dialog(nullptr, "Programmers", QIcon(), true);
+      ProgressWidget* progress = dialog.progress();
+      progress->addMessage("avrdude error: programmer not found", 4);
+      progress->addText("more\n");
+      QCheckBox* show = progress->findChild<QCheckBox*>("checkBox");
+      QTextEdit* log = progress->findChild<QTextEdit*>("textEdit");
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QVERIFY(show->isVisible());
+      QVERIFY(log->isVisible());
+      QVERIFY(show->isChecked());
+      QCOMPARE(g.outputDisplayDetails(), preference);
+
+      QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(5, show->height() / 2));
+      QVERIFY(!show->isChecked());
+      QVERIFY(!log->isVisible());
+      QVERIFY(!g.outputDisplayDetails());
+      progress->addText("later\n");
+      QVERIFY(!log->isVisible());
+
+      QTest::mouseClick(show, Qt::LeftButton, Qt::NoModifier, QPoint(5, show->height() / 2));
+      QVERIFY(show->isChecked());
+      QVERIFY(log->isVisible());
+      QVERIFY(g.outputDisplayDetails());
     }
 
     void scrollFollowsOnlyAtEnd()

@@ -3,13 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TestExportableTableView : public QObject
 {
@@ -29,6 +35,8 @@ class TestExportableTableView : public QObject
     void saveBySuffix_data();
     void saveBySuffix();
     void saveFailures();
+    void saveActionTellsWhatFailed_data();
+    void saveActionTellsWhatFailed();
     void actions();
     void copyHtmlAction();
     void sizeHintShowsEverything();
@@ -206,6 +214,64 @@ void TestExportableTableView::saveFailures()
   QFile file(dir.filePath("u.html"));
   QVERIFY(file.open(QIODevice::ReadOnly));
   QVERIFY(file.readAll().contains("\xc3\x84 \xc3\xbc"));
+}
+
+void TestExportableTableView::saveActionTellsWhatFailed_data()
+{
+  QTest::addColumn<QString>("fileName");  // empty: the dialog is cancelled
+  QTest::addColumn<bool>("written");
+  QTest::newRow("into a missing folder") << "missing/log.csv" << false;
+  QTest::newRow("written") << "log.csv" << true;
+  QTest::newRow("dialog cancelled") << "" << false;
+}
+
+// "Save selection to file" answered in its file dialog: a file that can't be written is named in a
+// message box with the reason; a written file or a cancelled dialog shows none.
+void TestExportableTableView::saveActionTellsWhatFailed()
+{
+  QFETCH(QString, fileName);
+  QFETCH(bool, written);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(fileName);
+  QStringList dialogs;
+  QStringList boxes;
+  QTimer answer;
+  answer.setInterval(10);
+  connect(&answer, &QTimer::timeout, [&]() {
+    QWidget * modal = QApplication::activeModalWidget();
+    if (QFileDialog * dialog = qobject_cast<QFileDialog *>(modal)) {
+      dialogs << dialog->windowTitle();
+      if (fileName.isEmpty()) {
+        dialog->reject();
+      }
+      else {
+        // Typed as a whole path, as a pilot may: the dialog takes it as it stands.
+        QLineEdit * name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+      }
+    }
+    else if (QMessageBox * box = qobject_cast<QMessageBox *>(modal)) {
+      boxes << box->windowTitle() + "|" + box->text();
+      box->close();
+    }
+  });
+  answer.start();
+  QAction * save = view->actions().at(5);
+  save->trigger();
+  answer.stop();
+
+  QCOMPARE(dialogs, QStringList{"Save to file"});
+  QCOMPARE(QFileInfo(path).isFile(), written);
+  if (written || fileName.isEmpty()) {
+    QCOMPARE(boxes, QStringList());
+    return;
+  }
+  QCOMPARE(boxes.size(), 1);
+  QVERIFY2(boxes.at(0).startsWith("Save to file|Cannot write file " + QDir::toNativeSeparators(path) + ":\n"),
+           qPrintable(boxes.at(0)));
+  // The reason the system gave follows the name.
+  QVERIFY2(boxes.at(0).section(":\n", 1).size() > 1, qPrintable(boxes.at(0)));
 }
 
 void TestExportableTableView::actions()
