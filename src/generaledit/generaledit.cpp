@@ -11,6 +11,7 @@
 #include "radiodata.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
+#include "tabpagekeys.h"
 #include "trainerpanel.h"
 #include "verticalscrollarea.h"
 
@@ -97,6 +98,8 @@ GeneralEdit::GeneralEdit(QWidget * parent, RadioData & radioData, Firmware * fir
   ui->calstore_PB->setEnabled(ui->profile_CB->count() > 0);
 
   createTabs();
+  // Ctrl+Tab turns the tabs here, not the document windows behind the window.
+  new TabPageKeys(this);
   QMetaObject::connectSlotsByName(this);
 }
 

@@ -11,11 +11,11 @@
 #include "treemodel.h"
 #include "ui_modeledit.h"
 #include "screenfit.h"
+#include "tabpagekeys.h"
 #include "verticalscrollarea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -99,7 +99,7 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
 
   takeSnapshot();
   // Ctrl+Tab is the tab widgets' key here, not the document windows' behind the editor.
-  qApp->installEventFilter(this);
+  new TabPageKeys(this);
   stopwatch.report("end");
   gStopwatch.report("ModelEdit end constructor");
 }
@@ -203,35 +203,6 @@ void ModelEdit::showEvent(QShowEvent * event)
 {
   QDialog::showEvent(event);
   QTimer::singleShot(0, this, &ModelEdit::keepOnScreen);
-}
-
-bool ModelEdit::eventFilter(QObject * object, QEvent * event)
-{
-  if (event->type() != QEvent::KeyPress || !object->isWidgetType())
-    return false;
-  QKeyEvent * key = static_cast<QKeyEvent *>(event);
-  if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || !(key->modifiers() & Qt::ControlModifier))
-    return false;
-  QWidget * widget = static_cast<QWidget *>(object);
-  if (widget->window() != this)
-    return false;
-  // The nearest tab widget around the focus turns its pages, as in any tabbed dialog.
-  for (QWidget * parent = widget; parent && parent != this; parent = parent->parentWidget()) {
-    QTabWidget * tabs = qobject_cast<QTabWidget *>(parent);
-    if (!tabs || tabs->count() < 2)
-      continue;
-    const int step = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) ? -1 : 1;
-    int page = tabs->currentIndex();
-    for (int pass = 0; pass < tabs->count(); ++pass) {
-      page = (page + step + tabs->count()) % tabs->count();
-      if (tabs->isTabEnabled(page)) {
-        tabs->setCurrentIndex(page);
-        break;
-      }
-    }
-    return true;
-  }
-  return true;
 }
 
 void ModelEdit::reject()

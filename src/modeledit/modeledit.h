@@ -48,7 +48,6 @@ class ModelEdit : public QDialog
     void closeEvent(QCloseEvent * event) override;
     void showEvent(QShowEvent * event) override;
     void changeEvent(QEvent * event) override;
-    bool eventFilter(QObject * object, QEvent * event) override;
 
   private slots:
     void onTabIndexChanged(int index);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "appdata.h"
+#include "clearmenulater.h"
 #include "commandlinerequest.h"
 #include "firmware.h"
 #include "lazyiconengine.h"
@@ -380,6 +381,15 @@ void MainWindow::changeEvent(QEvent* e)
   QMainWindow::changeEvent(e);
   if (e->type() == QEvent::LanguageChange)
     retranslateUi(true);
+  else if (e->type() == QEvent::WindowStateChange && !isMinimized() &&
+           (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized)) {
+    // A minimise deactivates the document window and the area does not give it back on the restore.
+    QTimer::singleShot(0, this, [this]() {
+      const QList<QMdiSubWindow*> windows = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+      if (!mdiArea->activeSubWindow() && !windows.isEmpty())
+        mdiArea->setActiveSubWindow(windows.last());
+    });
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -860,13 +870,14 @@ void MainWindow::updateMenus()
       continue;
     fileMenu->removeAction(act);
     fileToolBar->removeAction(act);
+    // Not at once: a minimise runs this while Qt walks the window's children.
     if (act->isSeparator() && act->parent() == this)
-      delete act.data();
+      act->deleteLater();
   }
   radioSettingsActions.clear();
 
   if (MdiChild* child = activeMdiChild()) {
-    editMenu->clear();
+    clearMenuLater(editMenu);
     editMenu->addActions(child->getEditActions(true));
     editMenu->addSeparator();
     editMenu->addActions(child->getModelActions());

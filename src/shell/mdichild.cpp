@@ -2,6 +2,7 @@
 #include "ui_mdichild.h"
 
 #include "appdata.h"
+#include "clearmenulater.h"
 #include "firmware.h"
 #include "plindrakeicon.h"
 #include "screenfit.h"
@@ -441,7 +442,7 @@ void MdiChild::updateNavigation()
   QAction* moveAct = action[ACT_MDL_MOVE];
   if (hasCats && moveAct->menu()) {
     moveAct->setVisible(true);
-    moveAct->menu()->clear();
+    clearMenuLater(moveAct->menu());
     if (selModels && radioData.categories.size() > 1) {
       moveAct->setEnabled(true);
       const int current = getCurrentCategory();

@@ -8,10 +8,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -164,6 +167,8 @@ class TestGeneralEdit : public QObject
     void retrieveFromAnEmptyProfile();
     void closingKeepsTheTab_data();
     void closingKeepsTheTab();
+    void pageKeysTurnTheTabs_data();
+    void pageKeysTurnTheTabs();
 
   private:
     PromptScript prompts;
@@ -616,6 +621,75 @@ void TestGeneralEdit::closingKeepsTheTab()
     edit.close();
   QVERIFY(!edit.isVisible());
   QCOMPARE(g.generalEditTab(), 3);
+}
+
+void TestGeneralEdit::pageKeysTurnTheTabs_data()
+{
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("step");
+  for (const char * focus : {"spin box", "combo box", "tab bar"}) {
+    QTest::newRow(qPrintable(QString("Ctrl+Tab, %1").arg(focus)))
+      << focus << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+    QTest::newRow(qPrintable(QString("Ctrl+Shift+Tab, %1").arg(focus)))
+      << focus << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << -1;
+    QTest::newRow(qPrintable(QString("Ctrl+PgDown, %1").arg(focus)))
+      << focus << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1;
+    QTest::newRow(qPrintable(QString("Ctrl+PgUp, %1").arg(focus)))
+      << focus << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -1;
+  }
+}
+
+// Opened from a document window of the document area, as the program runs it: the keys turn
+// the editor's tabs (round at the ends), not the document windows, and change no setting.
+void TestGeneralEdit::pageKeysTurnTheTabs()
+{
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, step);
+  installGeneralEditLauncher();
+  QMdiArea area;
+  TestDocuments documents;
+  for (int i = 0; i < 2; i++) {
+    MdiChild * child = documents.make();
+    child->newFile(false);
+    area.addSubWindow(child);
+  }
+  area.show();
+  area.setActiveSubWindow(area.subWindowList().first());
+  QMdiSubWindow * active = area.activeSubWindow();
+  MdiChild * document = qobject_cast<MdiChild *>(active->widget());
+  g.generalEditTab(0);
+  document->generalEdit();
+  GeneralEdit * edit = document->findChild<GeneralEdit *>();
+  QVERIFY(edit);
+  showActive(*edit);
+  QTabWidget * tabs = control<QTabWidget>(edit, "tabWidget");
+  const int count = tabs->count();
+  QVERIFY(count > 2);
+  QWidget * field = tabs->tabBar();
+  if (focus == "spin box")
+    field = tabs->currentWidget()->findChild<QAbstractSpinBox *>();
+  else if (focus == "combo box")
+    field = tabs->currentWidget()->findChild<QComboBox *>();
+  QVERIFY(field);
+  field->setFocus(Qt::TabFocusReason);
+  QVERIFY(field->hasFocus());
+  const QByteArray before = settingsBytes(document->getRadioData().generalSettings);
+
+  QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  const int turned = (step + count) % count;
+  QCOMPARE(tabs->currentIndex(), turned);
+  QCOMPARE(area.activeSubWindow(), active);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(tabs->currentIndex(), (turned + step + count) % count);
+  QCOMPARE(area.activeSubWindow(), active);
+  QVERIFY(settingsBytes(document->getRadioData().generalSettings) == before);
+  QVERIFY(!document->isWindowModified());
+  edit->close();
+  documents.closeAll();
 }
 
 QTEST_MAIN(TestGeneralEdit)

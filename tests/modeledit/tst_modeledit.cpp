@@ -752,6 +752,11 @@ void TestModelEdit::keysOfATabbedDialog()
   QTest::keyClick(tabs->currentWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(tabs->currentIndex(), index);
   QCOMPARE(area.activeSubWindow(), active);
+  QTest::keyClick(tabs->currentWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+  QCOMPARE(tabs->currentIndex(), index + 1);
+  QTest::keyClick(tabs->currentWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+  QCOMPARE(tabs->currentIndex(), index);
+  QCOMPARE(area.activeSubWindow(), active);
 
   focus->setFocus();
   QTest::keyClick(focus, Qt::Key_Escape);
