@@ -280,7 +280,7 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
     const std::vector<int> & own = inputs[size_t(n)].lines;
     if (std::any_of(own.begin(), own.end(), [&](int i) { return unconditional(model.inputLines[i]); }))
       continue;
-    if (int(lines.size()) >= room || places.back() + 1 >= PL_MAX_EXPOS) {
+    if (int(lines.size()) >= room) {
       atInput(cstate, n, own.back());
       logChange(
         cstate, State::EVT_WRN, State::LogField(),
@@ -293,7 +293,13 @@ void InputLayerConversion::toStickExpos(ModelData & model, RadioDataConversionSt
     zero.chn = unsigned(stick);
     zero.srcRaw = RawSource(SRC_ANALOG, stick);
     zero.weight = 0;
-    places.push_back(places.back() + 1);
+    // Behind the last used line, or where that is the list's end, in the first free place.
+    int place = places.back() + 1;
+    for (int i = 0; place >= PL_MAX_EXPOS; i++) {
+      if (!std::binary_search(places.begin(), places.end(), i))
+        place = i;
+    }
+    places.insert(std::lower_bound(places.begin(), places.end(), place), place);
     lines.push_back({zero, -1, true});
   }
 

@@ -149,6 +149,18 @@ int throughStickLines(const ModelData & model, unsigned stick, int value, const 
   return value;
 }
 
+// An empty X9D+ model whose L01 ("Ele > 0") switches the lines a test gives it.
+ModelData x9dModelWithL01()
+{
+  useFirmware("kelvra-x9d+");
+  ModelData model;
+  model.clear();
+  model.used = true;
+  model.logicalSwitches[0].func = LSW_FUNC_A_GT_X;
+  model.logicalSwitches[0].val1 = ele.toValue();
+  return model;
+}
+
 int countContaining(const QStringList & log, const QString & part, const QString & text)
 {
   int count = 0;
@@ -344,12 +356,7 @@ class TestInputLayerConversion : public QObject
     {
       QFETCH(int, swtch);
       QFETCH(int, kept);
-      useFirmware("kelvra-x9d+");
-      ModelData model;
-      model.clear();
-      model.used = true;
-      model.logicalSwitches[0].func = LSW_FUNC_A_GT_X;
-      model.logicalSwitches[0].val1 = ele.toValue();
+      ModelData model = x9dModelWithL01();
       // I1 = "Ail 80 on <switch>" and nothing else; CH1 := I1.
       model.inputLines[0] = expoLine(0, ail, 80, RawSwitch(swtch));
       model.mixLines[0] = mixLine(1, RawSource(SRC_INPUT, 0));
@@ -375,12 +382,7 @@ class TestInputLayerConversion : public QObject
     // log says that the stick now passes where no line is on.
     void switchedInputWithoutRoomWarns()
     {
-      useFirmware("kelvra-x9d+");
-      ModelData model;
-      model.clear();
-      model.used = true;
-      model.logicalSwitches[0].func = LSW_FUNC_A_GT_X;
-      model.logicalSwitches[0].val1 = ele.toValue();
+      ModelData model = x9dModelWithL01();
       const int nineXLines = storedInputLines(Board::BOARD_TYPE_9X);
       QVERIFY(nineXLines > 0 && nineXLines < PL_MAX_EXPOS);
       for (int i = 0; i < nineXLines; i++)
@@ -397,6 +399,32 @@ class TestInputLayerConversion : public QObject
       QCOMPARE(countContaining(log, "", "line added"), 0);
       QCOMPARE(countContaining(log, "", "line removed"), 0);
       QCOMPARE(countContaining(log, "INP | I1", "no room for a line of weight 0: the stick passes on unchanged"), 1);
+    }
+
+    // The switched input in the last place of the list, behind lines the 9X cannot hold: the
+    // line of weight 0 takes a free place, there is room for it.
+    void switchedInputInTheLastPlace()
+    {
+      ModelData model = x9dModelWithL01();
+      const RawSource pot(SRC_ANALOG, 4);
+      for (int i = 0; i + 1 < PL_MAX_EXPOS; i++)
+        model.inputLines[i] = expoLine(0, pot, 1 + i);
+      model.inputLines[PL_MAX_EXPOS - 1] = expoLine(1, ail, 80, RawSwitch(SW_LOGICAL, 1));
+      model.mixLines[0] = mixLine(1, RawSource(SRC_INPUT, 1));
+      model = savedAndReloaded(model);
+      QCOMPARE(model.inputLines[PL_MAX_EXPOS - 1].chn, 1u);
+
+      QStringList log;
+      const ModelData nineX = converted(model, "kelvra-x9d+", "kelvra-9x", log);
+
+      const MixData * ch1 = mixOf(nineX, 1);
+      QVERIFY(ch1);
+      QCOMPARE(ch1->srcRaw, ail);
+      QCOMPARE(linesOf(nineX, 3),
+               QVector<LineEffect>({{ail, RawSwitch(SW_LOGICAL, 1), 80, {}, 3}, {ail, RawSwitch(), 0, {}, 3}}));
+      QCOMPARE(throughStickLines(nineX, 3, 100, {}), 0);
+      QCOMPARE(countContaining(log, "INP | I2", "line added: the stick gives 0"), 1);
+      QCOMPARE(countContaining(log, "", "no room"), 0);
     }
 
     void inputsToStickExpoLines()
