@@ -860,6 +860,10 @@ Režim 4:
         <source>function cleared</source>
         <translation>funkce vymazána</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>závisí na %1, který převod vymazal jen v modelech %2: funkce ponechána, v nich se chová jinak</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1607,12 +1611,24 @@ Režim 4:
         <translation>Kelvra nepovoluje tento počet kanálů</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra přijímá ve všech křivkách dohromady jen %1 bodů</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 měla méně než 2 body (%2): nyní je to plochá křivka s 5 body</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>Zdroj %1 nelze na této desce exportovat: řádek mixu pro %2 se zapíše se zdrojem %3 a přepínačem OFF</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra přijímá ve všech křivkách dohromady jen %1 bodů: nezapsáno %2</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 měla méně než 2 body (%2): nyní je to plochá křivka se 2 body, protože 5 bodů se do %3 bodů všech křivek nevejde</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>Záznam křivek je poškozený od %1 dál (%2 bodů): %3 jsou nyní ploché křivky</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +1901,12 @@ Pokud je prázdný, vstup se považuje za trvale &quot;ZAP&quot;.</translation>
     <message>
         <source>Save to file</source>
         <translation>Uložit do souboru</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Nelze zapsat soubor %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3949,6 +3971,14 @@ Opravdu chcete pokračovat?</translation>
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>nelze zapsat jako řádky expo jedné páky: řádek odstraněn</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>není místo pro řádek s váhou 0: páka prochází beze změny, když není aktivní žádný z jejích řádků expo</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>řádek přidán: páka dává 0, když není aktivní žádný z jejích ostatních řádků expo</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4064,10 +4094,6 @@ Opravdu chcete pokračovat?</translation>
         <translation>Verze dat %1 není podporována</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Položka je pro své rozvržení příliš krátká</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Model „%1“</translation>
     </message>
@@ -4082,6 +4108,14 @@ Opravdu chcete pokračovat?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Položka je pro své rozvržení při slově varianty firmware %1 (0x%2) příliš krátká</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>položka obsahuje %1 bajtů, více než %2 jejího rozvržení při slově varianty firmware %3 (0x%4): zbytek nebyl načten a uložení ho vynechá</translation>
     </message>
 </context>
 <context>
@@ -5648,10 +5682,6 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
         <translation>nevejde se mezi modely tohoto vysílače a byl vynechán</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>Přesto uložit? Každá z nich se pak zapíše tak, jak ji dává kódování vysílače: přepínač bez kódu se zapíše jako OFF, funkce bez kódu se zapíše jako vypnutá.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Aktuálně vybraný firmware (%1) ukládá modely souboru %2 v jiném rozvržení než volby firmware, se kterými byly vytvořeny, modely je nutné převést.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5670,6 +5700,10 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Modely ve schránce byly vytvořeny s volbami firmware, které je ukládají v jiném rozvržení než aktuálně vybraný firmware (%1), modely je nutné převést.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Přesto uložit? Každá z nich se pak zapíše tak, jak ji dává kódování vysílače: přepínač bez kódu se zapíše jako OFF, funkce bez kódu se zapíše jako vypnutá a řádek mixu, jehož zdroj nemá kód, se ponechá se zdrojem MAX a přepínačem OFF.</translation>
     </message>
 </context>
 <context>
@@ -7544,7 +7578,7 @@ Chcete je importovat?</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation>ověření je</translation>
+        <translation>zkontrolujte</translation>
     </message>
     <message>
         <source>Seq</source>
@@ -8804,6 +8838,10 @@ POZOR: existující data EEPROM nekompatibilní se zvoleným typem vysílače mo
         <source>Unrecognized startup data source type: %1</source>
         <translation>Nerozpoznaný typ zdroje startovních dat: %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Vysílač: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9205,6 +9243,13 @@ Výchozí hodnota je nastavena ve zvoleném profilu vysílače.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Uloženo mimo rozsah %1 až %2: ponecháno až do úpravy</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9377,6 +9422,10 @@ Chyba: %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>Přeskočeno %1: je to odkaz</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Synchronizace zrušena. </translation>
     </message>
 </context>
 <context>
@@ -10389,6 +10438,13 @@ CTRL + kolečko nebo klávesy PAGE UP/DOWN mění čas po větších krocích.</
     <message>
         <source>Model %1</source>
         <translation>Model %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>leží za nepoužitým řádkem, vysílač ho nikdy nečetl: řádek odstraněn</translation>
     </message>
 </context>
 <context>

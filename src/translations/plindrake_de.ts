@@ -858,6 +858,10 @@ Mode 4:
         <source>function cleared</source>
         <translation>Funktion gelöscht</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>hängt von %1 ab (durch die Konvertierung nur in den Modellen %2 gelöscht): Funktion beibehalten, sie wirkt dort anders</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1605,12 +1609,24 @@ Mode 4:
         <translation>Kelvra erlaubt diese Anzahl Kanäle nicht</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra akzeptiert nur %1 Punkte in allen Kurven</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 hatte weniger als 2 Punkte (%2): jetzt eine flache Kurve mit 5 Punkten</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>Quelle %1 kann auf dieser Platine nicht exportiert werden: die Mischerzeile für %2 wird mit Quelle %3 und Schalter AUS geschrieben</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra akzeptiert nur %1 Punkte in allen Kurven: %2 nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 hatte weniger als 2 Punkte (%2): jetzt eine flache Kurve mit 2 Punkten, da 5 nicht in die %3 Punkte aller Kurven passen</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>Der Kurvendatensatz ist ab %1 beschädigt (%2 Punkte): %3 sind jetzt flache Kurven</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1899,12 @@ Ist er leer, gilt der Eingang immer als &quot;EIN&quot;.</translation>
     <message>
         <source>Save to file</source>
         <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Datei %1 kann nicht geschrieben werden:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +3969,14 @@ Sind Sie sicher?</translation>
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>kann nicht als Expo-Zeilen eines einzigen Knüppels geschrieben werden: Zeile entfernt</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>kein Platz für eine Zeile mit Gewichtung 0: der Knüppel wird unverändert weitergegeben, während keine seiner Expo-Zeilen aktiv ist</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>Zeile hinzugefügt: der Knüppel liefert 0, während keine seiner anderen Expo-Zeilen aktiv ist</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4062,10 +4092,6 @@ Sind Sie sicher?</translation>
         <translation>Datenversion %1 wird nicht unterstützt</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Eintrag zu kurz für sein Layout</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Modell „%1“</translation>
     </message>
@@ -4080,6 +4106,14 @@ Sind Sie sicher?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Eintrag zu kurz für sein Layout unter dem Firmware-Variantenwort %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>der Eintrag enthält %1 Bytes, mehr als die %2 seines Layouts unter dem Firmware-Variantenwort %3 (0x%4): der Rest wurde nicht gelesen und wird beim Speichern ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -5641,10 +5675,6 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
         <translation>findet unter den Modellen dieses Senders keinen Platz und wurde ausgelassen</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>Trotzdem speichern? Jeder Wert wird dann so geschrieben, wie ihn die Kodierung des Senders ergibt: ein Schalter ohne Code wird als AUS geschrieben, eine Funktion ohne Code als deaktiviert.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Die gewählte Firmware (%1) speichert die Modelle der Datei %2 in einem anderen Layout als die Firmware-Optionen, mit denen sie erstellt wurden, die Modelle müssen konvertiert werden.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5663,6 +5693,10 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Die Modelle in der Zwischenablage wurden mit Firmware-Optionen erstellt, die sie in einem anderen Layout speichern als die gewählte Firmware (%1), die Modelle müssen konvertiert werden.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Trotzdem speichern? Jeder Wert wird dann so geschrieben, wie ihn die Kodierung des Senders ergibt: ein Schalter ohne Code wird als AUS geschrieben, eine Funktion ohne Code als deaktiviert, und eine Mischerzeile, deren Quelle keinen Code hat, wird mit der Quelle MAX und Schalter AUS beibehalten.</translation>
     </message>
 </context>
 <context>
@@ -7537,7 +7571,7 @@ Möchten Sie sie importieren?</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation>prüfen ist</translation>
+        <translation>bitte prüfen</translation>
     </message>
     <message>
         <source>Seq</source>
@@ -8797,6 +8831,10 @@ HINWEIS: vorhandene EEPROM-Daten, die nicht zum gewählten Sendertyp passen, kö
         <source>Unrecognized startup data source type: %1</source>
         <translation>Unbekannter Typ der Start-Datenquelle: %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Sender: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9198,6 +9236,13 @@ Der Standard wird im gewählten Senderprofil eingestellt.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Außerhalb des Bereichs %1 bis %2 gespeichert: bleibt bis zur Bearbeitung erhalten</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9370,6 +9415,10 @@ Fehler: %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>%1 übersprungen: ist ein Link</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Synchronisation abgebrochen. </translation>
     </message>
 </context>
 <context>
@@ -10382,6 +10431,13 @@ STRG + Mausrad oder BILD AUF/AB für größere Schritte.</translation>
     <message>
         <source>Model %1</source>
         <translation>Modell %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>liegt hinter einer unbenutzten Zeile, der Sender hat sie nie gelesen: Zeile entfernt</translation>
     </message>
 </context>
 <context>

@@ -832,6 +832,10 @@ Mode 4:
         <source>function cleared</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1578,11 +1582,23 @@ Mode 4:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1851,6 +1867,11 @@ If blank, the input is considered to be &quot;ON&quot; all the time.</source>
     </message>
     <message>
         <source>Save to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3872,6 +3893,14 @@ Are you sure ?</source>
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -3987,10 +4016,6 @@ Are you sure ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4004,6 +4029,14 @@ Are you sure ?</source>
     </message>
     <message>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5541,10 +5574,6 @@ Saving over it removes them from the file. Save anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5562,6 +5591,10 @@ Saving over it removes them from the file. Save anyway?</source>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8661,6 +8694,10 @@ NOTE: any existing EEPROM data incompatible with the selected radio type may be 
         <source>Unrecognized startup data source type: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9056,6 +9093,13 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9224,6 +9268,10 @@ Error: %2</source>
     </message>
     <message>
         <source>Skipped %1: it is a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10232,6 +10280,13 @@ CTRL + scroll or PAGE UP/DOWN keys to change time in larger steps.</source>
     </message>
     <message>
         <source>Model %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -858,6 +858,10 @@ Modo 4:
         <source>function cleared</source>
         <translation>función borrada</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>depende de %1, que la conversión borró solo en los modelos %2: función conservada, en ellos actúa de otro modo</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1605,12 +1609,24 @@ Modo 4:
         <translation>Kelvra no permite este número de canales</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra solo acepta %1 puntos en todas las curvas</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 tenía menos de 2 puntos (%2): ahora es una curva plana de 5 puntos</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>La fuente %1 no se puede exportar en esta placa: la línea de mezcla de %2 se escribe con la fuente %3 y el interruptor OFF</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra solo acepta %1 puntos en todas las curvas: sin escribir %2</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 tenía menos de 2 puntos (%2): ahora es una curva plana de 2 puntos, ya que 5 no caben en los %3 puntos de todas las curvas</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>El registro de curvas está dañado a partir de %1 (%2 puntos): %3 son ahora curvas planas</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1899,12 @@ Si está vacío, la entrada se considera siempre en &quot;ON&quot;.</translation
     <message>
         <source>Save to file</source>
         <translation>Guardar en archivo</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>No se puede escribir el archivo %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +3969,14 @@ Esta función no se puede desactivar desde la emisora.
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>no se puede escribir como líneas de expo de un solo stick: línea eliminada</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>no hay sitio para una línea de peso 0: el stick pasa sin cambios mientras ninguna de sus líneas de expo está activa</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>línea añadida: el stick da 0 mientras ninguna de sus otras líneas de expo está activa</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4062,10 +4092,6 @@ Esta función no se puede desactivar desde la emisora.
         <translation>La versión de datos %1 no es compatible</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Entrada demasiado corta para su estructura</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Modelo &quot;%1&quot;</translation>
     </message>
@@ -4080,6 +4106,14 @@ Esta función no se puede desactivar desde la emisora.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Entrada demasiado corta para su estructura con la palabra de variante de firmware %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>la entrada contiene %1 bytes, más que los %2 de su estructura con la palabra de variante de firmware %3 (0x%4): el resto no se leyó y al guardar se omite</translation>
     </message>
 </context>
 <context>
@@ -5641,10 +5675,6 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
         <translation>no cabe entre los modelos de esta emisora y se omitió</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>¿Guardar de todos modos? Cada uno se escribe entonces tal como lo da la codificación de la emisora: un interruptor sin código se escribe como OFF y una función sin código se escribe desactivada.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;El firmware seleccionado (%1) guarda los modelos del archivo %2 con otra estructura que las opciones de firmware con las que se hicieron; hay que convertir los modelos.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5663,6 +5693,10 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Los modelos del portapapeles se hicieron con opciones de firmware que los guardan con otra estructura que el firmware seleccionado (%1); hay que convertir los modelos.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>¿Guardar de todos modos? Cada uno se escribe entonces tal como lo da la codificación de la emisora: un interruptor sin código se escribe como OFF, una función sin código se escribe desactivada y una línea de mezcla cuya fuente no tiene código se conserva con la fuente MAX y el interruptor OFF.</translation>
     </message>
 </context>
 <context>
@@ -8799,6 +8833,10 @@ NOTA: ¡los datos de EEPROM existentes que no sean compatibles con el tipo de em
         <source>Unrecognized startup data source type: %1</source>
         <translation>Tipo de fuente de datos de inicio no reconocido: %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Emisora: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9200,6 +9238,13 @@ La predeterminada se configura en el perfil de emisora elegido.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Guardado fuera del rango de %1 a %2: se conserva hasta que se edite</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9372,6 +9417,10 @@ Error: %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>Se omitió %1: es un enlace</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Sincronización cancelada. </translation>
     </message>
 </context>
 <context>
@@ -10384,6 +10433,13 @@ CTRL + rueda o las teclas RE PÁG/AV PÁG para cambiarlo en pasos mayores.</tran
     <message>
         <source>Model %1</source>
         <translation>Modelo %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>está detrás de una línea sin usar, la emisora nunca la leyó: línea eliminada</translation>
     </message>
 </context>
 <context>

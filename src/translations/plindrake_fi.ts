@@ -858,6 +858,10 @@ Tila 4:
         <source>function cleared</source>
         <translation>toiminto tyhjennetty</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>riippuu kohteesta %1, jonka muunnos tyhjensi vain malleissa %2: toiminto säilytetty, niissä se toimii toisin</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1605,12 +1609,24 @@ Tila 4:
         <translation>Kelvra ei salli tätä kanavamäärää</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra hyväksyy kaikissa käyrissä yhteensä vain %1 pistettä</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>Käyrässä %1 oli alle 2 pistettä (%2): se on nyt tasainen 5 pisteen käyrä</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>Lähdettä %1 ei voi viedä tälle laitteelle: kanavan %2 miksausrivi kirjoitetaan lähteellä %3 ja kytkimellä OFF</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra hyväksyy kaikissa käyrissä yhteensä vain %1 pistettä: jätetty kirjoittamatta %2</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>Käyrässä %1 oli alle 2 pistettä (%2): se on nyt tasainen 2 pisteen käyrä, koska 5 pistettä ei mahdu kaikkien käyrien %3 pisteeseen</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>Käyrätietue on vioittunut kohdasta %1 alkaen (%2 pistettä): %3 ovat nyt tasaisia käyriä</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1899,12 @@ Jos kenttä on tyhjä, tulon katsotaan olevan aina &quot;PÄÄLLÄ&quot;.</trans
     <message>
         <source>Save to file</source>
         <translation>Tallenna tiedostoon</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Tiedostoa %1 ei voi kirjoittaa:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +3969,14 @@ Oletko varma?</translation>
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>ei voi kirjoittaa yhden sauvan expo-riveinä: rivi poistettu</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>ei tilaa riville, jonka paino on 0: sauva välittyy muuttumattomana silloin, kun mikään sen expo-riveistä ei ole aktiivinen</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>rivi lisätty: sauva antaa 0 silloin, kun mikään sen muista expo-riveistä ei ole aktiivinen</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4062,10 +4092,6 @@ Oletko varma?</translation>
         <translation>Tietoversiota %1 ei tueta</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Tietue liian lyhyt rakenteelleen</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Malli &quot;%1&quot;</translation>
     </message>
@@ -4080,6 +4106,14 @@ Oletko varma?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Tietue liian lyhyt rakenteelleen laiteohjelmiston muunnelmasanalla %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>tietueessa on %1 tavua, enemmän kuin sen rakenteen %2 laiteohjelmiston muunnelmasanalla %3 (0x%4): loppua ei luettu, ja tallennus jättää sen pois</translation>
     </message>
 </context>
 <context>
@@ -5641,10 +5675,6 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
         <translation>ei mahdu tämän radion malleihin ja jätettiin pois</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>Tallennetaanko silti? Kukin niistä kirjoitetaan silloin radion koodauksen mukaan: kytkin, jolla ei ole koodia, kirjoitetaan arvona OFF, ja toiminto, jolla ei ole koodia, kirjoitetaan pois käytöstä olevana.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Valittu laiteohjelmisto (%1) tallentaa tiedoston %2 mallit eri rakenteella kuin ne laiteohjelmiston asetukset, joilla mallit on tehty, mallit on muunnettava.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5663,6 +5693,10 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Leikepöydän mallit on tehty laiteohjelmiston asetuksilla, jotka tallentavat ne eri rakenteella kuin valittu laiteohjelmisto (%1), mallit on muunnettava.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Tallennetaanko silti? Kukin niistä kirjoitetaan silloin radion koodauksen mukaan: kytkin, jolla ei ole koodia, kirjoitetaan arvona OFF, toiminto, jolla ei ole koodia, kirjoitetaan pois käytöstä olevana, ja miksausrivi, jonka lähteellä ei ole koodia, säilytetään lähteellä MAX ja kytkimellä OFF.</translation>
     </message>
 </context>
 <context>
@@ -8806,6 +8840,10 @@ HUOM: valitun radiotyypin kanssa yhteensopimattomat olemassa olevat EEPROM-tiedo
         <source>Unrecognized startup data source type: %1</source>
         <translation>Tuntematon käynnistyksen tietolähteen tyyppi: %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Radio: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9207,6 +9245,13 @@ Oletus määritetään valitussa radioprofiilissa.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Tallennettu alueen %1–%2 ulkopuolelle: säilytetään, kunnes sitä muokataan</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9379,6 +9424,10 @@ Virhe: %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>Ohitettiin %1: se on linkki</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Synkronointi peruttu. </translation>
     </message>
 </context>
 <context>
@@ -10391,6 +10440,13 @@ Muuta aikaa suuremmin askelin CTRL + rullalla tai PAGE UP/DOWN -näppäimillä.<
     <message>
         <source>Model %1</source>
         <translation>Malli %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>on käyttämättömän rivin jälkeen, radio ei koskaan lukenut sitä: rivi poistettu</translation>
     </message>
 </context>
 <context>

@@ -858,6 +858,10 @@ Mode 4 :
         <source>function cleared</source>
         <translation>fonction effacée</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>dépend de %1, effacé par la conversion dans les modèles %2 seulement : fonction conservée, elle y agit autrement</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1605,12 +1609,24 @@ Mode 4 :
         <translation>Kelvra n&apos;accepte pas ce nombre de voies</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra n&apos;accepte que %1 points pour l&apos;ensemble des courbes</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 avait moins de 2 points (%2) : c&apos;est maintenant une courbe plate de 5 points</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>La source %1 ne peut pas être exportée sur cette carte : la ligne de mixage de %2 est écrite avec la source %3 et l&apos;inter OFF</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra n&apos;accepte que %1 points pour l&apos;ensemble des courbes : %2 non écrite(s)</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 avait moins de 2 points (%2) : c&apos;est maintenant une courbe plate de 2 points, car 5 ne tiennent pas dans les %3 points de l&apos;ensemble des courbes</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>L&apos;enregistrement des courbes est endommagé à partir de %1 (%2 points) : %3 sont maintenant des courbes plates</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1899,12 @@ S&apos;il est vide, l&apos;entrée est considérée comme &quot;ON&quot; en perm
     <message>
         <source>Save to file</source>
         <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +3969,14 @@ Cette fonction ne peut pas être désactivée depuis la radio.
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>ne peut pas être écrite sous forme de lignes d&apos;expo d&apos;un seul manche : ligne supprimée</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>pas de place pour une ligne de poids 0 : le manche passe inchangé quand aucune de ses lignes d&apos;expo n&apos;est active</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>ligne ajoutée : le manche donne 0 quand aucune de ses autres lignes d&apos;expo n&apos;est active</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4062,10 +4092,6 @@ Cette fonction ne peut pas être désactivée depuis la radio.
         <translation>La version de données %1 n&apos;est pas prise en charge</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Entrée trop courte pour sa structure</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Modèle « %1 »</translation>
     </message>
@@ -4080,6 +4106,14 @@ Cette fonction ne peut pas être désactivée depuis la radio.
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Entrée trop courte pour sa structure avec le mot de variante du firmware %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>l&apos;entrée contient %1 octets, plus que les %2 de sa structure avec le mot de variante du firmware %3 (0x%4) : le reste n&apos;a pas été lu, et un enregistrement l&apos;écarte</translation>
     </message>
 </context>
 <context>
@@ -5641,10 +5675,6 @@ L&apos;enregistrer par-dessus les supprime du fichier. Enregistrer quand même ?
         <translation>ne tient pas parmi les modèles de cette radio et a été écarté</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>Enregistrer quand même ? Chacune de ces valeurs est alors écrite selon le codage de la radio : un inter sans code est écrit OFF, une fonction sans code est écrite désactivée.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Le firmware choisi (%1) enregistre les modèles du fichier %2 dans une autre structure que les options du firmware avec lesquelles ils ont été créés, les modèles doivent être convertis.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5663,6 +5693,10 @@ L&apos;enregistrer par-dessus les supprime du fichier. Enregistrer quand même ?
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Les modèles du presse-papiers ont été créés avec des options du firmware qui les enregistrent dans une autre structure que le firmware choisi (%1), les modèles doivent être convertis.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Enregistrer quand même ? Chacune de ces valeurs est alors écrite selon le codage de la radio : un inter sans code est écrit OFF, une fonction sans code est écrite désactivée, une ligne de mixage dont la source n&apos;a pas de code est conservée avec la source MAX et l&apos;inter OFF.</translation>
     </message>
 </context>
 <context>
@@ -8798,6 +8832,10 @@ REMARQUE : les données EEPROM existantes incompatibles avec le type de radio ch
         <source>Unrecognized startup data source type: %1</source>
         <translation>Type de source de données de démarrage non reconnu : %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Radio : </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9199,6 +9237,13 @@ La valeur par défaut est configurée dans le profil radio choisi.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Enregistré hors de la plage %1 à %2 : conservé jusqu&apos;à modification</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9371,6 +9416,10 @@ Erreur : %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>%1 ignoré : c&apos;est un lien</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Synchronisation annulée. </translation>
     </message>
 </context>
 <context>
@@ -10383,6 +10432,13 @@ CTRL + molette ou les touches PAGE HAUT/BAS pour le changer par grands pas.</tra
     <message>
         <source>Model %1</source>
         <translation>Modèle %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>se trouve après une ligne inutilisée, la radio ne l&apos;a jamais lue : ligne supprimée</translation>
     </message>
 </context>
 <context>

@@ -858,6 +858,10 @@ Modo 4:
         <source>function cleared</source>
         <translation>funzione cancellata</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>dipende da %1, che la conversione ha cancellato solo nei modelli %2: funzione mantenuta, lì agisce diversamente</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1605,12 +1609,24 @@ Modo 4:
         <translation>Kelvra non consente questo numero di canali</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra accetta solo %1 punti in tutte le curve</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 aveva meno di 2 punti (%2): ora è una curva piatta di 5 punti</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>La sorgente %1 non può essere esportata su questa scheda: la riga di mix di %2 viene scritta con sorgente %3 e interruttore OFF</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra accetta solo %1 punti in tutte le curve: non scritte %2</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 aveva meno di 2 punti (%2): ora è una curva piatta di 2 punti, perché 5 non rientrano nei %3 punti di tutte le curve</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>Il record delle curve è danneggiato da %1 in poi (%2 punti): %3 sono ora curve piatte</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1899,12 @@ Se vuoto, l&apos;ingresso è considerato sempre &quot;ON&quot;.</translation>
     <message>
         <source>Save to file</source>
         <translation>Salva in un file</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Impossibile scrivere il file %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +3969,14 @@ Sei sicuro?</translation>
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>non può essere scritto come righe expo di un solo stick: riga rimossa</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>nessuno spazio per una riga di peso 0: lo stick passa invariato quando nessuna delle sue righe expo è attiva</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>riga aggiunta: lo stick dà 0 quando nessuna delle sue altre righe expo è attiva</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4062,10 +4092,6 @@ Sei sicuro?</translation>
         <translation>La versione dei dati %1 non è supportata</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Voce troppo corta per il suo formato</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Modello &quot;%1&quot;</translation>
     </message>
@@ -4080,6 +4106,14 @@ Sei sicuro?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Voce troppo corta per il suo formato con la parola di variante del firmware %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>la voce contiene %1 byte, più dei %2 del suo formato con la parola di variante del firmware %3 (0x%4): il resto non è stato letto e un salvataggio lo esclude</translation>
     </message>
 </context>
 <context>
@@ -5641,10 +5675,6 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
         <translation>non rientra tra i modelli di questa radio ed è stato escluso</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>Salvare comunque? Ciascun valore viene allora scritto secondo la codifica della radio: un interruttore senza codice viene scritto OFF, una funzione senza codice viene scritta disattivata.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Il firmware selezionato (%1) memorizza i modelli del file %2 in un formato diverso da quello delle opzioni del firmware con cui sono stati creati, i modelli devono essere convertiti.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5663,6 +5693,10 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;I modelli negli appunti sono stati creati con opzioni del firmware che li memorizzano in un formato diverso da quello del firmware selezionato (%1), i modelli devono essere convertiti.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Salvare comunque? Ciascun valore viene allora scritto secondo la codifica della radio: un interruttore senza codice viene scritto OFF, una funzione senza codice viene scritta disattivata, una riga di mix la cui sorgente non ha codice viene mantenuta con sorgente MAX e interruttore OFF.</translation>
     </message>
 </context>
 <context>
@@ -8795,6 +8829,10 @@ NOTA: i dati EEPROM esistenti incompatibili con il tipo di radio selezionato pot
         <source>Unrecognized startup data source type: %1</source>
         <translation>Tipo di sorgente dati di avvio non riconosciuto: %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Radio: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9196,6 +9234,13 @@ Il valore predefinito è configurato nel profilo radio scelto.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Memorizzato fuori dall&apos;intervallo da %1 a %2: mantenuto finché non viene modificato</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9368,6 +9413,10 @@ Errore: %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>%1 saltato: è un collegamento</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Sincronizzazione annullata. </translation>
     </message>
 </context>
 <context>
@@ -10380,6 +10429,13 @@ CTRL + rotella o i tasti PAGINA SU/GIÙ per cambiare il tempo a passi più grand
     <message>
         <source>Model %1</source>
         <translation>Modello %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>si trova dopo una riga inutilizzata, la radio non l&apos;ha mai letta: riga rimossa</translation>
     </message>
 </context>
 <context>

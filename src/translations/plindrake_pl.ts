@@ -860,6 +860,10 @@ Tryb 4:
         <source>function cleared</source>
         <translation>funkcja wyczyszczona</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>zależy od %1, który konwersja wyczyściła tylko w modelach %2: funkcja zachowana, w nich działa inaczej</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1607,12 +1611,24 @@ Tryb 4:
         <translation>Kelvra nie pozwala na taką liczbę kanałów</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra obsługuje łącznie tylko %1 punktów we wszystkich krzywych</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 miała mniej niż 2 punkty (%2): teraz jest płaską krzywą o 5 punktach</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>Źródła %1 nie można wyeksportować na tej płytce: wiersz miksera dla %2 zostanie zapisany ze źródłem %3 i przełącznikiem WYŁ</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra obsługuje łącznie tylko %1 punktów we wszystkich krzywych: nie zapisano %2</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 miała mniej niż 2 punkty (%2): teraz jest płaską krzywą o 2 punktach, bo 5 nie mieści się w %3 punktach wszystkich krzywych</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>Zapis krzywych jest uszkodzony od %1 (%2 punktów): %3 są teraz płaskimi krzywymi</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +1901,12 @@ Jeśli jest pusty, wejście jest uważane za stale &quot;WŁ&quot;.</translation
     <message>
         <source>Save to file</source>
         <translation>Zapisz do pliku</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Nie można zapisać pliku %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3949,6 +3971,14 @@ Czy na pewno?</translation>
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>nie można zapisać jako wierszy expo jednego drążka: wiersz usunięty</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>brak miejsca na wiersz o wadze 0: drążek przechodzi bez zmian, gdy żaden z jego wierszy expo nie jest aktywny</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>wiersz dodany: drążek daje 0, gdy żaden z jego pozostałych wierszy expo nie jest aktywny</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4064,10 +4094,6 @@ Czy na pewno?</translation>
         <translation>Wersja danych %1 nie jest obsługiwana</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Wpis za krótki dla swojego układu</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Model „%1”</translation>
     </message>
@@ -4082,6 +4108,14 @@ Czy na pewno?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Wpis za krótki dla swojego układu przy słowie wariantu firmware %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>wpis zawiera %1 bajtów, więcej niż %2 jego układu przy słowie wariantu firmware %3 (0x%4): reszta nie została odczytana, a zapis ją pominie</translation>
     </message>
 </context>
 <context>
@@ -5648,10 +5682,6 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
         <translation>nie mieści się wśród modeli tego radia i został pominięty</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>Zapisać mimo to? Każda z nich zostanie wtedy zapisana tak, jak wynika z kodowania radia: przełącznik bez kodu zostanie zapisany jako WYŁ, funkcja bez kodu zostanie zapisana jako wyłączona.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Obecnie wybrane firmware (%1) zapisuje modele z pliku %2 w innym układzie niż opcje firmware, z którymi zostały utworzone, modele wymagają konwersji.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5670,6 +5700,10 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Modele w schowku zostały utworzone z opcjami firmware, które zapisują je w innym układzie niż obecnie wybrane firmware (%1), modele wymagają konwersji.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Zapisać mimo to? Każda z nich zostanie wtedy zapisana tak, jak wynika z kodowania radia: przełącznik bez kodu zostanie zapisany jako WYŁ, funkcja bez kodu zostanie zapisana jako wyłączona, a wiersz miksera, którego źródło nie ma kodu, zostanie zachowany ze źródłem MAX i przełącznikiem WYŁ.</translation>
     </message>
 </context>
 <context>
@@ -7544,7 +7578,7 @@ Czy chcesz je zaimportować?</translation>
     </message>
     <message>
         <source>verify is</source>
-        <translation>weryfikacja daje</translation>
+        <translation>sprawdź</translation>
     </message>
     <message>
         <source>Seq</source>
@@ -8807,6 +8841,10 @@ UWAGA: istniejące dane EEPROM niezgodne z wybranym typem radia mogą zostać na
         <source>Unrecognized startup data source type: %1</source>
         <translation>Nierozpoznany typ źródła danych startowych: %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Radio: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9208,6 +9246,13 @@ Domyślny jest ustawiony w wybranym profilu radia.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Zapisano poza zakresem od %1 do %2: zachowane do czasu edycji</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9380,6 +9425,10 @@ Błąd: %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>Pominięto %1: to dowiązanie</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Synchronizacja anulowana. </translation>
     </message>
 </context>
 <context>
@@ -10392,6 +10441,13 @@ CTRL + kółko lub klawisze PAGE UP/DOWN zmieniają czas większymi krokami.</tr
     <message>
         <source>Model %1</source>
         <translation>Model %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>leży za nieużywanym wierszem, radio nigdy go nie odczytało: wiersz usunięty</translation>
     </message>
 </context>
 <context>

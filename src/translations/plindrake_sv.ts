@@ -858,6 +858,10 @@ Mode 4:
         <source>function cleared</source>
         <translation>funktionen rensad</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>beror på %1, som konverteringen rensade endast i modellerna %2: funktionen behållen, den fungerar annorlunda där</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1605,12 +1609,24 @@ Mode 4:
         <translation>Kelvra tillåter inte detta antal kanaler</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra godtar bara %1 punkter i alla kurvor</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 hade färre än 2 punkter (%2): den är nu en platt kurva med 5 punkter</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>Källan %1 kan inte exporteras på detta kort: mixraden för %2 skrivs med källan %3 och brytaren OFF</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra godtar bara %1 punkter i alla kurvor: %2 skrevs inte</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 hade färre än 2 punkter (%2): den är nu en platt kurva med 2 punkter, eftersom 5 inte ryms i alla kurvornas %3 punkter</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>Kurvposten är skadad från och med %1 (%2 punkter): %3 är nu platta kurvor</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1899,12 @@ Om den är tom anses ingången alltid vara &quot;PÅ&quot;.</translation>
     <message>
         <source>Save to file</source>
         <translation>Spara till fil</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>Kan inte skriva filen %1:
+%2.</translation>
     </message>
 </context>
 <context>
@@ -3947,6 +3969,14 @@ Funktionen kan inte inaktiveras från radion.
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>kan inte skrivas som exporader för en enda spak: raden borttagen</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>inget utrymme för en rad med vikten 0: spaken går igenom oförändrad när ingen av dess exporader är aktiv</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>rad tillagd: spaken ger 0 när ingen av dess övriga exporader är aktiv</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4062,10 +4092,6 @@ Funktionen kan inte inaktiveras från radion.
         <translation>Dataversion %1 stöds inte</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>Posten är för kort för sin layout</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>Modell &quot;%1&quot;</translation>
     </message>
@@ -4080,6 +4106,14 @@ Funktionen kan inte inaktiveras från radion.
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>Posten är för kort för sin layout med firmwarevariantordet %1 (0x%2)</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>posten innehåller %1 byte, fler än de %2 i dess layout med firmwarevariantordet %3 (0x%4): resten lästes inte, och en sparning utelämnar den</translation>
     </message>
 </context>
 <context>
@@ -5641,10 +5675,6 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
         <translation>ryms inte bland denna radios modeller och utelämnades</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>Spara ändå? Vart och ett av dem skrivs då så som radions kodning ger det: en brytare utan kod skrivs som OFF, en funktion utan kod skrivs som avstängd.</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Den valda firmwaren (%1) lagrar modellerna i filen %2 i en annan layout än de firmwarealternativ som de skapades med, modellerna måste konverteras.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5663,6 +5693,10 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Modellerna i urklipp skapades med firmwarealternativ som lagrar dem i en annan layout än den valda firmwaren (%1), modellerna måste konverteras.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Spara ändå? Vart och ett av dem skrivs då så som radions kodning ger det: en brytare utan kod skrivs som OFF, en funktion utan kod skrivs som avstängd, och en mixrad vars källa saknar kod behålls med källan MAX och brytaren OFF.</translation>
     </message>
 </context>
 <context>
@@ -8796,6 +8830,10 @@ OBS: befintliga EEPROM-data som inte är kompatibla med den valda radiotypen kan
         <source>Unrecognized startup data source type: %1</source>
         <translation>Okänd typ av datakälla vid start: %1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>Radio: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9197,6 +9235,13 @@ Standard anges i den valda radioprofilen.</translation>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>Lagrat utanför intervallet %1 till %2: behålls tills det redigeras</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9369,6 +9414,10 @@ Fel: %2</translation>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>Hoppade över %1: den är en länk</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>Synkroniseringen avbröts. </translation>
     </message>
 </context>
 <context>
@@ -10381,6 +10430,13 @@ CTRL + hjul eller PAGE UP/DOWN för att ändra tiden i större steg.</translatio
     <message>
         <source>Model %1</source>
         <translation>Modell %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>ligger efter en oanvänd rad, radion läste den aldrig: raden borttagen</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,10 @@ Mode 4:
         <source>function cleared</source>
         <translation>功能已清除</translation>
     </message>
+    <message>
+        <source>depends on %1, which the conversion cleared in %2 only: function kept, it acts otherwise there</source>
+        <translation>依赖于 %1，而转换仅在模型 %2 中将其清除：功能已保留，但在这些模型中其动作会不同</translation>
+    </message>
 </context>
 <context>
     <name>ConversionStoreCheck</name>
@@ -1603,12 +1607,24 @@ Mode 4:
         <translation>Kelvra 不允许此通道数</translation>
     </message>
     <message>
-        <source>Kelvra only accepts %1 points in all curves</source>
-        <translation>Kelvra 所有曲线总共只接受 %1 个点</translation>
-    </message>
-    <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 5 points</source>
         <translation>%1 的点数少于 2 个 (%2)：现已变为 5 点的水平曲线</translation>
+    </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 and switch OFF</source>
+        <translation>源 %1 无法在此主板上导出：%2 的混控行以源 %3 写入，开关设为 OFF</translation>
+    </message>
+    <message>
+        <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
+        <translation>Kelvra 所有曲线总共只接受 %1 个点：%2 未写入</translation>
+    </message>
+    <message>
+        <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
+        <translation>%1 的点数少于 2 个 (%2)：现已变为 2 点的水平曲线，因为所有曲线共 %3 个点，容不下 5 个点</translation>
+    </message>
+    <message>
+        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
+        <translation>曲线记录从 %1 起已损坏 (%2 个点)：%3 现已变为水平曲线</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1897,12 @@ If blank, the input is considered to be &quot;ON&quot; all the time.</source>
     <message>
         <source>Save to file</source>
         <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
 </context>
 <context>
@@ -3945,6 +3967,14 @@ Are you sure ?</source>
         <source>cannot be written as expo lines of one stick: line removed</source>
         <translation>无法写为单个摇杆的指数行：该行已删除</translation>
     </message>
+    <message>
+        <source>no room for a line of weight 0: the stick passes on unchanged while none of its expo lines is active</source>
+        <translation>没有空位添加比例为 0 的行：当该摇杆的指数行均未激活时，摇杆值原样传递</translation>
+    </message>
+    <message>
+        <source>line added: the stick gives 0 while none of its other expo lines is active</source>
+        <translation>已添加一行：当该摇杆的其他指数行均未激活时，摇杆输出 0</translation>
+    </message>
 </context>
 <context>
     <name>InputsPanel</name>
@@ -4060,10 +4090,6 @@ Are you sure ?</source>
         <translation>不支持数据版本 %1</translation>
     </message>
     <message>
-        <source>Entry too short for its layout</source>
-        <translation>条目对于其布局太短</translation>
-    </message>
-    <message>
         <source>Model &quot;%1&quot;</source>
         <translation>模型 &quot;%1&quot;</translation>
     </message>
@@ -4078,6 +4104,14 @@ Are you sure ?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Entry too short for its layout under the firmware variant word %1 (0x%2)</source>
+        <translation>在固件变体代码 %1 (0x%2) 下，条目对于其布局太短</translation>
+    </message>
+    <message>
+        <source>the entry holds %1 bytes, more than the %2 of its layout under the firmware variant word %3 (0x%4): the rest was not read, and a save leaves it out</source>
+        <translation>条目包含 %1 字节，超过其在固件变体代码 %3 (0x%4) 下布局的 %2 字节：其余部分未读取，保存时也会将其略去</translation>
     </message>
 </context>
 <context>
@@ -5634,10 +5668,6 @@ Saving over it removes them from the file. Save anyway?</source>
         <translation>超出此遥控器可容纳的模型数，已遗漏</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled.</source>
-        <translation>仍然保存吗？届时每一项都将按遥控器的编码写入：没有编码的开关写为 OFF，没有编码的功能写为禁用。</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Currently selected firmware (%1) stores the models of file %2 in another layout than the firmware options they were made with, models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;当前选择的固件 (%1) 存储文件 %2 中模型所用的布局与创建这些模型时的固件选项不同，需要转换模型。&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -5656,6 +5686,10 @@ Saving over it removes them from the file. Save anyway?</source>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The models on the clipboard were made with firmware options that store them in another layout than currently selected firmware (%1), models need to be converted.&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;剪贴板中的模型是用另一组固件选项创建的，其存储布局与当前选择的固件 (%1) 不同，需要转换模型。&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>仍然保存吗？届时每一项都将按遥控器的编码写入：没有编码的开关写为 OFF，没有编码的功能写为禁用，源没有编码的混控行将被保留，源设为 MAX，开关设为 OFF。</translation>
     </message>
 </context>
 <context>
@@ -7530,7 +7564,7 @@ Do you want to import them?</source>
     </message>
     <message>
         <source>verify is</source>
-        <translation>校验为</translation>
+        <translation>请核对</translation>
     </message>
     <message>
         <source>Seq</source>
@@ -8774,6 +8808,10 @@ NOTE: any existing EEPROM data incompatible with the selected radio type may be 
         <source>Unrecognized startup data source type: %1</source>
         <translation>无法识别的启动数据源类型：%1</translation>
     </message>
+    <message>
+        <source>Radio: </source>
+        <translation>遥控器: </translation>
+    </message>
 </context>
 <context>
     <name>SimulatorMainWindow</name>
@@ -9175,6 +9213,13 @@ The default is configured in the chosen Radio Profile.</source>
     </message>
 </context>
 <context>
+    <name>StoredValueMark</name>
+    <message>
+        <source>Stored outside the range %1 to %2: kept until edited</source>
+        <translation>存储值超出 %1 至 %2 的范围：在编辑前保持不变</translation>
+    </message>
+</context>
+<context>
     <name>StyleEditDialog</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -9347,6 +9392,10 @@ Error: %2</source>
     <message>
         <source>Skipped %1: it is a link</source>
         <translation>已跳过 %1：它是一个链接</translation>
+    </message>
+    <message>
+        <source>Synchronization cancelled. </source>
+        <translation>同步已取消。 </translation>
     </message>
 </context>
 <context>
@@ -10359,6 +10408,13 @@ CTRL + 滚轮或 PAGE UP/DOWN 键大步调整时间。</translation>
     <message>
         <source>Model %1</source>
         <translation>模型 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadLines</name>
+    <message>
+        <source>lies behind an unused line, the radio never read it: line removed</source>
+        <translation>位于未使用的行之后，遥控器从未读取它：该行已删除</translation>
     </message>
 </context>
 <context>
