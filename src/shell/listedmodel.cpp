@@ -9,7 +9,8 @@ ListedModel::ListedModel(QAbstractItemModel* list, RadioData& radioData, int row
   radioData(radioData),
   bound(row >= 0 && row < radioData.models.size() ? &radioData.models.at(row) : nullptr),
   identity(bound ? bound->modelIndex : -1),
-  current(bound ? row : -1)
+  current(bound ? row : -1),
+  listedBytes(bound ? recordBytes(*bound) : QByteArray())
 {
   if (list) {
     // Before the list renumbers its models the model is found; after it, followed.
@@ -47,7 +48,7 @@ bool ListedModel::isCopy(const ModelData& model) const
 {
   if (model.modelIndex >= 0 || model.isEmpty())
     return false;
-  return recordTest && recordTest(model);
+  return recordTest ? recordTest(model) : recordBytes(model) == listedBytes;
 }
 
 int ListedModel::find() const
@@ -99,6 +100,7 @@ void ListedModel::follow()
   // The refresh gave every model its row as its new place.
   const ModelData& model = radioData.models.at(row);
   identity = model.modelIndex;
+  listedBytes = recordBytes(model);
   if (row == current && &model == bound)
     return;
   current = row;

@@ -28,7 +28,8 @@ class ListedModel : public QObject
     static QByteArray recordBytes(const ModelData& model);
 
     // The model's record stays the model only while `test` accepts it; a record that a move
-    // placed and the list has not shown yet is the model when `test` accepts it.
+    // placed and the list has not shown yet is the model when `test` accepts it. Without a
+    // test such a record is the model when it holds what the model held at the last refresh.
     void setRecordTest(std::function<bool(const ModelData&)> test);
 
   signals:
@@ -49,5 +50,6 @@ class ListedModel : public QObject
     int current;
     int locatedRow = -1;
     bool located = false;
+    QByteArray listedBytes;
     std::function<bool(const ModelData&)> recordTest;
 };
