@@ -2,6 +2,7 @@
 #include "appdata.h"
 #include "firmware.h"
 #include "genericpanel.h"
+#include "listedmodel.h"
 #include "mdichild.h"
 #include "modeledittabs.h"
 #include "plindrakeicon.h"
@@ -74,14 +75,14 @@ const ModelEditTab modelEditTabs[] = {
 
 }  // namespace
 
-ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmware * firmware) :
+ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmware * firmware,
+                     QAbstractItemModel * list) :
   QDialog(parent),
   ui(new Ui_ModelEdit),
   modelId(modelId),
   radioData(radioData),
   firmware(firmware),
-  boundModel(&radioData.models.at(modelId)),
-  identity(radioData.models.at(modelId).modelIndex)
+  listed(new ListedModel(list, radioData, modelId, this))
 {
   gStopwatch.report("ModelEdit start constructor");
   Stopwatch stopwatch("ModelEdit");
@@ -98,6 +99,14 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
   connect(ui->pushButton, &QPushButton::clicked, this, &ModelEdit::launchSimulation);
 
   takeSnapshot();
+  // A record that differs from what the window last saw is another model: nothing of it is
+  // this window's change.
+  listed->setRecordTest([this](const ModelData & model) { return ListedModel::recordBytes(model) == snapshot; });
+  connect(listed, &ListedModel::moved, this, &ModelEdit::followModel);
+  connect(listed, &ListedModel::lost, this, [this]() {
+    modelReplaced = true;
+    close();
+  });
   // Ctrl+Tab is the tab widgets' key here, not the document windows' behind the editor.
   new TabPageKeys(this);
   stopwatch.report("end");
@@ -220,36 +229,22 @@ void ModelEdit::onPanelModified()
   emit modified();
 }
 
-QByteArray ModelEdit::editedBytes(const ModelData & model)
-{
-  // The file name (given by a save), the list place (given by a refresh) and the
-  // category (given by the models list) are the document's own: no tab edits them.
-  QByteArray bytes(reinterpret_cast<const char *>(&model), int(sizeof(ModelData)));
-  const auto blank = [&bytes, &model](const void * field, int size) {
-    const int at = int(static_cast<const char *>(field) - reinterpret_cast<const char *>(&model));
-    bytes.replace(at, size, QByteArray(size, '\0'));
-  };
-  blank(model.filename, int(sizeof(model.filename)));
-  blank(&model.modelIndex, int(sizeof(model.modelIndex)));
-  blank(&model.category, int(sizeof(model.category)));
-  return bytes;
-}
-
 void ModelEdit::takeSnapshot()
 {
-  snapshot = editedBytes(*boundModel);
+  if (const ModelData * model = listed->model())
+    snapshot = ListedModel::recordBytes(*model);
 }
 
 bool ModelEdit::modelInPlace() const
 {
-  return modelId < radioData.models.size() && &radioData.models.at(modelId) == boundModel;
+  return listed->model() != nullptr;
 }
 
 void ModelEdit::announceUnreportedChange()
 {
   // Only this window edits its model while it is the active one: whatever differs
   // now is its own change, also one that a tab failed to report.
-  if (!modelInPlace() || editedBytes(*boundModel) == snapshot)
+  if (!modelInPlace() || ListedModel::recordBytes(*listed->model()) == snapshot)
     return;
   takeSnapshot();
   emit modified();
@@ -262,57 +257,10 @@ void ModelEdit::changeEvent(QEvent * event)
     announceUnreportedChange();
 }
 
-int ModelEdit::findModel() const
+void ModelEdit::followModel(int row)
 {
-  if (identity < 0)
-    return modelInPlace() ? modelId : -1;
-  // Between two refreshes of the document's list each model keeps the place it was listed
-  // at; a copy of it may carry the same one, so its own place decides first.
-  int found = -1;
-  for (int row = 0; row < radioData.models.size(); ++row) {
-    if (radioData.models.at(row).modelIndex != identity)
-      continue;
-    if (&radioData.models.at(row) == boundModel)
-      return row;
-    if (found < 0)
-      found = row;
-  }
-  if (found >= 0)
-    return found;
-  // A move within the document places a copy, not yet listed, and deletes the original:
-  // that copy is this model when it holds what the window last saw of it.
-  for (int row = 0; row < radioData.models.size(); ++row) {
-    const ModelData & model = radioData.models.at(row);
-    if (model.modelIndex < 0 && !model.isEmpty() && editedBytes(model) == snapshot)
-      return row;
-  }
-  return -1;
-}
-
-void ModelEdit::locateModel()
-{
-  locatedRow = findModel();
-  located = true;
-}
-
-void ModelEdit::verifyModel()
-{
-  const int row = located ? locatedRow : findModel();
-  located = false;
-  if (row < 0 || row >= radioData.models.size() || editedBytes(radioData.models.at(row)) != snapshot) {
-    // The document dropped or replaced the model (a delete, a paste over it, a load, the
-    // wizard): nothing of it is this window's change.
-    modelReplaced = true;
-    close();
-    return;
-  }
-  // The refresh gave every model its row as its new place.
-  identity = radioData.models.at(row).modelIndex;
-  if (row == modelId && &radioData.models.at(row) == boundModel)
-    return;
   const bool moved = row != modelId;
   modelId = row;
-  boundModel = &radioData.models.at(row);
   rebuildTabs();
   if (moved)
     emit modelIdChanged(row);
@@ -348,14 +296,11 @@ void installModelEditLaunchers()
         return open;
       }
     }
-    ModelEdit * editor = new ModelEdit(parent, radioData, modelIndex, firmware);
+    MdiChild * document = qobject_cast<MdiChild *>(parent);
+    ModelEdit * editor =
+      new ModelEdit(parent, radioData, modelIndex, firmware, document ? document->getModelsListModel() : nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    if (MdiChild * document = qobject_cast<MdiChild *>(parent)) {
-      // Before the list renumbers its models the editor finds its own; after it, it follows it.
-      QObject::connect(document->getModelsListModel(), &QAbstractItemModel::modelAboutToBeReset, editor,
-                       &ModelEdit::locateModel);
-      QObject::connect(document->getModelsListModel(), &QAbstractItemModel::modelReset, editor,
-                       &ModelEdit::verifyModel);
+    if (document) {
       // The title names the model and the file: it follows a move, a name typed here and a
       // save under another name.
       const auto retitle = [document, editor]() {

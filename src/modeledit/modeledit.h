@@ -6,7 +6,9 @@
 
 class Firmware;
 class GenericPanel;
+class ListedModel;
 class ModelData;
+class QAbstractItemModel;
 class RadioData;
 class Stopwatch;
 class Ui_ModelEdit;
@@ -18,7 +20,12 @@ class ModelEdit : public QDialog
     Q_OBJECT
 
   public:
-    ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmware * firmware);
+    // With the document's models list `list`, the window follows its model to the row that
+    // list gives it after a move (the tabs are built again on it), and closes when the model
+    // has left the document (deleted, replaced by a paste or a load). Changes made here are
+    // announced (and taken as the window's own) whenever the window stops being the active one.
+    ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmware * firmware,
+              QAbstractItemModel * list = nullptr);
     ~ModelEdit() override;
 
     int getModelId() const { return modelId; }
@@ -30,16 +37,6 @@ class ModelEdit : public QDialog
     void modified();
     // The edited model now has this row of the document's list.
     void modelIdChanged(int modelId);
-
-  public slots:
-    // Called before the document's list renumbers its models: finds the edited model
-    // by the place it was last listed at, wherever rows have moved it since.
-    void locateModel();
-    // Called after that renumbering: follows the model to its new row (the tabs are
-    // built again on it), or closes the window when the model has left the document
-    // (deleted, replaced by a paste or a load). Changes made here are announced (and
-    // taken as the window's own) whenever the window stops being the active one.
-    void verifyModel();
 
   public slots:
     void reject() override;
@@ -58,8 +55,7 @@ class ModelEdit : public QDialog
     void buildTabs(Stopwatch & stopwatch);
     void rebuildTabs();
     void addTab(GenericPanel * panel, QString title);
-    int findModel() const;
-    static QByteArray editedBytes(const ModelData & model);
+    void followModel(int row);
     void takeSnapshot();
     void keepOnScreen();
     bool modelInPlace() const;
@@ -70,12 +66,9 @@ class ModelEdit : public QDialog
     RadioData & radioData;
     Firmware * firmware;
     QVector<GenericPanel *> panels;
-    // Where the edited model lives, the place the document's list last gave it
-    // (ModelData::modelIndex), and what it held after the last edit here.
-    const ModelData * boundModel;
-    int identity;
-    int locatedRow = -1;
-    bool located = false;
+    // The edited model through the document's refreshes, and what it held after the last
+    // edit here.
+    ListedModel * listed;
     QByteArray snapshot;
     bool modelReplaced = false;
     bool building = false;

@@ -406,7 +406,7 @@ class TestPrintDialog : public QObject
 
     // The print window of a document's model (Ctrl+P in the models list), then a delete, or a
     // move by Cut and Insert at the first row, in the list: the window closes when its model
-    // leaves its place, and stays on its model when others move it. Style then OK builds the
+    // leaves the document, and stays on its model when it or others are moved. Style then OK builds the
     // report again from the model the window shows.
     void windowFollowsItsModel_data()
     {
@@ -422,7 +422,8 @@ class TestPrintDialog : public QObject
       QTest::newRow("X9D+, slots removed, model above deleted") << x9d << true << "delete" << QStringList{"ALPHA"} << true;
       QTest::newRow("X9D+, model below deleted") << x9d << false << "delete" << QStringList{"TRAINER"} << true;
       QTest::newRow("X9D+, model below moved above") << x9d << false << "move" << QStringList{"TRAINER"} << true;
-      QTest::newRow("X9D+, own model moved") << x9d << false << "move" << QStringList{"GLIDER"} << false;
+      QTest::newRow("X9D+, own model moved") << x9d << false << "move" << QStringList{"GLIDER"} << true;
+      QTest::newRow("X9D+, slots removed, own model moved") << x9d << true << "move" << QStringList{"GLIDER"} << true;
       QTest::newRow("X12S, own model deleted") << x12s << false << "delete" << QStringList{"GLIDER"} << false;
       QTest::newRow("X12S, model above deleted") << x12s << false << "delete" << QStringList{"ALPHA"} << true;
       QTest::newRow("X12S, every model deleted") << x12s << false << "delete" << QStringList{"ALPHA", "GLIDER", "TRAINER"} << false;
