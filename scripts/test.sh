@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the packages, builds everything with the sanitizers and runs every test; then the desktop
-# tests against the Release build, and the fuzz targets.
+# Installs the packages, builds everything with the sanitizers and runs every test; then every test
+# again against the Release build, and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,10 +15,10 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
   -DPLINDRAKE_SANITIZE=ON "${launcher[@]}"
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
-# The desktop tests again against the Release build that scripts/run.sh makes (same type and flags,
-# with the tests): faults that the sanitizer build hides show there.
+# Every test again against the Release build that scripts/run.sh makes (same type and flags, with the
+# tests): faults that the sanitizer build hides, such as a freed widget touched later, show there.
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLINDRAKE_TESTS=ON "${launcher[@]}"
-cmake --build build-release --target desktop_tests -j "$jobs"
-ctest --test-dir build-release -L desktop --output-on-failure -j "$jobs" --timeout 600
+cmake --build build-release -j "$jobs"
+ctest --test-dir build-release --output-on-failure -j "$jobs" --timeout 600
 # libFuzzer targets (clang build), each run for a bounded time.
 scripts/fuzz.sh
