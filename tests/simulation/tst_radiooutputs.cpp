@@ -60,6 +60,23 @@ QString labelAt(QWidget* area, int row, int column)
   return label ? label->text() : QString("<none>");
 }
 
+// Shows the simulator window with its radio outputs panel's dock open; the panel, or null.
+RadioOutputsWidget* showOutputsPanel(SimulatorMainWindow& window)
+{
+  window.resize(1200, 900);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window))
+    return nullptr;
+  auto* panel = window.findChild<RadioOutputsWidget*>();
+  QWidget* dock = panel ? panel->parentWidget() : nullptr;
+  while (dock && !qobject_cast<QDockWidget*>(dock))
+    dock = dock->parentWidget();
+  if (!dock)
+    return nullptr;
+  dock->show();
+  return panel;
+}
+
 }  // namespace
 
 class TestRadioOutputs : public QObject
@@ -251,16 +268,8 @@ class TestRadioOutputs : public QObject
         SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
         RadioData radioData;
         QVERIFY(window.setRadioData(&radioData));
-        window.resize(1200, 900);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* panel = window.findChild<RadioOutputsWidget*>();
+        RadioOutputsWidget* panel = showOutputsPanel(window);
         QVERIFY(panel);
-        QWidget* dock = panel->parentWidget();
-        while (dock && !qobject_cast<QDockWidget*>(dock))
-          dock = dock->parentWidget();
-        QVERIFY(dock);
-        dock->show();
         QTRY_VERIFY(panel->isVisible());
         QTest::qWait(20);
         QList<QLabel*> headings;
@@ -298,16 +307,8 @@ class TestRadioOutputs : public QObject
       SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
       RadioData radioData;
       QVERIFY(window.setRadioData(&radioData));
-      window.resize(1200, 900);
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-      auto* panel = window.findChild<RadioOutputsWidget*>();
+      RadioOutputsWidget* panel = showOutputsPanel(window);
       QVERIFY(panel);
-      QWidget* dock = panel->parentWidget();
-      while (dock && !qobject_cast<QDockWidget*>(dock))
-        dock = dock->parentWidget();
-      QVERIFY(dock);
-      dock->show();
       QTRY_VERIFY(contents(*panel, "channelsScroll"));
       QWidget* channels = contents(*panel, "channelsScroll");
 
