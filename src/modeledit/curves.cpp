@@ -493,7 +493,11 @@ void Curves::onPointEdited()
 void Curves::onPointXLeft()
 {
   const int k = senderIndex();
-  if (lock || k < 0 || k >= PL_MAX_CURVE_POINTS || !LoadedValue::edited(xSpinBoxes[k]))
+  if (lock || k < 0 || k >= PL_MAX_CURVE_POINTS)
+    return;
+  // Only the x boxes of a custom curve's points are shown.
+  const CurveData & curve = model->curves[currentCurve];
+  if (curve.type != CurveData::CURVE_TYPE_CUSTOM || k >= curve.count || !LoadedValue::edited(xSpinBoxes[k]))
     return;
   storePointX(k, StoredValueMark::edited(xSpinBoxes[k]));
 }
