@@ -4,6 +4,7 @@
 #include "firmware.h"
 #include "modeldata.h"
 #include "helpers.h"
+#include "loadedvalue.h"
 #include "node.h"
 #include "plindrakeicon.h"
 #include "recordclipboard.h"
@@ -143,6 +144,8 @@ Curves::Curves(QWidget * parent, ModelData & model, GeneralSettings & generalSet
       if (column == 1)
         box->setRange(-100, 100);
       connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &Curves::onPointEdited);
+      if (column == 0)
+        connect(box, &QSpinBox::editingFinished, this, &Curves::onPointXLeft);
       ui->pointsLayout->addWidget(box, j, column);
       (column == 0 ? xSpinBoxes : ySpinBoxes)[j] = box;
     }
@@ -466,7 +469,9 @@ void Curves::showPointX(int j)
     StoredValueMark::show(xSpinBoxes[j], -100, 100, curve.points[j].x);
 }
 
-// Only the box the pilot changed writes: an x left alone stays as stored.
+// Only the box the pilot changed writes: an x left alone stays as stored. A marked box takes
+// numbers outside the range on the way to one typed within it: such a number is written when
+// the box is left.
 void Curves::onPointEdited()
 {
   const int k = senderIndex();
@@ -474,14 +479,35 @@ void Curves::onPointEdited()
     return;
   CurveData & curve = model->curves[currentCurve];
   if (sender() == xSpinBoxes[k]) {
-    curve.points[k].x = int8_t(StoredValueMark::edited(xSpinBoxes[k]));
-    lock = true;
-    showPointX(k);
-    lock = false;
+    const int x = StoredValueMark::edited(xSpinBoxes[k]);
+    if (x != xSpinBoxes[k]->value())
+      return;
+    storePointX(k, x);
+    return;
   }
-  else {
-    curve.points[k].y = int8_t(ySpinBoxes[k]->value());
-  }
+  curve.points[k].y = int8_t(ySpinBoxes[k]->value());
+  updateCurve();
+  emit modified();
+}
+
+void Curves::onPointXLeft()
+{
+  const int k = senderIndex();
+  if (lock || k < 0 || k >= PL_MAX_CURVE_POINTS)
+    return;
+  // Only the x boxes of a custom curve's points are shown.
+  const CurveData & curve = model->curves[currentCurve];
+  if (curve.type != CurveData::CURVE_TYPE_CUSTOM || k >= curve.count || !LoadedValue::edited(xSpinBoxes[k]))
+    return;
+  storePointX(k, StoredValueMark::edited(xSpinBoxes[k]));
+}
+
+void Curves::storePointX(int k, int x)
+{
+  model->curves[currentCurve].points[k].x = int8_t(x);
+  lock = true;
+  showPointX(k);
+  lock = false;
   updateCurve();
   emit modified();
 }

@@ -87,6 +87,7 @@ class Curves : public ModelPanel
     void on_curveSmooth_currentIndexChanged(int index);
     void on_curveName_editingFinished();
     void onPointEdited();
+    void onPointXLeft();
     void onNodeMoved(int x, int y);
     void onNodeFocus();
     void onNodeUnfocus();
@@ -101,6 +102,7 @@ class Curves : public ModelPanel
     void updateCurveType();
     void updateCurvePoints();
     void showPointX(int j);
+    void storePointX(int k, int x);
     void scheduleUpdateCurve();
     void scheduleUpdate();
     bool allowCurveType(int points, CurveData::CurveType type);

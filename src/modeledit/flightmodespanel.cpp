@@ -689,7 +689,8 @@ void FlightModePanel::phaseGVValue_editingFinished()
   const int i = senderIndex(sender());
   if (lock || i < 0 || i >= gvCount || !LoadedValue::edited(gvValues[i]))
     return;
-  const int value = int(model->gvars[i].multiplierSet() * StoredValueMark::edited(gvValues[i]));
+  // Rounded: the limits the box keeps to are a float's, a hair inside the decimals shown.
+  const int value = int(std::lround(model->gvars[i].multiplierSet() * StoredValueMark::edited(gvValues[i])));
   const bool changed = LoadedValue::store(phase.gvars[i], value);
   updateGVar(i);
   if (changed)

@@ -13,6 +13,7 @@ namespace {
   const char * const OUTSIDE = "outsideRange";
   const char * const MINIMUM = "rangeMinimum";
   const char * const MAXIMUM = "rangeMaximum";
+  const char * const OWN_TOOL_TIP = "unmarkedToolTip";
 
   QString timeText(int seconds)
   {
@@ -31,11 +32,13 @@ void StoredValueMark::mark(QWidget * box, bool outside, const QString & minimum,
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, Qt::red);
     box->setPalette(palette);
+    // The box's own tool tip comes back with the mark's end.
+    box->setProperty(OWN_TOOL_TIP, box->toolTip());
     box->setToolTip(tr("Stored outside the range %1 to %2: kept until edited").arg(minimum, maximum));
   }
   else {
     box->setPalette(QPalette());
-    box->setToolTip(QString());
+    box->setToolTip(box->property(OWN_TOOL_TIP).toString());
   }
 }
 

@@ -391,6 +391,38 @@ class TestCurves : public QObject, public PanelFixture
       QVERIFY(!StoredValueMark::isMarked(x2));
     }
 
+    // A number typed into a box marked with an x outside its neighbours is stored as typed,
+    // also one whose first digit lies outside the range; a number left outside the range is
+    // stored within it.
+    void typedXIntoMarkedBox_data()
+    {
+      QTest::addColumn<int>("stored");
+      QTest::addColumn<QString>("typed");
+      QTest::addColumn<int>("expected");
+      QTest::newRow("below, 80") << 5 << "80" << 80;
+      QTest::newRow("below, 75") << 5 << "75" << 75;
+      QTest::newRow("below, 7 left outside") << 5 << "7" << 10;
+      QTest::newRow("above, 15") << 95 << "15" << 15;
+    }
+
+    void typedXIntoMarkedBox()
+    {
+      QFETCH(int, stored);
+      QFETCH(QString, typed);
+      QFETCH(int, expected);
+      open("kelvra-x9d+");
+      setPoints(model->curves[0], CurveData::CURVE_TYPE_CUSTOM, {{-100, 0}, {10, 10}, {stored, 20}, {90, 30}, {100, 0}});
+      panel->update();
+      QSpinBox * x2 = rowWidget<QSpinBox>(panel.get(), "xSpinBox", 2);
+      QVERIFY(StoredValueMark::isMarked(x2));
+      QSignalSpy spy(panel.get(), &GenericPanel::modified);
+      QVERIFY(typeInto(x2, typed));
+      QCOMPARE(xs(model->curves[0]), QList<int>({-100, 10, expected, 90, 100}));
+      QCOMPARE(x2->value(), expected);
+      QVERIFY(!StoredValueMark::isMarked(x2));
+      QVERIFY(spy.count() > 0);
+    }
+
     void creatorApplies()
     {
       open("kelvra-x9d+");

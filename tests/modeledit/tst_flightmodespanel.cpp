@@ -32,6 +32,8 @@ class TestFlightModesPanel : public QObject
     void globalVariableLink();
     void globalVariableLimits();
     void globalVariableOutsideLimits();
+    void globalVariableTypedAtLimits_data();
+    void globalVariableTypedAtLimits();
     void globalVariableBoxPerFirmware_data();
     void globalVariableBoxPerFirmware();
     void clearFlightMode();
@@ -276,6 +278,41 @@ void TestFlightModesPanel::globalVariableOutsideLimits()
   QCOMPARE(value->value(), 50.0);
   QVERIFY(!StoredValueMark::isMarked(value));
   QCOMPARE(spy.count(), 1);
+}
+
+void TestFlightModesPanel::globalVariableTypedAtLimits_data()
+{
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("expected");
+  QTest::newRow("upper limit") << 0 << "0.7" << 7;
+  QTest::newRow("lower limit") << 0 << "-0.7" << -7;
+  QTest::newRow("within") << 0 << "0.3" << 3;
+  QTest::newRow("marked, upper limit") << 20 << "0.7" << 7;
+  QTest::newRow("marked, lower limit") << 20 << "-0.7" << -7;
+}
+
+// A value of a global variable with a decimal typed at its limits is stored as typed.
+void TestFlightModesPanel::globalVariableTypedAtLimits()
+{
+  QFETCH(int, stored);
+  QFETCH(QString, typed);
+  QFETCH(int, expected);
+  MdiChild* document = makeDocument("kelvra-x9d+", {"ALPHA"});
+  documents << document;
+  ModelData& model = document->getRadioData().models[0];
+  model.gvars[1].prec = 1;
+  model.gvars[1].min = 1024 - 7;
+  model.gvars[1].max = 1024 - 7;
+  model.flightModes[0].gvars[1] = stored;
+  ModelEdit* editor = openEditor(document, 0);
+  FlightModesPanel* panel = showTab<FlightModesPanel>(editor, "Flight Modes");
+  QDoubleSpinBox* value = row<QDoubleSpinBox>(page(panel, 0)->findChild<QGroupBox*>("gvGB"), 1);
+  QVERIFY(value);
+  QCOMPARE(value->decimals(), 1);
+  QVERIFY(typeInto(value, typed));
+  QCOMPARE(model.flightModes[0].gvars[1], expected);
+  QVERIFY(document->isWindowModified());
 }
 
 void TestFlightModesPanel::globalVariableBoxPerFirmware_data()

@@ -246,6 +246,31 @@ class TestLogicalSwitches : public QObject, public PanelFixture
       QVERIFY(document->isWindowModified());
     }
 
+    // A time box marked for a stored time outside its range says so in its tool tip; once the
+    // pilot has set a time, it shows its own tool tip again.
+    void markedTimeBoxGetsItsToolTipBack()
+    {
+      MdiChild * document = makeDocument("kelvra-x9d+", {"ALPHA"});
+      documents << document;
+      ModelData & record = document->getRadioData().models[0];
+      record.logicalSwitches[0] = makeSwitch(LSW_FUNC_A_GT_X, RawSource(SRC_SPECIAL, 2).toValue(), 32700);
+      ModelEdit * editor = openEditor(document, 0);
+      QVERIFY(editor);
+      LogicalSwitchesPanel * panel = showTab<LogicalSwitchesPanel>(editor, "Logical Switches");
+      QVERIFY(panel);
+      TimerEdit * time = rowWidget<TimerEdit>(panel, "v2TimeEdit", 0);
+      QVERIFY(StoredValueMark::isMarked(time));
+      const QString own = TimerEdit().toolTip();
+      QVERIFY(!own.isEmpty());
+      QVERIFY(time->toolTip() != own);
+      QVERIFY(clickInto(time));
+      QTest::keyClick(time, Qt::Key_Down);
+      QVERIFY(leaveWithTab(time));
+      QVERIFY(record.logicalSwitches[0].val2 != 32700);
+      QVERIFY(!StoredValueMark::isMarked(time));
+      QCOMPARE(time->toolTip(), own);
+    }
+
     void widgetsPerFamily_data()
     {
       QTest::addColumn<unsigned>("function");
