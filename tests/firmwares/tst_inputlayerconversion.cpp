@@ -341,26 +341,33 @@ class TestInputLayerConversion : public QObject
 
     // An X9D+ input of switched lines gives 0 while none is on; on the 9X, whose mixes read
     // the stick itself where no expo line is on, the stick's lines end with one of weight 0.
-    // The same when the conversion turns every line off.
+    // The same when the conversion turns every line off, and with an unconditional line of the
+    // input behind an unused line, which the X9D+ never read.
     void switchedInputKeepsZero_data()
     {
       QTest::addColumn<int>("swtch");
       QTest::addColumn<int>("kept");  // the line's switch on the 9X
+      QTest::addColumn<bool>("unreadLine");
       const RawSwitch onL01(SW_LOGICAL, 1);
       const RawSwitch saDown(SW_PHYSICAL, 3);
-      QTest::newRow("on L01") << onL01.toValue() << onL01.toValue();
-      QTest::newRow("on SA, which the 9X lacks") << saDown.toValue() << RawSwitch(SW_OFF).toValue();
+      QTest::newRow("on L01") << onL01.toValue() << onL01.toValue() << false;
+      QTest::newRow("on SA, which the 9X lacks") << saDown.toValue() << RawSwitch(SW_OFF).toValue() << false;
+      QTest::newRow("on L01, an unread line behind a gap") << onL01.toValue() << onL01.toValue() << true;
     }
 
     void switchedInputKeepsZero()
     {
       QFETCH(int, swtch);
       QFETCH(int, kept);
+      QFETCH(bool, unreadLine);
       ModelData model = x9dModelWithL01();
       // I1 = "Ail 80 on <switch>" and nothing else; CH1 := I1.
       model.inputLines[0] = expoLine(0, ail, 80, RawSwitch(swtch));
+      if (unreadLine)
+        model.inputLines[2] = expoLine(0, ail, 100);
       model.mixLines[0] = mixLine(1, RawSource(SRC_INPUT, 0));
       model = savedAndReloaded(model);
+      QCOMPARE(model.inputLines[2].mode, unreadLine ? 3u : 0u);
 
       QStringList log;
       const ModelData nineX = converted(model, "kelvra-x9d+", "kelvra-9x", log);
@@ -376,6 +383,7 @@ class TestInputLayerConversion : public QObject
       QCOMPARE(throughStickLines(nineX, 3, 100, {RawSwitch(kept)}), kept == RawSwitch(SW_OFF).toValue() ? 0 : 80);
       QCOMPARE(countContaining(log, "INP | I1", "line added: the stick gives 0"), 1);
       QCOMPARE(countContaining(log, "", "no room"), 0);
+      QCOMPARE(countContaining(log, "INP | I1 (@2)", "the radio never read it: line removed"), unreadLine ? 1 : 0);
     }
 
     // No free expo line on the 9X for the line of weight 0: the lines stay as they are, and the

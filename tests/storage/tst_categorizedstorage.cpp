@@ -47,13 +47,12 @@ struct Card {
   QString path() const { return dir.path(); }
 };
 
-// The same tree as an archive: settings, the model files (path, content) and the list.
-QByteArray archiveOf(const QList<QPair<QString, QByteArray>>& models, const QByteArray& list)
+// An archive of the radio settings record, the model files (path, content) and the list.
+QByteArray archiveOf(const QByteArray& settings, const QList<QPair<QString, QByteArray>>& models,
+                     const QByteArray& list)
 {
   ZipArchive zip;
   zip.startWriting();
-  QByteArray settings;
-  writeRadioSettingsToByteArray(populatedRadio(1).generalSettings, settings);
   zip.add("RADIO/radio.bin", settings);
   for (const auto& model : models)
     zip.add(model.first, model.second);
@@ -61,6 +60,23 @@ QByteArray archiveOf(const QList<QPair<QString, QByteArray>>& models, const QByt
   QByteArray bytes;
   zip.finish(bytes);
   return bytes;
+}
+
+// The same tree as an archive: settings, the model files (path, content) and the list.
+QByteArray archiveOf(const QList<QPair<QString, QByteArray>>& models, const QByteArray& list)
+{
+  QByteArray settings;
+  writeRadioSettingsToByteArray(populatedRadio(1).generalSettings, settings);
+  return archiveOf(settings, models, list);
+}
+
+// An archive file in `dir` of the radio settings record and one model file, listed.
+QString oneModelArchive(const QTemporaryDir& dir, const QString& name, const QByteArray& settings,
+                        const QByteArray& model)
+{
+  const QString path = dir.filePath(name);
+  writeAll(path, archiveOf(settings, { { "MODELS/a.bin", model } }, "a.bin\n"));
+  return path;
 }
 
 QByteArray modelRecord(const QString& name)
@@ -561,20 +577,9 @@ void TestCategorizedStorage::damagedVariantWordIsRefused()
   QByteArray settings;
   QVERIFY(writeRadioSettingsToByteArray(populatedRadio(1).generalSettings, settings));
   QTemporaryDir dir;
-  auto archive = [&](const QByteArray& radio) {
-    ZipArchive zip;
-    zip.startWriting();
-    zip.add("RADIO/radio.bin", radio);
-    zip.add("MODELS/a.bin", modelRecord("ALPHA"));
-    zip.add("RADIO/models.txt", "a.bin\n");
-    QByteArray bytes;
-    zip.finish(bytes);
-    const QString path = dir.filePath("radio.kvr");
-    writeAll(path, bytes);
-    return path;
-  };
+  const QByteArray model = modelRecord("ALPHA");
   RadioData loaded;
-  Storage good(archive(settings));
+  Storage good(oneModelArchive(dir, "radio.kvr", settings, model));
   QVERIFY2(good.load(loaded), qPrintable(good.error()));
   QCOMPARE(loaded.generalSettings.variant, 2u);
   QCOMPARE(QString(loaded.models[0].name), QString("ALPHA"));
@@ -584,7 +589,7 @@ void TestCategorizedStorage::damagedVariantWordIsRefused()
   QByteArray damaged = settings;
   damaged[9] = char(0x43);
   damaged[10] = char(0x10);
-  Storage bad(archive(damaged));
+  Storage bad(oneModelArchive(dir, "radio.kvr", damaged, model));
   RadioData refused;
   QVERIFY(!bad.load(refused));
   QVERIFY2(bad.error().contains("variant word 4163 (0x1043), which no firmware for the 9X writes"),
@@ -602,30 +607,18 @@ void TestCategorizedStorage::variantWordReadingAnotherValidOneWarns()
   QVERIFY(writeRadioSettingsToByteArray(populatedRadio(1).generalSettings, settings));
   const QByteArray model = modelRecord("ALPHA");
   QTemporaryDir dir;
-  auto archive = [&](const QByteArray& radio) {
-    ZipArchive zip;
-    zip.startWriting();
-    zip.add("RADIO/radio.bin", radio);
-    zip.add("MODELS/a.bin", model);
-    zip.add("RADIO/models.txt", "a.bin\n");
-    QByteArray bytes;
-    zip.finish(bytes);
-    const QString path = dir.filePath("radio.kvr");
-    writeAll(path, bytes);
-    return path;
-  };
   QStringList messages;
   const EepromMessageHook previous =
     setEepromMessageHook([&messages](const EepromMessage& message) { messages << message.text; });
   RadioData loaded;
-  Storage good(archive(settings));
+  Storage good(oneModelArchive(dir, "radio.kvr", settings, model));
   QVERIFY2(good.load(loaded), qPrintable(good.error()));
   QCOMPARE(messages, QStringList());
 
   Firmware::setCurrentVariant(Firmware::getFirmwareForId("kelvra-9x"));
   QByteArray damaged = settings;
   damaged[9] = 0;
-  Storage zeroWord(archive(damaged));
+  Storage zeroWord(oneModelArchive(dir, "radio.kvr", damaged, model));
   RadioData plain;
   QVERIFY2(zeroWord.load(plain), qPrintable(zeroWord.error()));
   QCOMPARE(plain.generalSettings.variant, 0u);
@@ -639,15 +632,7 @@ void TestCategorizedStorage::variantWordReadingAnotherValidOneWarns()
 
   // An entry cut short names the word it was read with.
   damaged[9] = char(2);
-  ZipArchive zip;
-  zip.startWriting();
-  zip.add("RADIO/radio.bin", damaged);
-  zip.add("MODELS/a.bin", model.left(model.size() - 20));
-  zip.add("RADIO/models.txt", "a.bin\n");
-  QByteArray bytes;
-  zip.finish(bytes);
-  writeAll(dir.filePath("cut.kvr"), bytes);
-  Storage cut(dir.filePath("cut.kvr"));
+  Storage cut(oneModelArchive(dir, "cut.kvr", damaged, model.left(model.size() - 20)));
   RadioData refused;
   QVERIFY(!cut.load(refused));
   QVERIFY2(cut.error().endsWith("Error loading models: Entry too short for its layout under the firmware variant word "

@@ -83,6 +83,7 @@ class TestKelvraInterface : public QObject
     void versions();
     void variants_data();
     void variants();
+    void longerModelEntryWarns();
     void saveWritesNewestVersion_data();
     void saveWritesNewestVersion();
     void emptySlotIsNotWritten();
@@ -202,6 +203,49 @@ void TestKelvraInterface::variants()
   const QByteArray image = saveImage(Board::Type(board), populatedRadio(2), 0, variant);
   QVERIFY(!image.isEmpty());
   QCOMPARE(qulonglong(loadImage(Board::Type(board), image)), status);
+}
+
+// A 9X telemetry image whose variant word reads 0, a plain 9X's own: its model files are
+// longer than the plain layout, and the load says so by the model's name.
+void TestKelvraInterface::longerModelEntryWarns()
+{
+  const Board::Type board = Board::BOARD_TYPE_9X;
+  selectBoard(board);
+  const unsigned version = KelvraEepromInterface::getLastDataVersion(board);
+  const uint32_t telemetry = Firmware::getFirmwareForId("kelvra-9x-frsky")->getVariantNumber();
+  QVERIFY(telemetry != 0);
+  RadioData radio = populatedRadio(1);
+  auto image = [&](uint32_t settingsVariant) {
+    GeneralSettings settings = radio.generalSettings;
+    QByteArray settingsRecord;
+    KelvraGeneralData(settings, board, version, settingsVariant).Export(settingsRecord);
+    ModelData model = radio.models[0];
+    QByteArray modelRecord;
+    KelvraModelData(model, board, version, telemetry).Export(modelRecord);
+    QByteArray bytes(Boards::getEEpromSize(board), '\0');
+    RleFile file;
+    file.EeFsCreate(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size(), board, version);
+    file.writeRlc2(0, FILE_TYPE_RADIO_SETTINGS, reinterpret_cast<const uint8_t*>(settingsRecord.constData()),
+                   settingsRecord.size());
+    file.writeRlc2(1, FILE_TYPE_MODEL, reinterpret_cast<const uint8_t*>(modelRecord.constData()), modelRecord.size());
+    return bytes;
+  };
+
+  RadioData loaded;
+  QCOMPARE(loadImage(board, image(telemetry), &loaded), bit(EEPROM_LOAD_OK));
+  QCOMPARE(loaded.generalSettings.variant, telemetry);
+  QVERIFY(messages().isEmpty());
+
+  QCOMPARE(loadImage(board, image(0), &loaded), bit(EEPROM_LOAD_OK));
+  QCOMPARE(loaded.generalSettings.variant, 0u);
+  QCOMPARE(messages().size(), 1);
+  QCOMPARE(messages().first().icon, EepromMessage::Warning);
+  QVERIFY2(QRegularExpression("^- Model \"M0\": the entry holds \\d+ bytes, more than the \\d+ of its layout under "
+                              "the firmware variant word 0 \\(0x0000\\): the rest was not read, and a save leaves it "
+                              "out$")
+             .match(messages().first().text)
+             .hasMatch(),
+           qPrintable(messages().first().text));
 }
 
 void TestKelvraInterface::saveWritesNewestVersion_data()

@@ -243,6 +243,26 @@ bool KelvraEepromInterface::loadFromByteArray(T& dest, const QByteArray& data, u
 
 namespace {
 
+// A model entry longer than its layout was written with another layout (a damaged or other
+// variant word): what lies past this one is not read, and a save leaves it out.
+QStringList longerEntryNotes(const ModelData&, int entryBytes, int layoutBytes, uint32_t variant)
+{
+  if (entryBytes <= layoutBytes)
+    return {};
+  return {QCoreApplication::translate("KelvraEepromInterface",
+                                      "the entry holds %1 bytes, more than the %2 of its layout under the firmware "
+                                      "variant word %3 (0x%4): the rest was not read, and a save leaves it out")
+            .arg(entryBytes)
+            .arg(layoutBytes)
+            .arg(variant)
+            .arg(variant, 4, 16, QChar('0'))};
+}
+
+QStringList longerEntryNotes(const GeneralSettings&, int, int, uint32_t)
+{
+  return {};
+}
+
 // A record read from the file system: shorter files decode as if zero-filled up
 // to the layout's size. Only the layout's bytes are unpacked.
 template <class T, class M>
@@ -250,13 +270,14 @@ bool importPadded(T& dest, QByteArray data, Board::Type board, uint8_t version, 
 {
   M codec(dest, board, version, variant);
   const int needed = (codec.size() + 7) / 8;
+  const int entryBytes = data.size();
   if (data.size() < needed)
     data.append(needed - data.size(), '\0');
   else
     data.truncate(needed);
   if (codec.Import(data) != 0)
     return false;
-  reportMended(dest, codec.errors(), index);
+  reportMended(dest, longerEntryNotes(dest, entryBytes, needed, variant) + codec.errors(), index);
   return true;
 }
 
@@ -313,22 +334,9 @@ bool KelvraEepromInterface::loadHeadedRecord(T& dest, const QByteArray& data, ui
     return false;
   }
   if constexpr (std::is_same_v<T, ModelData>) {
-    // A longer entry was written with another layout (a damaged or other variant word): what
-    // lies past this one is not read, and a save leaves it out.
     ModelData scratch;
     const int layoutBytes = (M(scratch, board, version, variant).size() + 7) / 8;
-    if (record.size() > layoutBytes) {
-      reportMended(dest,
-                   {QCoreApplication::translate("KelvraEepromInterface",
-                                                "the entry holds %1 bytes, more than the %2 of its layout under the "
-                                                "firmware variant word %3 (0x%4): the rest was not read, and a save "
-                                                "leaves it out")
-                      .arg(record.size())
-                      .arg(layoutBytes)
-                      .arg(variant)
-                      .arg(variant, 4, 16, QChar('0'))},
-                   -1);
-    }
+    reportMended(dest, longerEntryNotes(dest, record.size(), layoutBytes, variant), -1);
   }
   return true;
 }
