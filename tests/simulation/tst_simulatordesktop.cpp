@@ -18,14 +18,6 @@
 #include <QtTest>
 
 namespace {
-  QDockWidget * dockFor(QMainWindow & window, Qt::Key key)
-  {
-    for (QDockWidget * dock : window.findChildren<QDockWidget *>())
-      if (dock->toggleViewAction()->shortcut() == QKeySequence(key))
-        return dock;
-    return nullptr;
-  }
-
   // The screen as it is now, into the folder named by PLINDRAKE_SHOTS (when set), for looking at.
   void keepShot(QScreen * screen, const QString & name)
   {
