@@ -324,8 +324,8 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   // A floating panel stays where it was put or restored while it lies inside the screen, off this window
   // and clear of the other panels; otherwise, and when it was never placed, it gets a place of its own
   // beside this window. Panels are measured by their own frames: a floating panel draws its own title
-  // and may have no window-manager frame at all.
-  if (!dock->isVisible() || !dock->isFloating())
+  // and may have no window-manager frame at all. A panel being dragged is placed once it is dropped.
+  if (!dock->isVisible() || !dock->isFloating() || QWidget::mouseGrabber() == dock)
     return;
   const auto placeOf = [](QDockWidget * panel) {
     const QVariant kept = panel->property(frameProperty);

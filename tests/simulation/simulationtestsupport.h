@@ -7,10 +7,13 @@
 #include "simulatorloader.h"
 #include "startsimulation.h"
 
+#include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QIODevice>
 #include <QList>
+#include <QMainWindow>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -26,6 +29,15 @@ inline Firmware* useStandin(const QString& firmwareId)
     SimulatorLoader::registerSimulators(QDir(STANDIN_DIR));
   }
   return firmware;
+}
+
+// The tool panel of `window` that `key` opens and closes.
+inline QDockWidget* dockFor(QMainWindow& window, Qt::Key key)
+{
+  for (QDockWidget* dock : window.findChildren<QDockWidget*>())
+    if (dock->toggleViewAction()->shortcut() == QKeySequence(key))
+      return dock;
+  return nullptr;
 }
 
 // Collects every message box of the simulator (title and text) and answers Ok.

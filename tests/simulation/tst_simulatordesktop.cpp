@@ -15,17 +15,10 @@
 #include <QMainWindow>
 #include <QDir>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
-  QDockWidget * dockFor(QMainWindow & window, Qt::Key key)
-  {
-    for (QDockWidget * dock : window.findChildren<QDockWidget *>())
-      if (dock->toggleViewAction()->shortcut() == QKeySequence(key))
-        return dock;
-    return nullptr;
-  }
-
   // The screen as it is now, into the folder named by PLINDRAKE_SHOTS (when set), for looking at.
   void keepShot(QScreen * screen, const QString & name)
   {
@@ -72,6 +65,16 @@ namespace {
     options.windowGeometry.clear();
     g.profile[g.sessionId()].simulatorOptions(options);
   }
+
+  // The simulator window opens next at `place`, as if it had been closed there.
+  void saveWindowPlace(const QRect & place)
+  {
+    QMainWindow elsewhere;
+    elsewhere.setGeometry(place);
+    SimulatorOptions options = g.profile[g.sessionId()].simulatorOptions();
+    options.windowGeometry = elsewhere.saveGeometry();
+    g.profile[g.sessionId()].simulatorOptions(options);
+  }
 }
 
 class TestSimulatorDesktop : public QObject
@@ -113,13 +116,8 @@ class TestSimulatorDesktop : public QObject
       g.locale(locale);
       Translations::installTranslators();
       installSimulatorTools();
-      if (topLeft) {
-        QMainWindow elsewhere;
-        elsewhere.setGeometry(0, 0, 712, 534);
-        SimulatorOptions options = g.profile[g.sessionId()].simulatorOptions();
-        options.windowGeometry = elsewhere.saveGeometry();
-        g.profile[g.sessionId()].simulatorOptions(options);
-      }
+      if (topLeft)
+        saveWindowPlace(QRect(0, 0, 712, 534));
       const QString name = QString("panels-%1%2").arg(locale).arg(topLeft ? "-topleft" : "");
       for (const bool restart : {false, true}) {
         RadioData radioData;
@@ -141,15 +139,69 @@ class TestSimulatorDesktop : public QObject
           QTest::qWait(200);
           QTRY_VERIFY2(panelsInTheWay(window, opened).isEmpty(), qPrintable(panelsInTheWay(window, opened)));
         }
-        // Nothing moves into the way once the window manager is done with the windows.
+        // Nothing moves into the way, and stays there, once the window manager is done with the windows.
         QTest::qWait(1200);
-        QVERIFY2(panelsInTheWay(window, opened).isEmpty(), qPrintable(panelsInTheWay(window, opened)));
+        QTRY_VERIFY2(panelsInTheWay(window, opened).isEmpty(), qPrintable(panelsInTheWay(window, opened)));
         keepShot(window.screen(), name + (restart ? "-restarted" : ""));
         window.close();
       }
       SimulatorPanels::instance() = SimulatorPanels();
       g.locale(QString());
       Translations::installTranslators();
+    }
+
+    void draggedPanelFollowsThePointer_data()
+    {
+      QTest::addColumn<QVector<Qt::Key>>("opened");
+      // The window at the top left: the trainer panel fits below it, the outputs and telemetry panels fit
+      // nowhere beside it and are docked into it.
+      QTest::newRow("room beside the window") << QVector<Qt::Key>{Qt::Key_F5};
+      QTest::newRow("no room beside the window") << QVector<Qt::Key>{Qt::Key_F2, Qt::Key_F4};
+    }
+
+    // A docked panel dragged out by its title follows the pointer until it is dropped; dropped on the
+    // window it is taken off the window again, or back into it where there is no room beside it.
+    void draggedPanelFollowsThePointer()
+    {
+      QFETCH(QVector<Qt::Key>, opened);
+      installSimulatorTools();
+      saveWindowPlace(QRect(0, 0, 712, 534));
+      {
+        RadioData radioData;
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        QVERIFY(window.setRadioData(&radioData));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        for (Qt::Key key : opened) {
+          QTest::keyClick(&window, key);
+          QTRY_VERIFY(dockFor(window, key)->isVisible());
+        }
+        // Where they do not fit beside the window, the panels have gone into it by the time the last one opens.
+        if (opened.size() > 1)
+          QTRY_VERIFY(!dockFor(window, opened.first())->isFloating() && !dockFor(window, opened.last())->isFloating());
+        QDockWidget * dock = dockFor(window, opened.first());
+        dock->setFloating(false);
+        QTRY_VERIFY(dock->isVisible() && !dock->isFloating());
+        QWindow * handle = window.windowHandle();
+        QPoint at = dock->mapTo(&window, QPoint(30, 8));
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 0; step < 10; ++step) {
+          at += QPoint(6, 12);
+          QTest::mouseMove(handle, at);
+          QTest::qWait(20);
+          const QString where =
+            QString("step %1: %2 at %3").arg(step).arg(dock->objectName(), rectText(dock->frameGeometry()));
+          QVERIFY2(dock->isFloating(), qPrintable(where));
+          QVERIFY2(dock->frameGeometry().contains(window.mapToGlobal(at)), qPrintable(where));
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY2(!dock->isFloating() || !onScreen(dock).intersects(onScreen(&window)),
+                     qPrintable(rectText(onScreen(dock)) + " on " + rectText(onScreen(&window))));
+        QVERIFY(dock->isVisible());
+        window.close();
+      }
+      SimulatorPanels::instance() = SimulatorPanels();
     }
 
     void simulatorFromADocumentOpensInsideTheScreen_data()
@@ -164,13 +216,8 @@ class TestSimulatorDesktop : public QObject
     void simulatorFromADocumentOpensInsideTheScreen()
     {
       QFETCH(QRect, saved);
-      if (saved.isValid()) {
-        QMainWindow elsewhere;
-        elsewhere.setGeometry(saved);
-        SimulatorOptions options = g.profile[g.sessionId()].simulatorOptions();
-        options.windowGeometry = elsewhere.saveGeometry();
-        g.profile[g.sessionId()].simulatorOptions(options);
-      }
+      if (saved.isValid())
+        saveWindowPlace(saved);
       QMainWindow document;
       const QRect screen = document.screen()->availableGeometry();
       document.setGeometry(screen.x(), screen.y() + 30, screen.width() - 10, screen.height() / 2);

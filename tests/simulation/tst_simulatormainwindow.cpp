@@ -38,14 +38,6 @@ namespace {
     return window.findChild<QAction *>(name);
   }
 
-  QDockWidget * dockFor(QMainWindow & window, Qt::Key key)
-  {
-    for (QDockWidget * dock : window.findChildren<QDockWidget *>())
-      if (dock->toggleViewAction()->shortcut() == QKeySequence(key))
-        return dock;
-    return nullptr;
-  }
-
   void flushDeletes()
   {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
