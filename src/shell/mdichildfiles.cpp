@@ -179,8 +179,8 @@ bool MdiChild::saveFile(const QString& fileName, bool setCurrent)
       this, ShellPrompts::KIND_QUESTION, ShellPrompts::appTitle(), tr("These values cannot be stored for this radio:"),
       exportCheck.lines(),
       tr("Save anyway? Each of them is then written as the radio's encoding gives it: a switch without a code is "
-         "written OFF, a function without a code is written disabled, a mix line whose source has no code is kept "
-         "with the source MAX and switch OFF."),
+         "written OFF, a function without a code is written disabled, a mix or input line whose source has no code "
+         "is kept with the source MAX and switch OFF."),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
       return false;

@@ -66,6 +66,29 @@ QVector<const ExpoData *> readInputs(const ModelData & model)
   return lines;
 }
 
+// What a read mix or input line does: its place (output or input), source, switch and weight.
+struct ReadLine
+{
+  int place;
+  RawSource source;
+  RawSwitch swtch;
+  int weight;
+};
+
+QVector<ReadLine> readLines(const ModelData & model, bool inputs)
+{
+  QVector<ReadLine> lines;
+  if (inputs) {
+    for (const ExpoData * line : readInputs(model))
+      lines << ReadLine{int(line->chn), line->srcRaw, line->swtch, line->weight};
+  }
+  else {
+    for (const MixData * line : readMixes(model))
+      lines << ReadLine{int(line->destCh) - 1, line->srcRaw, line->swtch, line->weight};
+  }
+  return lines;
+}
+
 QStringList logRows(const State & cstate)
 {
   QStringList rows;
@@ -256,20 +279,26 @@ class TestConversionStoreCheck : public QObject
       QVERIFY2(row("Model: GAPS|telemetry").second.endsWith("varioMax: 0"), qPrintable(row("Model: GAPS|telemetry").second));
     }
 
-    // A mix line whose source the radio has no code for: a conversion removes it with a log
-    // row; a save writes it inert, MAX with switch OFF, and the lines behind it stay read.
+    // A mix or input line whose source the radio has no code for: a conversion removes it
+    // with a log row; a save writes it inert, MAX with switch OFF, and the lines behind it stay
+    // read. The 8-bit boards store no source of an input line: it is the line's stick.
     void lineWithoutSourceCode_data()
     {
       QTest::addColumn<QString>("firmware");
-      QTest::newRow("X9D") << "kelvra-x9d";
-      QTest::newRow("X7") << "kelvra-x7";
-      QTest::newRow("9X") << "kelvra-9x";
-      QTest::newRow("Sky9x") << "kelvra-sky9x";
+      QTest::addColumn<bool>("inputs");
+      QTest::newRow("X9D mix") << "kelvra-x9d" << false;
+      QTest::newRow("X7 mix") << "kelvra-x7" << false;
+      QTest::newRow("9X mix") << "kelvra-9x" << false;
+      QTest::newRow("Sky9x mix") << "kelvra-sky9x" << false;
+      QTest::newRow("X9D input") << "kelvra-x9d" << true;
+      QTest::newRow("X7 input") << "kelvra-x7" << true;
+      QTest::newRow("Sky9x input") << "kelvra-sky9x" << true;
     }
 
     void lineWithoutSourceCode()
     {
       QFETCH(QString, firmware);
+      QFETCH(bool, inputs);
       const Board::Type board = useFirmware(firmware)->getBoard();
       RadioData radio;
       radio.models.resize(1);
@@ -280,26 +309,44 @@ class TestConversionStoreCheck : public QObject
       const RawSource noCode(SRC_SWITCH, 60);
       const int weights[] = {50, 40, 30};
       for (int i = 0; i < 3; i++) {
-        MixData & mix = model.mixLines[i];
-        mix.destCh = unsigned(i + 1);
-        mix.srcRaw = i == 1 ? noCode : RawSource(SRC_MAX, 0);
-        mix.weight = weights[i];
-        mix.swtch = RawSwitch(SW_ON);
+        const RawSource source = i == 1 ? noCode : RawSource(SRC_MAX, 0);
+        if (inputs) {
+          ExpoData & input = model.inputLines[i];
+          input.mode = 3;
+          input.chn = unsigned(i);
+          input.srcRaw = source;
+          input.weight = weights[i];
+          input.offset = 10 + i;
+          input.swtch = RawSwitch(SW_ON);
+        }
+        else {
+          MixData & mix = model.mixLines[i];
+          mix.destCh = unsigned(i + 1);
+          mix.srcRaw = source;
+          mix.weight = weights[i];
+          mix.swtch = RawSwitch(SW_ON);
+        }
       }
       QStringList errors;
       const ModelData back = storedAndRead(radio, &errors).models[0];
-      QCOMPARE(readMixes(back).size(), 3);
-      QCOMPARE(back.mixLines[1].destCh, 2u);
-      QCOMPARE(back.mixLines[1].srcRaw, RawSource(SRC_MAX, 0));
-      QCOMPARE(back.mixLines[1].swtch, RawSwitch(SW_OFF));
-      QCOMPARE(back.mixLines[1].weight, 40);
-      QCOMPARE(back.mixLines[2].weight, 30);
-      QCOMPARE(back.mixLines[2].swtch, RawSwitch(SW_ON));
+      const QVector<ReadLine> lines = readLines(back, inputs);
+      QCOMPARE(lines.size(), 3);
+      QCOMPARE(lines[1].place, 1);
+      QCOMPARE(lines[1].source, RawSource(SRC_MAX, 0));
+      QCOMPARE(lines[1].swtch, RawSwitch(SW_OFF));
+      QCOMPARE(lines[1].weight, 40);
+      QCOMPARE(lines[2].weight, 30);
+      QCOMPARE(lines[2].swtch, RawSwitch(SW_ON));
+      if (inputs) {
+        QCOMPARE(back.inputLines[1].mode, 3u);
+        QCOMPARE(back.inputLines[1].offset, 11);
+      }
       QCOMPARE(errors.size(), 1);
+      const QString line = inputs ? QString("input line of %1").arg(RawSource(SRC_INPUT, 1).toString(&back, nullptr, board))
+                                  : QString("mix line of %1").arg(RawSource(SRC_CHANNEL, 1).toString(nullptr, nullptr, board));
       QVERIFY2(errors.first().startsWith("Source ") &&
-                 errors.first().endsWith(QString(" cannot be exported on this board: the mix line of %1 is written with "
-                                                 "source MAX and switch OFF")
-                                           .arg(RawSource(SRC_CHANNEL, 1).toString(nullptr, nullptr, board))),
+                 errors.first().endsWith(
+                   QString(" cannot be exported on this board: the %1 is written with source MAX and switch OFF").arg(line)),
                qPrintable(errors.first()));
 
       // A conversion onto this radio leaves no such line: it is removed and logged, and the
@@ -309,14 +356,14 @@ class TestConversionStoreCheck : public QObject
       State cstate(fromBoard, board, &converted);
       QVERIFY(cstate.convert());
       errors.clear();
-      const ModelData after = storedAndRead(converted, &errors).models[0];
+      const QVector<ReadLine> after = readLines(storedAndRead(converted, &errors).models[0], inputs);
       QCOMPARE(errors, QStringList());
-      QCOMPARE(readMixes(after).size(), 2);
-      QCOMPARE(after.mixLines[0].weight, 50);
-      QCOMPARE(after.mixLines[1].weight, 30);
+      QCOMPARE(after.size(), 2);
+      QCOMPARE(after[0].weight, 50);
+      QCOMPARE(after[1].weight, 30);
       bool logged = false;
       for (const QString & row : logRows(cstate))
-        logged = logged || (row.contains("|MIX|") && row.contains("(@1)") && row.contains("line removed"));
+        logged = logged || (row.contains(inputs ? "|INP|" : "|MIX|") && row.contains("(@1)") && row.contains("line removed"));
       QVERIFY2(logged, qPrintable(logRows(cstate).join('\n')));
     }
 };

@@ -734,14 +734,22 @@ void TestMdiChild::saveQuestionSaysWhatIsWritten()
   behind.destCh = 2;
   behind.srcRaw = RawSource(SRC_MAX, 0);
   behind.weight = 50;
+  // The same for an input line: the first line of the model's first input takes SK.
+  ExpoData& input = child->getRadioData().models[1].inputLines[0];
+  QCOMPARE(input.mode, 3u);
+  QCOMPARE(child->getRadioData().models[1].inputLines[1].mode, 3u);
+  const ExpoData inputBefore = input;
+  const ExpoData inputBehind = child->getRadioData().models[1].inputLines[1];
+  input.srcRaw = RawSource(SRC_SWITCH, 10);
+  input.weight = 70;
   prompts.clear();
   prompts.answers << QMessageBox::No;
   QVERIFY(!child->saveFile(dir->filePath("unstored.kvr")));
   QCOMPARE(prompts.messages.size(), 1);
   QVERIFY2(prompts.messages.first().text.endsWith("Save anyway? Each of them is then written as the radio's encoding "
                                                   "gives it: a switch without a code is written OFF, a function "
-                                                  "without a code is written disabled, a mix line whose source has "
-                                                  "no code is kept with the source MAX and switch OFF."),
+                                                  "without a code is written disabled, a mix or input line whose "
+                                                  "source has no code is kept with the source MAX and switch OFF."),
            qPrintable(prompts.messages.first().text));
 
   // Written so: the line stays, inert, and the one behind it is read.
@@ -751,6 +759,10 @@ void TestMdiChild::saveQuestionSaysWhatIsWritten()
   QVERIFY(child->saveFile(path));
   QVERIFY2(prompts.saw("Model 2 (BRAVO): Source SK cannot be exported on this board: the mix line of CH1 is written "
                        "with source MAX and switch OFF"),
+           qPrintable(prompts.texts().join('\n')));
+  QVERIFY2(prompts.saw(QString("Model 2 (BRAVO): Source SK cannot be exported on this board: the input line of %1 is "
+                               "written with source MAX and switch OFF")
+                         .arg(RawSource(SRC_INPUT, 0).toString(&child->getRadioData().models[1]))),
            qPrintable(prompts.texts().join('\n')));
   MdiChild* reloaded = makeDocument();
   prompts.clear();
@@ -762,6 +774,18 @@ void TestMdiChild::saveQuestionSaysWhatIsWritten()
   QCOMPARE(bravo.mixLines[0].weight, 100);
   QCOMPARE(bravo.mixLines[1].destCh, 2u);
   QCOMPARE(bravo.mixLines[1].weight, 50);
+  const ExpoData& inert = bravo.inputLines[0];
+  QCOMPARE(inert.mode, inputBefore.mode);
+  QCOMPARE(inert.chn, inputBefore.chn);
+  QCOMPARE(inert.srcRaw, RawSource(SRC_MAX, 0));
+  QCOMPARE(inert.swtch, RawSwitch(SW_OFF));
+  QCOMPARE(inert.weight, 70);
+  QCOMPARE(inert.curve, inputBefore.curve);
+  QCOMPARE(bravo.inputLines[1].mode, inputBehind.mode);
+  QCOMPARE(bravo.inputLines[1].chn, inputBehind.chn);
+  QCOMPARE(bravo.inputLines[1].srcRaw, inputBehind.srcRaw);
+  QCOMPARE(bravo.inputLines[1].swtch, inputBehind.swtch);
+  QCOMPARE(bravo.inputLines[1].weight, inputBehind.weight);
 }
 
 // A 9X image made with the telemetry option, opened on a 9X profile without it: a save

@@ -42,9 +42,10 @@ struct MixLayouts
 
   static void source(InputField& f, LayoutBuilder& b, int bits)
   {
-    f.hasSource = true;
-    b.sourceField(bits, f.expo.srcRaw, 0, 0);
+    f.sourceBits = bits;
+    b.sourceField(bits, f.expo.srcRaw, inputSourceVariant, 0);
   }
+  static constexpr unsigned inputSourceVariant = 0;
   static void curve(InputField& f, LayoutBuilder& b)
   {
     b.append(new CurveReferenceField(b.owner(), f.expo.curve, b.ctx().board, b.ctx().version));
@@ -83,6 +84,33 @@ struct MixLayouts
     b.zcharField(8, f.expo.name);
     b.signedField(8, f.offset, "Offset");
     curve(f, b);
+  }
+
+  // Whether a source field of `bits` bits holds the source's code.
+  static bool storesSource(const LayoutContext& ctx, unsigned variant, int bits, const RawSource& source)
+  {
+    const SourcesConversionTable* table = SourcesConversionTable::getInstance(ctx.board, ctx.version, variant, 0);
+    int code = 0;
+    return table && table->exportValue(source.toValue(), code) && code >= 0 && (bits >= 31 || code < (1 << bits));
+  }
+
+  // A source without a code would be written as none: a mix line would read as unused, and
+  // the radio read no line after it; an input line would read as fed by nothing with its
+  // switch still on. The line is kept inert instead, as a line whose switch has no code is:
+  // source MAX, switch OFF, its other values kept. `text` names the lost source (%1), the
+  // line (%2, by `place`) and the source written (%3).
+  static void keepInert(DataField& field, const LayoutContext& ctx, unsigned variant, int bits, RawSource& source,
+                        RawSwitch& swtch, const RawSource& place, const char* text, const ModelData* model)
+  {
+    const RawSource inertSource(SRC_MAX, 0);
+    if (bits == 0 || source.type == SRC_NONE || storesSource(ctx, variant, bits, source) ||
+        !storesSource(ctx, variant, bits, inertSource))
+      return;
+    field.setError(DataField::tr(text).arg(source.toString(model, nullptr, ctx.board),
+                                           place.toString(model, nullptr, ctx.board),
+                                           inertSource.toString(model, nullptr, ctx.board)));
+    source = inertSource;
+    swtch = RawSwitch(SW_OFF);
   }
 
   static const MixRow mixRows[];
@@ -332,33 +360,15 @@ MixField::MixField(DataField* parent, MixData& mix, Board::Type board, unsigned 
   builder.build(*this, MixLayouts::mixRows);
 }
 
-// Whether the layout's source field holds the source's code.
-bool MixField::storesSource(const RawSource& source) const
-{
-  const SourcesConversionTable* table =
-    SourcesConversionTable::getInstance(board, version, MixLayouts::sourceVariant, 0);
-  int code = 0;
-  return table && table->exportValue(source.toValue(), code) && code >= 0 &&
-         (sourceBits >= 31 || code < (1 << sourceBits));
-}
-
 void MixField::beforeExport()
 {
   const LayoutContext ctx{board, version, 0};
-  // A source without a code would be written as none, which marks an unused line: the line
-  // would vanish and the radio read no line after it. It is kept inert, as a line whose
-  // switch has no code is.
-  const RawSource inertSource(SRC_MAX, 0);
-  if (sourceBits > 0 && mix.destCh && mix.srcRaw.type != SRC_NONE && !storesSource(mix.srcRaw) &&
-      storesSource(inertSource)) {
-    setError(DataField::tr("Source %1 cannot be exported on this board: the mix line of %2 is written with source %3 "
-                           "and switch OFF")
-               .arg(mix.srcRaw.toString(model, nullptr, board),
-                    RawSource(SRC_CHANNEL, int(mix.destCh) - 1).toString(model, nullptr, board),
-                    inertSource.toString(model, nullptr, board)));
-    mix.srcRaw = inertSource;
-    mix.swtch = RawSwitch(SW_OFF);
-  }
+  if (mix.destCh)
+    MixLayouts::keepInert(*this, ctx, MixLayouts::sourceVariant, sourceBits, mix.srcRaw, mix.swtch,
+                          RawSource(SRC_CHANNEL, int(mix.destCh) - 1),
+                          QT_TRANSLATE_NOOP("DataField", "Source %1 cannot be exported on this board: the mix line of "
+                                                         "%2 is written with source %3 and switch OFF"),
+                          model);
   if (mix.destCh && mix.srcRaw.type != SRC_NONE) {
     destCh = mix.destCh - 1;
     curveMode = false;
@@ -445,12 +455,13 @@ void MixField::afterImport()
       << QString("imported %1: ch %2, name '%3'").arg(internalField.getName()).arg(mix.destCh).arg(mix.name);
 }
 
-InputField::InputField(DataField* parent, ExpoData& expo, Board::Type board, unsigned version) :
+InputField::InputField(DataField* parent, ExpoData& expo, Board::Type board, unsigned version, ModelData* model) :
   TransformedField(parent, internalField),
   internalField(this, "Input"),
   expo(expo),
   board(board),
-  version(version)
+  version(version),
+  model(model)
 {
   LayoutBuilder builder(this, internalField, LayoutContext{board, version, 0});
   builder.build(*this, MixLayouts::inputRows);
@@ -458,6 +469,12 @@ InputField::InputField(DataField* parent, ExpoData& expo, Board::Type board, uns
 
 void InputField::beforeExport()
 {
+  if (expo.mode)
+    MixLayouts::keepInert(*this, LayoutContext{board, version, 0}, MixLayouts::inputSourceVariant, sourceBits,
+                          expo.srcRaw, expo.swtch, RawSource(SRC_INPUT, int(expo.chn)),
+                          QT_TRANSLATE_NOOP("DataField", "Source %1 cannot be exported on this board: the input line "
+                                                         "of %2 is written with source %3 and switch OFF"),
+                          model);
   weight = smallGvarImport(expo.weight);
   if (hasOffset)
     offset = smallGvarImport(expo.offset);
@@ -485,7 +502,7 @@ void InputField::afterImport()
   // a stored source is kept.
   if (ctx.isTaranisOrHorus() && ctx.upTo(215))
     expo.srcRaw = RawSource(SRC_ANALOG, expo.chn);
-  else if (!hasSource && expo.mode)
+  else if (sourceBits == 0 && expo.mode)
     expo.srcRaw = RawSource(SRC_ANALOG, expo.chn);
 
   expo.weight = smallGvarExport(weight);

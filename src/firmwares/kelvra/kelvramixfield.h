@@ -36,16 +36,15 @@ class MixField : public TransformedField
     unsigned offsetMode = 0;
     // The layout stores a curve mode and parameter rather than a curve reference.
     bool hasCurveParam = false;
+    // Width of the layout's source field; 0 where the layout stores none.
     int sourceBits = 0;
-
-    bool storesSource(const RawSource& source) const;
 };
 
 // One input (expo) line.
 class InputField : public TransformedField
 {
   public:
-    InputField(DataField* parent, ExpoData& expo, Board::Type board, unsigned version);
+    InputField(DataField* parent, ExpoData& expo, Board::Type board, unsigned version, ModelData* model = nullptr);
 
     QString getName() const override { return internalField.getName(); }
     void beforeExport() override;
@@ -58,11 +57,13 @@ class InputField : public TransformedField
     ExpoData& expo;
     Board::Type board;
     unsigned version;
+    ModelData* model;
     bool curveMode = false;
     int weight = 0;
     int offset = 0;
     int curveParam = 0;
-    bool hasSource = false;
+    // Width of the layout's source field; 0 where the line's source is its stick.
+    int sourceBits = 0;
     bool hasOffset = false;
     bool hasCurveParam = false;
 };

@@ -297,7 +297,7 @@ const KelvraModelLayout::Row KelvraModelLayout::rows[] = {
   {17, nullptr,
    [](KelvraModelFields& m, LayoutBuilder& b) {
      for (int i = 0; i < inputsCount(b.ctx()); i++)
-       b.append(new InputField(&m, m.modelData.inputLines[i], m.board, m.version));
+       b.append(new InputField(&m, m.modelData.inputLines[i], m.board, m.version, &m.modelData));
    }},
   {18, nullptr,
    [](KelvraModelFields& m, LayoutBuilder& b) {

@@ -57,6 +57,8 @@ class TestKelvraLayouts : public QObject
     void oldTaranisMix();
     void eightBitMixWeight();
     void inputCurveParameters();
+    void inputSourceWithoutCode_data();
+    void inputSourceWithoutCode();
     void limitDefaults();
     void curvesPacking();
     void curvesDecodeDamaged();
@@ -507,6 +509,60 @@ void TestKelvraLayouts::inputCurveParameters()
   InputField reader(nullptr, read, Board::BOARD_TYPE_9X, 216);
   QCOMPARE(reader.Import(bytes), 0);
   QCOMPARE(read.srcRaw.index, 3);
+}
+
+// Every input layout that stores a source: a source without a code is written inert, MAX with
+// switch OFF and the line's other values, and the line behind it is read as it was.
+void TestKelvraLayouts::inputSourceWithoutCode_data()
+{
+  QTest::addColumn<B>("board");
+  QTest::addColumn<int>("version");
+  QTest::newRow("I1") << Board::BOARD_TYPE_X7 << 218;
+  QTest::newRow("I2") << Board::BOARD_TYPE_X7 << 217;
+  QTest::newRow("I4") << Board::BOARD_TYPE_X9D << 216;
+}
+
+void TestKelvraLayouts::inputSourceWithoutCode()
+{
+  QFETCH(B, board);
+  QFETCH(int, version);
+  ModelData model;
+  model.clear();
+  for (int i = 0; i < 2; i++) {
+    ExpoData& line = model.inputLines[i];
+    line.mode = 2;
+    line.chn = unsigned(i);
+    line.srcRaw = i == 0 ? RawSource(SRC_SWITCH, 60) : RawSource(SRC_ANALOG, 1);
+    line.swtch = RawSwitch(SW_ON);
+    line.weight = 40 + i;
+    line.offset = 5 + i;
+    line.curve = CurveReference(CurveReference::CURVE_REFTYPE_EXPO, 20);
+  }
+  KelvraModelData codec(model, board, version, 0);
+  const QByteArray bytes = exportBytes(codec);
+  QCOMPARE(codec.errors().size(), 1);
+  QVERIFY2(codec.errors().first().endsWith(
+             QString("the input line of %1 is written with source MAX and switch OFF").arg(RawSource(SRC_INPUT, 0).toString(&model))),
+           qPrintable(codec.errors().first()));
+  ModelData read;
+  read.clear();
+  KelvraModelData reader(read, board, version, 0);
+  QCOMPARE(reader.Import(bytes), 0);
+  const ExpoData& inert = read.inputLines[0];
+  QCOMPARE(inert.mode, 2u);
+  QCOMPARE(inert.chn, 0u);
+  QCOMPARE(inert.srcRaw, RawSource(SRC_MAX, 0));
+  QCOMPARE(inert.swtch, RawSwitch(SW_OFF));
+  QCOMPARE(inert.weight, 40);
+  QCOMPARE(inert.offset, 5);
+  QCOMPARE(inert.curve, CurveReference(CurveReference::CURVE_REFTYPE_EXPO, 20));
+  const ExpoData& behind = read.inputLines[1];
+  QCOMPARE(behind.mode, 2u);
+  QCOMPARE(behind.chn, 1u);
+  QCOMPARE(behind.srcRaw, RawSource(SRC_ANALOG, 1));
+  QCOMPARE(behind.swtch, RawSwitch(SW_ON));
+  QCOMPARE(behind.weight, 41);
+  QCOMPARE(behind.offset, 6);
 }
 
 void TestKelvraLayouts::limitDefaults()
