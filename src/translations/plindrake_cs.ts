@@ -1630,6 +1630,10 @@ Režim 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>Záznam křivek je poškozený od %1 dál (%2 bodů): %3 jsou nyní ploché křivky</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>Zdroj %1 nelze na této desce exportovat: řádek vstupu %2 se zapíše se zdrojem %3 a přepínačem OFF</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5702,8 +5706,8 @@ Uložením přes něj je ze souboru odstraníte. Přesto uložit?</translation>
         <translation>&lt;p&gt;&lt;b&gt;Modely ve schránce byly vytvořeny s volbami firmware, které je ukládají v jiném rozvržení než aktuálně vybraný firmware (%1), modely je nutné převést.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>Přesto uložit? Každá z nich se pak zapíše tak, jak ji dává kódování vysílače: přepínač bez kódu se zapíše jako OFF, funkce bez kódu se zapíše jako vypnutá a řádek mixu, jehož zdroj nemá kód, se ponechá se zdrojem MAX a přepínačem OFF.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Přesto uložit? Každá z nich se pak zapíše tak, jak ji dává kódování vysílače: přepínač bez kódu se zapíše jako OFF, funkce bez kódu se zapíše jako vypnutá a řádek mixu nebo vstupu, jehož zdroj nemá kód, se ponechá se zdrojem MAX a přepínačem OFF.</translation>
     </message>
 </context>
 <context>

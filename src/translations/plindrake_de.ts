@@ -1628,6 +1628,10 @@ Mode 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>Der Kurvendatensatz ist ab %1 beschädigt (%2 Punkte): %3 sind jetzt flache Kurven</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>Quelle %1 kann auf dieser Platine nicht exportiert werden: die Eingangszeile von %2 wird mit Quelle %3 und Schalter AUS geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5695,8 +5699,8 @@ Beim Überschreiben werden sie aus der Datei entfernt. Trotzdem speichern?</tran
         <translation>&lt;p&gt;&lt;b&gt;Die Modelle in der Zwischenablage wurden mit Firmware-Optionen erstellt, die sie in einem anderen Layout speichern als die gewählte Firmware (%1), die Modelle müssen konvertiert werden.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>Trotzdem speichern? Jeder Wert wird dann so geschrieben, wie ihn die Kodierung des Senders ergibt: ein Schalter ohne Code wird als AUS geschrieben, eine Funktion ohne Code als deaktiviert, und eine Mischerzeile, deren Quelle keinen Code hat, wird mit der Quelle MAX und Schalter AUS beibehalten.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Trotzdem speichern? Jeder Wert wird dann so geschrieben, wie ihn die Kodierung des Senders ergibt: ein Schalter ohne Code wird als AUS geschrieben, eine Funktion ohne Code als deaktiviert, und eine Mischer- oder Eingangszeile, deren Quelle keinen Code hat, wird mit der Quelle MAX und Schalter AUS beibehalten.</translation>
     </message>
 </context>
 <context>

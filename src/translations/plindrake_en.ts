@@ -1601,6 +1601,10 @@ Mode 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5594,7 +5598,7 @@ Saving over it removes them from the file. Save anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

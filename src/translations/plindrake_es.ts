@@ -1628,6 +1628,10 @@ Modo 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>El registro de curvas está dañado a partir de %1 (%2 puntos): %3 son ahora curvas planas</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>La fuente %1 no se puede exportar en esta placa: la línea de entrada de %2 se escribe con la fuente %3 y el interruptor OFF</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5695,8 +5699,8 @@ Guardar encima los elimina del archivo. ¿Guardar de todos modos?</translation>
         <translation>&lt;p&gt;&lt;b&gt;Los modelos del portapapeles se hicieron con opciones de firmware que los guardan con otra estructura que el firmware seleccionado (%1); hay que convertir los modelos.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>¿Guardar de todos modos? Cada uno se escribe entonces tal como lo da la codificación de la emisora: un interruptor sin código se escribe como OFF, una función sin código se escribe desactivada y una línea de mezcla cuya fuente no tiene código se conserva con la fuente MAX y el interruptor OFF.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>¿Guardar de todos modos? Cada uno se escribe entonces tal como lo da la codificación de la emisora: un interruptor sin código se escribe como OFF, una función sin código se escribe desactivada y una línea de mezcla o de entrada cuya fuente no tiene código se conserva con la fuente MAX y el interruptor OFF.</translation>
     </message>
 </context>
 <context>

@@ -1628,6 +1628,10 @@ Tila 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>Käyrätietue on vioittunut kohdasta %1 alkaen (%2 pistettä): %3 ovat nyt tasaisia käyriä</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>Lähdettä %1 ei voi viedä tälle laitteelle: tulon %2 rivi kirjoitetaan lähteellä %3 ja kytkimellä OFF</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5695,8 +5699,8 @@ Sen päälle tallentaminen poistaa ne tiedostosta. Tallennetaanko silti?</transl
         <translation>&lt;p&gt;&lt;b&gt;Leikepöydän mallit on tehty laiteohjelmiston asetuksilla, jotka tallentavat ne eri rakenteella kuin valittu laiteohjelmisto (%1), mallit on muunnettava.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>Tallennetaanko silti? Kukin niistä kirjoitetaan silloin radion koodauksen mukaan: kytkin, jolla ei ole koodia, kirjoitetaan arvona OFF, toiminto, jolla ei ole koodia, kirjoitetaan pois käytöstä olevana, ja miksausrivi, jonka lähteellä ei ole koodia, säilytetään lähteellä MAX ja kytkimellä OFF.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Tallennetaanko silti? Kukin niistä kirjoitetaan silloin radion koodauksen mukaan: kytkin, jolla ei ole koodia, kirjoitetaan arvona OFF, toiminto, jolla ei ole koodia, kirjoitetaan pois käytöstä olevana, ja miksaus- tai tulorivi, jonka lähteellä ei ole koodia, säilytetään lähteellä MAX ja kytkimellä OFF.</translation>
     </message>
 </context>
 <context>

@@ -1628,6 +1628,10 @@ Mode 4 :
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>L&apos;enregistrement des courbes est endommagé à partir de %1 (%2 points) : %3 sont maintenant des courbes plates</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>La source %1 ne peut pas être exportée sur cette carte : la ligne d&apos;entrée de %2 est écrite avec la source %3 et l&apos;inter OFF</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5695,8 +5699,8 @@ L&apos;enregistrer par-dessus les supprime du fichier. Enregistrer quand même ?
         <translation>&lt;p&gt;&lt;b&gt;Les modèles du presse-papiers ont été créés avec des options du firmware qui les enregistrent dans une autre structure que le firmware choisi (%1), les modèles doivent être convertis.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>Enregistrer quand même ? Chacune de ces valeurs est alors écrite selon le codage de la radio : un inter sans code est écrit OFF, une fonction sans code est écrite désactivée, une ligne de mixage dont la source n&apos;a pas de code est conservée avec la source MAX et l&apos;inter OFF.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Enregistrer quand même ? Chacune de ces valeurs est alors écrite selon le codage de la radio : un inter sans code est écrit OFF, une fonction sans code est écrite désactivée, une ligne de mixage ou d&apos;entrée dont la source n&apos;a pas de code est conservée avec la source MAX et l&apos;inter OFF.</translation>
     </message>
 </context>
 <context>

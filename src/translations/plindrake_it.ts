@@ -1628,6 +1628,10 @@ Modo 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>Il record delle curve è danneggiato da %1 in poi (%2 punti): %3 sono ora curve piatte</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>La sorgente %1 non può essere esportata su questa scheda: la riga di ingresso di %2 viene scritta con sorgente %3 e interruttore OFF</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5695,8 +5699,8 @@ Salvandoci sopra verranno rimossi dal file. Salvare comunque?</translation>
         <translation>&lt;p&gt;&lt;b&gt;I modelli negli appunti sono stati creati con opzioni del firmware che li memorizzano in un formato diverso da quello del firmware selezionato (%1), i modelli devono essere convertiti.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>Salvare comunque? Ciascun valore viene allora scritto secondo la codifica della radio: un interruttore senza codice viene scritto OFF, una funzione senza codice viene scritta disattivata, una riga di mix la cui sorgente non ha codice viene mantenuta con sorgente MAX e interruttore OFF.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Salvare comunque? Ciascun valore viene allora scritto secondo la codifica della radio: un interruttore senza codice viene scritto OFF, una funzione senza codice viene scritta disattivata, una riga di mix o di ingresso la cui sorgente non ha codice viene mantenuta con sorgente MAX e interruttore OFF.</translation>
     </message>
 </context>
 <context>

@@ -1630,6 +1630,10 @@ Tryb 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>Zapis krzywych jest uszkodzony od %1 (%2 punktów): %3 są teraz płaskimi krzywymi</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>Źródła %1 nie można wyeksportować na tej płytce: wiersz wejścia %2 zostanie zapisany ze źródłem %3 i przełącznikiem WYŁ</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5702,8 +5706,8 @@ Zapisanie go usunie je z pliku. Zapisać mimo to?</translation>
         <translation>&lt;p&gt;&lt;b&gt;Modele w schowku zostały utworzone z opcjami firmware, które zapisują je w innym układzie niż obecnie wybrane firmware (%1), modele wymagają konwersji.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>Zapisać mimo to? Każda z nich zostanie wtedy zapisana tak, jak wynika z kodowania radia: przełącznik bez kodu zostanie zapisany jako WYŁ, funkcja bez kodu zostanie zapisana jako wyłączona, a wiersz miksera, którego źródło nie ma kodu, zostanie zachowany ze źródłem MAX i przełącznikiem WYŁ.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Zapisać mimo to? Każda z nich zostanie wtedy zapisana tak, jak wynika z kodowania radia: przełącznik bez kodu zostanie zapisany jako WYŁ, funkcja bez kodu zostanie zapisana jako wyłączona, a wiersz miksera lub wejścia, którego źródło nie ma kodu, zostanie zachowany ze źródłem MAX i przełącznikiem WYŁ.</translation>
     </message>
 </context>
 <context>

@@ -1628,6 +1628,10 @@ Mode 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>Kurvposten är skadad från och med %1 (%2 punkter): %3 är nu platta kurvor</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>Källan %1 kan inte exporteras på detta kort: ingångsraden för %2 skrivs med källan %3 och brytaren OFF</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5695,8 +5699,8 @@ Att spara över den tar bort dem ur filen. Spara ändå?</translation>
         <translation>&lt;p&gt;&lt;b&gt;Modellerna i urklipp skapades med firmwarealternativ som lagrar dem i en annan layout än den valda firmwaren (%1), modellerna måste konverteras.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>Spara ändå? Vart och ett av dem skrivs då så som radions kodning ger det: en brytare utan kod skrivs som OFF, en funktion utan kod skrivs som avstängd, och en mixrad vars källa saknar kod behålls med källan MAX och brytaren OFF.</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>Spara ändå? Vart och ett av dem skrivs då så som radions kodning ger det: en brytare utan kod skrivs som OFF, en funktion utan kod skrivs som avstängd, och en mix- eller ingångsrad vars källa saknar kod behålls med källan MAX och brytaren OFF.</translation>
     </message>
 </context>
 <context>

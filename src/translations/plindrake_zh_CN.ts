@@ -1626,6 +1626,10 @@ Mode 4:
         <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
         <translation>曲线记录从 %1 起已损坏 (%2 个点)：%3 现已变为水平曲线</translation>
     </message>
+    <message>
+        <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
+        <translation>源 %1 无法在此主板上导出：%2 的输入行以源 %3 写入，开关设为 OFF</translation>
+    </message>
 </context>
 <context>
     <name>DebugOutput</name>
@@ -5688,8 +5692,8 @@ Saving over it removes them from the file. Save anyway?</source>
         <translation>&lt;p&gt;&lt;b&gt;剪贴板中的模型是用另一组固件选项创建的，其存储布局与当前选择的固件 (%1) 不同，需要转换模型。&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix line whose source has no code is kept with the source MAX and switch OFF.</source>
-        <translation>仍然保存吗？届时每一项都将按遥控器的编码写入：没有编码的开关写为 OFF，没有编码的功能写为禁用，源没有编码的混控行将被保留，源设为 MAX，开关设为 OFF。</translation>
+        <source>Save anyway? Each of them is then written as the radio&apos;s encoding gives it: a switch without a code is written OFF, a function without a code is written disabled, a mix or input line whose source has no code is kept with the source MAX and switch OFF.</source>
+        <translation>仍然保存吗？届时每一项都将按遥控器的编码写入：没有编码的开关写为 OFF，没有编码的功能写为禁用，源没有编码的混控行或输入行将被保留，源设为 MAX，开关设为 OFF。</translation>
     </message>
 </context>
 <context>
