@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -27,6 +28,13 @@ ShellPrompts::Kind kindOf(QMessageBox::Icon icon)
     case QMessageBox::Question: return ShellPrompts::KIND_QUESTION;
     default: return ShellPrompts::KIND_INFORMATION;
   }
+}
+
+// A path named on the command line as the file or folder it names from the working folder: the options
+// are stored in the profile, and a later start from another folder uses the same data.
+QString absolutePath(const QString& path)
+{
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 }  // namespace
@@ -160,7 +168,7 @@ int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& 
     simOptions->dataFile = SimulatorStartupDialog::radioEepromFileName(simOptions->firmwareId, g.eepromDir());
 
   if (parser.isSet(optSdPath)) {
-    simOptions->sdPath = parser.value(optSdPath);
+    simOptions->sdPath = absolutePath(parser.value(optSdPath));
     optionsGiven = true;
   }
 
@@ -169,11 +177,11 @@ int cliOptions(SimulatorOptions* simOptions, int* profileId, const QStringList& 
     static const QRegularExpression fileName(".*\\.[\\w]{2,6}$");
     // A folder that exists is a folder, whatever its name ends in.
     if (fileName.match(source).hasMatch() && !QFileInfo(source).isDir()) {
-      simOptions->dataFile = source;
+      simOptions->dataFile = absolutePath(source);
       simOptions->startupDataType = STARTUP_DATA_FILE;
     }
     else {
-      simOptions->dataFolder = source;
+      simOptions->dataFolder = absolutePath(source);
       simOptions->startupDataType = STARTUP_DATA_FOLDER;
     }
     optionsGiven = true;

@@ -428,6 +428,9 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       return true;
     }
     log(tr("Creating directory: %1").arg(esc(destinationPath)));
+    // Sending the line may have taken a while: nothing is made in a folder that has taken the card's place.
+    if (!dryRun && !foldersPresent(passSource, passDestination))
+      return false;
     // Only the folder itself: its parent was made before it, and a destination that has gone
     // is not made again on the local disk.
     if (!dryRun && !QDir(destinationInfo.absolutePath()).mkdir(destinationInfo.fileName()))

@@ -163,16 +163,25 @@ class TestSimulatorStartup : public QObject
       QTest::newRow("bad start-with") << QStringList{"-w", "SD"} << 3 << 0 << "" << "" << "" << 0
                                       << "Unrecognized startup data source type: SD";
       QTest::newRow("start-with sd") << QStringList{"-w", "sd"} << 1 << 0 << "" << "" << "" << 2 << "";
-      QTest::newRow("file argument") << QStringList{"radio.kvr"} << 1 << 0 << "" << "radio.kvr" << "" << 0 << "";
-      QTest::newRow("six-letter extension") << QStringList{"a.eeprom"} << 1 << 0 << "" << "a.eeprom" << "" << 0
-                                            << "";
-      QTest::newRow("one-letter extension") << QStringList{"a.b"} << 1 << 0 << "" << "" << "a.b" << 1 << "";
-      QTest::newRow("long extension") << QStringList{"a.abcdefg"} << 1 << 0 << "" << "" << "a.abcdefg" << 1 << "";
-      QTest::newRow("folder argument") << QStringList{"models"} << 1 << 0 << "" << "" << "models" << 1 << "";
+      // A source named relative to the working folder is kept as the file or folder it names there: it is
+      // stored in the profile, and a later start from elsewhere uses the same data.
+      const QDir here = QDir::current();
+      QTest::newRow("file argument") << QStringList{"radio.kvr"} << 1 << 0 << "" << here.absoluteFilePath("radio.kvr")
+                                     << "" << 0 << "";
+      QTest::newRow("six-letter extension") << QStringList{"a.eeprom"} << 1 << 0 << ""
+                                            << here.absoluteFilePath("a.eeprom") << "" << 0 << "";
+      QTest::newRow("one-letter extension") << QStringList{"a.b"} << 1 << 0 << "" << "" << here.absoluteFilePath("a.b")
+                                            << 1 << "";
+      QTest::newRow("long extension") << QStringList{"a.abcdefg"} << 1 << 0 << "" << ""
+                                      << here.absoluteFilePath("a.abcdefg") << 1 << "";
+      QTest::newRow("folder argument") << QStringList{"models"} << 1 << 0 << "" << "" << here.absoluteFilePath("models")
+                                       << 1 << "";
+      QTest::newRow("file below the working folder") << QStringList{"sub/../radio.kvr"} << 1 << 0 << ""
+                                                     << here.absoluteFilePath("radio.kvr") << "" << 0 << "";
       QTest::newRow("existing folder with a dot") << QStringList{dir.path() + "/sd.card"} << 1 << 0 << ""
                                                   << "" << dir.path() + "/sd.card" << 1 << "";
       QTest::newRow("folder, then start-with") << QStringList{"-w", "file", "models"} << 1 << 0 << "" << ""
-                                               << "models" << 0 << "";
+                                               << here.absoluteFilePath("models") << 0 << "";
     }
 
     void commandLine()
@@ -202,6 +211,25 @@ class TestSimulatorStartup : public QObject
         QVERIFY2(boxes[0].startsWith("Kelvra Simulator|<html><body><pre>"), qPrintable(boxes[0]));
         QVERIFY2(boxes[0].contains(message), qPrintable(boxes[0]));
       }
+    }
+
+    // The SD-card copy folder is stored in the profile too: one named relative to the working folder is
+    // kept as the folder it names there.
+    void commandLineSdPathIsAbsolute_data()
+    {
+      QTest::addColumn<QString>("given");
+      QTest::addColumn<QString>("sdPath");
+      QTest::newRow("relative") << "card" << QDir::current().absoluteFilePath("card");
+      QTest::newRow("absolute") << "/sd/copy" << "/sd/copy";
+    }
+    void commandLineSdPathIsAbsolute()
+    {
+      QFETCH(QString, given);
+      QFETCH(QString, sdPath);
+      SimulatorOptions options;
+      int profileId = 0;
+      QCOMPARE(cliOptions(&options, &profileId, {"simulator", "-s", given}), 1);
+      QCOMPARE(options.sdPath, sdPath);
     }
 
     void helpListsProfilesAndRadios()
@@ -262,8 +290,8 @@ class TestSimulatorStartup : public QObject
       const QString data = dir.path();
       QTest::newRow("file") << QStringList{"--profile", "0", "/my/given.bin"} << "/my/given.bin" << data
                             << "optFile";
-      QTest::newRow("profile by name") << QStringList{"-p", "Taranis", "given.bin"} << "given.bin" << data
-                                       << "optFile";
+      QTest::newRow("profile by name") << QStringList{"-p", "Taranis", "given.bin"}
+                                       << QDir::current().absoluteFilePath("given.bin") << data << "optFile";
       QTest::newRow("folder of a folder radio") << QStringList{"-p", "1", "/my/models"}
                                                 << data + "/eeprom-x12s.kvr" << "/my/models" << "optFolder";
       QTest::newRow("nothing named") << QStringList{"-p", "0"} << data + "/eeprom-x9d+.bin" << data << "optFile";

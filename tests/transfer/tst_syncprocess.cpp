@@ -604,6 +604,34 @@ class TestSyncProcess : public QObject
       QVERIFY(run.messages.last().text == QString(80, '='));
     }
 
+    // The radio folder replaced between the walk's check of an entry and its making: here while the
+    // window shows the line that announces the new folder. Nothing is made in the folder that has
+    // taken the radio folder's place.
+    void folderReplacedBeforeAFolderIsMade()
+    {
+      touch(radio + "/r.txt", "r", 5);
+      touch(local + "/b/c.txt", "c", 5);
+      // Both ways, the local folder first: the second pass, to the radio folder, sends its first
+      // line at once, as the interval of the lines has passed.
+      SyncProcess job(local, radio, 1, 0, 0, false);
+      int starts = 0;
+      bool replaced = false;
+      QObject::connect(&job, &SyncProcess::progressMessage, [&](const QString& text, const int&) {
+        if (text.contains("Starting synchronization") && ++starts == 2)
+          QThread::msleep(150);
+        if (!replaced && text.contains("Creating directory: " + radio + "/b"))
+          replaced = QDir().rename(radio, radio + "-moved") && QDir().mkdir(radio);
+      });
+      SyncRun run;
+      run.run(job);
+      QVERIFY(replaced);
+      QVERIFY2(run.summary().startsWith("Synchronization failed: " + radio + " is no longer there. "),
+               qPrintable(run.summary()));
+      QCOMPARE(run.steps.last(), 0);
+      QCOMPARE(QDir(radio).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+               QStringList());
+    }
+
     void copiesFailEndWithErrors()
     {
       touch(local + "/d/a.txt", "a", 5);
