@@ -973,6 +973,13 @@ class TestBoardConversion : public QObject
       fn.trigger = unknown;
       fn.function = FN_PLAY_SOUND;
       model.flightModes[1].swtch = unknown;
+      // A logical switch's own switches: "----" would make AND(SW, ----) follow SW alone.
+      model.logicalSwitches[0].func = LSW_FUNC_AND;
+      model.logicalSwitches[0].val1 = unknown.toValue();
+      model.logicalSwitches[0].val2 = RawSwitch(SW_ON).toValue();
+      model.logicalSwitches[1].func = LSW_FUNC_OR;
+      model.logicalSwitches[1].val1 = RawSwitch(SW_ON).toValue();
+      model.logicalSwitches[1].val2 = unknown.toValue();
       QStringList errors;
       const RadioData stored = storedAndRead(radio, &errors);
       const ModelData & back = stored.models[0];
@@ -980,6 +987,10 @@ class TestBoardConversion : public QObject
       QCOMPARE(back.mixLines[0].swtch, RawSwitch(SW_OFF));
       QCOMPARE(back.specialFunctions[0].trigger, RawSwitch(SW_OFF));
       QCOMPARE(back.flightModes[1].swtch, RawSwitch(SW_OFF));
+      QCOMPARE(RawSwitch(back.logicalSwitches[0].val1), RawSwitch(SW_OFF));
+      QCOMPARE(RawSwitch(back.logicalSwitches[0].val2), RawSwitch(SW_ON));
+      QCOMPARE(RawSwitch(back.logicalSwitches[1].val1), RawSwitch(SW_ON));
+      QCOMPARE(RawSwitch(back.logicalSwitches[1].val2), RawSwitch(SW_OFF));
     }
 
     // Curves past a 9X's point pool: those that fit are kept, the others read back as flat

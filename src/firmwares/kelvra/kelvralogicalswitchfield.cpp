@@ -209,11 +209,16 @@ int LogicalSwitchField::exportSource(int value)
   return code;
 }
 
+// A switch without a code is written OFF, as every other switch field does: code 0 ("----")
+// would drop it from the condition.
 int LogicalSwitchField::exportSwitch(int value)
 {
   int code = 0;
-  if (!switchesConversionTable->exportValue(value, code))
+  if (!switchesConversionTable->exportValue(value, code)) {
     setError(DataField::tr("Switch ") + RawSwitch(value).toString(board) + DataField::tr(" cannot be exported on this board!"));
+    if (!switchesConversionTable->exportValue(RawSwitch(SW_OFF).toValue(), code))
+      code = 0;
+  }
   return code;
 }
 
