@@ -980,6 +980,9 @@ class TestBoardConversion : public QObject
       model.logicalSwitches[1].func = LSW_FUNC_OR;
       model.logicalSwitches[1].val1 = RawSwitch(SW_ON).toValue();
       model.logicalSwitches[1].val2 = unknown.toValue();
+      model.logicalSwitches[2].func = LSW_FUNC_A_GT_X;
+      model.logicalSwitches[2].val1 = RawSource(SRC_ANALOG, 0).toValue();
+      model.logicalSwitches[2].andsw = unknown.toValue();
       QStringList errors;
       const RadioData stored = storedAndRead(radio, &errors);
       const ModelData & back = stored.models[0];
@@ -991,6 +994,10 @@ class TestBoardConversion : public QObject
       QCOMPARE(RawSwitch(back.logicalSwitches[0].val2), RawSwitch(SW_ON));
       QCOMPARE(RawSwitch(back.logicalSwitches[1].val1), RawSwitch(SW_ON));
       QCOMPARE(RawSwitch(back.logicalSwitches[1].val2), RawSwitch(SW_OFF));
+      // The AND switch as well, where the board's AND switches include OFF (ARM boards).
+      if (isArmBoard(getCurrentBoard()))
+        QCOMPARE(RawSwitch(back.logicalSwitches[2].andsw), RawSwitch(SW_OFF));
+      QCOMPARE(back.logicalSwitches[2].func, unsigned(LSW_FUNC_A_GT_X));
     }
 
     // Curves past a 9X's point pool: those that fit are kept, the others read back as flat
