@@ -973,6 +973,16 @@ class TestBoardConversion : public QObject
       fn.trigger = unknown;
       fn.function = FN_PLAY_SOUND;
       model.flightModes[1].swtch = unknown;
+      // A logical switch's own switches: "----" would make AND(SW, ----) follow SW alone.
+      model.logicalSwitches[0].func = LSW_FUNC_AND;
+      model.logicalSwitches[0].val1 = unknown.toValue();
+      model.logicalSwitches[0].val2 = RawSwitch(SW_ON).toValue();
+      model.logicalSwitches[1].func = LSW_FUNC_OR;
+      model.logicalSwitches[1].val1 = RawSwitch(SW_ON).toValue();
+      model.logicalSwitches[1].val2 = unknown.toValue();
+      model.logicalSwitches[2].func = LSW_FUNC_A_GT_X;
+      model.logicalSwitches[2].val1 = RawSource(SRC_ANALOG, 0).toValue();
+      model.logicalSwitches[2].andsw = unknown.toValue();
       QStringList errors;
       const RadioData stored = storedAndRead(radio, &errors);
       const ModelData & back = stored.models[0];
@@ -980,6 +990,14 @@ class TestBoardConversion : public QObject
       QCOMPARE(back.mixLines[0].swtch, RawSwitch(SW_OFF));
       QCOMPARE(back.specialFunctions[0].trigger, RawSwitch(SW_OFF));
       QCOMPARE(back.flightModes[1].swtch, RawSwitch(SW_OFF));
+      QCOMPARE(RawSwitch(back.logicalSwitches[0].val1), RawSwitch(SW_OFF));
+      QCOMPARE(RawSwitch(back.logicalSwitches[0].val2), RawSwitch(SW_ON));
+      QCOMPARE(RawSwitch(back.logicalSwitches[1].val1), RawSwitch(SW_ON));
+      QCOMPARE(RawSwitch(back.logicalSwitches[1].val2), RawSwitch(SW_OFF));
+      // The AND switch as well, where the board's AND switches include OFF (ARM boards).
+      if (isArmBoard(getCurrentBoard()))
+        QCOMPARE(RawSwitch(back.logicalSwitches[2].andsw), RawSwitch(SW_OFF));
+      QCOMPARE(back.logicalSwitches[2].func, unsigned(LSW_FUNC_A_GT_X));
     }
 
     // Curves past a 9X's point pool: those that fit are kept, the others read back as flat

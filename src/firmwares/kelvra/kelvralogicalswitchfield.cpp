@@ -80,7 +80,8 @@ struct LogicalSwitchLayout
   }
   static void andSwitch(LogicalSwitchField& f, LayoutBuilder& b, bool isSigned, int bits)
   {
-    b.tableField(isSigned, bits, f.csw.andsw, f.andswitchesConversionTable.get(), "AND switch", QString());
+    f.hasAndSwitch = true;
+    b.tableField(isSigned, bits, f.andSwitch, f.andswitchesConversionTable.get(), "AND switch", QString());
   }
   static void delays(LogicalSwitchField& f, LayoutBuilder& b, int scale)
   {
@@ -209,11 +210,16 @@ int LogicalSwitchField::exportSource(int value)
   return code;
 }
 
+// A switch without a code is written OFF, as every other switch field does: code 0 ("----")
+// would drop it from the condition.
 int LogicalSwitchField::exportSwitch(int value)
 {
   int code = 0;
-  if (!switchesConversionTable->exportValue(value, code))
+  if (!switchesConversionTable->exportValue(value, code)) {
     setError(DataField::tr("Switch ") + RawSwitch(value).toString(board) + DataField::tr(" cannot be exported on this board!"));
+    if (!switchesConversionTable->exportValue(RawSwitch(SW_OFF).toValue(), code))
+      code = 0;
+  }
   return code;
 }
 
@@ -221,6 +227,14 @@ void LogicalSwitchField::beforeExport()
 {
   const LayoutContext ctx{board, version, variant};
   value1 = value2 = value3 = 0;
+  // An AND switch without a code is written OFF where the board's AND switches have it.
+  andSwitch = csw.andsw;
+  int code = 0;
+  if (hasAndSwitch && andSwitch && !andswitchesConversionTable->exportValue(andSwitch, code) &&
+      andswitchesConversionTable->exportValue(RawSwitch(SW_OFF).toValue(), code)) {
+    setError(DataField::tr("Switch ") + RawSwitch(andSwitch).toString(board) + DataField::tr(" cannot be exported on this board!"));
+    andSwitch = RawSwitch(SW_OFF).toValue();
+  }
   switch (familyOf(csw.func)) {
     case Family::Timer:
       value1 = csw.val1;
@@ -257,6 +271,8 @@ void LogicalSwitchField::beforeExport()
 void LogicalSwitchField::afterImport()
 {
   const LayoutContext ctx{board, version, variant};
+  if (hasAndSwitch)
+    csw.andsw = andSwitch;
   auto sticksToInputs = [&](int& value) {
     RawSource source(value);
     if (ctx.isTaranis() && ctx.upTo(215) && source.type == SRC_ANALOG && source.index >= 0 && source.index < 4)

@@ -39,6 +39,8 @@ class LogicalSwitchField : public TransformedField
     int value1 = 0;
     int value2 = 0;
     int value3 = 0;
+    int andSwitch = 0;  // the AND switch as written and read
+    bool hasAndSwitch = false;  // the layout has an AND switch
     int value1Bits = 8;
     int value2Bits = 16;
 
