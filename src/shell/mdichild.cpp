@@ -145,10 +145,11 @@ MdiChild::~MdiChild()
 void MdiChild::deleteEditorWindows()
 {
   // The editor windows work on this document's radio data, and a box of theirs finishes
-  // its edit as it goes: they go while the data is still there.
+  // its edit as it goes: they go while the data is still there. The window's own menus
+  // (Move to Category) are windows too, and stay.
   QList<QPointer<QWidget>> windows;
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (child->isWindow())
+    if (child->isWindow() && !qobject_cast<QMenu*>(child))
       windows << child;
   }
   for (const QPointer<QWidget>& window : qAsConst(windows))

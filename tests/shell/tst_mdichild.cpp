@@ -62,6 +62,8 @@ class TestMdiChild : public QObject
     void radioSettingsClipboard();
     void navigationTexts();
     void categoriesOnX12S();
+    void convertedDocumentMovesToCategories_data();
+    void convertedDocumentMovesToCategories();
     void deleteSelectedCategories();
     void writeToRadioSdCard();
     void writeToRadioLeavesNoCopy_data();
@@ -1090,6 +1092,63 @@ void TestMdiChild::categoriesOnX12S()
   QCOMPARE(reloaded->getRadioData().categories.size(), 1);
   QCOMPARE(reloaded->getRadioData().models.size(), 1);
   QCOMPARE(QString(reloaded->getRadioData().models[0].name), QString("New model"));
+}
+
+void TestMdiChild::convertedDocumentMovesToCategories_data()
+{
+  QTest::addColumn<bool>("onLoad");
+  QTest::newRow("profile change") << false;
+  QTest::newRow("file of another board") << true;
+}
+
+// A document converted to a radio with categories offers Move to Category as one loaded on it
+// does: the tool button is there, lists the categories and moves the model.
+void TestMdiChild::convertedDocumentMovesToCategories()
+{
+  QFETCH(bool, onLoad);
+  MdiChild* child = nullptr;
+  if (onLoad) {
+    const QString path = savedFile("taranis.kvr", "kelvra-x9d+");
+    QVERIFY(!path.isEmpty());
+    useFirmware("kelvra-x12s");
+    child = makeDocument();
+    prompts.answers << QMessageBox::Yes;
+    QVERIFY(child->loadFile(path));
+  }
+  else {
+    useFirmware("kelvra-x10");
+    child = makeDocument();
+    child->newFile(true);
+    QCOMPARE(child->newModel(), 0);
+    QCOMPARE(child->newModel(), 1);
+    useFirmware("kelvra-x12s");
+    prompts.answers << QMessageBox::Apply;
+    child->onFirmwareChanged();
+  }
+  takeConversionLog();
+  QVERIFY(child->isUntitledDocument());
+  RadioData& radio = child->getRadioData();
+  QCOMPARE(radio.models.size(), 2);
+  child->categoryAdd();
+  QCOMPARE(radio.categories.size(), 2);
+  child->show();
+  QVERIFY(QTest::qWaitForWindowExposed(child));
+
+  select(child, {1});
+  QAction* move = child->getAction(MdiChild::ACT_MDL_MOVE);
+  QToolButton* button = nullptr;
+  for (QToolButton* candidate : child->findChildren<QToolButton*>()) {
+    if (candidate->defaultAction() == move)
+      button = candidate;
+  }
+  QVERIFY(button);
+  QVERIFY(button->isVisible() && button->isEnabled());
+  QVERIFY(move->menu());
+  QCOMPARE(move->menu()->actions().size(), 2);
+  QVERIFY(!move->menu()->actions().at(0)->isEnabled());
+  move->menu()->actions().at(1)->trigger();
+  QCOMPARE(radio.models[1].category, 1);
+  QCOMPARE(radio.models[0].category, 0);
 }
 
 void TestMdiChild::deleteSelectedCategories()
