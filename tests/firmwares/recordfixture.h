@@ -18,6 +18,18 @@ inline void registerFirmwaresOnce()
   }
 }
 
+// Keeps debug lines and warnings out of the test output: the codec warns of every value it cannot
+// store, and the conversion logs under test say the same.
+inline void quietCodecMessages()
+{
+  static QtMessageHandler previous = nullptr;
+  QLoggingCategory::setFilterRules("*.debug=false");
+  previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext & context, const QString & text) {
+    if (type != QtWarningMsg)
+      previous(type, context, text);
+  });
+}
+
 inline Firmware * useFirmware(const QString & id)
 {
   Firmware * firmware = Firmware::getFirmwareForId(id);

@@ -18,8 +18,6 @@
 
 using State = RadioDataConversionState;
 
-QtMessageHandler previousHandler = nullptr;
-
 namespace {
 
 // One firmware per board the codec handles.
@@ -441,13 +439,7 @@ class TestBoardConversion : public QObject
   private slots:
     void initTestCase()
     {
-      // The codec tells each value it cannot store of the full radios; the log under test says them.
-      QLoggingCategory::setFilterRules("*.debug=false");
-      previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext & context, const QString & text) {
-        if (type == QtWarningMsg)
-          return;
-        previousHandler(type, context, text);
-      });
+      quietCodecMessages();
       registerFirmwaresOnce();
     }
     void cleanupTestCase() { unregisterKelvraFirmwares(); }

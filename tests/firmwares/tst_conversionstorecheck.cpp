@@ -18,8 +18,6 @@ using State = RadioDataConversionState;
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
 // What a radio file of the current board holds for the data: each record stored and read back.
 RadioData storedAndRead(const RadioData & radio, QStringList * errors = nullptr)
 {
@@ -164,12 +162,7 @@ class TestConversionStoreCheck : public QObject
   private slots:
     void initTestCase()
     {
-      QLoggingCategory::setFilterRules("*.debug=false");
-      previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext & context, const QString & text) {
-        if (type == QtWarningMsg)
-          return;
-        previousHandler(type, context, text);
-      });
+      quietCodecMessages();
       registerFirmwaresOnce();
     }
     void cleanupTestCase() { unregisterKelvraFirmwares(); }
