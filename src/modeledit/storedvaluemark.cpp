@@ -15,12 +15,6 @@ namespace {
   const char * const MAXIMUM = "rangeMaximum";
   const char * const OWN_TOOL_TIP = "unmarkedToolTip";
 
-  QString timeText(int seconds)
-  {
-    const int absolute = qAbs(seconds);
-    return QString("%1%2:%3").arg(seconds < 0 ? "-" : "").arg(absolute / 60).arg(absolute % 60, 2, 10, QChar('0'));
-  }
-
 }  // namespace
 
 void StoredValueMark::mark(QWidget * box, bool outside, const QString & minimum, const QString & maximum)
@@ -61,7 +55,7 @@ void StoredValueMark::show(TimerEdit * box, int minimum, int maximum, int second
   box->setProperty(MAXIMUM, maximum);
   box->setTimeRange(qMin(minimum, seconds), qMax(maximum, seconds));
   box->setTime(seconds);
-  mark(box, seconds < minimum || seconds > maximum, timeText(minimum), timeText(maximum));
+  mark(box, seconds < minimum || seconds > maximum, box->timeText(minimum).trimmed(), box->timeText(maximum).trimmed());
   LoadedValue::mark(box);
 }
 

@@ -68,7 +68,14 @@ void TimerEdit::setTime(int seconds)
   else if (value < m_minTime)
     value = m_minTime;
 
-  const int absValue = std::abs(value);
+  const QString text = timeText(value);
+  if (text != this->text())
+    setText(text);
+}
+
+QString TimerEdit::timeText(int seconds) const
+{
+  const int absValue = std::abs(seconds);
   const int secs = absValue % 60;
   const int mins = (absValue / 60) % 60;
   const int hrs = absValue / 3600;
@@ -78,11 +85,9 @@ void TimerEdit::setTime(int seconds)
     text.prepend(QString("%1:").arg(hrs, m_hourDigits, 10, QChar('0')));
   if (m_showSeconds)
     text.append(QString(":%1").arg(secs, 2, 10, QChar('0')));
-  if (m_minTime < 0)
-    text.prepend(value < 0 ? "-" : " ");
-
-  if (text != this->text())
-    setText(text);
+  if (m_minTime < 0 || seconds < 0)
+    text.prepend(seconds < 0 ? "-" : " ");
+  return text;
 }
 
 int TimerEdit::timepart(const QString & text, TimeParts part) const

@@ -36,6 +36,8 @@ class TimerEdit : public QLineEdit
 
   public slots:
     void setTime(int seconds);
+    // A time as the box writes it, in its format, whether or not it lies in its range.
+    QString timeText(int seconds) const;
     void incrDecr(int seconds);
     void setTimeRange(int minSeconds, int maxSeconds);
     void setMinimumTime(int minSeconds);
