@@ -137,6 +137,12 @@ void verifyUnreadStayUnread(const RadioData & after, const State & cstate)
   const QVector<const MixData *> mixes = readMixes(model);
   QCOMPARE(mixes.size(), 1);
   QCOMPARE(mixes[0]->destCh, 1u);
+  QCOMPARE(mixes[0]->weight, 100);
+  QCOMPARE(mixes[0]->swtch, RawSwitch());
+  const QVector<const ExpoData *> inputs = readInputs(model);
+  QCOMPARE(inputs.size(), 1);
+  QCOMPARE(inputs[0]->srcRaw, RawSource(SRC_ANALOG, 3));
+  QCOMPARE(inputs[0]->weight, 90);
   for (const MixData & line : model.mixLines)
     QVERIFY2(line.destCh != 2 && line.weight != 77, "the unread CH2 line came alive");
   for (const ExpoData * line : readInputs(model))
@@ -352,7 +358,13 @@ class TestConversionStoreCheck : public QObject
       const QVector<ReadLine> after = readLines(storedAndRead(converted, &errors).models[0], inputs);
       QCOMPARE(errors, QStringList());
       QCOMPARE(after.size(), 2);
+      for (const ReadLine & kept : after) {
+        QCOMPARE(kept.source, RawSource(SRC_MAX, 0));
+        QCOMPARE(kept.swtch, RawSwitch(SW_ON));
+      }
+      QCOMPARE(after[0].place, 0);
       QCOMPARE(after[0].weight, 50);
+      QCOMPARE(after[1].place, 2);
       QCOMPARE(after[1].weight, 30);
       bool logged = false;
       for (const QString & row : logRows(cstate))

@@ -76,6 +76,19 @@ struct Warnings {
   ~Warnings() { setEepromMessageHook(previous); }
 };
 
+// The mended model saves without an error and loads back as saved, without a further warning.
+void savesAndLoadsBack(const ModelData & loaded, const Warnings & warnings, int curvesCount)
+{
+  const int shown = warnings.lines.size();
+  QByteArray saved;
+  QStringList errors;
+  QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
+  ModelData reloaded;
+  QVERIFY(loadModelFromByteArray(reloaded, saved));
+  QCOMPARE(warnings.lines.size(), shown);
+  QVERIFY(sameCurves(reloaded, loaded, 0, curvesCount));
+}
+
 }  // namespace
 
 class TestKelvraCurveLoad : public QObject
@@ -223,13 +236,7 @@ class TestKelvraCurveLoad : public QObject
       QVERIFY2(warnings.lines.first().contains(QString("flat curve of %1 points").arg(flatCount)),
                qPrintable(warnings.lines.first()));
 
-      QByteArray saved;
-      QStringList errors;
-      QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
-      ModelData reloaded;
-      QVERIFY(loadModelFromByteArray(reloaded, saved));
-      QCOMPARE(warnings.lines.size(), 1);
-      QVERIFY(sameCurves(reloaded, loaded, 0, curvesCount));
+      savesAndLoadsBack(loaded, warnings, curvesCount);
     }
 
     // A writer that must leave curves out names each of them; saved anyway, they are written as
@@ -367,13 +374,7 @@ class TestKelvraCurveLoad : public QObject
       if (typed)
         QVERIFY2(warning.contains(": " + resetNames + ", CV6"), qPrintable(warning));
 
-      QByteArray saved;
-      QStringList errors;
-      QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
-      ModelData reloaded;
-      QVERIFY(loadModelFromByteArray(reloaded, saved));
-      QCOMPARE(warnings.lines.size(), 1);
-      QVERIFY(sameCurves(reloaded, loaded, 0, curvesCount));
+      savesAndLoadsBack(loaded, warnings, curvesCount);
     }
 
     // A radio image names the model by its slot when it has no name.
