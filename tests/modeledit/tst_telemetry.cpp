@@ -24,6 +24,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QDir>
 #include <QFile>
@@ -306,6 +307,11 @@ class TestTelemetry : public QObject, public PanelFixture
       QFETCH(QString, name);
       g.locale(language);
       Translations::installTranslators();
+      // English again for the tests that follow, also after a failed check.
+      const auto english = qScopeGuard([]() {
+        g.locale("en");
+        Translations::installTranslators();
+      });
       useBoard("kelvra-x9d+");
       SensorData & sensor = model->sensors[0];
       nameSensor(sensor, name.toLatin1().constData());
@@ -333,8 +339,6 @@ class TestTelemetry : public QObject, public PanelFixture
         QVERIFY2(text.width() >= needed, qPrintable(QString("%1 px for %2 px").arg(text.width()).arg(needed)));
         panel.hide();  // as its editor window does before its tabs go
       }
-      g.locale("en");
-      Translations::installTranslators();
     }
 
     void sensorSourcesList()
