@@ -8,6 +8,7 @@
 #include "radiodata.h"
 #include "treemodel.h"
 #include "mdichild.h"
+#include "modeledit/pilotinput.h"
 #include "printdialog.h"
 #include "shelltestsupport.h"
 
@@ -112,7 +113,9 @@ class TestToolWindowsDesktop : public QObject
       }
       QVERIFY(action);
       QVERIFY(action->isEnabled());
-      action->trigger();
+      QVERIFY(!action->shortcut().isEmpty());
+      QVERIFY(activateWindowOf(&main));
+      QTest::keySequence(&main, action->shortcut());
       const char* className = window == "Compare Models" ? "CompareDialog" : "LogsDialog";
       auto find = [&]() -> QWidget* {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -149,6 +152,7 @@ class TestToolWindowsDesktop : public QObject
       opened->close();
       QTRY_VERIFY(shown.isNull());
       main.activeMdiChild()->setWindowModified(false);
+      QVERIFY(main.close());
     }
 };
 

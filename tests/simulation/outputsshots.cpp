@@ -27,10 +27,9 @@ int main(int argc, char ** argv)
     return 2;
   window.show();
   QTimer::singleShot(500, [&window]() {
-    for (QDockWidget * dock : window.findChildren<QDockWidget *>()) {
-      if (dock->toggleViewAction()->shortcut() == QKeySequence(Qt::Key_F2) && !dock->isVisible())
-        dock->toggleViewAction()->trigger();
-    }
+    QDockWidget * dock = dockFor(window, Qt::Key_F2);
+    if (dock && !dock->isVisible())
+      dock->toggleViewAction()->trigger();
   });
   const int status = app.exec();
   SimulatorLoader::unregisterSimulators();

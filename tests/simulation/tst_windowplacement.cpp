@@ -33,24 +33,27 @@ class TestWindowPlacement : public QObject
       QTest::addColumn<QVector<QRect>>("taken");
       QTest::addColumn<QSize>("size");
       QTest::addColumn<QSize>("least");
-      // What the frame must be: its size, or smaller than asked, and whether it may lie on other panels.
+      // Whether the frame gets a place at all; what it must be: its size, or smaller than asked, and
+      // whether it may lie on other panels.
+      QTest::addColumn<bool>("placed");
       QTest::addColumn<bool>("wholeSize");
       QTest::addColumn<bool>("onOthers");
       const QRect main(327, 209, 712, 534);
       QTest::newRow("room beside the window") << main << QVector<QRect>() << QSize(300, 200) << QSize(200, 100)
-                                              << true << false;
+                                              << true << true << false;
       // The telemetry panel is taller than the room above the window and wider than the room beside it.
       QTest::newRow("smaller rather than on the window")
-        << main << QVector<QRect>() << QSize(701, 497) << QSize(300, 150) << false << false;
+        << main << QVector<QRect>() << QSize(701, 497) << QSize(300, 150) << true << false << false;
       QTest::newRow("smaller rather than on another panel")
         << main << QVector<QRect>{QRect(0, 0, 1366, 100), QRect(0, 100, 327, 668)} << QSize(444, 300)
-        << QSize(200, 100) << false << false;
+        << QSize(200, 100) << true << false << false;
       QTest::newRow("on other panels rather than on the window")
         << main << QVector<QRect>{QRect(0, 0, 1366, 209), QRect(0, 209, 327, 559), QRect(1039, 209, 327, 559)}
-        << QSize(300, 200) << QSize(200, 100) << true << true;
+        << QSize(300, 200) << QSize(200, 100) << true << true << true;
       // The room left and right of a window in the middle is too narrow, the room above too low.
       QTest::newRow("no room beside the window")
-        << QRect(250, 100, 866, 600) << QVector<QRect>() << QSize(444, 261) << QSize(260, 120) << false << false;
+        << QRect(250, 100, 866, 600) << QVector<QRect>() << QSize(444, 261) << QSize(260, 120) << false << false
+        << false;
     }
 
     // A panel is never put on the simulator window; it keeps off the other panels as long as shrinking
@@ -61,11 +64,12 @@ class TestWindowPlacement : public QObject
       QFETCH(QVector<QRect>, taken);
       QFETCH(QSize, size);
       QFETCH(QSize, least);
+      QFETCH(bool, placed);
       QFETCH(bool, wholeSize);
       QFETCH(bool, onOthers);
       const QRect area(0, 0, 1366, 768);
       const QRect frame = WindowPlacement::placeFrame(area, size, least, main, taken);
-      if (QByteArray(QTest::currentDataTag()) == "no room beside the window") {
+      if (!placed) {
         QVERIFY2(frame.isNull(), qPrintable(text(frame)));
         return;
       }
