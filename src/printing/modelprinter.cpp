@@ -127,8 +127,8 @@ QString ModelPrinter::printEEpromSize()
 {
   EEPROMInterface* eeprom = getCurrentEEpromInterface();
   const int size = eeprom ? eeprom->getSize(*model) : -1;
-  // A board without an EEPROM layout has no size to tell.
-  if (size < 0)
+  // A board without an EEPROM layout, or one that keeps no size for its models (0), has no size to tell.
+  if (size <= 0)
     return QString();
   return QString("%1 ").arg(size) + tr("bytes");
 }

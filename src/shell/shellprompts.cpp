@@ -2,6 +2,7 @@
 
 #include "eeprominterface.h"
 #include "listmessagedialog.h"
+#include "screenfit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -47,17 +48,18 @@ QMessageBox::StandardButton ShellPrompts::message(QWidget* parent, Kind kind, co
 {
   if (messageHandler())
     return messageHandler()(parent, Message{kind, title, text, buttons, defaultButton, QString(), nullptr});
-  switch (kind) {
-    case KIND_QUESTION:
-      return QMessageBox::question(parent, title, text, buttons, defaultButton);
-    case KIND_INFORMATION:
-      return QMessageBox::information(parent, title, text, buttons, defaultButton);
-    case KIND_WARNING:
-      return QMessageBox::warning(parent, title, text, buttons, defaultButton);
-    case KIND_CRITICAL:
-      return QMessageBox::critical(parent, title, text, buttons, defaultButton);
-  }
-  return QMessageBox::NoButton;
+  QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+  box.setIcon(kind == KIND_QUESTION      ? QMessageBox::Question
+              : kind == KIND_INFORMATION ? QMessageBox::Information
+              : kind == KIND_WARNING     ? QMessageBox::Warning
+                                         : QMessageBox::Critical);
+  if (defaultButton != QMessageBox::NoButton)
+    box.setDefaultButton(defaultButton);
+  ScreenFit::fitMessageBox(&box);
+  // As QMessageBox's own static boxes answer: a box closed without a button says Cancel.
+  if (box.exec() == -1)
+    return QMessageBox::Cancel;
+  return box.standardButton(box.clickedButton());
 }
 
 QMessageBox::StandardButton ShellPrompts::question(QWidget* parent, const QString& title, const QString& text,
@@ -146,6 +148,7 @@ int ShellPrompts::exec(QMessageBox& box, Kind kind)
       box.checkBox()->setChecked(checked);
     return answer;
   }
+  ScreenFit::fitMessageBox(&box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   if (!clicked)

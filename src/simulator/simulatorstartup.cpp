@@ -68,22 +68,31 @@ QString sharedHelpText()
     // A profile without a name is named by its radio, as the main window titles it; one that names
     // neither (the store's first start leaves such a profile 0) is nothing to choose.
     QString label;
-    if (!it.value().isEmpty()) {
+    if (!it.value().isEmpty())
       label = QCoreApplication::translate("SimulatorMain", "Name: ") + it.value();
-    }
-    else if (const QString fwType = g.profile[it.key()].fwType(); !fwType.isEmpty()) {
-      const Firmware* firmware = Firmware::getFirmwareForId(fwType);
-      label = QCoreApplication::translate("SimulatorMain", "Radio: ") + (firmware ? firmware->getName() : fwType);
-    }
-    else {
+    else if (const QString radio = profileDisplayName(it.key()); !radio.isEmpty())
+      label = QCoreApplication::translate("SimulatorMain", "Radio: ") + radio;
+    else
       continue;
-    }
     text += "\t" + QCoreApplication::translate("SimulatorMain", "ID: ") + QString::number(it.key()) + "; " + label + "\n";
   }
   text += "\n" + QCoreApplication::translate("SimulatorMain", "Available radios:") + "\n";
   for (const QString& id : SimulatorLoader::getAvailableSimulators())
     text += "\t" + id + "\n";
   return text;
+}
+
+QString profileDisplayName(int profileId)
+{
+  if (profileId < 0 || profileId >= Profile::count)
+    return QString();
+  if (const QString name = g.profile[profileId].name(); !name.isEmpty())
+    return name;
+  const QString fwType = g.profile[profileId].fwType();
+  if (fwType.isEmpty())
+    return QString();
+  const Firmware* firmware = Firmware::getFirmwareForId(fwType);
+  return firmware ? firmware->getName() : fwType;
 }
 
 bool hasRadioProfile()

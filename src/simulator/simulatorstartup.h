@@ -20,6 +20,9 @@ void showMessage(const QString& message, QMessageBox::Icon icon);
 void showHelp(const QCommandLineParser& parser, const QString& message = QString());
 // The active profiles and the registered simulator plug-ins, for the help and error boxes.
 QString sharedHelpText();
+// A profile's name; a profile without one goes by its radio, as the main window titles it. Empty when
+// the profile names neither (nothing to choose).
+QString profileDisplayName(int profileId);
 // Whether an active profile names a radio: the store's first start leaves only an empty profile 0.
 bool hasRadioProfile();
 // Reads the options into the record and the profile id, which arrive holding the defaults.

@@ -3,6 +3,7 @@
 #include "appdata.h"
 #include "shellprompts.h"
 #include "simulatoricon.h"
+#include "simulatorstartup.h"
 #include "simulatorloader.h"
 #include "simulatoroptions.h"
 
@@ -159,7 +160,7 @@ SimulatorStartupDialog::SimulatorStartupDialog(SimulatorOptions* options, int* p
 
   const QMap<int, QString> profiles = g.getActiveProfiles();
   for (auto it = profiles.cbegin(); it != profiles.cend(); ++it)
-    ui->radioProfile->addItem(it.value(), it.key());
+    ui->radioProfile->addItem(profileDisplayName(it.key()), it.key());
   ui->radioType->addItems(SimulatorLoader::getAvailableSimulators());
 
   ui->optGrp_dataSource->setId(ui->optFile, STARTUP_DATA_FILE);

@@ -1,9 +1,17 @@
 #include "screenfit.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -33,10 +41,11 @@ namespace {
       window->move(frame.topLeft());
   }
 
-  // A window manager frames and places a window only after show() has returned, so a fit made then
-  // measures no frame and may be undone by the window manager's own place. This fits a shown window
-  // again, by its frame, on every move and resize until a second after it was first exposed, and every
-  // 50 ms in that second: the frame, and the window's true place, can become known without an event.
+  // A window manager frames and places a window only after show() has returned, however late on a
+  // loaded machine, so a fit made then measures no frame and may be undone by the window manager's own
+  // place. This fits a shown window again, by its frame, on every move and resize and every 50 ms until
+  // it has been framed for a second: the frame, and the window's true place, can become known without
+  // an event. A move after that second is the pilot's.
   class FramedFit : public QObject
   {
     public:
@@ -47,12 +56,8 @@ namespace {
         if (QWindow * handle = window->windowHandle())
           handle->installEventFilter(this);
         m_settle.setInterval(50);
-        connect(&m_settle, &QTimer::timeout, this, [this]() {
-          if (++m_ticks >= 20)
-            deleteLater();
-          else
-            fit();
-        });
+        connect(&m_settle, &QTimer::timeout, this, [this]() { fit(); });
+        m_settle.start();
       }
 
     protected:
@@ -83,16 +88,19 @@ namespace {
     private:
       void fit()
       {
-        const QWindow * handle = m_window->windowHandle();
-        if (handle && handle->isExposed() && !m_settle.isActive())
-          m_settle.start();
-        if (isFramed(m_window))
-          moveInside(m_window);
+        if (!isFramed(m_window))
+          return;
+        moveInside(m_window);
+        if (!m_framedSince.isValid())
+          m_framedSince.start();
+        else if (++m_framedFits >= 20 && m_framedSince.hasExpired(1000))
+          deleteLater();
       }
 
       QWidget * m_window;
       QTimer m_settle;
-      int m_ticks = 0;
+      QElapsedTimer m_framedSince;
+      int m_framedFits = 0;
       bool m_pending = false;
   };
 }
@@ -141,4 +149,42 @@ void ScreenFit::keepInsideWhenGrown(QWidget * window, const QResizeEvent * event
     window->setProperty(pending, false);
     keepInside(window);
   });
+}
+
+void ScreenFit::fitMessageBox(QMessageBox * box)
+{
+  auto * grid = box ? qobject_cast<QGridLayout *>(box->layout()) : nullptr;
+  const QScreen * screen = box ? (box->parentWidget() ? box->parentWidget()->screen() : box->screen()) : nullptr;
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  auto * label = box ? box->findChild<QLabel *>("qt_msgbox_label") : nullptr;
+  if (!grid || !screen || !label || box->property("screenFitted").toBool())
+    return;
+  box->setProperty("screenFitted", true);
+  const QRect area = screen->availableGeometry();
+  // The box's frame, buttons, icon and margins take about this much beside and below the text.
+  const int style = box->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 16;
+  const int maxWidth = area.width() - 2 * style;
+  const int titleRoom = qMin(titleWidth(box), maxWidth);
+  grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+
+  const QSize text = label->sizeHint();
+  const int buttons = 3 * box->fontMetrics().height() + 2 * style;
+  const int maxHeight = area.height() - buttons;
+  if (text.height() <= maxHeight && text.width() <= maxWidth)
+    return;
+  const int index = grid->indexOf(label);
+  int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+  grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+  grid->removeWidget(label);
+  auto * scroll = new QScrollArea(box);
+  scroll->setObjectName("messageScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(label);
+  scroll->setWidgetResizable(true);
+  const int bar = scroll->verticalScrollBar()->sizeHint().width();
+  scroll->setMinimumSize(qMin(text.width() + bar + 2, maxWidth), qMin(text.height() + bar + 2, maxHeight));
+  scroll->setMaximumSize(maxWidth, maxHeight);
+  grid->addWidget(scroll, row, column, rowSpan, columnSpan);
 }

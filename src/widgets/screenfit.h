@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 
+class QMessageBox;
 class QResizeEvent;
 class QWidget;
 
@@ -18,4 +19,7 @@ namespace ScreenFit {
   void keepInsideWhenGrown(QWidget * window, const QResizeEvent * event);
   // The width a window needs to show its whole title beside the title bar's buttons.
   int titleWidth(const QWidget * window);
+  // Before a message box is shown: wide enough for its title, and its text scrolls where the whole box
+  // would not fit the free area of its screen, so that its buttons stay on the screen.
+  void fitMessageBox(QMessageBox * box);
 }

@@ -407,7 +407,7 @@ class TestMultiModelPrinter : public QObject
         QVERIFY2(section.contains(fragment), qPrintable(section));
     }
 
-    // A new model's report reads as its editor: a size only where the board has an EEPROM layout,
+    // A new model's report reads as its editor: a size only where the board keeps one for its models,
     // and the vario source the editor's box shows ("---" on an ARM radio, where the default names a
     // sensor slot that holds none).
     void newModelReadsAsTheEditor_data()
@@ -418,7 +418,7 @@ class TestMultiModelPrinter : public QObject
       QTest::newRow("X9D+") << "kelvra-x9d+" << true << "---";
       QTest::newRow("X12S") << "kelvra-x12s" << false << "---";
       QTest::newRow("X10") << "kelvra-x10" << false << "---";
-      QTest::newRow("Sky9x") << "kelvra-sky9x" << true << "---";
+      QTest::newRow("Sky9x") << "kelvra-sky9x" << false << "---";
       QTest::newRow("9X") << "kelvra-9x" << true << "VSpeed";
     }
 
@@ -434,7 +434,7 @@ class TestMultiModelPrinter : public QObject
       useFirmware("kelvra-x9d+");
       const QString general = section(html, "General");
       QVERIFY(!general.isEmpty());
-      QVERIFY2(!general.contains("-1 bytes"), qPrintable(general));
+      QVERIFY2(!general.contains("-1 bytes") && !general.contains(">0 bytes"), qPrintable(general));
       QCOMPARE(general.contains("<b>EEprom Size</b>"), sizeShown);
       if (sizeShown)
         QVERIFY2(QRegularExpression("<b>EEprom Size</b></td><td>\\d+ bytes</td>").match(general).hasMatch(),

@@ -5,6 +5,9 @@
 #include "simulatorstartup.h"
 #include "simulatorstartupdialog.h"
 
+#include <QAbstractButton>
+#include <QCommandLineParser>
+#include <QScreen>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -88,6 +91,14 @@ class TestSimulatorStartup : public QObject
   private:
     QTemporaryDir dir;
 
+    void keepBoxes()
+    {
+      ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& m) {
+        boxes << m.title + "|" + m.text;
+        return QMessageBox::Ok;
+      });
+    }
+
   private slots:
     void initTestCase()
     {
@@ -99,10 +110,7 @@ class TestSimulatorStartup : public QObject
       makeProfile(1, "Horus", "kelvra-x12s");
       makeProfile(2, "Shared", "kelvra-x7");
       makeProfile(3, "Shared", "kelvra-x9e");
-      ShellPrompts::setMessageHandler([this](QWidget*, const ShellPrompts::Message& m) {
-        boxes << m.title + "|" + m.text;
-        return QMessageBox::Ok;
-      });
+      keepBoxes();
     }
 
     void init() { boxes.clear(); }
@@ -333,6 +341,48 @@ class TestSimulatorStartup : public QObject
       QVERIFY2(text.contains("\tID: 3; Name: Shared\n\tID: 5; Radio: " + radio + "\n\nAvailable radios:"),
                qPrintable(text));
       QVERIFY(!text.contains("ID: 6"));
+    }
+
+    // The help box, shown for real, lies inside the screen with its OK button, however long its text.
+    void helpBoxFitsTheScreen()
+    {
+      ShellPrompts::setMessageHandler({});
+      QRect frame, button, area;
+      QTimer::singleShot(0, this, [&]() {
+        auto * box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+          return;
+        area = box->screen()->availableGeometry();
+        frame = box->geometry();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        button = QRect(ok->mapToGlobal(QPoint()), ok->size());
+        QTest::mouseClick(ok, Qt::LeftButton);
+      });
+      QCommandLineParser parser;
+      for (int i = 0; i < 60; ++i)
+        parser.addOption(QCommandLineOption(QString("option-%1").arg(i), "An option of the help text."));
+      showHelp(parser);
+      keepBoxes();
+      QVERIFY2(!area.isEmpty(), "no box shown");
+      QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+      QVERIFY(area.contains(button));
+    }
+
+    // The start-up dialog lists the profile as the help box names it, never as a blank row.
+    void dialogNamesUnnamedProfiles()
+    {
+      makeProfile(5, "", "kelvra-x7");
+      DialogRig rig(5);
+      auto* box = rig.w<QComboBox>("radioProfile");
+      const int row = box->findData(5);
+      const QString listed = row >= 0 ? box->itemText(row) : QString("(not listed)");
+      const QString shown = box->currentText();
+      delete rig.dialog;
+      rig.dialog = nullptr;
+      g.profile[5].remove();
+      const QString radio = Firmware::getFirmwareForId("kelvra-x7")->getName();
+      QCOMPARE(listed, radio);
+      QCOMPARE(shown, radio);
     }
 
     void dialogNotActiveProfile()

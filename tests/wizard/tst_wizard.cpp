@@ -8,6 +8,9 @@
 #include "wizarddialog.h"
 #include "wizardpages.h"
 #include "wizardprinter.h"
+#include "screenfit.h"
+#include <QApplication>
+#include <QMessageBox>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -121,6 +124,7 @@ class TestWizard : public QObject
     void pagePictures();
     void helpTexts_data();
     void helpTexts();
+    void helpBoxShowsItsTitle();
     void cleanNames_data();
     void cleanNames();
     void slotNameIsLatin1();
@@ -408,6 +412,32 @@ void TestWizard::helpTexts()
     QCOMPARE(prompts.messages.first().title, QString("Model Wizard Help"));
     QCOMPARE(prompts.messages.first().text, start);
   }
+}
+
+// The Help box of a page with little help is still wide enough for its whole title.
+void TestWizard::helpBoxShowsItsTitle()
+{
+  GeneralSettings settings;
+  ModelData slot;
+  WizardDialog wizard(settings, 1, slot);
+  wizard.setStartId(12);
+  wizard.show();
+  QCOMPARE(WizardDialog::helpText(wizard.currentId()), QString("TBD."));
+  ShellPrompts::setMessageHandler({});
+  QString title;
+  int width = 0, needed = 0;
+  QTimer::singleShot(0, this, [&]() {
+    if (auto * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      width = box->width();
+      needed = ScreenFit::titleWidth(box);
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+  });
+  QTest::mouseClick(wizard.button(QWizard::HelpButton), Qt::LeftButton);
+  prompts.install();
+  QCOMPARE(title, QString("Model Wizard Help"));
+  QVERIFY2(width >= needed, qPrintable(QString("%1 px for %2 px").arg(width).arg(needed)));
 }
 
 void TestWizard::cleanNames_data()
