@@ -168,7 +168,10 @@ class TestModelPrinter : public QObject
         ModelPrinter none(&withNone, settings, m);
         QTest::newRow("settings other bare") << none.printSettingsOther() << "<b>Extended Limits:</b> Yes ";
       }
+      m.used = true;
       QTest::newRow("eeprom size unit") << p.printEEpromSize().section(' ', 1) << "bytes";
+      m.used = false;
+      QTest::newRow("eeprom size of an empty slot") << p.printEEpromSize() << "";
       const char* const increments[] = {"Exponential", "Extra Fine", "Fine", "Medium", "Coarse"};
       for (int i = -2; i <= 2; i++) {
         m.trimInc = i;
