@@ -1,5 +1,7 @@
 #include "syncprocess.h"
 
+#include "foldernesting.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -14,7 +16,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,18 +39,48 @@ bool sameContents(QFile& a, QFile& b)
          QCryptographicHash::hash(b.readAll(), QCryptographicHash::Md5);
 }
 
-// Copies the rest of `from` into `to` in blocks; false on a read or write error.
-bool copyContents(QFile& from, QFile& to)
+// Copies the rest of `from` into the open file `to`; empty when done, else the reason of the
+// file that failed. Written unbuffered: a short write (a full card) is retried for its reason.
+QString copyContents(QFile& from, int to)
 {
   QByteArray block;
   do {
     block = from.read(64 * 1024);
     if (block.isEmpty() && from.error() != QFileDevice::NoError)
-      return false;
-    if (to.write(block) != block.size())
-      return false;
+      return from.errorString();
+    for (qint64 done = 0; done < block.size();) {
+      const ssize_t written = ::write(to, block.constData() + done, size_t(block.size() - done));
+      if (written < 0 && errno == EINTR)
+        continue;
+      if (written <= 0)
+        return QString::fromLocal8Bit(strerror(written < 0 ? errno : EIO));
+      done += written;
+    }
   } while (!block.isEmpty());
-  return to.flush();
+  return QString();
+}
+
+// The device an open file or a path lies on; -1 when it cannot be told.
+qint64 deviceOf(int handle)
+{
+  struct stat info;
+  return ::fstat(handle, &info) == 0 ? qint64(info.st_dev) : -1;
+}
+
+qint64 deviceOf(const QString& path)
+{
+  struct stat info;
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_dev) : -1;
+}
+
+// Empty when the folder can be listed, else why not.
+QString unlistable(const QString& folder)
+{
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir)
+    return QString::fromLocal8Bit(strerror(errno));
+  ::closedir(dir);
+  return QString();
 }
 
 bool isInside(const QString& path, const QString& root)
@@ -119,6 +153,15 @@ void SyncProcess::run()
   emit started();
   emit progressStep(0);
   emit statusMessage(tr("Gathering file information..."));
+  // Each pass would copy the other folder into itself without end.
+  if (foldersNested(folder1, folder2)) {
+    const QString text = tr("Synchronization failed: the folders %1 and %2 lie one inside the other.")
+                           .arg(esc(QDir::toNativeSeparators(folder1)), esc(QDir::toNativeSeparators(folder2)));
+    emit statusMessage(text);
+    emit progressMessage(text, 3);
+    emit finished();
+    return;
+  }
 
   const bool forward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_LOCAL_TO_RADIO;
   const bool backward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_RADIO_TO_LOCAL;
@@ -255,17 +298,23 @@ int SyncProcess::getFilesCount(const QString& directory)
   return total;
 }
 
-void SyncProcess::walk(const QString& folder, const Visitor& visit)
+void SyncProcess::walk(const QString& folder, const Visitor& visit, const Unread& unread)
 {
   const QString root = realPath(folder);
   QStringList chain{root};
   QSet<QString> linked;
-  walkFolder(folder, root, chain, linked, visit);
+  walkFolder(folder, root, chain, linked, visit, unread);
 }
 
 bool SyncProcess::walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
-                             const Visitor& visit)
+                             const Visitor& visit, const Unread& unread)
 {
+  // An empty listing is also what a folder that cannot be read gives.
+  if (unread) {
+    const QString reason = unlistable(folder);
+    if (!reason.isEmpty())
+      return unread(folder, reason);
+  }
   const QFileInfoList entries = QDir(folder).entryInfoList(dirFilters, QDir::Name);
   for (const QFileInfo& entry : entries) {
     if (isStopRequsted())
@@ -278,7 +327,7 @@ bool SyncProcess::walkFolder(const QString& folder, const QString& root, QString
       if (entry.isSymLink())
         linked.insert(real);
       chain.append(real);
-      const bool goOn = walkFolder(entry.filePath(), root, chain, linked, visit);
+      const bool goOn = walkFolder(entry.filePath(), root, chain, linked, visit, unread);
       chain.removeLast();
       if (!goOn)
         return false;
@@ -369,6 +418,9 @@ void SyncProcess::updateDir(const QString& source, const QString& destination)
     }
     QCoreApplication::processEvents();
     return true;
+  }, [&](const QString& folder, const QString& reason) {
+    error(tr("Could not read directory '%1': %2").arg(esc(QDir::toNativeSeparators(folder)), esc(reason)));
+    return vanished.isEmpty();
   });
   // The walk also ends early when a folder it was to list is gone.
   if (vanished.isEmpty() && !isStopRequsted())
@@ -397,6 +449,15 @@ bool SyncProcess::error(const QString& text)
   log(text, 3);
   ++errored;
   return false;
+}
+
+bool SyncProcess::onDestination(qint64 device)
+{
+  const Identity root = roots.value(passDestination);
+  if (device >= 0 && root != Identity() && quint64(device) == root.first)
+    return true;
+  // Another device: a folder mounted inside the destination, or the destination's own gone.
+  return foldersPresent(passSource, passDestination);
 }
 
 bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDir& destination)
@@ -433,8 +494,14 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       return false;
     // Only the folder itself: its parent was made before it, and a destination that has gone
     // is not made again on the local disk.
-    if (!dryRun && !QDir(destinationInfo.absolutePath()).mkdir(destinationInfo.fileName()))
-      return error(tr("Could not create directory: %1").arg(esc(destinationPath)));
+    if (!dryRun) {
+      if (!QDir(destinationInfo.absolutePath()).mkdir(destinationInfo.fileName()))
+        return error(tr("Could not create directory: %1").arg(esc(destinationPath)));
+      if (!onDestination(deviceOf(destinationPath))) {
+        QDir().rmdir(destinationPath);
+        return false;
+      }
+    }
     ++created;
     return true;
   }
@@ -447,8 +514,8 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       return true;
     }
     if (destinationInfo.isDir()) {
-      ++skipped;
-      return true;
+      return error(tr("Could not delete destination file '%1': %2")
+                     .arg(esc(destinationPath), esc(QString::fromLocal8Bit(strerror(EISDIR)))));
     }
     if (cmpType == SYNC_CMP_NEWER_AND_DIFFERENT || cmpType == SYNC_CMP_NEWER) {
       if (sourceInfo.lastModified() <= destinationInfo.lastModified()) {
@@ -489,8 +556,11 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       reason = sourceFile.errorString();
     else if (!partial.open())
       reason = partial.errorString();
-    else if (!copyContents(sourceFile, partial))
-      reason = partial.error() != QFileDevice::NoError ? partial.errorString() : sourceFile.errorString();
+    // Made after the card was pulled, the copy lies on the disk its mount point belongs to.
+    else if (!onDestination(deviceOf(partial.handle())))
+      return false;
+    else
+      reason = copyContents(sourceFile, partial.handle());
     if (!reason.isEmpty())
       return error(tr("Copy failed: '%1' to '%2': %3").arg(esc(sourcePath), esc(destinationPath), esc(reason)));
     partial.setPermissions(sourceFile.permissions());

@@ -65,11 +65,13 @@ class SyncProcess : public QObject
     using Identity = QPair<quint64, quint64>;
     // Called for each entry, a folder before its contents; false ends the walk.
     using Visitor = std::function<bool(const QFileInfo&, Reach)>;
+    // Called for a folder that cannot be listed, with the reason; false ends the walk.
+    using Unread = std::function<bool(const QString&, const QString&)>;
 
     bool isStopRequsted();
-    void walk(const QString& folder, const Visitor& visit);
+    void walk(const QString& folder, const Visitor& visit, const Unread& unread = Unread());
     bool walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
-                    const Visitor& visit);
+                    const Visitor& visit, const Unread& unread);
     // Where `entry` leads, for a walk of `root` that has come down through `chain` (real paths)
     // and entered the folders in `linked` through links.
     static Reach reachOf(const QFileInfo& entry, const QString& root, const QStringList& chain,
@@ -80,6 +82,9 @@ class SyncProcess : public QObject
     // longer the folder it was when the run began (a card unmounted leaves its mount point behind).
     bool foldersPresent(const QString& source, const QString& destination);
     static Identity identityOf(const QString& folder);
+    // False when something just made, on `device` (-1: not found), is not inside the destination
+    // because the destination has gone; a folder mounted inside the destination passes.
+    bool onDestination(qint64 device);
     int getFilesCount(const QString& directory);
     void updateDir(const QString& source, const QString& destination);
     bool updateEntry(const QString& path, const QDir& source, const QDir& destination);
