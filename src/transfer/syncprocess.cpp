@@ -11,12 +11,12 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +26,7 @@ namespace {
 constexpr qint64 reportInterval = 100;
 constexpr int batchLines = 500;
 constexpr int windowWait = 2000;  // ms
+constexpr qint64 sliceTime = 20;  // ms of work between two looks at the thread's events
 
 // Names and error texts go into HTML messages.
 QString esc(const QString& text)
@@ -73,28 +74,6 @@ qint64 deviceOf(const QString& path)
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_dev) : -1;
 }
 
-// Empty when the folder can be listed, else why not.
-QString unlistable(const QString& folder)
-{
-  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-  if (!dir)
-    return QString::fromLocal8Bit(strerror(errno));
-  ::closedir(dir);
-  return QString();
-}
-
-bool isInside(const QString& path, const QString& root)
-{
-  return path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
-}
-
-// The real path of a folder; the path itself when nothing is there yet.
-QString realPath(const QString& folder)
-{
-  const QString real = QFileInfo(folder).canonicalFilePath();
-  return real.isEmpty() ? QFileInfo(folder).absoluteFilePath() : real;
-}
-
 }  // namespace
 
 SyncProcess::SyncProcess(const QString& folder1, const QString& folder2, const int& syncDirection,
@@ -122,6 +101,16 @@ SyncProcess::SyncProcess(const QString& folder1, const QString& folder2, const i
     this->maxFileSize = 0;
 }
 
+SyncProcess::~SyncProcess()
+{
+  if (!running)
+    return;
+  stop();
+  if (walk)
+    endPass();
+  finish();
+}
+
 void SyncProcess::stop()
 {
   QMutexLocker locker(&stopMutex);
@@ -145,6 +134,8 @@ QString SyncProcess::counters(int newCount, int updatedCount, int skippedCount, 
 
 void SyncProcess::run()
 {
+  if (running)
+    return;
   index = count = created = updated = skipped = errored = 0;
   vanished.clear();
   roots.clear();
@@ -165,34 +156,89 @@ void SyncProcess::run()
 
   const bool forward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_LOCAL_TO_RADIO;
   const bool backward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_RADIO_TO_LOCAL;
-  if (forward)
-    count += getFilesCount(folder1);
-  if (isStopRequsted())
-    return finish();
-  if (backward)
-    count += getFilesCount(folder2);
-  if (isStopRequsted())
-    return finish();
+  toCount.clear();
+  passes.clear();
+  if (forward) {
+    toCount << folder1;
+    passes << qMakePair(folder1, folder2);
+  }
+  if (backward) {
+    toCount << folder2;
+    passes << qMakePair(folder2, folder1);
+  }
+  counting = true;
+  running = true;
+  work();
+}
 
+void SyncProcess::work()
+{
+  // A slice of the run at a time: between slices the thread's events come in (a stop, or the
+  // job's deletion) while nothing of the run is on the stack.
+  QElapsedTimer slice;
+  slice.start();
+  while (slice.elapsed() < sliceTime) {
+    if (!advance())
+      return;
+  }
+  QTimer::singleShot(0, this, &SyncProcess::work);
+}
+
+bool SyncProcess::advance()
+{
+  if (counting)
+    return countStep();
+  if (!walk) {
+    if (passes.isEmpty() || isStopRequsted() || !vanished.isEmpty()) {
+      finish();
+      return false;
+    }
+    const QPair<QString, QString> pass = passes.takeFirst();
+    beginPass(pass.first, pass.second);
+    return true;
+  }
+  if (!passStep()) {
+    walk.reset();
+    endPass();
+  }
+  return true;
+}
+
+bool SyncProcess::countStep()
+{
+  if (isStopRequsted()) {
+    finish();
+    return false;
+  }
+  if (walk) {
+    if (walk->next().kind == FolderWalk::Kind::End)
+      walk.reset();
+    else
+      ++count;
+    return true;
+  }
+  if (!toCount.isEmpty()) {
+    const QString folder = toCount.takeFirst();
+    if (QFileInfo::exists(folder))
+      walk.reset(new FolderWalk(folder, dirFilters, false));
+    return true;
+  }
+  counting = false;
   emit fileCountChanged(count);
   if (!count) {
     const QString text = tr("Synchronization failed, nothing found to copy.");
     emit statusMessage(text);
     emit progressMessage(text, 3);
+    running = false;
     emit finished();
-    return;
+    return false;
   }
-  if (forward)
-    updateDir(folder1, folder2);
-  if (isStopRequsted() || !vanished.isEmpty())
-    return finish();
-  if (backward)
-    updateDir(folder2, folder1);
-  finish();
+  return true;
 }
 
 void SyncProcess::finish()
 {
+  running = false;
   flushLog();
   QString outcome;
   if (!vanished.isEmpty())
@@ -285,76 +331,10 @@ bool SyncProcess::foldersPresent(const QString& source, const QString& destinati
   return true;
 }
 
-int SyncProcess::getFilesCount(const QString& directory)
-{
-  int total = 0;
-  if (!QFileInfo::exists(directory))
-    return total;
-  walk(directory, [&total](const QFileInfo&, Reach) {
-    ++total;
-    QCoreApplication::processEvents();
-    return true;
-  });
-  return total;
-}
-
-void SyncProcess::walk(const QString& folder, const Visitor& visit, const Unread& unread)
-{
-  const QString root = realPath(folder);
-  QStringList chain{root};
-  QSet<QString> linked;
-  walkFolder(folder, root, chain, linked, visit, unread);
-}
-
-bool SyncProcess::walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
-                             const Visitor& visit, const Unread& unread)
-{
-  // An empty listing is also what a folder that cannot be read gives.
-  if (unread) {
-    const QString reason = unlistable(folder);
-    if (!reason.isEmpty())
-      return unread(folder, reason);
-  }
-  const QFileInfoList entries = QDir(folder).entryInfoList(dirFilters, QDir::Name);
-  for (const QFileInfo& entry : entries) {
-    if (isStopRequsted())
-      return false;
-    const Reach reach = reachOf(entry, root, chain, linked);
-    if (!visit(entry, reach))
-      return false;
-    if (reach == Reach::Inside && entry.isDir()) {
-      const QString real = entry.canonicalFilePath();
-      if (entry.isSymLink())
-        linked.insert(real);
-      chain.append(real);
-      const bool goOn = walkFolder(entry.filePath(), root, chain, linked, visit, unread);
-      chain.removeLast();
-      if (!goOn)
-        return false;
-    }
-  }
-  return true;
-}
-
-SyncProcess::Reach SyncProcess::reachOf(const QFileInfo& entry, const QString& root, const QStringList& chain,
-                                        const QSet<QString>& linked)
-{
-  if (!entry.isSymLink())
-    return Reach::Inside;
-  const QString real = entry.canonicalFilePath();
-  if (real.isEmpty() || !isInside(real, root))
-    return Reach::Outside;
-  // A folder link into its own ancestors would never end; one into a folder already
-  // entered through a link is walked once.
-  if (entry.isDir() && (chain.contains(real) || linked.contains(real)))
-    return Reach::Loop;
-  return Reach::Inside;
-}
-
-SyncProcess::Reach SyncProcess::destinationReach(const QString& destination, const QString& relative) const
+FolderWalk::Reach SyncProcess::destinationReach(const QString& destination, const QString& relative) const
 {
   if (!QFileInfo(destination).isDir())
-    return Reach::Outside;
+    return FolderWalk::Reach::Outside;
   // Down the folders that exist on the way, as a walk of the destination would meet them;
   // the missing ones are made inside the last of them.
   QStringList chain{destinationRoot};
@@ -366,8 +346,8 @@ SyncProcess::Reach SyncProcess::destinationReach(const QString& destination, con
     const QFileInfo part(path);
     if (!part.exists() && !part.isSymLink())
       break;
-    const Reach reach = reachOf(part, destinationRoot, chain, linked);
-    if (reach != Reach::Inside)
+    const FolderWalk::Reach reach = FolderWalk::reachOf(part, destinationRoot, chain, linked);
+    if (reach != FolderWalk::Reach::Inside)
       return reach;
     if (!part.isDir())
       break;  // a file where a folder should be: the copy fails and says so
@@ -376,66 +356,77 @@ SyncProcess::Reach SyncProcess::destinationReach(const QString& destination, con
       linked.insert(real);
     chain.append(real);
   }
-  return Reach::Inside;
+  return FolderWalk::Reach::Inside;
 }
 
-void SyncProcess::updateDir(const QString& source, const QString& destination)
+void SyncProcess::beginPass(const QString& source, const QString& destination)
 {
-  const int startCreated = created, startUpdated = updated, startSkipped = skipped, startErrors = errored;
-  const QString status = testRunStr + tr("Synchronizing %1 -&gt; %2: %3")
-                                        .arg(esc(source), esc(destination), "<b>%1</b>|<b>%2</b> (%3)");
+  passStart = {created, updated, skipped, errored, index};
+  passStatus = testRunStr + tr("Synchronizing %1 -&gt; %2: %3")
+                              .arg(esc(source), esc(destination), "<b>%1</b>|<b>%2</b> (%3)");
   emit progressMessage(testRunStr + tr("Starting synchronization: %1 -&gt; %2<br>").arg(esc(source), esc(destination)));
-
-  destinationRoot = realPath(destination);
+  destinationRoot = FolderWalk::realPath(destination);
   passSource = source;
   passDestination = destination;
-  const int startIndex = index;
-  walk(source, [&](const QFileInfo& info, Reach reach) {
-    ++index;
-    reportStep(status, index == startIndex + 1);
-    if (!foldersPresent(source, destination))
-      return false;
-    if (reach == Reach::Outside) {
-      ++skipped;
-      log(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(source)), 2);
-    }
-    else if (reach == Reach::Loop) {
-      ++skipped;
-      log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(info.filePath())), 2);
-    }
-    else if (maxFileSize > 0 && info.isFile() && info.size() > maxFileSize) {
-      ++skipped;
-    }
-    else {
-      updateEntry(info.filePath(), QDir(source), QDir(destination));
-      if (!vanished.isEmpty())
-        return false;
-      if (errored - startErrors > 50) {
-        flushLog();
-        emit progressMessage(tr("<br><b>Too many errors, giving up.<b>"), 3);
-        return false;
-      }
-    }
-    QCoreApplication::processEvents();
-    return true;
-  }, [&](const QString& folder, const QString& reason) {
-    error(tr("Could not read directory '%1': %2").arg(esc(QDir::toNativeSeparators(folder)), esc(reason)));
+  walk.reset(new FolderWalk(source, dirFilters, true));
+}
+
+bool SyncProcess::passStep()
+{
+  if (isStopRequsted())
+    return false;
+  const FolderWalk::Step step = walk->next();
+  if (step.kind == FolderWalk::Kind::End)
+    return false;
+  if (step.kind == FolderWalk::Kind::Unread) {
+    error(tr("Could not read directory '%1': %2").arg(esc(QDir::toNativeSeparators(step.folder)), esc(step.reason)));
     return vanished.isEmpty();
-  });
+  }
+  const QFileInfo& info = step.entry;
+  ++index;
+  reportStep(passStatus, index == passStart.index + 1);
+  if (!foldersPresent(passSource, passDestination))
+    return false;
+  if (step.reach == FolderWalk::Reach::Outside) {
+    ++skipped;
+    log(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(passSource)), 2);
+  }
+  else if (step.reach == FolderWalk::Reach::Loop) {
+    ++skipped;
+    log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(info.filePath())), 2);
+  }
+  else if (maxFileSize > 0 && info.isFile() && info.size() > maxFileSize) {
+    ++skipped;
+  }
+  else {
+    updateEntry(info.filePath(), QDir(passSource), QDir(passDestination));
+    if (!vanished.isEmpty())
+      return false;
+    if (errored - passStart.errors > 50) {
+      flushLog();
+      emit progressMessage(tr("<br><b>Too many errors, giving up.<b>"), 3);
+      return false;
+    }
+  }
+  return true;
+}
+
+void SyncProcess::endPass()
+{
   // The walk also ends early when a folder it was to list is gone.
   if (vanished.isEmpty() && !isStopRequsted())
-    foldersPresent(source, destination);
-  if (index != startIndex)
-    reportStep(status, true);
+    foldersPresent(passSource, passDestination);
+  if (index != passStart.index)
+    reportStep(passStatus, true);
   flushLog();
 
-  const int passErrors = errored - startErrors;
+  const int passErrors = errored - passStart.errors;
   emit progressMessage("<br>" + testRunStr +
                        tr("Finished synchronizing %1 -&gt; %2 :<br>&nbsp;&nbsp;&nbsp;&nbsp; %3")
-                         .arg(esc(source), esc(destination), reportTemplate)
-                         .arg(created - startCreated)
-                         .arg(updated - startUpdated)
-                         .arg(skipped - startSkipped)
+                         .arg(esc(passSource), esc(passDestination), reportTemplate)
+                         .arg(created - passStart.created)
+                         .arg(updated - passStart.updated)
+                         .arg(skipped - passStart.skipped)
                          .arg(passErrors)
                          .arg(passErrors ? "red" : "black"));
   emit progressMessage(QString(80, '='));
@@ -471,12 +462,12 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
 
   // A link among the destination's folders: writing there would change files elsewhere,
   // or files of this folder through another name.
-  const Reach reach = destinationReach(destination.absolutePath(), relative);
-  if (reach != Reach::Inside) {
+  const FolderWalk::Reach reach = destinationReach(destination.absolutePath(), relative);
+  if (reach != FolderWalk::Reach::Inside) {
     if (!foldersPresent(passSource, passDestination))
       return false;
     ++skipped;
-    if (reach == Reach::Outside)
+    if (reach == FolderWalk::Reach::Outside)
       log(tr("Skipped %1: it leads outside %2").arg(esc(destinationPath), esc(destination.absolutePath())), 2);
     else
       log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(destinationPath)), 2);

@@ -66,7 +66,14 @@ struct SyncRun
     QObject::connect(&job, &SyncProcess::fileCountChanged, [this](int count) { total = count; });
     QObject::connect(&job, &SyncProcess::started, [this]() { ++started; });
     QObject::connect(&job, &SyncProcess::finished, [this]() { ++finished; });
+    // The run goes on from the event loop until it says it has finished.
+    QEventLoop loop;
+    QObject::connect(&job, &SyncProcess::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     job.run();
+    if (!finished) {
+      QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
   }
   QString summary() const { return statuses.isEmpty() ? QString() : statuses.last(); }
   QStringList texts(int type) const
@@ -852,6 +859,45 @@ class TestSyncProcess : public QObject
       QVERIFY(dialog.closeButton()->isEnabled());
       QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
       QVERIFY(!dialog.isVisible());
+    }
+
+    // Deleted while it runs in its thread (a window that deletes the job as it closes): the job is
+    // deleted between two slices of its work, never under them, and ends as cancelled.
+    void deletedWhileRunning()
+    {
+      const int files = 2000;
+      for (int i = 0; i < files; ++i)
+        touch(local + QString("/d%1/f%2.txt").arg(i % 8).arg(i), "x", 5);
+      SyncProcess* job = new SyncProcess(local, radio, 2, 0, 0, false);
+      QThread thread;
+      job->moveToThread(&thread);
+      connect(job, &QObject::destroyed, &thread, &QThread::quit);
+      QObject window;
+      QStringList infos;
+      int finished = 0;
+      bool deleted = false;
+      connect(job, &SyncProcess::statusMessage, &window, [&](const QString& text) { infos << text; });
+      connect(job, &SyncProcess::finished, &window, [&]() { ++finished; });
+      // The job waits while the window posts the deletion.
+      connect(job, &SyncProcess::progressStep, &window, [&](int step) {
+        if (step > 0 && !deleted) {
+          deleted = true;
+          job->deleteLater();
+        }
+      }, Qt::BlockingQueuedConnection);
+      thread.start();
+      QMetaObject::invokeMethod(job, "run", Qt::QueuedConnection);
+      QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 60000);
+      QVERIFY(deleted);
+      QTRY_COMPARE(finished, 1);
+      int copied = 0;
+      QDirIterator it(radio, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        it.next();
+        ++copied;
+      }
+      if (copied < files)
+        QVERIFY2(infos.last().startsWith("Synchronization cancelled. "), qPrintable(infos.last()));
     }
 
     // A window slower to draw the log than the job is to copy: it still shows where the job is,
