@@ -106,7 +106,7 @@ SyncProcess::~SyncProcess()
   if (!running)
     return;
   stop();
-  if (walk)
+  if (walk && !counting)
     endPass();
   finish();
 }
@@ -239,6 +239,7 @@ bool SyncProcess::countStep()
 void SyncProcess::finish()
 {
   running = false;
+  walk.reset();
   flushLog();
   QString outcome;
   if (!vanished.isEmpty())

@@ -8,19 +8,15 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QSemaphore;
 
-class QFileInfo;
-
-// Synchronises a local folder with the radio's SD card; runs in a worker thread
-// and reports through its signals.
+// Synchronises a local folder with the radio's SD card; runs in a worker thread, in slices
+// from its event loop, and reports through its signals.
 class SyncProcess : public QObject
 {
     Q_OBJECT
