@@ -1,5 +1,7 @@
 #include "folderwalk.h"
 
+#include "foldernesting.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -8,11 +10,6 @@
 #include <dirent.h>
 
 namespace {
-
-bool isInside(const QString& path, const QString& root)
-{
-  return path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
-}
 
 // Empty when the folder can be listed, else why not.
 QString unlistable(const QString& folder)
@@ -29,15 +26,9 @@ QString unlistable(const QString& folder)
 FolderWalk::FolderWalk(const QString& folder, QDir::Filters filters, bool checkListing) :
   filters(filters),
   checkListing(checkListing),
-  root(realPath(folder))
+  root(realFolderPath(folder))
 {
   descent = QFileInfo(folder);
-}
-
-QString FolderWalk::realPath(const QString& folder)
-{
-  const QString real = QFileInfo(folder).canonicalFilePath();
-  return real.isEmpty() ? QFileInfo(folder).absoluteFilePath() : real;
 }
 
 FolderWalk::Step FolderWalk::enter(const QString& folder, const QString& real)
@@ -94,7 +85,7 @@ FolderWalk::Reach FolderWalk::reachOf(const QFileInfo& entry, const QString& roo
   if (!entry.isSymLink())
     return Reach::Inside;
   const QString real = entry.canonicalFilePath();
-  if (real.isEmpty() || !isInside(real, root))
+  if (real.isEmpty() || !pathWithin(real, root))
     return Reach::Outside;
   // A folder link into its own ancestors would never end; one into a folder already
   // entered through a link is walked once.

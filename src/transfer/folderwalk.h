@@ -36,8 +36,6 @@ class FolderWalk
     // and entered the folders in `linked` through links.
     static Reach reachOf(const QFileInfo& entry, const QString& root, const QStringList& chain,
                          const QSet<QString>& linked);
-    // The real path of a folder; the path itself when nothing is there yet.
-    static QString realPath(const QString& folder);
 
   private:
     struct Frame

@@ -366,7 +366,7 @@ void SyncProcess::beginPass(const QString& source, const QString& destination)
   passStatus = testRunStr + tr("Synchronizing %1 -&gt; %2: %3")
                               .arg(esc(source), esc(destination), "<b>%1</b>|<b>%2</b> (%3)");
   emit progressMessage(testRunStr + tr("Starting synchronization: %1 -&gt; %2<br>").arg(esc(source), esc(destination)));
-  destinationRoot = FolderWalk::realPath(destination);
+  destinationRoot = realFolderPath(destination);
   passSource = source;
   passDestination = destination;
   walk.reset(new FolderWalk(source, dirFilters, true));
