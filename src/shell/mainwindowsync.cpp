@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "appdata.h"
+#include "foldernesting.h"
 #include "plindrakeicon.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
@@ -215,6 +216,8 @@ void MainWindow::sdsync()
     errorMsgs.clear();
     if (sourcePath == destPath)
       errorMsgs << tr("Source and destination folders are the same!");
+    else if (!sourcePath.isEmpty() && !destPath.isEmpty() && foldersNested(sourcePath, destPath))
+      errorMsgs << tr("One of the source and destination folders lies inside the other!");
     if (sourcePath.isEmpty() || !QFileInfo::exists(sourcePath))
       errorMsgs << tr("Source folder not found: %1").arg(sourcePath);
     if (destPath.isEmpty() || !QFileInfo::exists(destPath))

@@ -18,12 +18,12 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -300,17 +300,19 @@ void FlashEEpromDialog::on_burnButton_clicked()
                                      : 0;
     if (size == 0)
       return;
-    filename = generateProcessUniqueTempFileName("temp.bin");
+    // Claimed as our own file (owner only) first, so nothing planted under the name takes the write.
+    filename = claimProcessUniqueTempFile("temp.bin");
     // The patched copy of the models goes when the write ends; a file handed in under the same
     // name belongs to the caller.
-    if (filename != fileName)
+    if (!filename.isEmpty() && filename != fileName)
       patchedCopy = filename;
-    QSaveFile file(filename);
-    if (!file.open(QIODevice::WriteOnly)) {
-      ShellPrompts::warning(this, tr("Error"), tr("Cannot write file %1:\n%2.").arg(filename, file.errorString()));
+    QFile file(filename);
+    if (filename.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
+      const QString name = generateProcessUniqueTempFileName("temp.bin");
+      ShellPrompts::warning(this, tr("Error"), tr("Cannot write file %1:\n%2.").arg(name, file.errorString()));
       return;
     }
-    if (file.write(eeprom.constData(), size) != size || !file.commit()) {
+    if (file.write(eeprom.constData(), size) != size || !file.flush()) {
       ShellPrompts::warning(this, tr("Error"), tr("Error writing file %1:\n%2.").arg(filename, file.errorString()));
       return;
     }

@@ -1,5 +1,7 @@
 #include "syncprocess.h"
 
+#include "foldernesting.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -9,12 +11,14 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +26,7 @@ namespace {
 constexpr qint64 reportInterval = 100;
 constexpr int batchLines = 500;
 constexpr int windowWait = 2000;  // ms
+constexpr qint64 sliceTime = 20;  // ms of work between two looks at the thread's events
 
 // Names and error texts go into HTML messages.
 QString esc(const QString& text)
@@ -35,30 +40,38 @@ bool sameContents(QFile& a, QFile& b)
          QCryptographicHash::hash(b.readAll(), QCryptographicHash::Md5);
 }
 
-// Copies the rest of `from` into `to` in blocks; false on a read or write error.
-bool copyContents(QFile& from, QFile& to)
+// Copies the rest of `from` into the open file `to`; empty when done, else the reason of the
+// file that failed. Written unbuffered: a short write (a full card) is retried for its reason.
+QString copyContents(QFile& from, int to)
 {
   QByteArray block;
   do {
     block = from.read(64 * 1024);
     if (block.isEmpty() && from.error() != QFileDevice::NoError)
-      return false;
-    if (to.write(block) != block.size())
-      return false;
+      return from.errorString();
+    for (qint64 done = 0; done < block.size();) {
+      const ssize_t written = ::write(to, block.constData() + done, size_t(block.size() - done));
+      if (written < 0 && errno == EINTR)
+        continue;
+      if (written <= 0)
+        return QString::fromLocal8Bit(strerror(written < 0 ? errno : EIO));
+      done += written;
+    }
   } while (!block.isEmpty());
-  return to.flush();
+  return QString();
 }
 
-bool isInside(const QString& path, const QString& root)
+// The device an open file or a path lies on; -1 when it cannot be told.
+qint64 deviceOf(int handle)
 {
-  return path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+  struct stat info;
+  return ::fstat(handle, &info) == 0 ? qint64(info.st_dev) : -1;
 }
 
-// The real path of a folder; the path itself when nothing is there yet.
-QString realPath(const QString& folder)
+qint64 deviceOf(const QString& path)
 {
-  const QString real = QFileInfo(folder).canonicalFilePath();
-  return real.isEmpty() ? QFileInfo(folder).absoluteFilePath() : real;
+  struct stat info;
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_dev) : -1;
 }
 
 }  // namespace
@@ -88,6 +101,16 @@ SyncProcess::SyncProcess(const QString& folder1, const QString& folder2, const i
     this->maxFileSize = 0;
 }
 
+SyncProcess::~SyncProcess()
+{
+  if (!running)
+    return;
+  stop();
+  if (walk && !counting)
+    endPass();
+  finish();
+}
+
 void SyncProcess::stop()
 {
   QMutexLocker locker(&stopMutex);
@@ -111,6 +134,8 @@ QString SyncProcess::counters(int newCount, int updatedCount, int skippedCount, 
 
 void SyncProcess::run()
 {
+  if (running)
+    return;
   index = count = created = updated = skipped = errored = 0;
   vanished.clear();
   roots.clear();
@@ -119,37 +144,102 @@ void SyncProcess::run()
   emit started();
   emit progressStep(0);
   emit statusMessage(tr("Gathering file information..."));
-
-  const bool forward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_LOCAL_TO_RADIO;
-  const bool backward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_RADIO_TO_LOCAL;
-  if (forward)
-    count += getFilesCount(folder1);
-  if (isStopRequsted())
-    return finish();
-  if (backward)
-    count += getFilesCount(folder2);
-  if (isStopRequsted())
-    return finish();
-
-  emit fileCountChanged(count);
-  if (!count) {
-    const QString text = tr("Synchronization failed, nothing found to copy.");
+  // Each pass would copy the other folder into itself without end.
+  if (foldersNested(folder1, folder2)) {
+    const QString text = tr("Synchronization failed: the folders %1 and %2 lie one inside the other.")
+                           .arg(esc(QDir::toNativeSeparators(folder1)), esc(QDir::toNativeSeparators(folder2)));
     emit statusMessage(text);
     emit progressMessage(text, 3);
     emit finished();
     return;
   }
-  if (forward)
-    updateDir(folder1, folder2);
-  if (isStopRequsted() || !vanished.isEmpty())
-    return finish();
-  if (backward)
-    updateDir(folder2, folder1);
-  finish();
+
+  const bool forward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_LOCAL_TO_RADIO;
+  const bool backward = syncDirection == SYNC_DIR_BOTH_RADIO_FIRST || syncDirection == SYNC_DIR_RADIO_TO_LOCAL;
+  toCount.clear();
+  passes.clear();
+  if (forward) {
+    toCount << folder1;
+    passes << qMakePair(folder1, folder2);
+  }
+  if (backward) {
+    toCount << folder2;
+    passes << qMakePair(folder2, folder1);
+  }
+  counting = true;
+  running = true;
+  work();
+}
+
+void SyncProcess::work()
+{
+  // A slice of the run at a time: between slices the thread's events come in (a stop, or the
+  // job's deletion) while nothing of the run is on the stack.
+  QElapsedTimer slice;
+  slice.start();
+  while (slice.elapsed() < sliceTime) {
+    if (!advance())
+      return;
+  }
+  QTimer::singleShot(0, this, &SyncProcess::work);
+}
+
+bool SyncProcess::advance()
+{
+  if (counting)
+    return countStep();
+  if (!walk) {
+    if (passes.isEmpty() || isStopRequsted() || !vanished.isEmpty()) {
+      finish();
+      return false;
+    }
+    const QPair<QString, QString> pass = passes.takeFirst();
+    beginPass(pass.first, pass.second);
+    return true;
+  }
+  if (!passStep()) {
+    walk.reset();
+    endPass();
+  }
+  return true;
+}
+
+bool SyncProcess::countStep()
+{
+  if (isStopRequsted()) {
+    finish();
+    return false;
+  }
+  if (walk) {
+    if (walk->next().kind == FolderWalk::Kind::End)
+      walk.reset();
+    else
+      ++count;
+    return true;
+  }
+  if (!toCount.isEmpty()) {
+    const QString folder = toCount.takeFirst();
+    if (QFileInfo::exists(folder))
+      walk.reset(new FolderWalk(folder, dirFilters, false));
+    return true;
+  }
+  counting = false;
+  emit fileCountChanged(count);
+  if (!count) {
+    const QString text = tr("Synchronization failed, nothing found to copy.");
+    emit statusMessage(text);
+    emit progressMessage(text, 3);
+    running = false;
+    emit finished();
+    return false;
+  }
+  return true;
 }
 
 void SyncProcess::finish()
 {
+  running = false;
+  walk.reset();
   flushLog();
   QString outcome;
   if (!vanished.isEmpty())
@@ -242,70 +332,10 @@ bool SyncProcess::foldersPresent(const QString& source, const QString& destinati
   return true;
 }
 
-int SyncProcess::getFilesCount(const QString& directory)
-{
-  int total = 0;
-  if (!QFileInfo::exists(directory))
-    return total;
-  walk(directory, [&total](const QFileInfo&, Reach) {
-    ++total;
-    QCoreApplication::processEvents();
-    return true;
-  });
-  return total;
-}
-
-void SyncProcess::walk(const QString& folder, const Visitor& visit)
-{
-  const QString root = realPath(folder);
-  QStringList chain{root};
-  QSet<QString> linked;
-  walkFolder(folder, root, chain, linked, visit);
-}
-
-bool SyncProcess::walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
-                             const Visitor& visit)
-{
-  const QFileInfoList entries = QDir(folder).entryInfoList(dirFilters, QDir::Name);
-  for (const QFileInfo& entry : entries) {
-    if (isStopRequsted())
-      return false;
-    const Reach reach = reachOf(entry, root, chain, linked);
-    if (!visit(entry, reach))
-      return false;
-    if (reach == Reach::Inside && entry.isDir()) {
-      const QString real = entry.canonicalFilePath();
-      if (entry.isSymLink())
-        linked.insert(real);
-      chain.append(real);
-      const bool goOn = walkFolder(entry.filePath(), root, chain, linked, visit);
-      chain.removeLast();
-      if (!goOn)
-        return false;
-    }
-  }
-  return true;
-}
-
-SyncProcess::Reach SyncProcess::reachOf(const QFileInfo& entry, const QString& root, const QStringList& chain,
-                                        const QSet<QString>& linked)
-{
-  if (!entry.isSymLink())
-    return Reach::Inside;
-  const QString real = entry.canonicalFilePath();
-  if (real.isEmpty() || !isInside(real, root))
-    return Reach::Outside;
-  // A folder link into its own ancestors would never end; one into a folder already
-  // entered through a link is walked once.
-  if (entry.isDir() && (chain.contains(real) || linked.contains(real)))
-    return Reach::Loop;
-  return Reach::Inside;
-}
-
-SyncProcess::Reach SyncProcess::destinationReach(const QString& destination, const QString& relative) const
+FolderWalk::Reach SyncProcess::destinationReach(const QString& destination, const QString& relative) const
 {
   if (!QFileInfo(destination).isDir())
-    return Reach::Outside;
+    return FolderWalk::Reach::Outside;
   // Down the folders that exist on the way, as a walk of the destination would meet them;
   // the missing ones are made inside the last of them.
   QStringList chain{destinationRoot};
@@ -317,8 +347,8 @@ SyncProcess::Reach SyncProcess::destinationReach(const QString& destination, con
     const QFileInfo part(path);
     if (!part.exists() && !part.isSymLink())
       break;
-    const Reach reach = reachOf(part, destinationRoot, chain, linked);
-    if (reach != Reach::Inside)
+    const FolderWalk::Reach reach = FolderWalk::reachOf(part, destinationRoot, chain, linked);
+    if (reach != FolderWalk::Reach::Inside)
       return reach;
     if (!part.isDir())
       break;  // a file where a folder should be: the copy fails and says so
@@ -327,63 +357,77 @@ SyncProcess::Reach SyncProcess::destinationReach(const QString& destination, con
       linked.insert(real);
     chain.append(real);
   }
-  return Reach::Inside;
+  return FolderWalk::Reach::Inside;
 }
 
-void SyncProcess::updateDir(const QString& source, const QString& destination)
+void SyncProcess::beginPass(const QString& source, const QString& destination)
 {
-  const int startCreated = created, startUpdated = updated, startSkipped = skipped, startErrors = errored;
-  const QString status = testRunStr + tr("Synchronizing %1 -&gt; %2: %3")
-                                        .arg(esc(source), esc(destination), "<b>%1</b>|<b>%2</b> (%3)");
+  passStart = {created, updated, skipped, errored, index};
+  passStatus = testRunStr + tr("Synchronizing %1 -&gt; %2: %3")
+                              .arg(esc(source), esc(destination), "<b>%1</b>|<b>%2</b> (%3)");
   emit progressMessage(testRunStr + tr("Starting synchronization: %1 -&gt; %2<br>").arg(esc(source), esc(destination)));
-
-  destinationRoot = realPath(destination);
+  destinationRoot = realFolderPath(destination);
   passSource = source;
   passDestination = destination;
-  const int startIndex = index;
-  walk(source, [&](const QFileInfo& info, Reach reach) {
-    ++index;
-    reportStep(status, index == startIndex + 1);
-    if (!foldersPresent(source, destination))
+  walk.reset(new FolderWalk(source, dirFilters, true));
+}
+
+bool SyncProcess::passStep()
+{
+  if (isStopRequsted())
+    return false;
+  const FolderWalk::Step step = walk->next();
+  if (step.kind == FolderWalk::Kind::End)
+    return false;
+  if (step.kind == FolderWalk::Kind::Unread) {
+    error(tr("Could not read directory '%1': %2").arg(esc(QDir::toNativeSeparators(step.folder)), esc(step.reason)));
+    return vanished.isEmpty();
+  }
+  const QFileInfo& info = step.entry;
+  ++index;
+  reportStep(passStatus, index == passStart.index + 1);
+  if (!foldersPresent(passSource, passDestination))
+    return false;
+  if (step.reach == FolderWalk::Reach::Outside) {
+    ++skipped;
+    log(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(passSource)), 2);
+  }
+  else if (step.reach == FolderWalk::Reach::Loop) {
+    ++skipped;
+    log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(info.filePath())), 2);
+  }
+  else if (maxFileSize > 0 && info.isFile() && info.size() > maxFileSize) {
+    ++skipped;
+  }
+  else {
+    updateEntry(info.filePath(), QDir(passSource), QDir(passDestination));
+    if (!vanished.isEmpty())
       return false;
-    if (reach == Reach::Outside) {
-      ++skipped;
-      log(tr("Skipped %1: it leads outside %2").arg(esc(info.filePath()), esc(source)), 2);
+    if (errored - passStart.errors > 50) {
+      flushLog();
+      emit progressMessage(tr("<br><b>Too many errors, giving up.<b>"), 3);
+      return false;
     }
-    else if (reach == Reach::Loop) {
-      ++skipped;
-      log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(info.filePath())), 2);
-    }
-    else if (maxFileSize > 0 && info.isFile() && info.size() > maxFileSize) {
-      ++skipped;
-    }
-    else {
-      updateEntry(info.filePath(), QDir(source), QDir(destination));
-      if (!vanished.isEmpty())
-        return false;
-      if (errored - startErrors > 50) {
-        flushLog();
-        emit progressMessage(tr("<br><b>Too many errors, giving up.<b>"), 3);
-        return false;
-      }
-    }
-    QCoreApplication::processEvents();
-    return true;
-  });
+  }
+  return true;
+}
+
+void SyncProcess::endPass()
+{
   // The walk also ends early when a folder it was to list is gone.
   if (vanished.isEmpty() && !isStopRequsted())
-    foldersPresent(source, destination);
-  if (index != startIndex)
-    reportStep(status, true);
+    foldersPresent(passSource, passDestination);
+  if (index != passStart.index)
+    reportStep(passStatus, true);
   flushLog();
 
-  const int passErrors = errored - startErrors;
+  const int passErrors = errored - passStart.errors;
   emit progressMessage("<br>" + testRunStr +
                        tr("Finished synchronizing %1 -&gt; %2 :<br>&nbsp;&nbsp;&nbsp;&nbsp; %3")
-                         .arg(esc(source), esc(destination), reportTemplate)
-                         .arg(created - startCreated)
-                         .arg(updated - startUpdated)
-                         .arg(skipped - startSkipped)
+                         .arg(esc(passSource), esc(passDestination), reportTemplate)
+                         .arg(created - passStart.created)
+                         .arg(updated - passStart.updated)
+                         .arg(skipped - passStart.skipped)
                          .arg(passErrors)
                          .arg(passErrors ? "red" : "black"));
   emit progressMessage(QString(80, '='));
@@ -399,6 +443,15 @@ bool SyncProcess::error(const QString& text)
   return false;
 }
 
+bool SyncProcess::onDestination(qint64 device)
+{
+  const Identity root = roots.value(passDestination);
+  if (device >= 0 && root != Identity() && quint64(device) == root.first)
+    return true;
+  // Another device: a folder mounted inside the destination, or the destination's own gone.
+  return foldersPresent(passSource, passDestination);
+}
+
 bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDir& destination)
 {
   const QFileInfo sourceInfo(path);
@@ -410,12 +463,12 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
 
   // A link among the destination's folders: writing there would change files elsewhere,
   // or files of this folder through another name.
-  const Reach reach = destinationReach(destination.absolutePath(), relative);
-  if (reach != Reach::Inside) {
+  const FolderWalk::Reach reach = destinationReach(destination.absolutePath(), relative);
+  if (reach != FolderWalk::Reach::Inside) {
     if (!foldersPresent(passSource, passDestination))
       return false;
     ++skipped;
-    if (reach == Reach::Outside)
+    if (reach == FolderWalk::Reach::Outside)
       log(tr("Skipped %1: it leads outside %2").arg(esc(destinationPath), esc(destination.absolutePath())), 2);
     else
       log(tr("Skipped %1: it leads back into a folder already synchronized").arg(esc(destinationPath)), 2);
@@ -433,8 +486,14 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       return false;
     // Only the folder itself: its parent was made before it, and a destination that has gone
     // is not made again on the local disk.
-    if (!dryRun && !QDir(destinationInfo.absolutePath()).mkdir(destinationInfo.fileName()))
-      return error(tr("Could not create directory: %1").arg(esc(destinationPath)));
+    if (!dryRun) {
+      if (!QDir(destinationInfo.absolutePath()).mkdir(destinationInfo.fileName()))
+        return error(tr("Could not create directory: %1").arg(esc(destinationPath)));
+      if (!onDestination(deviceOf(destinationPath))) {
+        QDir().rmdir(destinationPath);
+        return false;
+      }
+    }
     ++created;
     return true;
   }
@@ -447,8 +506,8 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       return true;
     }
     if (destinationInfo.isDir()) {
-      ++skipped;
-      return true;
+      return error(tr("Could not delete destination file '%1': %2")
+                     .arg(esc(destinationPath), esc(QString::fromLocal8Bit(strerror(EISDIR)))));
     }
     if (cmpType == SYNC_CMP_NEWER_AND_DIFFERENT || cmpType == SYNC_CMP_NEWER) {
       if (sourceInfo.lastModified() <= destinationInfo.lastModified()) {
@@ -489,8 +548,11 @@ bool SyncProcess::updateEntry(const QString& path, const QDir& source, const QDi
       reason = sourceFile.errorString();
     else if (!partial.open())
       reason = partial.errorString();
-    else if (!copyContents(sourceFile, partial))
-      reason = partial.error() != QFileDevice::NoError ? partial.errorString() : sourceFile.errorString();
+    // Made after the card was pulled, the copy lies on the disk its mount point belongs to.
+    else if (!onDestination(deviceOf(partial.handle())))
+      return false;
+    else
+      reason = copyContents(sourceFile, partial.handle());
     if (!reason.isEmpty())
       return error(tr("Copy failed: '%1' to '%2': %3").arg(esc(sourcePath), esc(destinationPath), esc(reason)));
     partial.setPermissions(sourceFile.permissions());

@@ -1,24 +1,22 @@
 #pragma once
 
+#include "folderwalk.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QSemaphore;
 
-class QFileInfo;
-
-// Synchronises a local folder with the radio's SD card; runs in a worker thread
-// and reports through its signals.
+// Synchronises a local folder with the radio's SD card; runs in a worker thread, in slices
+// from its event loop, and reports through its signals.
 class SyncProcess : public QObject
 {
     Q_OBJECT
@@ -39,6 +37,8 @@ class SyncProcess : public QObject
 
     SyncProcess(const QString& folder1, const QString& folder2, const int& syncDirection, const int& compareType,
                 const qint64& maxFileSize, bool dryRun);
+    // Deleted during a run, the job ends it as cancelled.
+    ~SyncProcess() override;
 
     int direction() const { return syncDirection; }
     int compareType() const { return cmpType; }
@@ -46,6 +46,7 @@ class SyncProcess : public QObject
     QString secondFolder() const { return folder2; }
 
   public slots:
+    // Starts a run, which goes on in slices from the thread's event loop and ends with finished().
     void run();
     void stop();
 
@@ -58,30 +59,33 @@ class SyncProcess : public QObject
     void statusMessage(const QString& text);
 
   private:
-    // Where an entry of the walk leads: inside the folder walked, outside its real
-    // path, or (a folder link) back into a folder already walked.
-    enum class Reach { Inside, Outside, Loop };
     // Device and inode of a folder; null when no folder is there.
     using Identity = QPair<quint64, quint64>;
-    // Called for each entry, a folder before its contents; false ends the walk.
-    using Visitor = std::function<bool(const QFileInfo&, Reach)>;
+    // Counters of the run at the start of a pass.
+    struct PassStart
+    {
+      int created = 0, updated = 0, skipped = 0, errors = 0, index = 0;
+    };
 
     bool isStopRequsted();
-    void walk(const QString& folder, const Visitor& visit);
-    bool walkFolder(const QString& folder, const QString& root, QStringList& chain, QSet<QString>& linked,
-                    const Visitor& visit);
-    // Where `entry` leads, for a walk of `root` that has come down through `chain` (real paths)
-    // and entered the folders in `linked` through links.
-    static Reach reachOf(const QFileInfo& entry, const QString& root, const QStringList& chain,
-                         const QSet<QString>& linked);
+    // Runs a slice of the run, then lets the thread's events in before the next.
+    void work();
+    // One step of the run: counting one entry, or synchronising one; false once it has ended.
+    bool advance();
+    bool countStep();
+    void beginPass(const QString& source, const QString& destination);
+    // False when the pass is over.
+    bool passStep();
+    void endPass();
     // Where the destination folders on the way to `relative` lead, as the walk would judge them.
-    Reach destinationReach(const QString& destination, const QString& relative) const;
+    FolderWalk::Reach destinationReach(const QString& destination, const QString& relative) const;
     // False, with an error that ends the run, when either folder of the pass is gone or is no
     // longer the folder it was when the run began (a card unmounted leaves its mount point behind).
     bool foldersPresent(const QString& source, const QString& destination);
     static Identity identityOf(const QString& folder);
-    int getFilesCount(const QString& directory);
-    void updateDir(const QString& source, const QString& destination);
+    // False when something just made, on `device` (-1: not found), is not inside the destination
+    // because the destination has gone; a folder mounted inside the destination passes.
+    bool onDestination(qint64 device);
     bool updateEntry(const QString& path, const QDir& source, const QDir& destination);
     void finish();
     QString counters(int newCount, int updated, int skipped, int errors) const;
@@ -99,6 +103,13 @@ class SyncProcess : public QObject
     qint64 maxFileSize;
     QDir::Filters dirFilters;
     QMutex stopMutex;
+    QStringList toCount;  // the folders still to count
+    QList<QPair<QString, QString>> passes;  // source and destination of each pass still to run
+    std::unique_ptr<FolderWalk> walk;       // the walk under way
+    bool counting = false;
+    bool running = false;
+    PassStart passStart;
+    QString passStatus;
     QString destinationRoot;  // real path of the current pass's destination
     QString passSource;       // the folders of the current pass
     QString passDestination;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
@@ -140,6 +141,8 @@ class TestMainWindow : public QObject
     void sdSyncOptionsValidation();
     void sdSyncSizeInTheLanguagesNumbers();
     void sdSyncRunsOneJobInAThread();
+    void sdSyncRefusesNestedFolders_data();
+    void sdSyncRefusesNestedFolders();
 
   private:
     QString makeRadioFile(const QString& name, const char* firmware, const char* modelName);
@@ -1231,6 +1234,78 @@ void TestMainWindow::sdSyncRunsOneJobInAThread()
   launchers.progressDialog = nullptr;
   launchers.syncProcess = nullptr;
   g.profile[0].sdPath("");
+}
+
+void TestMainWindow::sdSyncRefusesNestedFolders_data()
+{
+  QTest::addColumn<QString>("local");  // relative to a temporary folder
+  QTest::addColumn<QString>("radio");
+  QTest::addColumn<bool>("refused");
+  QTest::newRow("radio inside local") << "L" << "L/R" << true;
+  QTest::newRow("local inside radio") << "R/L" << "R" << true;
+  QTest::newRow("inside through a link") << "L" << "link/R" << true;
+  QTest::newRow("side by side") << "L" << "R" << false;
+  QTest::newRow("a name that starts alike") << "L" << "L2" << false;
+}
+
+void TestMainWindow::sdSyncRefusesNestedFolders()
+{
+  QFETCH(QString, local);
+  QFETCH(QString, radio);
+  QFETCH(bool, refused);
+  QTemporaryDir base;
+  for (const char* folder : {"L/R", "R/L", "L2"})
+    QVERIFY(QDir().mkpath(base.path() + "/" + folder));
+  QVERIFY(QFile::link(base.path() + "/L", base.path() + "/link"));
+  int shown = 0;
+  std::function<void()> answer = [&]() {
+    QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->windowTitle().endsWith(":: Options")) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
+    const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+    QLineEdit* localEdit = edits.value(0);
+    QLineEdit* radioEdit = edits.value(1);
+    if (!localEdit || !radioEdit) {
+      dialog->reject();
+      return;
+    }
+    ++shown;
+    for (QLineEdit* edit : {localEdit, radioEdit}) {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    if (shown == 1) {
+      QTest::keyClicks(localEdit, base.path() + "/" + local);
+      QTest::keyClicks(radioEdit, base.path() + "/" + radio);
+      dialog->accept();
+      QTimer::singleShot(10, answer);
+    }
+    else {
+      dialog->reject();
+    }
+  };
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  int jobs = 0;
+  launchers.progressDialog = [](QWidget*, const QString&, const QIcon&, QObject**) { return nullptr; };
+  launchers.syncProcess = [&jobs](const QString&, const QString&, int, int, qint64, bool) {
+    ++jobs;
+    return nullptr;
+  };
+  MainWindow window;
+  prompts.clear();
+  QTimer::singleShot(10, answer);
+  window.sdsync();
+  launchers.progressDialog = nullptr;
+  launchers.syncProcess = nullptr;
+  QStringList texts;
+  for (const auto& message : prompts.messages)
+    texts << message.text;
+  QCOMPARE(texts, refused ? QStringList{"One of the source and destination folders lies inside the other!"}
+                          : QStringList());
+  QCOMPARE(shown, refused ? 2 : 1);
+  QCOMPARE(jobs, refused ? 0 : 1);
 }
 
 void TestMainWindow::menuMnemonics_data()

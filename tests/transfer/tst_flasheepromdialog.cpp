@@ -274,6 +274,31 @@ class TestFlashEepromDialog : public QObject
       QVERIFY(!QFileInfo::exists(generateProcessUniqueTempFileName("temp.bin")));
     }
 
+    // A link planted under the patched copy's name does not take the radio image.
+    void patchedCopyIgnoresPlantedLink()
+    {
+      const QString planted = generateProcessUniqueTempFileName("temp.bin");
+      const QString victim = bench->path("victim.bin");
+      writeBytes(victim, "someone else's file");
+      QVERIFY(QFile::link(victim, planted));
+      profile().display("000A20");
+      profile().beeper("0005");
+      profile().haptic("000203");
+      profile().speaker("031010");
+      profile().gsStickMode(2);
+      FlashEEpromDialog dialog(nullptr, radioFile);
+      dialog.show();
+      box(dialog, "patchHardwareSettings")->setChecked(true);
+      burn(dialog);
+      QCOMPARE(readBytes(victim), QByteArray("someone else's file"));
+      const QByteArray written = bench->avrdude.get("written-eeprom");
+      writeBytes(bench->path("back.bin"), written);
+      RadioData back;
+      QVERIFY(Storage(bench->path("back.bin")).load(back));
+      QCOMPARE(back.generalSettings.stickMode, 2u);
+      QVERIFY(!QFileInfo::exists(planted) && !QFileInfo(planted).isSymLink());
+    }
+
     void plainWriteWithBackup()
     {
       g.enableBackup(true);

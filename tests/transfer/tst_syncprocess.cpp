@@ -15,7 +15,14 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,7 +66,14 @@ struct SyncRun
     QObject::connect(&job, &SyncProcess::fileCountChanged, [this](int count) { total = count; });
     QObject::connect(&job, &SyncProcess::started, [this]() { ++started; });
     QObject::connect(&job, &SyncProcess::finished, [this]() { ++finished; });
+    // The run goes on from the event loop until it says it has finished.
+    QEventLoop loop;
+    QObject::connect(&job, &SyncProcess::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     job.run();
+    if (!finished) {
+      QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
   }
   QString summary() const { return statuses.isEmpty() ? QString() : statuses.last(); }
   QStringList texts(int type) const
@@ -137,6 +151,75 @@ QByteArray treeHash(const QString& root)
   }
   lines.sort();
   return lines.join('\n').toUtf8();
+}
+
+// Holds the first open of a file until `action` has run (root only): a job's next step after
+// its checks, met at the exact point without timing.
+class OpenHold
+{
+  public:
+    OpenHold(const QString& path, const std::function<void()>& action)
+    {
+      fd = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
+      if (fd >= 0 && ::fanotify_mark(fd, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, QFile::encodeName(path)) != 0) {
+        ::close(fd);
+        fd = -1;
+      }
+      if (fd < 0)
+        return;
+      watcher = std::thread([this, action]() {
+        while (!quit) {
+          pollfd ready{fd, POLLIN, 0};
+          if (::poll(&ready, 1, 50) <= 0)
+            continue;
+          alignas(fanotify_event_metadata) char buffer[4096];
+          ssize_t size = ::read(fd, buffer, sizeof buffer);
+          for (auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer); FAN_EVENT_OK(event, size);
+               event = FAN_EVENT_NEXT(event, size)) {
+            if (!held) {
+              action();
+              held = true;
+            }
+            const fanotify_response allow{event->fd, FAN_ALLOW};
+            if (::write(fd, &allow, sizeof allow) < 0)
+              qWarning("fanotify response failed");
+            if (event->fd >= 0)
+              ::close(event->fd);
+          }
+        }
+      });
+    }
+    ~OpenHold()
+    {
+      quit = true;
+      if (watcher.joinable())
+        watcher.join();
+      if (fd >= 0)
+        ::close(fd);
+    }
+    bool works() const { return fd >= 0; }
+    std::atomic<bool> held{false};
+
+  private:
+    int fd = -1;
+    std::atomic<bool> quit{false};
+    std::thread watcher;
+};
+
+bool mountCard(const QString& at, const char* size)
+{
+  return ::mount("tmpfs", QFile::encodeName(at).constData(), "tmpfs", 0,
+                 QByteArray("mode=0700,size=").append(size).constData()) == 0;
+}
+
+bool pullCard(const QString& at)
+{
+  return ::umount2(QFile::encodeName(at).constData(), MNT_DETACH) == 0;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 }  // namespace
@@ -778,6 +861,45 @@ class TestSyncProcess : public QObject
       QVERIFY(!dialog.isVisible());
     }
 
+    // Deleted while it runs in its thread (a window that deletes the job as it closes): the job is
+    // deleted between two slices of its work, never under them, and ends as cancelled.
+    void deletedWhileRunning()
+    {
+      const int files = 2000;
+      for (int i = 0; i < files; ++i)
+        touch(local + QString("/d%1/f%2.txt").arg(i % 8).arg(i), "x", 5);
+      SyncProcess* job = new SyncProcess(local, radio, 2, 0, 0, false);
+      QThread thread;
+      job->moveToThread(&thread);
+      connect(job, &QObject::destroyed, &thread, &QThread::quit);
+      QObject window;
+      QStringList infos;
+      int finished = 0;
+      bool deleted = false;
+      connect(job, &SyncProcess::statusMessage, &window, [&](const QString& text) { infos << text; });
+      connect(job, &SyncProcess::finished, &window, [&]() { ++finished; });
+      // The job waits while the window posts the deletion.
+      connect(job, &SyncProcess::progressStep, &window, [&](int step) {
+        if (step > 0 && !deleted) {
+          deleted = true;
+          job->deleteLater();
+        }
+      }, Qt::BlockingQueuedConnection);
+      thread.start();
+      QMetaObject::invokeMethod(job, "run", Qt::QueuedConnection);
+      QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 60000);
+      QVERIFY(deleted);
+      QTRY_COMPARE(finished, 1);
+      int copied = 0;
+      QDirIterator it(radio, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        it.next();
+        ++copied;
+      }
+      if (copied < files)
+        QVERIFY2(infos.last().startsWith("Synchronization cancelled. "), qPrintable(infos.last()));
+    }
+
     // A window slower to draw the log than the job is to copy: it still shows where the job is,
     // and Cancel stops the job there.
     void slowWindowKeepsUp()
@@ -826,6 +948,156 @@ class TestSyncProcess : public QObject
       // Behind by a batch or two at most, and stopped there.
       QVERIFY2(onDiskAtCancel <= 1000 + 1200, qPrintable(QString::number(onDiskAtCancel)));
       QVERIFY2(onDisk <= onDiskAtCancel + 1000, qPrintable(QString("%1 %2").arg(onDiskAtCancel).arg(onDisk)));
+    }
+
+    // The card pulled, or another put in its place, between the job's last look at it and the
+    // making of the copy: the copy is dropped, never left on the disk under the bare mount point
+    // or on the other card.
+    void pulledCardGetsNoCopy_data()
+    {
+      QTest::addColumn<bool>("replaced");
+      QTest::newRow("pulled") << false;
+      QTest::newRow("another card put in") << true;
+    }
+    void pulledCardGetsNoCopy()
+    {
+      QFETCH(bool, replaced);
+      if (!mountCard(radio, "16m"))
+        QSKIP("No tmpfs can be mounted here");
+      touch(local + "/a.txt", "a", 5);
+      // Kept busy, the pulled card keeps its device number: the new one gets another.
+      const int busy = ::open(QFile::encodeName(radio).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      const auto release = qScopeGuard([busy]() { ::close(busy); });
+      bool pulled = false;
+      OpenHold hold(local + "/a.txt", [&]() { pulled = pullCard(radio) && (!replaced || mountCard(radio, "16m")); });
+      if (!hold.works()) {
+        pullCard(radio);
+        QSKIP("No file opens can be held here");
+      }
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      const QStringList left = entriesOf(radio);
+      if (replaced)
+        pullCard(radio);
+      QVERIFY(hold.held);
+      QVERIFY(pulled);
+      QCOMPARE(left, QStringList());
+      QVERIFY2(run.summary().startsWith("Synchronization failed: " + radio + " is no longer there. "),
+               qPrintable(run.summary()));
+      QCOMPARE(run.texts(3), QStringList{"The folder " + radio + " is no longer there: synchronization stopped."});
+    }
+
+    // A full card gives its own reason, whatever the size of the file that did not fit.
+    void fullCardSaysSo()
+    {
+      if (!mountCard(radio, "64k"))
+        QSKIP("No tmpfs can be mounted here");
+      writeBytes(local + "/big.wav", QByteArray(100 * 1024, 'b'));
+      writeBytes(local + "/filler.wav", QByteArray(60 * 1024, 'f'));
+      writeBytes(local + "/small.wav", QByteArray(8 * 1024, 's'));
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      const QStringList left = entriesOf(radio);
+      pullCard(radio);
+      QStringList expected;
+      for (const char* name : {"big.wav", "small.wav"})
+        expected << QString("Copy failed: '%1/%3' to '%2/%3': No space left on device").arg(local, radio, name);
+      QCOMPARE(run.texts(3), expected);
+      QCOMPARE(left, QStringList{"filler.wav"});
+      QCOMPARE(run.summary(), "Synchronization ended with errors. " + counts(1, 0, 0, 2));
+    }
+
+    // Either folder inside the other would copy a folder into itself without end.
+    void nestedFoldersRefused_data()
+    {
+      QTest::addColumn<QString>("first");  // relative to the temporary folder
+      QTest::addColumn<QString>("second");
+      QTest::addColumn<int>("direction");
+      QTest::newRow("radio inside local, to radio") << "local" << "local/R" << 2;
+      QTest::newRow("radio inside local, both ways") << "local" << "local/R" << 0;
+      QTest::newRow("local inside radio, to local") << "radio/L" << "radio" << 3;
+      QTest::newRow("through a link") << "alias" << "local/R" << 1;
+      QTest::newRow("one folder") << "local" << "alias" << 0;
+    }
+    void nestedFoldersRefused()
+    {
+      QFETCH(QString, first);
+      QFETCH(QString, second);
+      QFETCH(int, direction);
+      buildTree(temp->path(), {"local/R/", "local/a.txt=a", "local/d/b.txt=b", "radio/L/c.txt=c", "alias->local"});
+      const QByteArray before = treeHash(temp->path());
+      const QString a = temp->path() + "/" + first;
+      const QString b = temp->path() + "/" + second;
+      SyncProcess job(a, b, direction, 0, 0, false);
+      SyncRun run;
+      // Bounds the endless copy into itself, to fail instead of hanging.
+      run.onStep = [this](SyncProcess& process, int) {
+        if (QFileInfo::exists(local + "/R/R/R/R") || QFileInfo::exists(radio + "/L/L/L/L"))
+          process.stop();
+      };
+      run.run(job);
+      const QString text = QString("Synchronization failed: the folders %1 and %2 lie one inside the other.")
+                             .arg(job.firstFolder(), job.secondFolder());
+      QCOMPARE(run.summary(), text);
+      QCOMPARE(run.texts(3), QStringList{text});
+      QCOMPARE(run.finished, 1);
+      QCOMPARE(treeHash(temp->path()), before);
+    }
+
+    // A folder the job cannot list is an error that names it; the rest is still synchronised.
+    void unreadableFolderNamed()
+    {
+      buildTree(local, {"locked/a.txt=a", "locked/b.txt=b", "ok.txt=ok"});
+      QVERIFY(QFile::setPermissions(local + "/locked", QFileDevice::Permissions()));
+      // Root reads any folder: the job then runs as an ordinary user, owning the test's folders.
+      const bool root = ::geteuid() == 0;
+      if (root) {
+        const uid_t nobody = 65534;
+        QDirIterator it(temp->path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QVERIFY(::chown(QFile::encodeName(temp->path()).constData(), nobody, nobody) == 0);
+        while (it.hasNext())
+          QVERIFY(::chown(QFile::encodeName(it.next()).constData(), nobody, nobody) == 0);
+        if (::seteuid(nobody) != 0)
+          QSKIP("The job cannot run as an ordinary user here");
+      }
+      SyncProcess job(local, radio, 2, 0, 0, false);
+      SyncRun run;
+      run.run(job);
+      if (root)
+        QVERIFY(::seteuid(0) == 0);
+      QFile::setPermissions(local + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      QCOMPARE(run.texts(3), QStringList{"Could not read directory '" + local + "/locked': Permission denied"});
+      QCOMPARE(run.summary(), "Synchronization ended with errors. " + counts(2, 0, 0, 1));
+      QCOMPARE(readBytes(radio + "/ok.txt"), QByteArray("ok"));
+    }
+
+    // A file never replaces a folder, whichever way files are compared: an error naming it.
+    void fileWhereAFolderIs_data()
+    {
+      QTest::addColumn<int>("compareType");
+      QTest::addColumn<bool>("dryRun");
+      QTest::newRow("newer and different") << 0 << false;
+      QTest::newRow("newer") << 1 << false;
+      QTest::newRow("different") << 2 << false;
+      QTest::newRow("always") << 3 << false;
+      QTest::newRow("test run") << 0 << true;
+    }
+    void fileWhereAFolderIs()
+    {
+      QFETCH(int, compareType);
+      QFETCH(bool, dryRun);
+      touch(local + "/clash.wav", "a file", 60);
+      touch(radio + "/clash.wav/inside.txt", "kept", 5);
+      const QByteArray before = treeHash(radio);
+      SyncProcess job(local, radio, 2, compareType, 0, dryRun);
+      SyncRun run;
+      run.run(job);
+      QCOMPARE(run.texts(3), QStringList{"Could not delete destination file '" + radio + "/clash.wav': Is a directory"});
+      QCOMPARE(run.summary(), QString(dryRun ? "[TEST RUN] " : "") + "Synchronization ended with errors. " +
+                                counts(0, 0, 0, 1));
+      QCOMPARE(treeHash(radio), before);
     }
 
     void namesAreEscaped()
