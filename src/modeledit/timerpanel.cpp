@@ -12,9 +12,28 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTime>
 
 #include <climits>
+
+namespace {
+
+  // Room for the whole text of the box, hours of any number of digits and the unit hint.
+  int textBoxWidth(const QLineEdit * box)
+  {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins text = box->textMargins();
+    // The box keeps a margin of 2 px on each side of its text.
+    const QSize contents(box->fontMetrics().horizontalAdvance(box->text()) + text.left() + text.right() + 4,
+                         box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
+  }
+
+}  // namespace
 
 TimerPanel::TimerPanel(QWidget * parent, ModelData & model, TimerData & timer, GeneralSettings & generalSettings,
                        Firmware * firmware, QWidget * prevFocus) :
@@ -115,6 +134,7 @@ void TimerPanel::update()
   mode->setCurrentIndex(mode->findData(timer.mode.toValue()));
   // Beyond the board's longest start it shows marked, and stays stored until an edit.
   StoredValueMark::show(value, 0, maxStart, int(qMin(timer.val, unsigned(INT_MAX))));
+  value->setMinimumWidth(textBoxWidth(value));
   if (firmware->getCapability(CAP_PERSISTENT_TIMERS)) {
     const int seconds = qAbs(timer.pvalue);
     persistentValue->setText(QString(" %1(%2:%3:%4)")
@@ -133,6 +153,7 @@ void TimerPanel::on_value_editingFinished()
     return;
   const bool changed = LoadedValue::store(timer.val, unsigned(StoredValueMark::edited(value)));
   StoredValueMark::show(value, 0, maxStart, int(timer.val));
+  value->setMinimumWidth(textBoxWidth(value));
   if (changed)
     emit modified();
 }

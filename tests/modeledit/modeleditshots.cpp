@@ -77,10 +77,13 @@ int main(int argc, char* argv[])
       return 2;
     MdiChild* child = makeDocument(argv[2], {"STORED"});
     ModelData& model = child->getRadioData().models[0];
-    model.timers[0].val = isArmBoard(getCurrentBoard()) ? 8388000 : 3725;
-    model.specialFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 1);
-    model.specialFunctions[0].function = FN_PLAY_BOTH;
-    model.specialFunctions[0].param = 255;
+    const bool arm = isArmBoard(getCurrentBoard());
+    model.timers[0].val = arm ? 8388000 : 3725;
+    if (!arm) {
+      model.specialFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 1);
+      model.specialFunctions[0].function = FN_PLAY_BOTH;
+      model.specialFunctions[0].param = 255;
+    }
     SensorData& sensor = model.sensors[0];
     sensor.type = SensorData::SENSOR_TYPE_CUSTOM;
     std::strcpy(sensor.label, "Alt");
