@@ -6,6 +6,7 @@
 #include "boards.h"
 #include "conversionstorecheck.h"
 #include "kelvrainterface.h"
+#include "kelvramodeldata.h"
 #include "radiodata.h"
 #include "variantlayout.h"
 
@@ -276,6 +277,46 @@ class TestConversionStoreCheck : public QObject
                QString("collectiveWeight: 100, aileronWeight: 100, elevatorWeight: 100"));
       QVERIFY2(row("Model: GAPS|telemetry").first.endsWith("varioMax: 7"), qPrintable(row("Model: GAPS|telemetry").first));
       QVERIFY2(row("Model: GAPS|telemetry").second.endsWith("varioMax: 0"), qPrintable(row("Model: GAPS|telemetry").second));
+    }
+
+    // Written for a board without the line's source, the message names the source as the board
+    // the model comes from, the current one, names it.
+    void lostSourceNamedAsOnItsBoard_data()
+    {
+      QTest::addColumn<bool>("inputs");
+      QTest::newRow("mix") << false;
+      QTest::newRow("input") << true;
+    }
+
+    void lostSourceNamedAsOnItsBoard()
+    {
+      QFETCH(bool, inputs);
+      useFirmware("kelvra-x9d+");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      const RawSource sh(SRC_SWITCH, 7);
+      if (inputs) {
+        ExpoData & input = model.inputLines[0];
+        input.mode = 3;
+        input.chn = 2;
+        input.srcRaw = sh;
+        input.weight = 100;
+        input.swtch = RawSwitch(SW_ON);
+      }
+      else {
+        MixData & mix = model.mixLines[0];
+        mix.destCh = 10;
+        mix.srcRaw = sh;
+        mix.weight = 100;
+      }
+      const Board::Type x7 = Board::BOARD_TYPE_X7;
+      KelvraModelData codec(model, x7, KelvraEepromInterface::getLastDataVersion(x7), 0);
+      QByteArray bytes;
+      codec.Export(bytes);
+      const QString line = inputs ? "input line of I3" : "mix line of CH10";
+      QCOMPARE(codec.errors(), QStringList{"Source SH cannot be exported on this board: the " + line +
+                                           " is written with source MAX and switch OFF"});
     }
 
     // A mix or input line whose source the radio has no code for: a conversion removes it
