@@ -279,6 +279,47 @@ class TestConversionStoreCheck : public QObject
       QVERIFY2(row("Model: GAPS|telemetry").second.endsWith("varioMax: 0"), qPrintable(row("Model: GAPS|telemetry").second));
     }
 
+    // Hardware types the conversion itself sets to the target's are rows too, with the pilot's
+    // types as the old value; no field of the radio settings has two rows.
+    void settingsRowsForWhatTheConversionSets_data()
+    {
+      QTest::addColumn<QString>("from");
+      QTest::addColumn<QString>("to");
+      QTest::addColumn<QStringList>("fields");
+      QTest::newRow("X7 to X9D+") << "kelvra-x7" << "kelvra-x9d+" << QStringList{"switchType", "potType", "sliderType"};
+      QTest::newRow("X9D+ to X7") << "kelvra-x9d+" << "kelvra-x7" << QStringList{"potType"};
+    }
+
+    void settingsRowsForWhatTheConversionSets()
+    {
+      QFETCH(QString, from);
+      QFETCH(QString, to);
+      QFETCH(QStringList, fields);
+      const Board::Type fromBoard = useFirmware(from)->getBoard();
+      const RadioData before = storedAndRead(gapRadio(fromBoard));
+      const Board::Type toBoard = useFirmware(to)->getBoard();
+      RadioData converted = before;
+      State cstate(fromBoard, toBoard, &converted);
+      QVERIFY(cstate.convert());
+      QMap<QString, QPair<QString, QString>> rows;
+      for (const State::LogRecord & record : cstate.log) {
+        if (record.fields[State::LOGF_ORIGIN].text != "Radio Settings" || !record.fields[State::LOGF_SUBCOMP].text.isEmpty())
+          continue;
+        const QString field = record.fields[State::LOGF_FIELD].text;
+        QVERIFY2(!rows.contains(field), qPrintable("two rows for " + field));
+        rows[field] = {record.fields[State::LOGF_OLD].text, record.fields[State::LOGF_NEW].text};
+      }
+      for (const QString & field : fields) {
+        QVERIFY2(rows.contains(field), qPrintable("no row for " + field + " in " + logRows(cstate).join('\n')));
+        QVERIFY2(rows[field].first != rows[field].second, qPrintable(field + ": " + rows[field].first));
+      }
+      // The radio's own first switch, pot and slider begin each list.
+      QVERIFY2(rows["potType"].first.startsWith(Boards::getAnalogInputName(fromBoard, 4) + ": "),
+               qPrintable(rows["potType"].first));
+      QVERIFY2(rows["potType"].second.startsWith(Boards::getAnalogInputName(toBoard, 4) + ": "),
+               qPrintable(rows["potType"].second));
+    }
+
     // Written for a board without the line's source, the message names the source as the board
     // the model comes from, the current one, names it.
     void lostSourceNamedAsOnItsBoard_data()
