@@ -751,7 +751,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
     if (same(line, stored.inputLines[i]))
       continue;
     const int origin = origins.inputs[i];
-    ExpoData::atLogPlace(cstate, line.chn, origin, &model);
+    ExpoData::atLogPlace(cstate, line, origin, model);
     const auto keyDiffers = [](const ExpoData & a, const ExpoData & b) {
       return a.mode != b.mode || a.chn != b.chn || a.srcRaw != b.srcRaw;
     };
@@ -774,7 +774,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
     if (same(line, stored.mixLines[i]))
       continue;
     const int origin = origins.mixes[i];
-    MixData::atLogPlace(cstate, line.destCh, origin, &model);
+    MixData::atLogPlace(cstate, line, origin, model);
     const auto keyDiffers = [](const MixData & a, const MixData & b) {
       return a.destCh != b.destCh || a.srcRaw != b.srcRaw || a.mltpx != b.mltpx;
     };

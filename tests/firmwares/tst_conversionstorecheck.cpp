@@ -320,6 +320,46 @@ class TestConversionStoreCheck : public QObject
                qPrintable(rows["potType"].second));
     }
 
+    // A line is named in every row as the pilot had it, though the target radio numbers its
+    // inputs by the stick.
+    void rowsNameLinesAsThePilotHadThem()
+    {
+      const Board::Type fromBoard = useFirmware("kelvra-x9d+")->getBoard();
+      RadioData radio;
+      radio.models.resize(1);
+      ModelData & model = radio.models[0];
+      model.clear();
+      model.used = true;
+      std::strcpy(model.name, "NAMES");
+      const int sticks[] = {0, 3, 1};
+      for (int i = 0; i < 3; i++) {
+        ExpoData & line = model.inputLines[i];
+        line.mode = 3;
+        line.chn = unsigned(i);
+        line.srcRaw = RawSource(SRC_ANALOG, sticks[i]);
+        line.weight = 100;
+      }
+      // I3 on the elevator, on a logical switch the target clears.
+      model.inputLines[2].swtch = RawSwitch(SW_LOGICAL, 1);
+      model.logicalSwitches[0].func = LSW_FUNC_AND;
+      model.logicalSwitches[0].val1 = RawSwitch(SW_PHYSICAL, 13).toValue();  // SE, not on the 9X
+      const RadioData before = storedAndRead(radio);
+
+      const Board::Type toBoard = useFirmware("kelvra-9x")->getBoard();
+      RadioData converted = before;
+      State cstate(fromBoard, toBoard, &converted);
+      QVERIFY(cstate.convert());
+      // The pilot's third line: its conversion, and the switch it lost with the logical switch.
+      QStringList places;
+      for (const State::LogRecord & record : cstate.log) {
+        if (record.fields[State::LOGF_COMP].text == "INP" && record.fields[State::LOGF_SUBCOMP].text.endsWith("(@2)"))
+          places << record.fields[State::LOGF_SUBCOMP].text + "|" + record.fields[State::LOGF_FIELD].text;
+      }
+      QVERIFY2(places.contains("I3 (@2)|swtch"), qPrintable(logRows(cstate).join('\n')));
+      for (const QString & place : places)
+        QVERIFY2(place.startsWith("I3 (@2)|"), qPrintable(logRows(cstate).join('\n')));
+    }
+
     // Written for a board without the line's source, the message names the source as the board
     // the model comes from, the current one, names it.
     void lostSourceNamedAsOnItsBoard_data()
