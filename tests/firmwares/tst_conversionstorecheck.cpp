@@ -100,16 +100,24 @@ QStringList logRows(const State & cstate)
   return rows;
 }
 
-// CH1 := the aileron stick at 100%, then an unused line, then CH2 := MAX at 77% on an input
-// line of the elevator at 55% behind an unused input line: the radio runs only CH1's line.
-RadioData gapRadio(Board::Type board)
+// Radio data holding one model of that name, as yet without lines.
+RadioData oneModelRadio(const char * name)
 {
   RadioData radio;
   radio.models.resize(1);
   ModelData & model = radio.models[0];
   model.clear();
   model.used = true;
-  std::strcpy(model.name, "GAPS");
+  std::strcpy(model.name, name);
+  return radio;
+}
+
+// CH1 := the aileron stick at 100%, then an unused line, then CH2 := MAX at 77% on an input
+// line of the elevator at 55% behind an unused input line: the radio runs only CH1's line.
+RadioData gapRadio(Board::Type board)
+{
+  RadioData radio = oneModelRadio("GAPS");
+  ModelData & model = radio.models[0];
   const bool inputs = isArmBoard(board);
   ExpoData & read = model.inputLines[0];
   read.mode = 3;
@@ -325,12 +333,8 @@ class TestConversionStoreCheck : public QObject
     void rowsNameLinesAsThePilotHadThem()
     {
       const Board::Type fromBoard = useFirmware("kelvra-x9d+")->getBoard();
-      RadioData radio;
-      radio.models.resize(1);
+      RadioData radio = oneModelRadio("NAMES");
       ModelData & model = radio.models[0];
-      model.clear();
-      model.used = true;
-      std::strcpy(model.name, "NAMES");
       const int sticks[] = {0, 3, 1};
       for (int i = 0; i < 3; i++) {
         ExpoData & line = model.inputLines[i];
