@@ -304,7 +304,9 @@ class TestConversionStoreCheck : public QObject
       QFETCH(QString, to);
       QFETCH(QStringList, fields);
       const Board::Type fromBoard = useFirmware(from)->getBoard();
-      const RadioData before = storedAndRead(gapRadio(fromBoard));
+      RadioData before = storedAndRead(gapRadio(fromBoard));
+      // Out of every Taranis range: the conversion's own row says so, the store check adds none.
+      before.generalSettings.contrast = 50;
       const Board::Type toBoard = useFirmware(to)->getBoard();
       RadioData converted = before;
       State cstate(fromBoard, toBoard, &converted);
@@ -317,6 +319,7 @@ class TestConversionStoreCheck : public QObject
         QVERIFY2(!rows.contains(field), qPrintable("two rows for " + field));
         rows[field] = {record.fields[State::LOGF_OLD].text, record.fields[State::LOGF_NEW].text};
       }
+      QVERIFY2(rows.contains("contrast"), qPrintable(logRows(cstate).join('\n')));
       for (const QString & field : fields) {
         QVERIFY2(rows.contains(field), qPrintable("no row for " + field + " in " + logRows(cstate).join('\n')));
         QVERIFY2(rows[field].first != rows[field].second, qPrintable(field + ": " + rows[field].first));
