@@ -183,7 +183,7 @@ bool onePass(State & cstate, ModelData & model, const ModelData & original, cons
     if (line.mode == 0)
       continue;
     const int origin = origins.inputs[i];
-    ExpoData::atLogPlace(cstate, line.chn, origin, &model);
+    ExpoData::atLogPlace(cstate, line, origin, model);
     changed = checkLine(cstate, line, origin >= 0 ? &original.inputLines[origin] : nullptr, cleared, model) || changed;
   }
 
@@ -192,7 +192,7 @@ bool onePass(State & cstate, ModelData & model, const ModelData & original, cons
     if (line.destCh == 0)
       continue;
     const int origin = origins.mixes[i];
-    MixData::atLogPlace(cstate, line.destCh, origin, &model);
+    MixData::atLogPlace(cstate, line, origin, model);
     changed = checkLine(cstate, line, origin >= 0 ? &original.mixLines[origin] : nullptr, cleared, model) || changed;
   }
 

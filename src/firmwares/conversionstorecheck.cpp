@@ -751,7 +751,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
     if (same(line, stored.inputLines[i]))
       continue;
     const int origin = origins.inputs[i];
-    ExpoData::atLogPlace(cstate, line.chn, origin, &model);
+    ExpoData::atLogPlace(cstate, line, origin, model);
     const auto keyDiffers = [](const ExpoData & a, const ExpoData & b) {
       return a.mode != b.mode || a.chn != b.chn || a.srcRaw != b.srcRaw;
     };
@@ -774,7 +774,7 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
     if (same(line, stored.mixLines[i]))
       continue;
     const int origin = origins.mixes[i];
-    MixData::atLogPlace(cstate, line.destCh, origin, &model);
+    MixData::atLogPlace(cstate, line, origin, model);
     const auto keyDiffers = [](const MixData & a, const MixData & b) {
       return a.destCh != b.destCh || a.srcRaw != b.srcRaw || a.mltpx != b.mltpx;
     };
@@ -876,7 +876,23 @@ bool checkModel(State & cstate, ModelData & model, LineOrigins & origins, const 
   return true;
 }
 
-bool checkSettings(State & cstate, GeneralSettings & settings, const Namings & namings, QStringList * errors)
+// Whether the log has a row for the field of the item set up in the state.
+bool hasRow(const State & cstate, const char * field)
+{
+  const QVector<State::LogField> & place = cstate.logRecord.fields;
+  for (const State::LogRecord & record : cstate.log) {
+    const QVector<State::LogField> & row = record.fields;
+    if (row[State::LOGF_ORIGIN].id == place[State::LOGF_ORIGIN].id &&
+        row[State::LOGF_ORIGIN].text == place[State::LOGF_ORIGIN].text &&
+        row[State::LOGF_COMP].text == place[State::LOGF_COMP].text &&
+        row[State::LOGF_SUBCOMP].text == place[State::LOGF_SUBCOMP].text && row[State::LOGF_FIELD].text == field)
+      return true;
+  }
+  return false;
+}
+
+bool checkSettings(State & cstate, GeneralSettings & settings, const Namings & namings, bool first,
+                   QStringList * errors)
 {
   QByteArray data;
   {
@@ -893,11 +909,22 @@ bool checkSettings(State & cstate, GeneralSettings & settings, const Namings & n
   bool changed = !differing.isEmpty();
   cstate.setComponent("SET", 0);
   // The conversion set some values to the target's (hardware types, switch names): the
-  // old ones are the pilot's.
+  // old ones are the pilot's. On the first pass every value stored otherwise than the pilot
+  // had it is a row, unless the conversion made one for it and it is stored as converted.
   const GeneralSettings * original = namings.from.settings;
-  if (original)
-    logFields(cstate, differing, *original, namings.from, stored, namings.to, State::EVT_CVT,
+  if (original) {
+    QList<const Field<GeneralSettings> *> changes = differing;
+    if (first) {
+      GeneralSettings pilots = *original;
+      changes.clear();
+      for (const Field<GeneralSettings> * field : differingFields(settingsFields, pilots, stored)) {
+        if (differing.contains(field) || !hasRow(cstate.withComponentField(field->name), field->name))
+          changes << field;
+      }
+    }
+    logFields(cstate, changes, *original, namings.from, stored, namings.to, State::EVT_CVT,
               ConversionStoreCheck::tr("stored as"));
+  }
   else
     logFields(cstate, differing, settings, stored, namings.to, State::EVT_CVT, ConversionStoreCheck::tr("stored as"));
   copyFields(differing, settings, stored);
@@ -934,7 +961,7 @@ void ConversionStoreCheck::run(RadioDataConversionState & cstate)
                                 {cstate.toType, &radioData->generalSettings, nullptr}};
   for (int pass = 0; pass < passes; pass++) {
     errors.clear();
-    if (!checkSettings(cstate, radioData->generalSettings, settingsNamings, &errors))
+    if (!checkSettings(cstate, radioData->generalSettings, settingsNamings, pass == 0, &errors))
       break;
   }
   logErrors(cstate, errors);

@@ -1,6 +1,7 @@
 #include "expodata.h"
 
 #include "conversioninert.h"
+#include "modeldata.h"
 
 #include <cstring>
 
@@ -15,6 +16,15 @@ void ExpoData::atLogPlace(RadioDataConversionState & cstate, unsigned channel, i
   cstate.setComponent(tr("INP"), 3);
   cstate.withComponentIndex(index);
   cstate.setSubComp(RawSource(SRC_INPUT, int(channel)).toString(model, settings, board) + tr(" (@%1)").arg(index));
+}
+
+void ExpoData::atLogPlace(RadioDataConversionState & cstate, const ExpoData & line, int origin, const ModelData & model)
+{
+  const ModelData * was = cstate.fromModel();
+  if (was && origin >= 0 && origin < PL_MAX_EXPOS)
+    atLogPlace(cstate, was->inputLines[origin].chn, origin, was, cstate.fromGS(), cstate.fromType);
+  else
+    atLogPlace(cstate, line.chn, origin, &model);
 }
 
 void ExpoData::convert(RadioDataConversionState & cstate)

@@ -21,6 +21,9 @@ class ExpoData
     // model, settings and board given.
     static void atLogPlace(RadioDataConversionState & cstate, unsigned channel, int index, const ModelData * model,
                            const GeneralSettings * settings = nullptr, Board::Type board = Board::BOARD_TYPE_UNKNOWN);
+    // The same for a converted line of `model`: named as the pilot had it when it came from line `origin`
+    // of the model before the conversion, else as it is now.
+    static void atLogPlace(RadioDataConversionState & cstate, const ExpoData & line, int origin, const ModelData & model);
 
     RawSource srcRaw;
     unsigned scale;

@@ -1,6 +1,7 @@
 #include "mixdata.h"
 
 #include "conversioninert.h"
+#include "modeldata.h"
 
 #include <cstring>
 
@@ -15,6 +16,15 @@ void MixData::atLogPlace(RadioDataConversionState & cstate, unsigned channel, in
   cstate.setComponent(tr("MIX"), 4);
   cstate.withComponentIndex(index);
   cstate.setSubComp(RawSource(SRC_CHANNEL, int(channel) - 1).toString(model, settings, board) + tr(" (@%1)").arg(index));
+}
+
+void MixData::atLogPlace(RadioDataConversionState & cstate, const MixData & line, int origin, const ModelData & model)
+{
+  const ModelData * was = cstate.fromModel();
+  if (was && origin >= 0 && origin < PL_MAX_MIXERS)
+    atLogPlace(cstate, was->mixLines[origin].destCh, origin, was, cstate.fromGS(), cstate.fromType);
+  else
+    atLogPlace(cstate, line.destCh, origin, &model);
 }
 
 void MixData::convert(RadioDataConversionState & cstate)

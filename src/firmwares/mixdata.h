@@ -27,6 +27,9 @@ class MixData
     // model, settings and board given.
     static void atLogPlace(RadioDataConversionState & cstate, unsigned channel, int index, const ModelData * model,
                            const GeneralSettings * settings = nullptr, Board::Type board = Board::BOARD_TYPE_UNKNOWN);
+    // The same for a converted line of `model`: named as the pilot had it when it came from line `origin`
+    // of the model before the conversion, else as it is now.
+    static void atLogPlace(RadioDataConversionState & cstate, const MixData & line, int origin, const ModelData & model);
 
     unsigned destCh;
     RawSource srcRaw;

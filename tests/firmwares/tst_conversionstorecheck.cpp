@@ -6,6 +6,7 @@
 #include "boards.h"
 #include "conversionstorecheck.h"
 #include "kelvrainterface.h"
+#include "kelvramodeldata.h"
 #include "radiodata.h"
 #include "variantlayout.h"
 
@@ -99,16 +100,24 @@ QStringList logRows(const State & cstate)
   return rows;
 }
 
-// CH1 := the aileron stick at 100%, then an unused line, then CH2 := MAX at 77% on an input
-// line of the elevator at 55% behind an unused input line: the radio runs only CH1's line.
-RadioData gapRadio(Board::Type board)
+// Radio data holding one model of that name, as yet without lines.
+RadioData oneModelRadio(const char * name)
 {
   RadioData radio;
   radio.models.resize(1);
   ModelData & model = radio.models[0];
   model.clear();
   model.used = true;
-  std::strcpy(model.name, "GAPS");
+  std::strcpy(model.name, name);
+  return radio;
+}
+
+// CH1 := the aileron stick at 100%, then an unused line, then CH2 := MAX at 77% on an input
+// line of the elevator at 55% behind an unused input line: the radio runs only CH1's line.
+RadioData gapRadio(Board::Type board)
+{
+  RadioData radio = oneModelRadio("GAPS");
+  ModelData & model = radio.models[0];
   const bool inputs = isArmBoard(board);
   ExpoData & read = model.inputLines[0];
   read.mode = 3;
@@ -276,6 +285,126 @@ class TestConversionStoreCheck : public QObject
                QString("collectiveWeight: 100, aileronWeight: 100, elevatorWeight: 100"));
       QVERIFY2(row("Model: GAPS|telemetry").first.endsWith("varioMax: 7"), qPrintable(row("Model: GAPS|telemetry").first));
       QVERIFY2(row("Model: GAPS|telemetry").second.endsWith("varioMax: 0"), qPrintable(row("Model: GAPS|telemetry").second));
+    }
+
+    // Hardware types the conversion itself sets to the target's are rows too, with the pilot's
+    // types as the old value; no field of the radio settings has two rows.
+    void settingsRowsForWhatTheConversionSets_data()
+    {
+      QTest::addColumn<QString>("from");
+      QTest::addColumn<QString>("to");
+      QTest::addColumn<QStringList>("fields");
+      QTest::newRow("X7 to X9D+") << "kelvra-x7" << "kelvra-x9d+" << QStringList{"switchType", "potType", "sliderType"};
+      QTest::newRow("X9D+ to X7") << "kelvra-x9d+" << "kelvra-x7" << QStringList{"potType"};
+    }
+
+    void settingsRowsForWhatTheConversionSets()
+    {
+      QFETCH(QString, from);
+      QFETCH(QString, to);
+      QFETCH(QStringList, fields);
+      const Board::Type fromBoard = useFirmware(from)->getBoard();
+      RadioData before = storedAndRead(gapRadio(fromBoard));
+      // Out of every Taranis range: the conversion's own row says so, the store check adds none.
+      before.generalSettings.contrast = 50;
+      const Board::Type toBoard = useFirmware(to)->getBoard();
+      RadioData converted = before;
+      State cstate(fromBoard, toBoard, &converted);
+      QVERIFY(cstate.convert());
+      QMap<QString, QPair<QString, QString>> rows;
+      for (const State::LogRecord & record : cstate.log) {
+        if (record.fields[State::LOGF_ORIGIN].text != "Radio Settings" || !record.fields[State::LOGF_SUBCOMP].text.isEmpty())
+          continue;
+        const QString field = record.fields[State::LOGF_FIELD].text;
+        QVERIFY2(!rows.contains(field), qPrintable("two rows for " + field));
+        rows[field] = {record.fields[State::LOGF_OLD].text, record.fields[State::LOGF_NEW].text};
+      }
+      QVERIFY2(rows.contains("contrast"), qPrintable(logRows(cstate).join('\n')));
+      for (const QString & field : fields) {
+        QVERIFY2(rows.contains(field), qPrintable("no row for " + field + " in " + logRows(cstate).join('\n')));
+        QVERIFY2(rows[field].first != rows[field].second, qPrintable(field + ": " + rows[field].first));
+      }
+      // The radio's own first switch, pot and slider begin each list.
+      QVERIFY2(rows["potType"].first.startsWith(Boards::getAnalogInputName(fromBoard, 4) + ": "),
+               qPrintable(rows["potType"].first));
+      QVERIFY2(rows["potType"].second.startsWith(Boards::getAnalogInputName(toBoard, 4) + ": "),
+               qPrintable(rows["potType"].second));
+    }
+
+    // A line is named in every row as the pilot had it, though the target radio numbers its
+    // inputs by the stick.
+    void rowsNameLinesAsThePilotHadThem()
+    {
+      const Board::Type fromBoard = useFirmware("kelvra-x9d+")->getBoard();
+      RadioData radio = oneModelRadio("NAMES");
+      ModelData & model = radio.models[0];
+      const int sticks[] = {0, 3, 1};
+      for (int i = 0; i < 3; i++) {
+        ExpoData & line = model.inputLines[i];
+        line.mode = 3;
+        line.chn = unsigned(i);
+        line.srcRaw = RawSource(SRC_ANALOG, sticks[i]);
+        line.weight = 100;
+      }
+      // I3 on the elevator, on a logical switch the target clears.
+      model.inputLines[2].swtch = RawSwitch(SW_LOGICAL, 1);
+      model.logicalSwitches[0].func = LSW_FUNC_AND;
+      model.logicalSwitches[0].val1 = RawSwitch(SW_PHYSICAL, 13).toValue();  // SE, not on the 9X
+      const RadioData before = storedAndRead(radio);
+
+      const Board::Type toBoard = useFirmware("kelvra-9x")->getBoard();
+      RadioData converted = before;
+      State cstate(fromBoard, toBoard, &converted);
+      QVERIFY(cstate.convert());
+      // The pilot's third line: its conversion, and the switch it lost with the logical switch.
+      QStringList places;
+      for (const State::LogRecord & record : cstate.log) {
+        if (record.fields[State::LOGF_COMP].text == "INP" && record.fields[State::LOGF_SUBCOMP].text.endsWith("(@2)"))
+          places << record.fields[State::LOGF_SUBCOMP].text + "|" + record.fields[State::LOGF_FIELD].text;
+      }
+      QVERIFY2(places.contains("I3 (@2)|swtch"), qPrintable(logRows(cstate).join('\n')));
+      for (const QString & place : places)
+        QVERIFY2(place.startsWith("I3 (@2)|"), qPrintable(logRows(cstate).join('\n')));
+    }
+
+    // Written for a board without the line's source, the message names the source as the board
+    // the model comes from, the current one, names it.
+    void lostSourceNamedAsOnItsBoard_data()
+    {
+      QTest::addColumn<bool>("inputs");
+      QTest::newRow("mix") << false;
+      QTest::newRow("input") << true;
+    }
+
+    void lostSourceNamedAsOnItsBoard()
+    {
+      QFETCH(bool, inputs);
+      useFirmware("kelvra-x9d+");
+      ModelData model;
+      model.clear();
+      model.used = true;
+      const RawSource sh(SRC_SWITCH, 7);
+      if (inputs) {
+        ExpoData & input = model.inputLines[0];
+        input.mode = 3;
+        input.chn = 2;
+        input.srcRaw = sh;
+        input.weight = 100;
+        input.swtch = RawSwitch(SW_ON);
+      }
+      else {
+        MixData & mix = model.mixLines[0];
+        mix.destCh = 10;
+        mix.srcRaw = sh;
+        mix.weight = 100;
+      }
+      const Board::Type x7 = Board::BOARD_TYPE_X7;
+      KelvraModelData codec(model, x7, KelvraEepromInterface::getLastDataVersion(x7), 0);
+      QByteArray bytes;
+      codec.Export(bytes);
+      const QString line = inputs ? "input line of I3" : "mix line of CH10";
+      QCOMPARE(codec.errors(), QStringList{"Source SH cannot be exported on this board: the " + line +
+                                           " is written with source MAX and switch OFF"});
     }
 
     // A mix or input line whose source the radio has no code for: a conversion removes it

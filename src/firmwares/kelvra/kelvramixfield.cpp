@@ -2,6 +2,7 @@
 
 #include "divroundclosest.h"
 #include "expodata.h"
+#include "firmware.h"
 #include "kelvraconversiontables.h"
 #include "kelvralayout.h"
 #include "kelvramodelitemfields.h"
@@ -98,7 +99,8 @@ struct MixLayouts
   // the radio read no line after it; an input line would read as fed by nothing with its
   // switch still on. The line is kept inert instead, as a line whose switch has no code is:
   // source MAX, switch OFF, its other values kept. `text` names the lost source (%1), the
-  // line (%2, by `place`) and the source written (%3).
+  // line (%2, by `place`) and the source written (%3). The lost source is named as on the
+  // board the model comes from, that of the current firmware: this one has no such source.
   static void keepInert(DataField& field, const LayoutContext& ctx, unsigned variant, int bits, RawSource& source,
                         RawSwitch& swtch, const RawSource& place, const char* text, const ModelData* model)
   {
@@ -106,7 +108,8 @@ struct MixLayouts
     if (bits == 0 || source.type == SRC_NONE || storesSource(ctx, variant, bits, source) ||
         !storesSource(ctx, variant, bits, inertSource))
       return;
-    field.setError(DataField::tr(text).arg(source.toString(model, nullptr, ctx.board),
+    const Board::Type from = getCurrentBoard() == Board::BOARD_TYPE_UNKNOWN ? ctx.board : getCurrentBoard();
+    field.setError(DataField::tr(text).arg(source.toString(model, nullptr, from),
                                            place.toString(model, nullptr, ctx.board),
                                            inertSource.toString(model, nullptr, ctx.board)));
     source = inertSource;

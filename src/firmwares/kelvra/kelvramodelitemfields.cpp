@@ -263,6 +263,11 @@ int CurvesField::flatCount(int& spare)
   return 5;
 }
 
+bool CurvesField::isFlat(const CurveData& curve, unsigned type, int count)
+{
+  return unsigned(curve.type) == type && curve.count == count && curve.isEmpty();
+}
+
 void CurvesField::beforeExport()
 {
   std::fill(std::begin(points), std::end(points), 0);
@@ -299,13 +304,17 @@ void CurvesField::beforeExport()
   int spare = maxPoints - used - 2 * (maxCurves - firstLeftOut);
   QStringList leftOut;
   for (int i = firstLeftOut; i < maxCurves; i++) {
-    leftOut << curves[i].nameToString(i);
     const int count = flatCount(spare);
     types[i] = count == 2 ? CurveData::CURVE_TYPE_CUSTOM : CurveData::CURVE_TYPE_STANDARD;
     counts[i] = count;
     used += count;
     curveEnds[i] = used - 5 * (i + 1);
+    // A curve that already is this flat curve is written as it is.
+    if (!isFlat(curves[i], types[i], count))
+      leftOut << curves[i].nameToString(i);
   }
+  if (leftOut.isEmpty())
+    return;
   setError(DataField::tr("Kelvra only accepts %1 points in all curves: %2 not written")
              .arg(maxPoints)
              .arg(leftOut.join(", ")));
@@ -337,8 +346,6 @@ void CurvesField::afterImport()
   int storedCounts[32] = {};
   int damaged = maxCurves;
   int position = 0;
-  int kept = 0;
-  int mended = 0;
   for (int i = 0; i < maxCurves; i++) {
     CurveData& curve = curves[i];
     int values = 0;
@@ -364,22 +371,30 @@ void CurvesField::afterImport()
     // are passed over as the radio counts them, so the curves after it read as stored.
     if (curve.count < 2) {
       position += qMax(0, values);
-      mended++;
       continue;
     }
     if (curve.count > 17 || position + values > maxPoints) {
       damaged = i;
-      mended += maxCurves - i;
       break;
     }
     position += values;
-    kept += values;
   }
 
-  // Every mended curve takes 2 values; in slot order, those the pool has room for take 5.
-  int spare = maxPoints - kept - 2 * mended;
+  // As the writer packs, a curve read is kept whole only where it leaves 2 values for every
+  // curve after it; every other curve is mended and takes 2 values, so the model saves as
+  // loaded. In slot order, the mended curves the pool has room for take 5.
+  bool kept[32] = {};
+  int used = 0;
+  for (int i = 0; i < damaged; i++) {
+    const int values = valueCount(curves[i]);
+    kept[i] = curves[i].count >= 2 && used + values + 2 * (maxCurves - 1 - i) <= maxPoints;
+    used += kept[i] ? values : 2;
+  }
+  used += 2 * (maxCurves - damaged);
+  int spare = maxPoints - used;
 
   QStringList reset;
+  QStringList crowded;
   for (int i = 0; i < maxCurves; i++) {
     CurveData& curve = curves[i];
     if (i >= damaged) {
@@ -404,6 +419,11 @@ void CurvesField::afterImport()
                    .arg(maxPoints));
       continue;
     }
+    if (!kept[i]) {
+      flatten(curve, flatCount(spare));
+      crowded << curve.nameToString(i);
+      continue;
+    }
 
     position = starts[i];
     for (int j = 0; j < curve.count; j++)
@@ -422,8 +442,15 @@ void CurvesField::afterImport()
     if (eepromImport().isDebugEnabled())
       qCDebug(eepromImport).noquote() << QString("imported curve: %3 points").arg(curve.count);
   }
+  if (!crowded.isEmpty())
+    setError(DataField::tr("Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) "
+                           "made flat: %2",
+                           nullptr, crowded.size())
+               .arg(maxPoints)
+               .arg(crowded.join(", ")));
   if (!reset.isEmpty())
-    setError(DataField::tr("The curve record is damaged from %1 on (%2 points): %3 are now flat curves")
+    setError(DataField::tr("The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3", nullptr,
+                           reset.size())
                .arg(reset.first())
                .arg(storedCounts[damaged])
                .arg(reset.join(", ")));

@@ -46,6 +46,9 @@ class CurvesField : public TransformedField
     bool storesTypeAndCount() const;
     static int valueCount(const CurveData& curve);
     static int flatCount(int& spare);
+    // Whether the curve is the flat curve of `count` points of the type that a writer leaving
+    // it out writes.
+    static bool isFlat(const CurveData& curve, unsigned type, int count);
     static void flatten(CurveData& curve, int count);
 
     StructField internalField;

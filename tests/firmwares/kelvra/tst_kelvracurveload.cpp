@@ -89,6 +89,52 @@ void savesAndLoadsBack(const ModelData & loaded, const Warnings & warnings, int 
   QVERIFY(sameCurves(reloaded, loaded, 0, curvesCount));
 }
 
+// The bit of a model record where the layout keeps curve `slot`'s count (layouts with type and
+// count) or end (the others), least significant bit first: the lowest bit that changes when
+// the curve gains a point.
+int curveFieldBit(int slot)
+{
+  ModelData model;
+  model.clear();
+  model.used = true;
+  ModelData longer = model;
+  longer.curves[slot].clear(6);
+  QByteArray a, b;
+  if (!writeModelToByteArray(model, a) || !writeModelToByteArray(longer, b) || a.size() != b.size())
+    return -1;
+  for (int k = 0; k < 8 * a.size(); k++) {
+    if (((a[k / 8] ^ b[k / 8]) >> (k % 8)) & 1)
+      return k;
+  }
+  return -1;
+}
+
+void setBits(QByteArray & data, int pos, int bits, int value)
+{
+  for (int k = 0; k < bits; k++) {
+    const int bit = pos + k;
+    const char mask = char(1 << (bit % 8));
+    data[bit / 8] = char((value >> k) & 1 ? data[bit / 8] | mask : data[bit / 8] & ~mask);
+  }
+}
+
+// Makes the record say that the curves from `slot` on are custom curves of 17 points, whatever
+// the writer packed there: 32 values each.
+void claimFullCurves(QByteArray & record, int slot, int claimed, bool typed)
+{
+  for (int i = slot; i < slot + claimed; i++) {
+    const int pos = curveFieldBit(i);
+    QVERIFY(pos >= 0);
+    if (typed) {
+      setBits(record, pos, 6, 17 - 5);
+      setBits(record, pos - 2, 1, 1);
+    }
+    else {
+      setBits(record, pos, 8, 32 * (i + 1) - 5 * (i + 1));
+    }
+  }
+}
+
 }  // namespace
 
 class TestKelvraCurveLoad : public QObject
@@ -239,10 +285,21 @@ class TestKelvraCurveLoad : public QObject
       savesAndLoadsBack(loaded, warnings, curvesCount);
     }
 
-    // A writer that must leave curves out names each of them; saved anyway, they are written as
-    // flat curves in the room left, and the record loads back whole and saves again.
+    // A writer that must leave curves out names each of them but one that already is the flat
+    // curve written for it; saved anyway, they are written as flat curves in the room left, and
+    // the record loads back whole and saves again.
+    void writerNamesDroppedCurves_data()
+    {
+      QTest::addColumn<bool>("lastFlat");
+      QTest::addColumn<QString>("error");
+      QTest::newRow("all changed") << false << "Kelvra only accepts 104 points in all curves: CV6, CV7, CV8 not written";
+      QTest::newRow("last already flat") << true << "Kelvra only accepts 104 points in all curves: CV6, CV7 not written";
+    }
+
     void writerNamesDroppedCurves()
     {
+      QFETCH(bool, lastFlat);
+      QFETCH(QString, error);
       useFirmware("kelvra-9x");
       ModelData model;
       model.clear();
@@ -251,11 +308,17 @@ class TestKelvraCurveLoad : public QObject
       const int values[] = {17, 17, 17, 32, 9, 17, 5, 5};
       for (int i = 0; i < 8; i++)
         model.curves[i] = curveOfValues(values[i], 5 * i);
+      if (lastFlat) {
+        model.curves[7].clear(2);
+        model.curves[7].type = CurveData::CURVE_TYPE_CUSTOM;
+        model.curves[7].points[0].x = -100;
+        model.curves[7].points[1].x = 100;
+      }
 
       QByteArray file;
       QStringList errors;
       QVERIFY(!writeModelToByteArray(model, file, &errors));
-      QCOMPARE(errors, QStringList({"Kelvra only accepts 104 points in all curves: CV6, CV7, CV8 not written"}));
+      QCOMPARE(errors, QStringList({error}));
 
       {
         ExportErrorsAccepted accepted;
@@ -313,7 +376,7 @@ class TestKelvraCurveLoad : public QObject
       QCOMPARE(warnings.lines.size(), 1);
       QVERIFY2(warnings.lines.first().startsWith("- Model \"PAST\": The curve record is damaged from CV7 on"),
                qPrintable(warnings.lines.first()));
-      QVERIFY2(warnings.lines.first().endsWith(": CV7, CV8 are now flat curves"), qPrintable(warnings.lines.first()));
+      QVERIFY2(warnings.lines.first().endsWith(": 2 curve(s) made flat: CV7, CV8"), qPrintable(warnings.lines.first()));
       QByteArray saved;
       QStringList errors;
       QVERIFY2(writeModelToByteArray(loaded, saved, &errors), qPrintable(errors.join("; ")));
@@ -369,12 +432,111 @@ class TestKelvraCurveLoad : public QObject
       QVERIFY2(warning.contains("damaged from CV3"), qPrintable(warning));
       QVERIFY2(warning.contains("(21 points)"), qPrintable(warning));
       QVERIFY2(typed ? warning.startsWith(QString("- Model \"DAMAGE\": The curve record is damaged from CV3:DMG on"))
-                     : warning.endsWith(": " + resetNames + " are now flat curves"),
+                     : warning.endsWith(" curve(s) made flat: " + resetNames),
                qPrintable(warning));
       if (typed)
         QVERIFY2(warning.contains(": " + resetNames + ", CV6"), qPrintable(warning));
 
       savesAndLoadsBack(loaded, warnings, curvesCount);
+    }
+
+    // A pool that cannot hold every curve as read, with 2 values for each curve mended: the load
+    // keeps whole only the curves that leave 2 values for every later one, names each curve it
+    // makes flat, and the model saves as loaded.
+    void fullPoolMakesRoomAtLoad_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<QVector<int>>("values");
+      QTest::addColumn<int>("claimedFrom");
+      QTest::addColumn<int>("claimed");
+      QTest::addColumn<QVector<int>>("flat");
+      QTest::addColumn<QStringList>("warnings");
+      // Values of each curve; from `claimedFrom` on the record claims `claimed` custom curves of 17
+      // points, the last of them past the pool. No values read as a custom curve of 1 point in
+      // the layouts with running ends.
+      const QVector<int> x9dFull(16, 32);
+      QStringList damagedX9d;
+      for (int i = 17; i <= 32; i++)
+        damagedX9d << QString("CV%1").arg(i);
+      QTest::newRow("x9d+ damaged after a full pool")
+        << "kelvra-x9d+" << x9dFull << 14 << 3 << QVector<int>{14, 15}
+        << QStringList{"Kelvra only accepts 512 points in all curves, with 2 for each later curve: 2 curve(s) made flat: "
+                       "CV15, CV16",
+                       "The curve record is damaged from CV17 on (17 points): 16 curve(s) made flat: " +
+                         damagedX9d.join(", ")};
+      QTest::newRow("9x damaged after 96 values")
+        << "kelvra-9x" << QVector<int>{32, 32} << 2 << 2 << QVector<int>{2}
+        << QStringList{"Kelvra only accepts 104 points in all curves, with 2 for each later curve: 1 curve(s) made flat: "
+                       "CV3",
+                       "The curve record is damaged from CV4 on (17 points): 5 curve(s) made flat: CV4, CV5, CV6, CV7, "
+                       "CV8"};
+      QTest::newRow("9x 104 values with a 1-point curve")
+        << "kelvra-9x" << QVector<int>{17, 17, 1, 17, 17, 17, 9, 9} << 0 << 0 << QVector<int>{7}
+        << QStringList{"CV3 had fewer than 2 points (1): it is now a flat curve of 5 points",
+                       "Kelvra only accepts 104 points in all curves, with 2 for each later curve: 1 curve(s) made flat: "
+                       "CV8"};
+      QTest::newRow("9x 103 values with a curve of no points")
+        << "kelvra-9x" << QVector<int>{17, 17, 0, 17, 17, 17, 9, 9} << 0 << 0 << QVector<int>{7}
+        << QStringList{"CV3 had fewer than 2 points (1): it is now a flat curve of 5 points",
+                       "Kelvra only accepts 104 points in all curves, with 2 for each later curve: 1 curve(s) made flat: "
+                       "CV8"};
+    }
+
+    void fullPoolMakesRoomAtLoad()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(QVector<int>, values);
+      QFETCH(int, claimedFrom);
+      QFETCH(int, claimed);
+      QFETCH(QVector<int>, flat);
+      QFETCH(QStringList, warnings);
+      useFirmware(firmware);
+      const bool typed = isArmBoard(getCurrentBoard());
+      const int curvesCount = typed ? 32 : 8;
+
+      ModelData model;
+      model.clear();
+      model.used = true;
+      strncpy(model.name, "FULL", sizeof(model.name) - 1);
+      for (int i = 0; i < curvesCount; i++) {
+        if (i >= values.size())
+          model.curves[i].clear(2);
+        else if (values[i] < 2)
+          model.curves[i].clear(values[i]);
+        else
+          model.curves[i] = curveOfValues(values[i], 2 * i - 40);
+      }
+      QByteArray file;
+      {
+        ExportErrorsAccepted accepted;
+        QVERIFY(writeModelToByteArray(model, file));
+      }
+      claimFullCurves(file, claimedFrom, claimed, typed);
+
+      ModelData loaded;
+      Warnings shown;
+      QVERIFY(loadModelFromByteArray(loaded, file));
+      QStringList expected;
+      for (const QString & warning : warnings)
+        expected << "- Model \"FULL\": " + warning;
+      QCOMPARE(shown.lines, expected);
+      // The curves read and kept are as the record holds them, every other one is flat.
+      for (int i = 0; i < curvesCount; i++) {
+        const bool read = i < values.size() && values[i] >= 2 && (claimed == 0 || i < claimedFrom);
+        if (read && !flat.contains(i)) {
+          QVERIFY2(sameCurve(loaded.curves[i], model.curves[i]), qPrintable(loaded.curves[i].nameToString(i)));
+          continue;
+        }
+        QVERIFY2(loaded.curves[i].isEmpty(), qPrintable(loaded.curves[i].nameToString(i)));
+        QVERIFY(loaded.curves[i].count == 2 || loaded.curves[i].count == 5);
+      }
+      int used = 0;
+      for (int i = 0; i < curvesCount; i++)
+        used += loaded.curves[i].type == CurveData::CURVE_TYPE_CUSTOM ? 2 * loaded.curves[i].count - 2
+                                                                      : loaded.curves[i].count;
+      QVERIFY2(used <= (typed ? 512 : 104), qPrintable(QString::number(used)));
+
+      savesAndLoadsBack(loaded, shown, curvesCount);
     }
 
     // A radio image names the model by its slot when it has no name.
