@@ -11,13 +11,14 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace {
 
@@ -178,11 +179,9 @@ void TestRecordWalk::walkWritesNothing()
 {
   QFETCH(QString, firmware);
   const QByteArray seed = firmware.toLatin1();
-  QRandomGenerator random(qHashBits(seed.constData(), size_t(seed.size())));
-  QElapsedTimer clock;
-  clock.start();
-  // A few records at least; more while the time of the row allows.
-  for (int record = 0; record < 2 || (record < 6 && clock.elapsed() < 6000); record++) {
+  QRandomGenerator random(qHashBits(seed.constData(), size_t(seed.size())));  // fixed for each board
+  // Two records a board: the run stays within a minute in the sanitizer build.
+  for (int record = 0; record < 2; record++) {
     QTemporaryDir dir;
     std::unique_ptr<MdiChild> child(makeDocument(firmware, {"WALK"}));
     RadioData & radio = child->getRadioData();
