@@ -11,6 +11,7 @@
 #include "recordclipboard.h"
 #include "rowmenu.h"
 #include "shellprompts.h"
+#include "storedvaluemark.h"
 #include "stopwatch.h"
 #include "tablelayout.h"
 #include "timeredit.h"
@@ -380,10 +381,8 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
   if (modified) {
     if (switchCombo[i]->currentIndex() >= 0)
       cfn.trigger = RawSwitch(switchCombo[i]->currentData().toInt());
-    if (chosen) {
+    if (chosen)
       cfn.function = AssignFunc(func);
-      cfn.enabled = enableCheck[i]->isChecked();
-    }
   }
 
   unsigned widgets = 0;
@@ -395,11 +394,9 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
         const int channelsMax = model->getChannelsMax(true);
         valueSpin[i]->setDecimals(0);
         valueSpin[i]->setSingleStep(1);
-        valueSpin[i]->setRange(-channelsMax, channelsMax);
         if (modified && LoadedValue::edited(valueSpin[i]))
-          cfn.param = int(valueSpin[i]->value());
-        valueSpin[i]->setValue(cfn.param);
-        LoadedValue::mark(valueSpin[i]);
+          cfn.param = int(StoredValueMark::edited(valueSpin[i]));
+        StoredValueMark::show(valueSpin[i], -channelsMax, channelsMax, cfn.param);
         widgets |= CFN_VALUE | CFN_ENABLE;
       }
     }
@@ -434,25 +431,17 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
       const bool byGvar = func == FN_PLAY_TRACK && gvarCheck[i]->isChecked();
       const bool storedByGvar = func == FN_PLAY_TRACK && cfn.param > TRACK_GVAR_BASE;
       if (modified && (byGvar != storedByGvar || LoadedValue::edited(valueSpin[i]))) {
-        if (byGvar) {
-          valueSpin[i]->setMinimum(1);
-          cfn.param = TRACK_GVAR_BASE + qMin(int(valueSpin[i]->value()), 5);
-        }
-        else {
-          cfn.param = int(valueSpin[i]->value());
-        }
+        const int number = int(StoredValueMark::edited(valueSpin[i]));
+        cfn.param = byGvar ? TRACK_GVAR_BASE + qBound(1, number, 5) : number;
       }
       if (func == FN_PLAY_TRACK && cfn.param > TRACK_GVAR_BASE) {
         gvarCheck[i]->setChecked(true);
-        valueSpin[i]->setRange(1, 5);
-        valueSpin[i]->setValue(cfn.param - TRACK_GVAR_BASE);
+        StoredValueMark::show(valueSpin[i], 1, 5, cfn.param - TRACK_GVAR_BASE);
       }
       else {
         gvarCheck[i]->setChecked(false);
-        valueSpin[i]->setRange(0, func == FN_PLAY_TRACK ? 255 : 254);
-        valueSpin[i]->setValue(cfn.param);
+        StoredValueMark::show(valueSpin[i], 0, func == FN_PLAY_TRACK ? 255 : 254, cfn.param);
       }
-      LoadedValue::mark(valueSpin[i]);
       widgets |= CFN_VALUE | CFN_REPEAT | (func == FN_PLAY_TRACK ? CFN_GV_CHECK : 0u);
       if (cfn.param <= TRACK_GVAR_BASE)
         widgets |= CFN_PLAY;
@@ -472,12 +461,10 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
     }
     else if (func == FN_SD_LOGS) {
       valueSpin[i]->setDecimals(1);
-      valueSpin[i]->setRange(0.0, 25.5);
       valueSpin[i]->setSingleStep(0.1);
       if (modified && LoadedValue::edited(valueSpin[i]))
-        cfn.param = qRound(valueSpin[i]->value() * 10.0);
-      valueSpin[i]->setValue(cfn.param / 10.0);
-      LoadedValue::mark(valueSpin[i]);
+        cfn.param = qRound(StoredValueMark::edited(valueSpin[i]) * 10.0);
+      StoredValueMark::show(valueSpin[i], 0.0, 25.5, cfn.param / 10.0);
       widgets |= CFN_VALUE;
     }
     else if (func == FN_BACKLIGHT && (board == Board::BOARD_TYPE_X9D_PLUS || board == Board::BOARD_TYPE_X9E)) {
@@ -497,28 +484,32 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
       gvarModeCombo[i]->setCurrentIndex(int(cfn.adjustMode));
       widgets |= CFN_GV_MODE | CFN_ENABLE;
       if (cfn.adjustMode == GVAR_ADJUST_VALUE || cfn.adjustMode == GVAR_ADJUST_INCREMENT) {
-        if (writeValue)
-          cfn.param = qRound(valueSpin[i]->value() * gvar.multiplierSet());
+        // A new mode takes the value the box shows, within the new mode's range.
+        const double shown = valueSpin[i]->value();
         if (isArmBoard(board)) {
           valueSpin[i]->setDecimals(gvar.prec);
           valueSpin[i]->setSingleStep(gvar.multiplierGet());
           valueSuffix = gvar.unitToString();
+          double minimum = -125, maximum = 125;
           if (cfn.adjustMode == GVAR_ADJUST_VALUE) {
-            valueSpin[i]->setRange(gvar.getMinPrec(), gvar.getMaxPrec());
+            minimum = gvar.getMinPrec();
+            maximum = gvar.getMaxPrec();
           }
           else {
-            const double d = std::abs(gvar.getMax() - gvar.getMin()) * gvar.multiplierGet();
-            valueSpin[i]->setRange(-d, d);
+            maximum = std::abs(gvar.getMax() - gvar.getMin()) * gvar.multiplierGet();
+            minimum = -maximum;
           }
-          valueSpin[i]->setValue(cfn.param * gvar.multiplierGet());
+          if (writeValue)
+            cfn.param = qRound(qBound(minimum, shown, maximum) * gvar.multiplierSet());
+          StoredValueMark::show(valueSpin[i], minimum, maximum, cfn.param * gvar.multiplierGet());
         }
         else {
           valueSpin[i]->setDecimals(0);
           valueSpin[i]->setSingleStep(1);
-          valueSpin[i]->setRange(-125, 125);
-          valueSpin[i]->setValue(cfn.param);
+          if (writeValue)
+            cfn.param = qBound(-125, qRound(shown), 125);
+          StoredValueMark::show(valueSpin[i], -125, 125, cfn.param);
         }
-        LoadedValue::mark(valueSpin[i]);
         widgets |= CFN_VALUE;
       }
       else {
@@ -548,6 +539,9 @@ void CustomFunctionsPanel::refreshCustomFunction(int i, bool modified)
   enableCheck[i]->setVisible(widgets & CFN_ENABLE);
   if (widgets & CFN_REPEAT)
     repeatCombo[i]->update();
+  // Only a function that shows the box writes it; any other keeps its stored bit.
+  if (modified && chosen && (widgets & CFN_ENABLE))
+    cfn.enabled = enableCheck[i]->isChecked();
   enableCheck[i]->setChecked((widgets & CFN_ENABLE) && cfn.enabled);
 }
 

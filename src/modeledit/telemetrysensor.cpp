@@ -4,7 +4,9 @@
 #include "autocombobox.h"
 #include "autodoublespinbox.h"
 #include "autohexspinbox.h"
+#include "loadedvalue.h"
 #include "modeldata.h"
+#include "storedvaluemark.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -78,6 +80,7 @@ TelemetrySensorPanel::TelemetrySensorPanel(QWidget * parent, SensorData & sensor
     ui->ratio->setField(sensor.ratio, this);
     ui->offset->setField(sensor.offset, this);
   }
+  keepValuesInRange();
   ui->autoOffset->setField(sensor.autoOffset, this);
   ui->filter->setField(sensor.filter, this);
   ui->logs->setField(sensor.logs, this);
@@ -198,38 +201,58 @@ void TelemetrySensorPanel::updateSourcesComboBox(AutoComboBox * combo, bool nega
   populateTelemetrySourcesComboBox(combo, model, negative);
 }
 
-// The ratio and offset boxes follow the unit and precision. Re-ranging a box shows
-// the stored value within the new range; it never writes it back. Holding the stored
-// values, the RPM boxes also reach down to a stored count below one blade or a
-// multiplier below one, so that they show it.
+// The ratio and offset boxes follow the unit and precision. Holding the stored values,
+// a box shows its value as stored, marked when it lies outside the box's range; otherwise
+// it shows it within the range. Re-ranging a box never writes it back.
 void TelemetrySensorPanel::layOutValues(bool holdStored)
 {
   const QSignalBlocker ratioBlocker(ui->ratio);
   const QSignalBlocker offsetBlocker(ui->offset);
+  double ratioMaximum = 30000, offsetMaximum = 30000;
+  double ratioMinimum = 1, offsetMinimum = 1;
   if (sensor.unit == SensorData::SENSOR_UNIT_RPM) {
     ui->ratio->setDecimals(0);
-    ui->ratio->setMaximum(30000);
-    ui->ratio->setMinimum(holdStored ? qMin(1u, sensor.ratio) : 1);
     ui->ratio->setSingleStep(1);
     ui->offset->setDecimals(0);
-    ui->offset->setMaximum(30000);
-    ui->offset->setMinimum(holdStored ? qMin(1, sensor.offset) : 1);
     ui->offset->setSingleStep(1);
   }
   else {
     ui->ratio->setDecimals(1);
-    ui->ratio->setMaximum(3000.0);
-    ui->ratio->setMinimum(0);
     ui->ratio->setSingleStep(0.1);
+    ratioMinimum = 0;
+    ratioMaximum = 3000.0;
     const int prec = int(qMin(sensor.precision, 2u));
-    const double limit = 30000 / std::pow(10.0, prec);
+    offsetMaximum = 30000 / std::pow(10.0, prec);
+    offsetMinimum = -offsetMaximum;
     ui->offset->setDecimals(prec);
-    ui->offset->setMaximum(limit);
-    ui->offset->setMinimum(-limit);
     ui->offset->setSingleStep(std::pow(0.1, prec));
   }
-  ui->ratio->setDecimals(ui->ratio->decimals());  // shows the stored value in the final range
-  ui->offset->setDecimals(ui->offset->decimals());
+  auto place = [holdStored](AutoDoubleSpinBox * box, double minimum, double maximum, double stored) {
+    StoredValueMark::show(box, minimum, maximum, holdStored ? stored : qBound(minimum, stored, maximum));
+  };
+  place(ui->ratio, ratioMinimum, ratioMaximum, double(sensor.ratio) / ui->ratio->multiplier());
+  place(ui->offset, offsetMinimum, offsetMaximum, double(sensor.offset) / ui->offset->multiplier());
+}
+
+// What the pilot sets in a box widened for a stored value is kept within the box's range;
+// leaving an edited box shows the record again.
+void TelemetrySensorPanel::keepValuesInRange()
+{
+  for (AutoDoubleSpinBox * box : {ui->ratio, ui->offset}) {
+    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this, box]() {
+      if (lock)
+        return;
+      const long value = std::lround(StoredValueMark::edited(box) * box->multiplier());
+      if (box == ui->ratio)
+        sensor.ratio = unsigned(value);
+      else
+        sensor.offset = int(value);
+    });
+    connect(box, &QDoubleSpinBox::editingFinished, this, [this, box]() {
+      if (!lock && sensor.type != SensorData::SENSOR_TYPE_CALCULATED && LoadedValue::edited(box))
+        layOutValues(true);
+    });
+  }
 }
 
 // After a change of the user's that re-laid the ratio and offset boxes: a value the

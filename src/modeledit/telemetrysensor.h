@@ -78,6 +78,7 @@ class TelemetrySensorPanel : public ModelPanel
     void buildForm();
     void updateSourcesComboBox(AutoComboBox * combo, bool negative);
     void layOutValues(bool holdStored);
+    void keepValuesInRange();
     void storeShownValues();
 
     TelemetrySensorForm * ui;

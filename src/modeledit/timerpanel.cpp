@@ -4,13 +4,36 @@
 #include "loadedvalue.h"
 #include "modelnames.h"
 #include "rawswitchitemmodel.h"
+#include "storedvaluemark.h"
 #include "timerdata.h"
+#include "timeredit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimeEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTime>
+
+#include <climits>
+
+namespace {
+
+  // Room for the whole text of the box, hours of any number of digits and the unit hint.
+  int textBoxWidth(const QLineEdit * box)
+  {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins text = box->textMargins();
+    // The box keeps a margin of 2 px on each side of its text.
+    const QSize contents(box->fontMetrics().horizontalAdvance(box->text()) + text.left() + text.right() + 4,
+                         box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
+  }
+
+}  // namespace
 
 TimerPanel::TimerPanel(QWidget * parent, ModelData & model, TimerData & timer, GeneralSettings & generalSettings,
                        Firmware * firmware, QWidget * prevFocus) :
@@ -26,11 +49,9 @@ TimerPanel::TimerPanel(QWidget * parent, ModelData & model, TimerData & timer, G
   name = new QLineEdit(this);
   name->setObjectName("name");
   name->setMinimumWidth(80);
-  value = new QTimeEdit(this);
+  // A start of any length shows as stored, hours beyond a day included.
+  value = new TimerEdit(this);
   value->setObjectName("value");
-  value->setDisplayFormat("hh:mm:ss");
-  value->setAccelerated(true);
-  value->setCurrentSection(QDateTimeEdit::HourSection);
   mode = new QComboBox(this);
   mode->setObjectName("mode");
   QLabel * countdownBeepLabel = new QLabel(QCoreApplication::translate("Timer", "Countdown"), this);
@@ -76,7 +97,8 @@ TimerPanel::TimerPanel(QWidget * parent, ModelData & model, TimerData & timer, G
     countdownBeep->addItem(tr("Haptic"), COUNTDOWN_HAPTIC);
   }
 
-  value->setMaximumTime(firmware->getMaxTimerStart());
+  maxStart = QTime(0, 0).secsTo(firmware->getMaxTimerStart());
+  value->setTimeRange(0, maxStart);
 
   persistent->setField(timer.persistent, this);
   persistent->addItem(tr("Not persistent"), TIMER_NOT_PERSISTENT);
@@ -110,8 +132,9 @@ void TimerPanel::update()
   lock = true;
   switchModel->update();
   mode->setCurrentIndex(mode->findData(timer.mode.toValue()));
-  value->setTime(QTime(0, 0).addSecs(int(timer.val)));
-  LoadedValue::mark(value);
+  // Beyond the board's longest start it shows marked, and stays stored until an edit.
+  StoredValueMark::show(value, 0, maxStart, int(qMin(timer.val, unsigned(INT_MAX))));
+  value->setMinimumWidth(textBoxWidth(value));
   if (firmware->getCapability(CAP_PERSISTENT_TIMERS)) {
     const int seconds = qAbs(timer.pvalue);
     persistentValue->setText(QString(" %1(%2:%3:%4)")
@@ -126,13 +149,12 @@ void TimerPanel::update()
 
 void TimerPanel::on_value_editingFinished()
 {
-  // A start beyond the board's longest shows clamped and stays stored until an edit.
   if (lock || !LoadedValue::edited(value))
     return;
-  const QTime time = value->time();
-  const unsigned seconds = unsigned(time.hour() * 3600 + time.minute() * 60 + time.second());
-  LoadedValue::mark(value);
-  if (LoadedValue::store(timer.val, seconds))
+  const bool changed = LoadedValue::store(timer.val, unsigned(StoredValueMark::edited(value)));
+  StoredValueMark::show(value, 0, maxStart, int(timer.val));
+  value->setMinimumWidth(textBoxWidth(value));
+  if (changed)
     emit modified();
 }
 

@@ -7,9 +7,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTimeEdit;
 class RawSwitchFilterItemModel;
 class TimerData;
+class TimerEdit;
 
 // One row of the Setup tab that edits one model timer in place.
 class TimerPanel : public ModelPanel
@@ -36,7 +36,8 @@ class TimerPanel : public ModelPanel
     TimerData & timer;
     RawSwitchFilterItemModel * switchModel;
     QLineEdit * name;
-    QTimeEdit * value;
+    TimerEdit * value;
+    int maxStart;
     QComboBox * mode;
     AutoComboBox * countdownBeep;
     QCheckBox * minuteBeep;

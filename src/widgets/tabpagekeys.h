@@ -2,12 +2,14 @@
 
 #include <QObject>
 
+class QTabWidget;
 class QWidget;
 
-// The page keys of a tabbed window: Ctrl+Tab and Ctrl+PgDown turn to the next page,
-// Ctrl+Shift+Tab and Ctrl+PgUp to the previous one, of the nearest tab widget around the
-// focus. They are the window's own, ahead of the focused box and of the document windows
-// behind it. A child of the window, which it serves while it lives.
+// The page keys of a tabbed window, from anywhere in it: Ctrl+Tab and Ctrl+Shift+Tab turn
+// the window's own tabs to the next and previous page; Ctrl+PgDown and Ctrl+PgUp turn the
+// tab widget nearest the focus and, past its last or first page, the tabs around it. They
+// are the window's own, ahead of the focused box and of the document windows behind it.
+// A child of the window, which it serves while it lives.
 class TabPageKeys : public QObject
 {
     Q_OBJECT
@@ -19,5 +21,8 @@ class TabPageKeys : public QObject
     bool eventFilter(QObject * object, QEvent * event) override;
 
   private:
+    // The outermost tab widget of the window.
+    QTabWidget * windowTabs() const;
+
     QWidget * window;
 };

@@ -3,6 +3,9 @@
 // Without a radio file the first model is a new default model.
 //   modeledit_shots --write FIRMWARE-ID RADIO-FILE
 // writes a radio file with two models set up as a pilot would.
+//   modeledit_shots --write-stored FIRMWARE-ID RADIO-FILE
+// writes a radio file whose model holds values beyond the editor's boxes, which they
+// show marked.
 //   modeledit_shots --screen LANGUAGE FIRMWARE-ID OUTPUT-FOLDER [RADIO-FILE]
 // shows the editor as the program does (its own size and place, on a real display)
 // in that language and saves the whole screen for every tab, with the window's
@@ -68,6 +71,26 @@ int main(int argc, char* argv[])
     if (argc < 5)
       return 2;
     return screenShots(argv[2], argv[3], argv[4], argc > 5 ? argv[5] : QString());
+  }
+  if (QString(argv[1]) == "--write-stored") {
+    if (argc < 4)
+      return 2;
+    MdiChild* child = makeDocument(argv[2], {"STORED"});
+    ModelData& model = child->getRadioData().models[0];
+    const bool arm = isArmBoard(getCurrentBoard());
+    model.timers[0].val = arm ? 8388000 : 3725;
+    if (!arm) {
+      model.specialFunctions[0].trigger = RawSwitch(SW_PHYSICAL, 1);
+      model.specialFunctions[0].function = FN_PLAY_BOTH;
+      model.specialFunctions[0].param = 255;
+    }
+    SensorData& sensor = model.sensors[0];
+    sensor.type = SensorData::SENSOR_TYPE_CUSTOM;
+    std::strcpy(sensor.label, "Alt");
+    sensor.precision = 2;
+    sensor.ratio = 65000;
+    sensor.offset = -32000;
+    return child->saveFile(argv[3], false) ? 0 : 3;
   }
   if (QString(argv[1]) == "--write") {
     if (argc < 4)

@@ -8,6 +8,7 @@
 #include "paneltestsupport.h"
 #include "pilotinput.h"
 #include "savedmodel.h"
+#include "storedvaluemark.h"
 #include "timeredit.h"
 
 #include <QApplication>
@@ -180,8 +181,8 @@ class TestCustomFunctions : public QObject, public PanelFixture
       QVERIFY(document->isWindowModified());
     }
 
-    // A 9X track number the box cannot show (255 for Play Both) stays when the box is left
-    // untouched; a typed number is stored.
+    // A 9X track number beyond the box's range (255 for Play Both) shows as stored, marked,
+    // and stays when the box is left untouched; a typed number is stored.
     void trackNumberLeftWithTabStays()
     {
       MdiChild * document = makeDocument("kelvra-9x", {"ALPHA"});
@@ -189,14 +190,74 @@ class TestCustomFunctions : public QObject, public PanelFixture
       setRow(record.specialFunctions[0], FN_PLAY_BOTH, 255);
       CustomFunctionsPanel * panel = openSpecialFunctions(document);
       QVERIFY(panel);
-      QWidget * box = rowWidget<QWidget>(panel, "valueSpin", 0);
+      QDoubleSpinBox * box = rowWidget<QDoubleSpinBox>(panel, "valueSpin", 0);
       QVERIFY(box && !box->isHidden());
+      QCOMPARE(box->text(), QString("255"));
+      QVERIFY(StoredValueMark::isMarked(box));
       QVERIFY(clickAndLeave(box));
       QCOMPARE(record.specialFunctions[0].param, 255);
       QVERIFY(!document->isWindowModified());
       QVERIFY(typeInto(box, "12"));
       QCOMPARE(record.specialFunctions[0].param, 12);
+      QVERIFY(!StoredValueMark::isMarked(box));
       QVERIFY(document->isWindowModified());
+    }
+
+    // A function that shows no enable box keeps the row's stored "enabled" bit, whether its
+    // boxes are left untouched or edited.
+    void hiddenEnableBitIsKept_data()
+    {
+      QTest::addColumn<QString>("firmwareId");
+      QTest::addColumn<int>("function");
+      QTest::addColumn<int>("param");
+      QTest::addColumn<QString>("box");
+      QTest::addColumn<int>("edited");  // the parameter after Down in the box; -1: left with Tab
+      QTest::newRow("X9D+ SD logs") << "kelvra-x9d+" << int(FN_SD_LOGS) << 10 << "valueSpin" << -1;
+      QTest::newRow("9X play both") << "kelvra-9x" << int(FN_PLAY_BOTH) << 12 << "valueSpin" << -1;
+      QTest::newRow("9X play track") << "kelvra-9x" << int(FN_PLAY_TRACK) << 12 << "valueSpin" << -1;
+      QTest::newRow("9X play track, edited") << "kelvra-9x" << int(FN_PLAY_TRACK) << 12 << "valueSpin" << 11;
+      QTest::newRow("9X play sound, picked") << "kelvra-9x" << int(FN_PLAY_SOUND) << 2 << "paramCombo" << 3;
+    }
+
+    void hiddenEnableBitIsKept()
+    {
+      QFETCH(QString, firmwareId);
+      QFETCH(int, function);
+      QFETCH(int, param);
+      QFETCH(QString, box);
+      QFETCH(int, edited);
+      MdiChild * document = makeDocument(firmwareId, {"ALPHA"});
+      CustomFunctionData & cfn = document->getRadioData().models[0].specialFunctions[0];
+      setRow(cfn, AssignFunc(function), param);
+      cfn.enabled = 1;
+      QTemporaryDir dir;
+      const QByteArray before = savedBytes(document, dir.filePath("before.kvr"));
+      ModelData saved;
+      QVERIFY(savedModel(document, saved));
+      QCOMPARE(int(saved.specialFunctions[0].enabled), 1);
+      CustomFunctionsPanel * panel = openSpecialFunctions(document);
+      QVERIFY(panel);
+      QWidget * widget = rowWidget<QWidget>(panel, box.toLatin1(), 0);
+      QVERIFY(widget && !widget->isHidden());
+      QVERIFY(rowWidget<QWidget>(panel, "enableCheck", 0)->isHidden());
+      if (edited < 0) {
+        QVERIFY(clickAndLeave(widget));
+        QVERIFY(!document->isWindowModified());
+        QCOMPARE(savedBytes(document, dir.filePath("after.kvr")), before);
+      }
+      else {
+        QVERIFY(activateWindowOf(widget));
+        widget->setFocus(Qt::TabFocusReason);  // reached with Tab, as a keyboard pilot does
+        QVERIFY(widget->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(leaveWithTab(widget));
+        QCOMPARE(cfn.param, edited);
+        QVERIFY(document->isWindowModified());
+      }
+      QCOMPARE(int(cfn.enabled), 1);
+      QVERIFY(savedModel(document, saved));
+      QCOMPARE(int(saved.specialFunctions[0].enabled), 1);
+      QCOMPARE(saved.specialFunctions[0].param, edited < 0 ? param : edited);
     }
 
     void openingChangesNothing_data()

@@ -6,6 +6,8 @@
 #include "pilotinput.h"
 #include "savedmodel.h"
 #include "setuppanel.h"
+#include "storedvaluemark.h"
+#include "timeredit.h"
 #include "timerpanel.h"
 
 #include <QCheckBox>
@@ -22,7 +24,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimeEdit>
 
 #include <atomic>
 #include <thread>
@@ -67,6 +68,12 @@ class PipeWatch
     std::thread watcher;
 };
 
+// The time a timer box shows, without its unit hint.
+QString shownTime(const TimerEdit* box)
+{
+  return box->text().section(' ', 0, 0);
+}
+
 }  // namespace
 
 class TestSetupPanel : public QObject
@@ -92,6 +99,7 @@ class TestSetupPanel : public QObject
     void moduleBoxesHoldWholeSteps_data();
     void moduleBoxesHoldWholeSteps();
     void protocolTheRadioLacks();
+    void timerStartWrittenOnlyByAnEdit_data();
     void timerStartWrittenOnlyByAnEdit();
     void trainerPortRows();
     void ppmFrameBoundsNeverCross_data();
@@ -188,14 +196,15 @@ void TestSetupPanel::timerStartAndCountdown()
   model.timers[0].pvalue = -65;
   setup->update();
   TimerPanel* timer = setup->findChildren<TimerPanel*>().first();
-  QTimeEdit* value = timer->findChild<QTimeEdit*>("value");
-  QCOMPARE(value->time().toString("hh:mm:ss"), QString("01:02:05"));
+  TimerEdit* value = timer->findChild<TimerEdit*>("value");
+  QVERIFY(value);
+  QCOMPARE(shownTime(value), QString("01:02:05"));
   QCOMPARE(timer->findChild<QLabel*>("persistentValue")->text(), QString(" -(00:01:05)"));
 
   QSignalSpy spy(setup, &SetupPanel::modified);
   emit value->editingFinished();
   QCOMPARE(spy.count(), 0);
-  value->setTime(QTime(0, 10, 0));
+  value->setTime(600);
   emit value->editingFinished();
   QCOMPARE(model.timers[0].val, 600u);
   QCOMPARE(spy.count(), 1);
@@ -598,35 +607,59 @@ void TestSetupPanel::protocolTheRadioLacks()
   QVERIFY(record.protocol != PROTO_XJT_D16);
 }
 
-// A start beyond the board's longest timer shows clamped; only an edit writes it.
+void TestSetupPanel::timerStartWrittenOnlyByAnEdit_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<unsigned>("stored");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<unsigned>("written");
+  QTest::addColumn<QString>("shownAfter");
+  QTest::newRow("9X, past its hour") << "kelvra-9x" << 3725u << "1:02:05" << "01000" << 600u << "10:00";
+  QTest::newRow("X9D+, past a day") << "kelvra-x9d+" << 8388000u << "2330:00:00" << "00010000" << 3600u
+                                    << "01:00:00";
+  QTest::newRow("X9D+, typed past a day") << "kelvra-x9d+" << 8388000u << "2330:00:00" << "00300000" << 86399u
+                                          << "23:59:59";
+}
+
+// A start beyond the board's longest timer shows as stored, marked; only an edit writes
+// it, within the board's range.
 void TestSetupPanel::timerStartWrittenOnlyByAnEdit()
 {
-  MdiChild* document = makeDocument("kelvra-9x", {"ALPHA"});
+  QFETCH(QString, firmware);
+  QFETCH(unsigned, stored);
+  QFETCH(QString, shown);
+  QFETCH(QString, typed);
+  QFETCH(unsigned, written);
+  QFETCH(QString, shownAfter);
+  MdiChild* document = makeDocument(firmware, {"ALPHA"});
   documents << document;
   TimerData& timer = document->getRadioData().models[0].timers[0];
-  timer.val = 3725;
+  timer.val = stored;
+  QTemporaryDir dir;
+  const QByteArray before = savedBytes(document, dir.filePath("before.kvr"));
   ModelEdit* editor = openEditor(document, 0);
   TimerPanel* row = showTab<SetupPanel>(editor, "Setup")->findChildren<TimerPanel*>().first();
-  QTimeEdit* value = row->findChild<QTimeEdit*>("value");
-  QCOMPARE(value->time(), QTime(0, 59, 59));
+  TimerEdit* value = row->findChild<TimerEdit*>("value");
+  QVERIFY(value);
+  QCOMPARE(shownTime(value), shown);
+  QVERIFY(StoredValueMark::isMarked(value));
   QVERIFY(clickAndLeave(value));
-  QCOMPARE(timer.val, 3725u);
+  QCOMPARE(timer.val, stored);
   QVERIFY(!document->isWindowModified());
+  QCOMPARE(savedBytes(document, dir.filePath("after.kvr")), before);
+
+  QVERIFY(clickInto(value));
+  QTest::keyClick(value, Qt::Key_Home);
+  QTest::keyClicks(value, typed);
+  QVERIFY(leaveWithTab(value));
+  QCOMPARE(timer.val, written);
+  QCOMPARE(shownTime(value), shownAfter);
+  QVERIFY(!StoredValueMark::isMarked(value));
+  QVERIFY(document->isWindowModified());
   ModelData saved;
   QVERIFY(savedModel(document, saved));
-  QCOMPARE(saved.timers[0].val, 3725u);
-
-  // The hours of a 9X can only be 0: Tab moves on to the minutes, typed with the seconds.
-  QVERIFY(clickInto(value));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTest::keyClicks(QApplication::focusWidget(), "1000");
-  QVERIFY(leaveWithTab(value));
-  QCOMPARE(value->time(), QTime(0, 10, 0));
-  QCOMPARE(timer.val, 600u);
-  QVERIFY(document->isWindowModified());
-  QVERIFY(savedModel(document, saved));
-  QCOMPARE(saved.timers[0].val, 600u);
+  QCOMPARE(saved.timers[0].val, written);
 }
 
 void TestSetupPanel::trainerPortRows()

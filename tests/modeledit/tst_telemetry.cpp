@@ -8,6 +8,7 @@
 #include "paneltestsupport.h"
 #include "pilotinput.h"
 #include "savedmodel.h"
+#include "storedvaluemark.h"
 #include "telemetry.h"
 #include "telemetryanalog.h"
 #include "telemetrycustomscreen.h"
@@ -465,6 +466,75 @@ class TestTelemetry : public QObject, public PanelFixture
       QVERIFY(savedModel(document, saved));
       QCOMPARE(saved.sensors[0].ratio, unsigned(blades));
       QCOMPARE(saved.sensors[0].offset, multiplier);
+    }
+
+    // A ratio and an offset beyond their boxes' ranges show as stored, marked; leaving them
+    // untouched writes nothing. What the pilot then sets is stored within the range.
+    void storedRatioAndOffsetShowMarked_data()
+    {
+      QTest::addColumn<QString>("box");
+      QTest::addColumn<int>("key");  // pressed in the box; 0: a value typed
+      QTest::addColumn<QString>("typed");
+      QTest::addColumn<int>("written");
+      QTest::addColumn<QString>("shownAfter");
+      QTest::newRow("ratio typed") << "ratio" << 0 << "12.5" << 125 << "12.5";
+      QTest::newRow("ratio stepped") << "ratio" << int(Qt::Key_Down) << "" << 30000 << "3000.0";
+      QTest::newRow("offset typed") << "offset" << 0 << "-1.25" << -125 << "-1.25";
+      QTest::newRow("offset stepped") << "offset" << int(Qt::Key_Up) << "" << -30000 << "-300.00";
+    }
+
+    void storedRatioAndOffsetShowMarked()
+    {
+      QFETCH(QString, box);
+      QFETCH(int, key);
+      QFETCH(QString, typed);
+      QFETCH(int, written);
+      QFETCH(QString, shownAfter);
+      MdiChild * document = makeDocument("kelvra-x9d+", {"ALPHA"});
+      SensorData & sensor = document->getRadioData().models[0].sensors[0];
+      nameSensor(sensor, "Alt");
+      sensor.precision = 2;
+      sensor.ratio = 65000;
+      sensor.offset = -32000;
+      QTemporaryDir dir;
+      const QByteArray before = savedBytes(document, dir.filePath("before.kvr"));
+      TelemetryPanel * panel = openTelemetry(document);
+      QVERIFY(panel);
+      TelemetrySensorPanel * row = nullptr;
+      for (TelemetrySensorPanel * candidate : panel->findChildren<TelemetrySensorPanel *>()) {
+        if (candidate->property("index").toInt() == 0)
+          row = candidate;
+      }
+      QVERIFY(row);
+      QDoubleSpinBox * ratio = row->findChild<QDoubleSpinBox *>("ratio");
+      QDoubleSpinBox * offset = row->findChild<QDoubleSpinBox *>("offset");
+      QCOMPARE(ratio->text(), QString("6500.0"));
+      QCOMPARE(offset->text(), QString("-320.00"));
+      QVERIFY(StoredValueMark::isMarked(ratio));
+      QVERIFY(StoredValueMark::isMarked(offset));
+      QVERIFY(clickAndLeave(ratio));
+      QVERIFY(clickAndLeave(offset));
+      QVERIFY(!document->isWindowModified());
+      QCOMPARE(savedBytes(document, dir.filePath("after.kvr")), before);
+
+      QDoubleSpinBox * edited = box == "ratio" ? ratio : offset;
+      if (key) {
+        QVERIFY(clickInto(edited));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(leaveWithTab(edited));
+      }
+      else {
+        QVERIFY(typeInto(edited, typed));
+      }
+      QCOMPARE(box == "ratio" ? int(sensor.ratio) : sensor.offset, written);
+      QCOMPARE(edited->text(), shownAfter);
+      QVERIFY(!StoredValueMark::isMarked(edited));
+      QVERIFY(document->isWindowModified());
+      ModelData saved;
+      QVERIFY(savedModel(document, saved));
+      QCOMPARE(box == "ratio" ? int(saved.sensors[0].ratio) : saved.sensors[0].offset, written);
+      // The other box still shows its stored value.
+      QVERIFY(StoredValueMark::isMarked(box == "ratio" ? offset : ratio));
     }
 
     // An RPM sensor stored with no blades and no multiplier shows both as stored; an
