@@ -84,6 +84,15 @@ QByteArray fileBytes(const QString & path)
   return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes the radio into the file and loads it back as a document opens it.
+void writeAndLoad(const RadioData & original, const QString & path, RadioData & loaded)
+{
+  Storage writer(path);
+  QVERIFY2(writer.write(original), qPrintable(writer.error()));
+  Storage reader(path);
+  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+}
+
 // Settings with every exchanged value drawn at random within what the texts carry.
 GeneralSettings randomSettings(QRandomGenerator & random, const ProfileExchange::Counts & counts)
 {
@@ -302,12 +311,10 @@ void TestGeneralEdit::openingChangesNothing()
   original.generalSettings.backlightColor = 30;
   original.generalSettings.switchesDelay = 90;
   const QString first = dir.filePath("first.bin");
-  Storage writer(first);
-  QVERIFY2(writer.write(original), qPrintable(writer.error()));
-
   RadioData loaded;
-  Storage reader(first);
-  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+  writeAndLoad(original, first, loaded);
+  if (QTest::currentTestFailed())
+    return;
   {
     GeneralEdit edit(nullptr, loaded, getCurrentFirmware());
     QSignalSpy spy(&edit, &GeneralEdit::modified);
@@ -776,11 +783,10 @@ void TestGeneralEdit::storedValueKeptUntilEdited()
   original.generalSettings = sampleSettings();
   field->set(original.generalSettings, stored);
   const QString first = dir.filePath("first.bin");
-  Storage writer(first);
-  QVERIFY2(writer.write(original), qPrintable(writer.error()));
   RadioData loaded;
-  Storage reader(first);
-  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+  writeAndLoad(original, first, loaded);
+  if (QTest::currentTestFailed())
+    return;
   QCOMPARE(field->get(loaded.generalSettings), stored);
 
   for (const QString & keys : {QString(), typed}) {
