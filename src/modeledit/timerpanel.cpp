@@ -132,9 +132,7 @@ void TimerPanel::update()
   lock = true;
   switchModel->update();
   mode->setCurrentIndex(mode->findData(timer.mode.toValue()));
-  // Beyond the board's longest start it shows marked, and stays stored until an edit.
-  StoredValueMark::show(value, 0, maxStart, int(qMin(timer.val, unsigned(INT_MAX))));
-  value->setMinimumWidth(textBoxWidth(value));
+  showStart();
   if (firmware->getCapability(CAP_PERSISTENT_TIMERS)) {
     const int seconds = qAbs(timer.pvalue);
     persistentValue->setText(QString(" %1(%2:%3:%4)")
@@ -147,13 +145,19 @@ void TimerPanel::update()
   lock = false;
 }
 
+// Beyond the board's longest start the start shows marked, and stays stored until an edit.
+void TimerPanel::showStart()
+{
+  StoredValueMark::show(value, 0, maxStart, int(qMin(timer.val, unsigned(INT_MAX))));
+  value->setMinimumWidth(textBoxWidth(value));
+}
+
 void TimerPanel::on_value_editingFinished()
 {
   if (lock || !LoadedValue::edited(value))
     return;
   const bool changed = LoadedValue::store(timer.val, unsigned(StoredValueMark::edited(value)));
-  StoredValueMark::show(value, 0, maxStart, int(timer.val));
-  value->setMinimumWidth(textBoxWidth(value));
+  showStart();
   if (changed)
     emit modified();
 }

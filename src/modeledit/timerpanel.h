@@ -33,6 +33,8 @@ class TimerPanel : public ModelPanel
     void on_minuteBeep_toggled(bool checked);
 
   private:
+    void showStart();
+
     TimerData & timer;
     RawSwitchFilterItemModel * switchModel;
     QLineEdit * name;

@@ -91,6 +91,16 @@ class TestTelemetry : public QObject, public PanelFixture
     return editor ? showTab<TelemetryPanel>(editor, "Telemetry") : nullptr;
   }
 
+  // The row of the sensor with that index.
+  static TelemetrySensorPanel * sensorRow(TelemetryPanel * panel, int index)
+  {
+    for (TelemetrySensorPanel * row : panel->findChildren<TelemetrySensorPanel *>()) {
+      if (row->property("index").toInt() == index)
+        return row;
+    }
+    return nullptr;
+  }
+
   private slots:
     void cleanup()
     {
@@ -450,11 +460,7 @@ class TestTelemetry : public QObject, public PanelFixture
       sensor.offset = offset;
       TelemetryPanel * panel = openTelemetry(document);
       QVERIFY(panel);
-      TelemetrySensorPanel * row = nullptr;
-      for (TelemetrySensorPanel * candidate : panel->findChildren<TelemetrySensorPanel *>()) {
-        if (candidate->property("index").toInt() == 0)
-          row = candidate;
-      }
+      TelemetrySensorPanel * row = sensorRow(panel, 0);
       QVERIFY(row);
       row->findChild<QComboBox *>("unit")->setCurrentIndex(SensorData::SENSOR_UNIT_RPM);
       QVERIFY(!row->findChild<QLabel *>("bladesLabel")->isHidden());
@@ -501,11 +507,7 @@ class TestTelemetry : public QObject, public PanelFixture
       const QByteArray before = savedBytes(document, dir.filePath("before.kvr"));
       TelemetryPanel * panel = openTelemetry(document);
       QVERIFY(panel);
-      TelemetrySensorPanel * row = nullptr;
-      for (TelemetrySensorPanel * candidate : panel->findChildren<TelemetrySensorPanel *>()) {
-        if (candidate->property("index").toInt() == 0)
-          row = candidate;
-      }
+      TelemetrySensorPanel * row = sensorRow(panel, 0);
       QVERIFY(row);
       QDoubleSpinBox * ratio = row->findChild<QDoubleSpinBox *>("ratio");
       QDoubleSpinBox * offset = row->findChild<QDoubleSpinBox *>("offset");
@@ -551,11 +553,7 @@ class TestTelemetry : public QObject, public PanelFixture
       const QByteArray before = TelemetryRecords(document->getRadioData().models[0]).bytes;
       TelemetryPanel * panel = openTelemetry(document);
       QVERIFY(panel);
-      TelemetrySensorPanel * row = nullptr;
-      for (TelemetrySensorPanel * candidate : panel->findChildren<TelemetrySensorPanel *>()) {
-        if (candidate->property("index").toInt() == 0)
-          row = candidate;
-      }
+      TelemetrySensorPanel * row = sensorRow(panel, 0);
       QVERIFY(row);
       QDoubleSpinBox * blades = row->findChild<QDoubleSpinBox *>("ratio");
       QDoubleSpinBox * multiplier = row->findChild<QDoubleSpinBox *>("offset");
