@@ -3,6 +3,8 @@
 #include "boards.h"
 #include "firmware.h"
 #include "generalsettings.h"
+#include "storednumber.h"
+#include "storedvaluemark.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -41,7 +43,7 @@ CalibrationPanel::CalibrationPanel(QWidget * parent, GeneralSettings & generalSe
       auto * cell = new QSpinBox(tableWidget);
       cell->setRange(-9999, 9999);
       cell->setSingleStep(1);
-      cell->setValue(getCalibrationValue(i, j));
+      StoredNumber::show(cell, getCalibrationValue(i, j));
       cell->setProperty("row", i);
       cell->setProperty("column", j);
       tableWidget->setCellWidget(i, j, cell);
@@ -86,13 +88,20 @@ void CalibrationPanel::setCalibrationValue(int row, int column, int value)
   }
 }
 
-void CalibrationPanel::onCellChanged(int value)
+// Stored at each step; a cell that showed a value outside its range shows what the step stored.
+void CalibrationPanel::onCellChanged()
 {
-  QObject * cell = sender();
-  if (!cell)
+  auto * cell = qobject_cast<QSpinBox *>(sender());
+  if (!cell || lock)
     return;
   const int row = cell->property("row").toInt();
   const int column = cell->property("column").toInt();
+  const int value = StoredValueMark::edited(cell);
+  if (StoredValueMark::isMarked(cell)) {
+    lock = true;
+    StoredNumber::show(cell, value);
+    lock = false;
+  }
   if (getCalibrationValue(row, column) == value)
     return;
   setCalibrationValue(row, column, value);

@@ -16,7 +16,7 @@ class CalibrationPanel : public GeneralPanel
     void setCalibrationValue(int row, int column, int value);
 
   private slots:
-    void onCellChanged(int value);
+    void onCellChanged();
 
   private:
     QTableWidget * tableWidget;

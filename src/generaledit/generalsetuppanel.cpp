@@ -3,7 +3,10 @@
 #include "firmware.h"
 #include "generalsettings.h"
 #include "generalsetupform.h"
+#include "loadedvalue.h"
 #include "shellprompts.h"
+#include "storednumber.h"
+#include "storedvaluemark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,10 +46,6 @@ GeneralSetupPanel::GeneralSetupPanel(QWidget * parent, GeneralSettings & general
     ui->wavVolume_SL->setValue(generalSettings.wavVolume);
     ui->varioVolume_SL->setValue(generalSettings.varioVolume);
     ui->bgVolume_SL->setValue(generalSettings.backgroundVolume);
-    ui->varioP0_SB->setValue(700 + generalSettings.varioPitch * 10);
-    updateVarioPitchRange();
-    showVarioPitchMax();
-    ui->varioR0_SB->setValue(500 + generalSettings.varioRepeat * 10);
   }
   else {
     for (QWidget * widget : std::initializer_list<QWidget *>{ui->beepVolume_label, ui->beepVolume_SL,
@@ -74,7 +73,6 @@ GeneralSetupPanel::GeneralSetupPanel(QWidget * parent, GeneralSettings & general
     ui->hideRow(ui->units_label);
 
   ui->gpsFormatCB->setCurrentIndex(int(generalSettings.gpsFormat));
-  ui->timezoneSB->setValue(generalSettings.timezone);
 
   if (isTaranisOrHorusBoard(board))
     ui->adjustRTC->setChecked(generalSettings.adjustRTC);
@@ -130,10 +128,6 @@ GeneralSetupPanel::GeneralSetupPanel(QWidget * parent, GeneralSettings & general
     ui->hideRow(ui->re_label);
 
   ui->contrastSB->setRange(capability(CAP_CONTRAST_MIN), capability(CAP_CONTRAST_MAX));
-  ui->contrastSB->setValue(int(generalSettings.contrast));
-  ui->battwarningDSB->setValue(generalSettings.vBatWarn / 10.0);
-  ui->backlightautoSB->setValue(int(generalSettings.backlightDelay) * 5);
-  ui->inactimerSB->setValue(int(generalSettings.inactivityTimer));
   ui->memwarnChkB->setChecked(!generalSettings.disableMemoryWarning);
   ui->alarmwarnChkB->setChecked(!generalSettings.disableAlarmWarning);
 
@@ -155,6 +149,7 @@ GeneralSetupPanel::GeneralSetupPanel(QWidget * parent, GeneralSettings & general
   }
 
   setValues();
+  showNumbers();
 
   // Shown while the panel fills its widgets, so that a stored value outside a control's
   // range is kept until the user edits that control.
@@ -169,9 +164,7 @@ GeneralSetupPanel::GeneralSetupPanel(QWidget * parent, GeneralSettings & general
     ui->backlightColor_SL->setValue(int(generalSettings.backlightColor));
   else
     ui->hideRow(ui->backlightColor_label);
-  if (isArmBoard(board))
-    ui->switchesDelay->setValue(10 * (generalSettings.switchesDelay + 15));
-  else
+  if (!isArmBoard(board))
     ui->hideRow(ui->switchesDelayLabel);
   ui->blAlarm_ChkB->setChecked(generalSettings.flashBeep);
   if (!capability(CAP_BATTERY_METER_RANGE))
@@ -200,6 +193,43 @@ void GeneralSetupPanel::store(T & field, V value)
   emit modified();
 }
 
+bool GeneralSetupPanel::edited(const QWidget * box) const
+{
+  return !lock && LoadedValue::edited(box);
+}
+
+// Every number box shows the stored value as it is: again after each edit, which also keeps the
+// pitch at max in the range that follows the pitch at zero.
+void GeneralSetupPanel::showNumbers()
+{
+  const bool wasLocked = lock;
+  lock = true;
+  const GeneralSettings & s = generalSettings;
+  StoredNumber::show(ui->contrastSB, int(s.contrast));
+  StoredNumber::show(ui->battwarningDSB, s.vBatWarn / 10.0);
+  StoredNumber::show(ui->backlightautoSB, int(s.backlightDelay) * 5);
+  StoredNumber::show(ui->inactimerSB, int(s.inactivityTimer));
+  StoredNumber::show(ui->timezoneSB, s.timezone);
+  StoredNumber::show(ui->BLBright_SB, 100 - int(s.backlightBright));
+  StoredNumber::show(ui->OFFBright_SB, int(s.backlightOffBright));
+  StoredNumber::show(ui->volume_SB, s.speakerVolume);
+  StoredNumber::show(ui->speakerPitchSB, int(s.speakerPitch));
+  if (firmware->getCapability(CAP_BATTERY_METER_RANGE)) {
+    StoredNumber::show(ui->vBatMinDSB, (s.vBatMin + 90) / 10.0);
+    StoredNumber::show(ui->vBatMaxDSB, (s.vBatMax + 120) / 10.0);
+  }
+  if (firmware->getCapability(CAP_AUDIO_VOLUMES)) {
+    StoredNumber::show(ui->varioP0_SB, 700 + s.varioPitch * 10);
+    // The pitch at max is stored relative to the pitch at zero: the box shows the tone the radio plays.
+    const int atZero = 700 + s.varioPitch * 10;
+    StoredValueMark::show(ui->varioPMax_SB, atZero + 1000 - 800, atZero + 1000 + 800, atZero + 1000 + s.varioRange * 10);
+    StoredNumber::show(ui->varioR0_SB, 500 + s.varioRepeat * 10);
+  }
+  if (isArmBoard(board))
+    StoredNumber::show(ui->switchesDelay, 10 * (s.switchesDelay + 15));
+  lock = wasLocked;
+}
+
 void GeneralSetupPanel::setValues()
 {
   ui->beeperCB->setCurrentIndex(generalSettings.beeperMode + 2);
@@ -209,18 +239,10 @@ void GeneralSetupPanel::setValues()
     ui->hapticLengthCB->setCurrentIndex(generalSettings.hapticLength + 2);
   else
     ui->hideRow(ui->label_HL);
-  ui->BLBright_SB->setValue(100 - int(generalSettings.backlightBright));
-  ui->OFFBright_SB->setValue(int(generalSettings.backlightOffBright));
   ui->soundModeCB->setCurrentIndex(int(generalSettings.speakerMode));
-  ui->volume_SB->setValue(generalSettings.speakerVolume);
   ui->beeperlenCB->setCurrentIndex(generalSettings.beeperLength + 2);
-  ui->speakerPitchSB->setValue(int(generalSettings.speakerPitch));
   ui->hapticStrength->setValue(generalSettings.hapticStrength);
   ui->hapticmodeCB->setCurrentIndex(generalSettings.hapticMode + 2);
-  if (firmware->getCapability(CAP_BATTERY_METER_RANGE)) {
-    ui->vBatMinDSB->setValue((generalSettings.vBatMin + 90) / 10.0);
-    ui->vBatMaxDSB->setValue((generalSettings.vBatMax + 120) / 10.0);
-  }
 }
 
 void GeneralSetupPanel::showUnlockSwitches()
@@ -267,21 +289,6 @@ void GeneralSetupPanel::populateRotEncCB(int count)
   for (int i = 0; i <= count && i < int(sizeof(names) / sizeof(names[0])); i++)
     ui->re_CB->addItem(tr(names[i]));
   ui->re_CB->setCurrentIndex(int(generalSettings.reNavigation));
-}
-
-void GeneralSetupPanel::updateVarioPitchRange()
-{
-  ui->varioPMax_SB->setMaximum(700 + (generalSettings.varioPitch * 10) + 1000 + 800);
-  ui->varioPMax_SB->setMinimum(700 + (generalSettings.varioPitch * 10) + 1000 - 800);
-}
-
-// The pitch at max is stored relative to the pitch at zero: the box shows the tone the radio plays.
-void GeneralSetupPanel::showVarioPitchMax()
-{
-  const bool wasLocked = lock;
-  lock = true;
-  ui->varioPMax_SB->setValue(700 + (generalSettings.varioPitch * 10) + 1000 + (generalSettings.varioRange * 10));
-  lock = wasLocked;
 }
 
 void GeneralSetupPanel::on_beeperCB_currentIndexChanged(int index)
@@ -393,85 +400,88 @@ void GeneralSetupPanel::on_voiceLang_CB_currentIndexChanged(int index)
 
 void GeneralSetupPanel::on_contrastSB_editingFinished()
 {
-  store(generalSettings.contrast, ui->contrastSB->value());
+  if (edited(ui->contrastSB))
+    storeNumber(generalSettings.contrast, StoredValueMark::edited(ui->contrastSB));
 }
 
 void GeneralSetupPanel::on_battwarningDSB_editingFinished()
 {
-  store(generalSettings.vBatWarn, tenthsTruncated(ui->battwarningDSB->value()));
+  if (edited(ui->battwarningDSB))
+    storeNumber(generalSettings.vBatWarn, tenthsTruncated(StoredValueMark::edited(ui->battwarningDSB)));
 }
 
 void GeneralSetupPanel::on_vBatMinDSB_editingFinished()
 {
-  store(generalSettings.vBatMin, tenthsTruncated(ui->vBatMinDSB->value()) - 90);
+  if (edited(ui->vBatMinDSB))
+    storeNumber(generalSettings.vBatMin, tenthsTruncated(StoredValueMark::edited(ui->vBatMinDSB)) - 90);
 }
 
 void GeneralSetupPanel::on_vBatMaxDSB_editingFinished()
 {
-  store(generalSettings.vBatMax, tenthsTruncated(ui->vBatMaxDSB->value()) - 120);
+  if (edited(ui->vBatMaxDSB))
+    storeNumber(generalSettings.vBatMax, tenthsTruncated(StoredValueMark::edited(ui->vBatMaxDSB)) - 120);
 }
 
 void GeneralSetupPanel::on_inactimerSB_editingFinished()
 {
-  store(generalSettings.inactivityTimer, ui->inactimerSB->value());
+  if (edited(ui->inactimerSB))
+    storeNumber(generalSettings.inactivityTimer, StoredValueMark::edited(ui->inactimerSB));
 }
 
 void GeneralSetupPanel::on_speakerPitchSB_editingFinished()
 {
-  store(generalSettings.speakerPitch, ui->speakerPitchSB->value());
+  if (edited(ui->speakerPitchSB))
+    storeNumber(generalSettings.speakerPitch, StoredValueMark::edited(ui->speakerPitchSB));
 }
 
 void GeneralSetupPanel::on_volume_SB_editingFinished()
 {
-  store(generalSettings.speakerVolume, ui->volume_SB->value());
+  if (edited(ui->volume_SB))
+    storeNumber(generalSettings.speakerVolume, StoredValueMark::edited(ui->volume_SB));
 }
 
 void GeneralSetupPanel::on_varioP0_SB_editingFinished()
 {
-  if (lock)
-    return;
-  store(generalSettings.varioPitch, (ui->varioP0_SB->value() - 700) / 10);
-  updateVarioPitchRange();
-  showVarioPitchMax();
+  if (edited(ui->varioP0_SB))
+    storeNumber(generalSettings.varioPitch, (StoredValueMark::edited(ui->varioP0_SB) - 700) / 10);
 }
 
 void GeneralSetupPanel::on_varioPMax_SB_editingFinished()
 {
-  store(generalSettings.varioRange, (ui->varioPMax_SB->value() - (700 + (generalSettings.varioPitch * 10)) - 1000) / 10);
+  if (edited(ui->varioPMax_SB))
+    storeNumber(generalSettings.varioRange,
+                (StoredValueMark::edited(ui->varioPMax_SB) - (700 + (generalSettings.varioPitch * 10)) - 1000) / 10);
 }
 
 void GeneralSetupPanel::on_varioR0_SB_editingFinished()
 {
-  store(generalSettings.varioRepeat, (ui->varioR0_SB->value() - 500) / 10);
+  if (edited(ui->varioR0_SB))
+    storeNumber(generalSettings.varioRepeat, (StoredValueMark::edited(ui->varioR0_SB) - 500) / 10);
 }
 
 // The time-out is kept in steps of 5 s: a value between two steps is stored as the step below.
 void GeneralSetupPanel::on_backlightautoSB_editingFinished()
 {
-  if (lock)
-    return;
-  const int steps = ui->backlightautoSB->value() / 5;
-  if (steps * 5 != ui->backlightautoSB->value()) {
-    lock = true;
-    ui->backlightautoSB->setValue(steps * 5);
-    lock = false;
-  }
-  store(generalSettings.backlightDelay, steps);
+  if (edited(ui->backlightautoSB))
+    storeNumber(generalSettings.backlightDelay, StoredValueMark::edited(ui->backlightautoSB) / 5);
 }
 
 void GeneralSetupPanel::on_BLBright_SB_editingFinished()
 {
-  store(generalSettings.backlightBright, 100 - ui->BLBright_SB->value());
+  if (edited(ui->BLBright_SB))
+    storeNumber(generalSettings.backlightBright, 100 - StoredValueMark::edited(ui->BLBright_SB));
 }
 
 void GeneralSetupPanel::on_OFFBright_SB_editingFinished()
 {
-  store(generalSettings.backlightOffBright, ui->OFFBright_SB->value());
+  if (edited(ui->OFFBright_SB))
+    storeNumber(generalSettings.backlightOffBright, StoredValueMark::edited(ui->OFFBright_SB));
 }
 
 void GeneralSetupPanel::on_timezoneSB_editingFinished()
 {
-  store(generalSettings.timezone, ui->timezoneSB->value());
+  if (edited(ui->timezoneSB))
+    storeNumber(generalSettings.timezone, StoredValueMark::edited(ui->timezoneSB));
 }
 
 void GeneralSetupPanel::on_hapticStrength_valueChanged()
@@ -504,9 +514,14 @@ void GeneralSetupPanel::on_backlightColor_SL_valueChanged()
   store(generalSettings.backlightColor, ui->backlightColor_SL->value());
 }
 
-void GeneralSetupPanel::on_switchesDelay_valueChanged(int value)
+// Stored at each step; a box that showed a value outside its range shows what the step stored.
+void GeneralSetupPanel::on_switchesDelay_valueChanged(int)
 {
-  store(generalSettings.switchesDelay, value / 10 - 15);
+  if (lock)
+    return;
+  store(generalSettings.switchesDelay, StoredValueMark::edited(ui->switchesDelay) / 10 - 15);
+  if (StoredValueMark::isMarked(ui->switchesDelay))
+    showNumbers();
 }
 
 void GeneralSetupPanel::on_splashScreenChkB_stateChanged(int state)

@@ -72,11 +72,18 @@ class GeneralSetupPanel : public GeneralPanel
     void populateVoiceLangCB();
     void populateRotEncCB(int count);
     void setValues();
-    void updateVarioPitchRange();
-    void showVarioPitchMax();
+    void showNumbers();
     void showUnlockSwitches();
     // Stores a value that the user changed: nothing while the panel fills its widgets.
     template <typename T, typename V> void store(T & field, V value);
+    // A number box's edit: stored, then every number box shows what is stored.
+    template <typename T, typename V> void storeNumber(T & field, V value)
+    {
+      store(field, value);
+      showNumbers();
+    }
+    // Whether the pilot changed the box since it showed the stored value.
+    bool edited(const QWidget * box) const;
 
     Ui_GeneralSetup * ui;
     Board::Type board;

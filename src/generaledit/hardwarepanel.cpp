@@ -4,6 +4,9 @@
 #include "autolineedit.h"
 #include "firmware.h"
 #include "generalsettings.h"
+#include "loadedvalue.h"
+#include "storednumber.h"
+#include "storedvaluemark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -342,47 +345,49 @@ void HardwarePanel::setupSwitchType(int index, QLabel * label, AutoLineEdit * na
 
 void HardwarePanel::setValues()
 {
-  ui->txVoltageCalibration->setValue(generalSettings.txVoltageCalibration / 10.0);
-  ui->txCurrentCalibration->setValue(generalSettings.txCurrentCalibration);
+  const bool wasLocked = lock;
+  lock = true;
+  StoredNumber::show(ui->txVoltageCalibration, generalSettings.txVoltageCalibration / 10.0);
+  StoredNumber::show(ui->txCurrentCalibration, generalSettings.txCurrentCalibration);
   for (int i = 0; i < CONTROL_ROWS; i++)
-    ui->ppm[i]->setValue(generalSettings.trainer.calib[i]);
-  ui->PPM_MultiplierDSB->setValue((generalSettings.ppmMultiplier + 10) / 10.0);
+    StoredNumber::show(ui->ppm[i], generalSettings.trainer.calib[i]);
+  StoredNumber::show(ui->PPM_MultiplierDSB, (generalSettings.ppmMultiplier + 10) / 10.0);
+  lock = wasLocked;
+}
+
+// A finished edit of a number box: what the pilot set is stored, then shown as stored.
+template <typename T>
+void HardwarePanel::numberEdited(QWidget * box, T & field, int value)
+{
+  if (lock || !LoadedValue::edited(box))
+    return;
+  const bool changed = LoadedValue::store(field, value);
+  setValues();
+  if (changed)
+    emit modified();
 }
 
 void HardwarePanel::trainerCalibEdited(int index)
 {
-  const int value = ui->ppm[index]->value();
-  if (lock || value == generalSettings.trainer.calib[index])
-    return;
-  generalSettings.trainer.calib[index] = value;
-  emit modified();
+  numberEdited(ui->ppm[index], generalSettings.trainer.calib[index], StoredValueMark::edited(ui->ppm[index]));
 }
 
 void HardwarePanel::on_PPM_MultiplierDSB_editingFinished()
 {
-  const int value = tenthsTruncated(ui->PPM_MultiplierDSB->value()) - 10;
-  if (lock || value == generalSettings.ppmMultiplier)
-    return;
-  generalSettings.ppmMultiplier = value;
-  emit modified();
+  numberEdited(ui->PPM_MultiplierDSB, generalSettings.ppmMultiplier,
+               tenthsTruncated(StoredValueMark::edited(ui->PPM_MultiplierDSB)) - 10);
 }
 
 void HardwarePanel::on_txCurrentCalibration_editingFinished()
 {
-  const int value = ui->txCurrentCalibration->value();
-  if (lock || value == generalSettings.txCurrentCalibration)
-    return;
-  generalSettings.txCurrentCalibration = value;
-  emit modified();
+  numberEdited(ui->txCurrentCalibration, generalSettings.txCurrentCalibration,
+               StoredValueMark::edited(ui->txCurrentCalibration));
 }
 
 void HardwarePanel::on_txVoltageCalibration_editingFinished()
 {
-  const double value = ui->txVoltageCalibration->value() * 10.0;
-  if (lock || qFuzzyCompare(1.0 + value, 1.0 + generalSettings.txVoltageCalibration))
-    return;
-  generalSettings.txVoltageCalibration = tenthsTruncated(ui->txVoltageCalibration->value());
-  emit modified();
+  numberEdited(ui->txVoltageCalibration, generalSettings.txVoltageCalibration,
+               tenthsTruncated(StoredValueMark::edited(ui->txVoltageCalibration)));
 }
 
 void HardwarePanel::on_filterEnable_stateChanged()

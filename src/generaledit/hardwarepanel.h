@@ -35,6 +35,7 @@ class HardwarePanel : public GeneralPanel
     void setupSliderType(int index, QLabel * label, AutoLineEdit * name, AutoComboBox * type);
     void setValues();
     void trainerCalibEdited(int index);
+    template <typename T> void numberEdited(QWidget * box, T & field, int value);
 
     Ui_Hardware * ui;
     Board::Type board;

@@ -1,6 +1,9 @@
 #include "trainerpanel.h"
 
 #include "generalsettings.h"
+#include "loadedvalue.h"
+#include "storednumber.h"
+#include "storedvaluemark.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -77,7 +80,7 @@ TrainerPanel::TrainerPanel(QWidget * parent, GeneralSettings & generalSettings, 
     const TrainerMix & mix = generalSettings.trainer.mix[row];
     showValue(ui->mode[row], mix.mode);
     showValue(ui->source[row], mix.src);
-    ui->weight[row]->setValue(mix.weight);
+    StoredNumber::show(ui->weight[row], mix.weight);
   }
   lock = false;
   QMetaObject::connectSlotsByName(this);
@@ -124,8 +127,14 @@ void TrainerPanel::sourceEdited(int row, int index)
 
 void TrainerPanel::weightEdited(int row)
 {
-  if (lock || generalSettings.trainer.mix[row].weight == ui->weight[row]->value())
+  QSpinBox * box = ui->weight[row];
+  if (lock || !LoadedValue::edited(box))
     return;
-  generalSettings.trainer.mix[row].weight = ui->weight[row]->value();
-  emit modified();
+  int & weight = generalSettings.trainer.mix[row].weight;
+  const bool changed = LoadedValue::store(weight, StoredValueMark::edited(box));
+  lock = true;
+  StoredNumber::show(box, weight);
+  lock = false;
+  if (changed)
+    emit modified();
 }

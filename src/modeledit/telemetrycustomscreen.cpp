@@ -4,6 +4,7 @@
 #include "autocombobox.h"
 #include "firmware.h"
 #include "helpers.h"
+#include "loadedvalue.h"
 #include "modeldata.h"
 #include "timeredit.h"
 
@@ -259,6 +260,8 @@ void TelemetryCustomScreen::updateBar(int line)
     }
     minTime[line]->setTime(int(minValue));
     maxTime[line]->setTime(int(maxValue));
+    LoadedValue::mark(minTime[line]);
+    LoadedValue::mark(maxTime[line]);
     minSB[line]->hide();
     maxSB[line]->hide();
   }
@@ -365,16 +368,17 @@ void TelemetryCustomScreen::barTimeChanged()
 {
   TimerEdit * edit = qobject_cast<TimerEdit *>(sender());
   const int k = senderIndex();
-  if (lock || !edit || k < 0 || k >= 4)
+  if (lock || !edit || k < 0 || k >= 4 || !LoadedValue::edited(edit))
     return;
+  LoadedValue::mark(edit);
   const bool arm = isArmBoard(firmware->getBoard());
   int t = edit->timeInSeconds();
   if (!arm)
     t -= edit->minimumTime();
   const int steps = edit->singleStep() ? t / int(edit->singleStep()) : t;
-  if (edit->property("type").toString() == "min")
-    screen.body.bars[k].barMin = steps;
-  else
-    screen.body.bars[k].barMax = arm ? steps : 255 - steps;
-  emit modified();
+  FrSkyBarData & bar = screen.body.bars[k];
+  const bool changed = edit->property("type").toString() == "min" ? LoadedValue::store(bar.barMin, steps)
+                                                                  : LoadedValue::store(bar.barMax, arm ? steps : 255 - steps);
+  if (changed)
+    emit modified();
 }

@@ -3490,7 +3490,7 @@ Tryb 4:
     </message>
     <message>
         <source> sec</source>
-        <translation> sec</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>If this value is not 0, any keypress will turn on the backlight and turn it off after the specified number of seconds.</source>

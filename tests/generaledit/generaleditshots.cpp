@@ -1,5 +1,6 @@
 // Opens the radio settings window of a new radio, or the joystick dialog, for a screenshot:
-//   generaledit_shots radio FIRMWARE-ID TAB [LOCALE]
+//   generaledit_shots radio FIRMWARE-ID TAB [LOCALE] [outside]
+//   ("outside": a few values stored outside their boxes' ranges, shown marked)
 //   generaledit_shots joystick [LOCALE]
 // Run it with a settings folder of its own (XDG_CONFIG_HOME).
 
@@ -29,6 +30,16 @@ int main(int argc, char ** argv)
     useFirmware(args.value(2, "kelvra-x9d+"));
     g.profile[g.id()].name("Glider Radio");
     radioData.generalSettings = GeneralSettings();
+    if (args.value(5) == "outside") {
+      GeneralSettings & settings = radioData.generalSettings;
+      settings.vBatWarn = 238;
+      settings.inactivityTimer = 250;
+      settings.backlightDelay = 150;
+      settings.ppmMultiplier = 60;
+      settings.trainer.calib[0] = 12000;
+      settings.trainer.mix[0].weight = 127;
+      settings.calibMid[0] = -12000;
+    }
     g.generalEditTab(args.value(3, "0").toInt());
     dialog.reset(new GeneralEdit(nullptr, radioData, getCurrentFirmware()));
   }

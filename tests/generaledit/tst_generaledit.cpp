@@ -4,9 +4,11 @@
 #include "profileexchange.h"
 #include "radiodata.h"
 #include "storage.h"
+#include "storedvaluemark.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -82,6 +84,15 @@ QByteArray fileBytes(const QString & path)
   return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes the radio into the file and loads it back as a document opens it.
+void writeAndLoad(const RadioData & original, const QString & path, RadioData & loaded)
+{
+  Storage writer(path);
+  QVERIFY2(writer.write(original), qPrintable(writer.error()));
+  Storage reader(path);
+  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+}
+
 // Settings with every exchanged value drawn at random within what the texts carry.
 GeneralSettings randomSettings(QRandomGenerator & random, const ProfileExchange::Counts & counts)
 {
@@ -128,6 +139,44 @@ GeneralSettings randomSettings(QRandomGenerator & random, const ProfileExchange:
   return settings;
 }
 
+// A number field of the radio settings, set and read as the record holds it.
+struct NumberField
+{
+  const char * box;
+  void (*set)(GeneralSettings &, int);
+  int (*get)(const GeneralSettings &);
+};
+
+const NumberField numberFields[] = {
+  {"battwarningDSB", [](GeneralSettings & s, int v) { s.vBatWarn = unsigned(v); },
+   [](const GeneralSettings & s) { return int(s.vBatWarn); }},
+  {"inactimerSB", [](GeneralSettings & s, int v) { s.inactivityTimer = unsigned(v); },
+   [](const GeneralSettings & s) { return int(s.inactivityTimer); }},
+  {"backlightautoSB", [](GeneralSettings & s, int v) { s.backlightDelay = unsigned(v); },
+   [](const GeneralSettings & s) { return int(s.backlightDelay); }},
+  {"varioR0_SB", [](GeneralSettings & s, int v) { s.varioRepeat = v; },
+   [](const GeneralSettings & s) { return s.varioRepeat; }},
+  {"contrastSB", [](GeneralSettings & s, int v) { s.contrast = unsigned(v); },
+   [](const GeneralSettings & s) { return int(s.contrast); }},
+  {"PPM_MultiplierDSB", [](GeneralSettings & s, int v) { s.ppmMultiplier = v; },
+   [](const GeneralSettings & s) { return s.ppmMultiplier; }},
+  {"PPM1", [](GeneralSettings & s, int v) { s.trainer.calib[0] = v; },
+   [](const GeneralSettings & s) { return s.trainer.calib[0]; }},
+  {"trnWeight_1", [](GeneralSettings & s, int v) { s.trainer.mix[0].weight = v; },
+   [](const GeneralSettings & s) { return s.trainer.mix[0].weight; }},
+  {"mid 0", [](GeneralSettings & s, int v) { s.calibMid[0] = v; },
+   [](const GeneralSettings & s) { return s.calibMid[0]; }},
+};
+
+const NumberField * numberField(const QString & box)
+{
+  for (const NumberField & field : numberFields) {
+    if (box == QLatin1String(field.box))
+      return &field;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 class TestGeneralEdit : public QObject
@@ -169,6 +218,8 @@ class TestGeneralEdit : public QObject
     void closingKeepsTheTab();
     void pageKeysTurnTheTabs_data();
     void pageKeysTurnTheTabs();
+    void storedValueKeptUntilEdited_data();
+    void storedValueKeptUntilEdited();
 
   private:
     PromptScript prompts;
@@ -260,12 +311,10 @@ void TestGeneralEdit::openingChangesNothing()
   original.generalSettings.backlightColor = 30;
   original.generalSettings.switchesDelay = 90;
   const QString first = dir.filePath("first.bin");
-  Storage writer(first);
-  QVERIFY2(writer.write(original), qPrintable(writer.error()));
-
   RadioData loaded;
-  Storage reader(first);
-  QVERIFY2(reader.load(loaded), qPrintable(reader.error()));
+  writeAndLoad(original, first, loaded);
+  if (QTest::currentTestFailed())
+    return;
   {
     GeneralEdit edit(nullptr, loaded, getCurrentFirmware());
     QSignalSpy spy(&edit, &GeneralEdit::modified);
@@ -690,6 +739,86 @@ void TestGeneralEdit::pageKeysTurnTheTabs()
   QVERIFY(!document->isWindowModified());
   edit->close();
   documents.closeAll();
+}
+
+
+void TestGeneralEdit::storedValueKeptUntilEdited_data()
+{
+  QTest::addColumn<QString>("firmware");
+  QTest::addColumn<QString>("tab");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("written");
+  QTest::newRow("battery warning") << "kelvra-x9d+" << "Setup" << "battwarningDSB" << 238 << "23.8 V" << "9.5" << 95;
+  QTest::newRow("inactivity timer") << "kelvra-x9d+" << "Setup" << "inactimerSB" << 250 << "250 min" << "30" << 30;
+  QTest::newRow("backlight delay") << "kelvra-x9d+" << "Setup" << "backlightautoSB" << 150 << "750 sec" << "22" << 4;
+  QTest::newRow("vario repeat") << "kelvra-x9d+" << "Setup" << "varioR0_SB" << 100 << "1500 ms" << "600" << 10;
+  QTest::newRow("9x contrast") << "kelvra-9x" << "Setup" << "contrastSB" << 60 << "60" << "55" << 45;
+  QTest::newRow("ppm multiplier") << "kelvra-x9d+" << "Hardware" << "PPM_MultiplierDSB" << 60 << "7.0" << "2.5" << 15;
+  QTest::newRow("trainer calibration") << "kelvra-x9d+" << "Hardware" << "PPM1" << 12000 << "12000" << "-42" << -42;
+  QTest::newRow("trainer weight") << "kelvra-x9d+" << "Trainer" << "trnWeight_1" << 127 << "127" << "-99" << -99;
+  QTest::newRow("calibration") << "kelvra-x9d+" << "Calibration" << "mid 0" << -12000 << "-12000" << "-500" << -500;
+}
+
+// A number stored outside its box's range is shown as stored and marked. Clicking into the box and
+// leaving it with Tab writes nothing: the saved file holds the same bytes. What the pilot types is
+// written, kept within the range.
+void TestGeneralEdit::storedValueKeptUntilEdited()
+{
+  QFETCH(QString, firmware);
+  QFETCH(QString, tab);
+  QFETCH(QString, box);
+  QFETCH(int, stored);
+  QFETCH(QString, shown);
+  QFETCH(QString, typed);
+  QFETCH(int, written);
+  const NumberField * field = numberField(box);
+  QVERIFY(field);
+  Firmware::setCurrentVariant(Firmware::getFirmwareForId(firmware));
+  nameProfiles({});
+  QTemporaryDir dir;
+  RadioData original;
+  original.generalSettings = sampleSettings();
+  field->set(original.generalSettings, stored);
+  const QString first = dir.filePath("first.bin");
+  RadioData loaded;
+  writeAndLoad(original, first, loaded);
+  if (QTest::currentTestFailed())
+    return;
+  QCOMPARE(field->get(loaded.generalSettings), stored);
+
+  for (const QString & keys : {QString(), typed}) {
+    GeneralEdit edit(nullptr, loaded, getCurrentFirmware());
+    showActive(edit);
+    auto * number = qobject_cast<QAbstractSpinBox *>(tabField(tabPage(edit, tab), box));
+    QVERIFY(number);
+    QLineEdit * text = number->findChild<QLineEdit *>();
+    if (keys.isEmpty()) {
+      QCOMPARE(text->text(), shown);
+      QVERIFY(StoredValueMark::isMarked(number));
+    }
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->rect().center());
+    QTRY_VERIFY(number->hasFocus());
+    if (!keys.isEmpty()) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!number->hasFocus());
+    edit.close();
+    if (keys.isEmpty()) {
+      const QString second = dir.filePath("second.bin");
+      Storage again(second);
+      QVERIFY2(again.write(loaded), qPrintable(again.error()));
+      QCOMPARE(fileBytes(second), fileBytes(first));
+    }
+    else {
+      QCOMPARE(field->get(loaded.generalSettings), written);
+      QVERIFY(!StoredValueMark::isMarked(number));
+    }
+  }
 }
 
 QTEST_MAIN(TestGeneralEdit)

@@ -3,12 +3,15 @@
 #include "calibrationpanel.h"
 #include "generalsetuppanel.h"
 #include "hardwarepanel.h"
+#include "storedvaluemark.h"
 #include "trainerpanel.h"
+#include "translations.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -95,6 +98,8 @@ class TestGeneralPanels : public QObject
     void setupVarioPitchMaxFollowsPitchAtZero();
     void setupFaiQuestion();
     void setupUnlockSwitches();
+    void setupUnitsTranslated_data();
+    void setupUnitsTranslated();
     void hardwareRowsPerBoard_data();
     void hardwareRowsPerBoard();
     void hardwareEdits();
@@ -287,6 +292,30 @@ void TestGeneralPanels::setupUnlockSwitches()
   QCOMPARE(plain.switchUnlockStates, 7u);
 }
 
+void TestGeneralPanels::setupUnitsTranslated_data()
+{
+  QTest::addColumn<QString>("language");
+  for (const char * language : {"cs", "de", "es", "fi", "fr", "it", "pl", "sv", "zh_CN"})
+    QTest::newRow(language) << language;
+}
+
+// The unit of the backlight time-out is the language's own, not the English word.
+void TestGeneralPanels::setupUnitsTranslated()
+{
+  QFETCH(QString, language);
+  g.locale(language);
+  Translations::installTranslators();
+  const auto english = qScopeGuard([]() {
+    g.locale("en");
+    Translations::installTranslators();
+  });
+  GeneralSettings settings;
+  GeneralSetupPanel panel(nullptr, settings, Firmware::getFirmwareForId("kelvra-x9d+"));
+  QSpinBox * box = control<QSpinBox>(&panel, "backlightautoSB");
+  QVERIFY(!box->suffix().isEmpty());
+  QVERIFY2(box->suffix() != " sec", qPrintable(box->suffix()));
+}
+
 void TestGeneralPanels::hardwareRowsPerBoard_data()
 {
   QTest::addColumn<QString>("firmware");
@@ -447,14 +476,19 @@ void TestGeneralPanels::calibrationEdits()
   QSignalSpy spy(&panel, &GenericPanel::modified);
   QTableWidget * table = panel.findChild<QTableWidget *>();
   auto cell = [table](int row, int column) { return qobject_cast<QSpinBox *>(table->cellWidget(row, column)); };
+  QCOMPARE(cell(1, 1)->value(), 20000);  // shown as stored, marked, kept until edited
+  QVERIFY(StoredValueMark::isMarked(cell(1, 1)));
+  QCOMPARE(settings.calibMid[1], 20000);
+  cell(1, 1)->stepDown();
+  QCOMPARE(settings.calibMid[1], 9999);
   QCOMPARE(cell(1, 1)->value(), 9999);
-  QCOMPARE(settings.calibMid[1], 20000);  // shown clamped, kept as stored
+  QVERIFY(!StoredValueMark::isMarked(cell(1, 1)));
 
   cell(2, 1)->setValue(6);
   cell(2, 1)->setValue(60);
   cell(2, 1)->setValue(600);
   QCOMPARE(settings.calibMid[2], 600);
-  QCOMPARE(spy.count(), 3);
+  QCOMPARE(spy.count(), 4);
   cell(0, 0)->setValue(123);
   QCOMPARE(settings.calibSpanNeg[0], 123);
   cell(0, 2)->setValue(-5);

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -617,6 +618,57 @@ class TestTelemetry : public QObject, public PanelFixture
       ModelData saved;
       QVERIFY(savedModel(document, saved, 0, "bin"));  // the 8-bit radio's own image
       QCOMPARE(saved.telemetry.screens[0].body.bars[0].barMax, 255 - steps);
+    }
+
+    // A bar of a timer: its time boxes entered and left with Tab write nothing; Up then Tab
+    // stores one step more.
+    void barTimeLeftUntouchedWritesNothing_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<int>("sourceType");
+      QTest::newRow("9xr-pro") << "kelvra-9xrpro" << int(SRC_SPECIAL);
+      QTest::newRow("9x") << "kelvra-9x-frsky" << int(SRC_TELEMETRY);
+    }
+
+    void barTimeLeftUntouchedWritesNothing()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(int, sourceType);
+      MdiChild * document = makeDocument(firmware, {"ALPHA"});
+      ModelData & record = document->getRadioData().models[0];
+      FrSkyScreenData & stored = record.telemetry.screens[0];
+      stored.type = TELEMETRY_SCREEN_BARS;
+      stored.body.bars[0].source = RawSource(RawSourceType(sourceType), 1);
+      stored.body.bars[0].barMin = 3;
+      stored.body.bars[0].barMax = firmware == "kelvra-9x-frsky" ? 200 : 30;
+      const FrSkyScreenData before = stored;
+      TelemetryPanel * panel = openTelemetry(document);
+      QVERIFY(panel);
+      QSignalSpy spy(panel, &GenericPanel::modified);
+      // The first bar's boxes: the only time boxes shown.
+      auto shownTime = [panel](const char * name) -> TimerEdit * {
+        for (TimerEdit * time : panel->findChildren<TimerEdit *>(name)) {
+          if (time->isVisible())
+            return time;
+        }
+        return nullptr;
+      };
+      for (const char * name : {"minTime", "maxTime"}) {
+        TimerEdit * time = shownTime(name);
+        QVERIFY(time);
+        QVERIFY(clickAndLeave(time));
+      }
+      QCOMPARE(spy.count(), 0);
+      QCOMPARE(recordBytes(stored), recordBytes(before));
+      QVERIFY(!document->isWindowModified());
+
+      TimerEdit * min = shownTime("minTime");
+      QVERIFY(clickInto(min));
+      QTest::keyClick(min, Qt::Key_Up);
+      QVERIFY(leaveWithTab(min));
+      QCOMPARE(spy.count(), 1);
+      QCOMPARE(stored.body.bars[0].barMin, 4);
+      QCOMPARE(stored.body.bars[0].barMax, before.body.bars[0].barMax);
     }
 
     void findMultiplier_data()
