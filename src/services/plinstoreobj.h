@@ -88,6 +88,15 @@ class PlinStoreObj
       store(T(member), member, key, group, subgroup);
     }
 
+    // A number read from the store is outside input: one outside [lowest, highest] counts as
+    // missing, and member and the store take def.
+    void keepWithin(int & member, int lowest, int highest, int def, const QString & key,
+                    const QString & group = QString(), const QString & subgroup = QString())
+    {
+      if (member < lowest || member > highest)
+        store(def, member, key, group, subgroup);
+    }
+
     // Removes a key or a group: first at the top level, or second in group first,
     // or third in subgroup second of group first.
     void clear(const QString & first, const QString & second = QString(), const QString & third = QString());
