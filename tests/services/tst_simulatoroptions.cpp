@@ -159,7 +159,7 @@ void TestSimulatorOptions::damagedStatesList()
   {
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << quint16(2) << quint8(STARTUP_DATA_FOLDER) << QString() << QString() << QString() << QString()
-        << QByteArray("geometry") << quint32(0xfffffff0) << QByteArray("one state");
+        << QByteArray("geometry") << quint32(0x7ffffff0) << QByteArray("one state");
   }
   SimulatorOptions read;
   QDataStream in(bytes);
