@@ -21,15 +21,8 @@ namespace {
     {"Kelvra Plindrake", "1.x"},
   };
 
-  struct NumberRange
-  {
-    const char * key;
-    int lowest;
-    int highest;
-  };
-
   // The numbers of the store that count, index or choose something, with the values they may take.
-  const NumberRange numberRanges[] = {
+  const PlinStoreObj::NumberRange numberRanges[] = {
     {"newModelAction", 0, 2},
     {"backLight", 0, 4},
     {"generalEditTab", 0, 255},
@@ -73,10 +66,7 @@ APPDATA_STORED_ONLY_FIELDS(APPDATA_STORED_ONLY_INIT)
 
 void AppData::keepInRange(int & member, const QString & key, int def)
 {
-  for (const NumberRange & range : numberRanges) {
-    if (key == QLatin1String(range.key))
-      keepWithin(member, range.lowest, range.highest, def, key);
-  }
+  keepWithin(numberRanges, member, def, key);
 }
 
 void AppData::KelvraBranch(unsigned value)

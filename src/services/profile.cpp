@@ -3,15 +3,8 @@
 namespace {
   const QString group = QStringLiteral("Profiles");
 
-  struct NumberRange
-  {
-    const char * key;
-    int lowest;
-    int highest;
-  };
-
   // The numbers of a profile that index or scale something, with the values they may take.
-  const NumberRange numberRanges[] = {
+  const PlinStoreObj::NumberRange numberRanges[] = {
     {"volumeGain", 5, 30},
     {"default_channel_order", 0, 23},
     {"default_mode", 0, 3},
@@ -64,10 +57,7 @@ void Profile::flush()
 
 void Profile::keepInRange(int & member, const QString & key, int def)
 {
-  for (const NumberRange & range : numberRanges) {
-    if (key == QLatin1String(range.key))
-      keepWithin(member, range.lowest, range.highest, def, key, group, groupId());
-  }
+  keepWithin(numberRanges, member, def, key, group, groupId());
 }
 
 bool Profile::existsOnDisk() const
