@@ -21,6 +21,17 @@ namespace {
     {"Kelvra Plindrake", "1.x"},
   };
 
+  // The numbers of the store that count, index or choose something, with the values they may take.
+  const PlinStoreObj::NumberRange numberRanges[] = {
+    {"newModelAction", 0, 2},
+    {"backLight", 0, 4},
+    {"generalEditTab", 0, 255},
+    {"icon_size", 0, 3},
+    {"js_ctrl", 0, 255},
+    {"history_size", 0, 50},
+    {"theme", 0, 4},
+  };
+
   bool isProfileIndex(int index)
   {
     return index >= 0 && index < Profile::count;
@@ -40,6 +51,7 @@ QString defaultAppLogsDir()
   void AppData::accessor##_init()                                  \
   {                                                                \
     getset(m_##accessor, QStringLiteral(key), def);                \
+    keepInRange(m_##accessor, QStringLiteral(key), def);           \
   }
 APPDATA_FIELDS(APPDATA_SETTER)
 #undef APPDATA_SETTER
@@ -51,6 +63,11 @@ APPDATA_FIELDS(APPDATA_SETTER)
   }
 APPDATA_STORED_ONLY_FIELDS(APPDATA_STORED_ONLY_INIT)
 #undef APPDATA_STORED_ONLY_INIT
+
+void AppData::keepInRange(int & member, const QString & key, int def)
+{
+  keepWithin(numberRanges, member, def, key);
+}
 
 void AppData::KelvraBranch(unsigned value)
 {

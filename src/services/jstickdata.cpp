@@ -29,6 +29,12 @@ void JStickData::flush()
   getset(m_med, key("med"), 0, group);
   getset(m_max, key("max"), 0, group);
   getset(m_inv, key("inv"), 0, group);
+  // Axis values of the joystick's range; the reader computes with them.
+  keepWithin(m_axe, -1, 255, -1, key("axe"), group);
+  keepWithin(m_min, -32768, 32767, -32767, key("min"), group);
+  keepWithin(m_med, -32768, 32767, 0, key("med"), group);
+  keepWithin(m_max, -32768, 32767, 0, key("max"), group);
+  keepWithin(m_inv, 0, 1, 0, key("inv"), group);
 }
 
 bool JStickData::existsOnDisk() const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstddef>
 #include <optional>
 
 // Address of the per-user settings store shared by both programs.
@@ -37,6 +38,14 @@ class PlinStoreObj
   public:
     static QString organization() { return QStringLiteral(PLIN_SETTINGS_ORGANIZATION); }
     static QString application() { return QStringLiteral(PLIN_SETTINGS_APPLICATION); }
+
+    // The values a number of the store may take.
+    struct NumberRange
+    {
+      const char * key;
+      int lowest;
+      int highest;
+    };
 
   protected:
     // The open batch's store, or a store of its own that is closed with the handle.
@@ -86,6 +95,26 @@ class PlinStoreObj
     {
       retrieve(member, key, def, group, subgroup);
       store(T(member), member, key, group, subgroup);
+    }
+
+    // A number read from the store is outside input: one outside [lowest, highest] counts as
+    // missing, and member and the store take def.
+    void keepWithin(int & member, int lowest, int highest, int def, const QString & key,
+                    const QString & group = QString(), const QString & subgroup = QString())
+    {
+      if (member < lowest || member > highest)
+        store(def, member, key, group, subgroup);
+    }
+
+    // keepWithin() with the range of key in ranges; a key without one is left as it is.
+    template <std::size_t N>
+    void keepWithin(const NumberRange (&ranges)[N], int & member, int def, const QString & key,
+                    const QString & group = QString(), const QString & subgroup = QString())
+    {
+      for (const NumberRange & range : ranges) {
+        if (key == QLatin1String(range.key))
+          keepWithin(member, range.lowest, range.highest, def, key, group, subgroup);
+      }
     }
 
     // Removes a key or a group: first at the top level, or second in group first,

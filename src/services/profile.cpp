@@ -2,6 +2,14 @@
 
 namespace {
   const QString group = QStringLiteral("Profiles");
+
+  // The numbers of a profile that index or scale something, with the values they may take.
+  const PlinStoreObj::NumberRange numberRanges[] = {
+    {"volumeGain", 5, 30},
+    {"default_channel_order", 0, 23},
+    {"default_mode", 0, 3},
+    {"GSStickMode", 0, 3},
+  };
 }
 
 Profile::Profile() = default;
@@ -40,9 +48,16 @@ void Profile::initFwVariables()
 
 void Profile::flush()
 {
-#define PROFILE_GETSET(type, accessor, key, def) getset(m_##accessor, QStringLiteral(key), def, group, groupId());
+#define PROFILE_GETSET(type, accessor, key, def)                  \
+  getset(m_##accessor, QStringLiteral(key), def, group, groupId()); \
+  keepInRange(m_##accessor, QStringLiteral(key), def);
   PROFILE_FIELDS(PROFILE_GETSET)
 #undef PROFILE_GETSET
+}
+
+void Profile::keepInRange(int & member, const QString & key, int def)
+{
+  keepWithin(numberRanges, member, def, key, group, groupId());
 }
 
 bool Profile::existsOnDisk() const

@@ -4,6 +4,7 @@
 #include "clearmenulater.h"
 #include "commandlinerequest.h"
 #include "firmware.h"
+#include "jobthread.h"
 #include "lazyiconengine.h"
 #include "mdichild.h"
 #include "plindrakeicon.h"
@@ -370,10 +371,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
   mdiArea->closeAllSubWindows();
   if (mdiArea->currentSubWindow()) {
     event->ignore();
+    return;
   }
-  else {
-    event->accept();
-  }
+  // The jobs in their threads end before the window: a stopped job leaves no file half-copied.
+  for (JobThread* job : findChildren<JobThread*>(QString(), Qt::FindDirectChildrenOnly))
+    job->stopAndWait();
+  event->accept();
 }
 
 void MainWindow::changeEvent(QEvent* e)

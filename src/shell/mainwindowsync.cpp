@@ -3,6 +3,7 @@
 
 #include "appdata.h"
 #include "foldernesting.h"
+#include "jobthread.h"
 #include "plindrakeicon.h"
 #include "shelllaunchers.h"
 #include "shellprompts.h"
@@ -24,7 +25,6 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QThread>
 #include <QToolButton>
 
 namespace {
@@ -239,14 +239,10 @@ void MainWindow::sdsync()
     return;
   }
   progressDlg->setAttribute(Qt::WA_DeleteOnClose);
-  QThread* syncThread = new QThread(this);
-  syncProcess->moveToThread(syncThread);
-
+  // The window's close stops the job and waits for it (closeEvent).
+  JobThread* syncThread = new JobThread(syncProcess, this);
   connect(this, SIGNAL(startSync()), syncProcess, SLOT(run()));
-  connect(syncThread, &QThread::finished, syncProcess, &QObject::deleteLater);
-  connect(syncProcess, SIGNAL(finished()), syncThread, SLOT(quit()));
-  connect(syncProcess, &QObject::destroyed, syncThread, &QThread::quit);
-  connect(syncProcess, &QObject::destroyed, syncThread, &QObject::deleteLater);
+  connect(syncThread, &QThread::finished, syncThread, &QObject::deleteLater);
   connect(syncProcess, SIGNAL(fileCountChanged(int)), progress, SLOT(setMaximum(int)));
   connect(syncProcess, SIGNAL(progressStep(int)), progress, SLOT(setValue(int)));
   connect(syncProcess, SIGNAL(progressMessage(QString, int)), progress, SLOT(addMessage(QString, int)));

@@ -228,8 +228,7 @@ void MdiChild::setCurrentFile(const QString& fileName)
   QStringList files = g.recentFiles();
   files.removeAll(curFile);
   files.prepend(curFile);
-  while (files.size() > g.historySize())
-    files.removeLast();
+  files = files.mid(0, qMax(0, g.historySize()));
   g.recentFiles(files);
 }
 

@@ -140,7 +140,8 @@ void DebugOutput::restoreState()
     stream >> index >> lines >> enabled >> wrap;
     if (stream.status() == QDataStream::Ok) {
       filterIndex = index;
-      maxLines = lines;
+      // The buffer size as its spin box can set it.
+      maxLines = qBound(ui->bufferSize->minimum(), int(lines), ui->bufferSize->maximum());
       filterEnabled = enabled;
       wordWrap = wrap;
     }

@@ -31,11 +31,15 @@ bool CopyProcess::run()
   connect(this, &CopyProcess::finished, &loop, &QEventLoop::quit);
   QTimer::singleShot(startDelay, this, &CopyProcess::onTimer);
   loop.exec();
-  return result;
+  // The loop also ends when the application quits before the copy has begun: nothing was copied.
+  if (!copied)
+    progressWidget->lock(false);
+  return copied && result;
 }
 
 void CopyProcess::onTimer()
 {
+  copied = true;
   const QString errorTitle = QCoreApplication::translate("Plindrake", "Error");
   QFile sourceFile(source);
   const qint64 blocks = (sourceFile.size() + 511) / 512;

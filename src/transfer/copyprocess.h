@@ -28,4 +28,5 @@ class CopyProcess : public QObject
     QString source;
     QString destination;
     bool result = true;
+    bool copied = false;  // the copy has run
 };

@@ -61,6 +61,10 @@ bool FlashProcess::run()
   process->start(cmd, args, QIODevice::ReadWrite);
   if (!ended)
     loop.exec();
+  // The loop also ends when the application quits. A tool cut short would leave the radio or
+  // the file half-written: it runs to its end first.
+  if (!ended && process->state() != QProcess::NotRunning)
+    process->waitForFinished(-1);
   return succeeded();
 }
 

@@ -28,6 +28,8 @@ class TestAppData : public QObject
     void storedProfileIdAndSession();
     void outOfRangeIndexesAreClamped_data();
     void outOfRangeIndexesAreClamped();
+    void storedNumbersStayInRange_data();
+    void storedNumbersStayInRange();
     void setterIgnoresInvalidProfileIndex();
     void branchBounding_data();
     void branchBounding();
@@ -308,6 +310,70 @@ void TestAppData::outOfRangeIndexesAreClamped()
     // The profile the caller reaches through the index is a real one.
     QCOMPARE(data.profile[data.id()].index(), expected);
   }
+  QCOMPARE(SettingsFile::read().value(key), QString::number(expected));
+}
+
+// Counts, indexes, choices and axis values of a hand-edited store: one out of range reads as
+// the default, and the store holds the default afterwards.
+void TestAppData::storedNumbersStayInRange_data()
+{
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QVariant>("stored");
+  QTest::addColumn<int>("expected");
+
+  QTest::newRow("history -1") << "history_size" << QVariant(-1) << 10;
+  QTest::newRow("history huge") << "history_size" << QVariant(2147483647) << 10;
+  QTest::newRow("history 51") << "history_size" << QVariant(51) << 10;
+  QTest::newRow("history 50") << "history_size" << QVariant(50) << 50;
+  QTest::newRow("history 0") << "history_size" << QVariant(0) << 0;
+  QTest::newRow("icon size 4") << "icon_size" << QVariant(4) << 2;
+  QTest::newRow("icon size -1") << "icon_size" << QVariant(-1) << 2;
+  QTest::newRow("theme 5") << "theme" << QVariant(5) << 1;
+  QTest::newRow("new model action 3") << "newModelAction" << QVariant(3) << 1;
+  QTest::newRow("backlight -2") << "backLight" << QVariant(-2) << 0;
+  QTest::newRow("joystick -4") << "js_ctrl" << QVariant(-4) << 0;
+  QTest::newRow("editor tab -1") << "generalEditTab" << QVariant(-1) << 0;
+  QTest::newRow("stick mode 4") << "Profiles/profile0/default_mode" << QVariant(4) << 1;
+  QTest::newRow("stick mode text") << "Profiles/profile0/default_mode" << QVariant("left") << 0;
+  QTest::newRow("channel order 24") << "Profiles/profile0/default_channel_order" << QVariant(24) << 0;
+  QTest::newRow("volume gain -10") << "Profiles/profile0/volumeGain" << QVariant(-10) << 10;
+  QTest::newRow("volume gain 30") << "Profiles/profile0/volumeGain" << QVariant(30) << 30;
+  QTest::newRow("captured stick mode 9") << "Profiles/profile0/GSStickMode" << QVariant(9) << 0;
+  QTest::newRow("axis middle huge") << "JsCalibration/stick0_med" << QVariant(99999999) << 0;
+  QTest::newRow("axis maximum 32767") << "JsCalibration/stick0_max" << QVariant(32767) << 32767;
+  QTest::newRow("axis inverted 2") << "JsCalibration/stick0_inv" << QVariant(2) << 0;
+}
+
+void TestAppData::storedNumbersStayInRange()
+{
+  QFETCH(QString, key);
+  QFETCH(QVariant, stored);
+  QFETCH(int, expected);
+  const QMap<QString, std::function<int(const AppData &)>> readers = {
+    {"history_size", [](const AppData & d) { return d.historySize(); }},
+    {"icon_size", [](const AppData & d) { return d.iconSize(); }},
+    {"theme", [](const AppData & d) { return d.theme(); }},
+    {"newModelAction", [](const AppData & d) { return d.newModelAction(); }},
+    {"backLight", [](const AppData & d) { return d.backLight(); }},
+    {"js_ctrl", [](const AppData & d) { return d.jsCtrl(); }},
+    {"generalEditTab", [](const AppData & d) { return d.generalEditTab(); }},
+    {"Profiles/profile0/default_mode", [](const AppData & d) { return d.profile[0].defaultMode(); }},
+    {"Profiles/profile0/default_channel_order", [](const AppData & d) { return d.profile[0].channelOrder(); }},
+    {"Profiles/profile0/volumeGain", [](const AppData & d) { return d.profile[0].volumeGain(); }},
+    {"Profiles/profile0/GSStickMode", [](const AppData & d) { return d.profile[0].gsStickMode(); }},
+    {"JsCalibration/stick0_med", [](const AppData & d) { return d.joystick[0].stick_med(); }},
+    {"JsCalibration/stick0_max", [](const AppData & d) { return d.joystick[0].stick_max(); }},
+    {"JsCalibration/stick0_inv", [](const AppData & d) { return d.joystick[0].stick_inv(); }},
+  };
+  QVERIFY(readers.contains(key));
+  // A calibration is read for a mapped axis only.
+  if (key.startsWith(QLatin1String("JsCalibration/")))
+    SettingsFile::write(QStringLiteral("JsCalibration/stick0_axe"), 1);
+  SettingsFile::write(key, stored);
+
+  AppData data;
+  data.init();
+  QCOMPARE(readers.value(key)(data), expected);
   QCOMPARE(SettingsFile::read().value(key), QString::number(expected));
 }
 

@@ -15,6 +15,7 @@ class TestSimulatorOptions : public QObject
     void versionOneLeavesWindowStates();
     void rejectedVersion_data();
     void rejectedVersion();
+    void damagedStatesList();
     void storedInProfile();
 
   private:
@@ -148,6 +149,24 @@ void TestSimulatorOptions::rejectedVersion()
   QCOMPARE(read.dataFile, QStringLiteral("kept"));
   QCOMPARE(read.startupDataType, quint8(STARTUP_DATA_FILE));
   QCOMPARE(in.device()->pos(), qint64(2));
+}
+
+// A list count of a damaged store far beyond the bytes there: nothing is made that large, and
+// the read stops at the end of the data.
+void TestSimulatorOptions::damagedStatesList()
+{
+  QByteArray bytes;
+  {
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << quint16(2) << quint8(STARTUP_DATA_FOLDER) << QString() << QString() << QString() << QString()
+        << QByteArray("geometry") << quint32(0x7ffffff0) << QByteArray("one state");
+  }
+  SimulatorOptions read;
+  QDataStream in(bytes);
+  in >> read;
+  QVERIFY(read.radioWidgetsState.isEmpty());
+  QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+  QCOMPARE(read.windowGeometry, QByteArray("geometry"));
 }
 
 void TestSimulatorOptions::storedInProfile()

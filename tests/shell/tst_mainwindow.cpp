@@ -1,4 +1,5 @@
 #include "shelltestsupport.h"
+#include "services/settingsfile.h"
 
 #include "mainwindow.h"
 #include "mdichild.h"
@@ -69,6 +70,40 @@ class FakeSyncJob : public QObject
 };
 QAtomicInt FakeSyncJob::runs;
 
+// A synchronisation job that works until it is told to stop, as one over a large card would.
+class EndlessSyncJob : public QObject
+{
+    Q_OBJECT
+
+  public:
+    static QAtomicInt working;
+    static QAtomicInt ended;
+    QAtomicInt stopAsked;
+
+  public slots:
+    void run()
+    {
+      working.ref();
+      emit started();
+      while (!stopAsked.loadAcquire())
+        QThread::msleep(5);
+      working.deref();
+      ended.ref();
+      emit finished();
+    }
+    void stop() { stopAsked.storeRelease(1); }
+
+  signals:
+    void started();
+    void finished();
+    void fileCountChanged(int);
+    void progressStep(int);
+    void progressMessage(const QString&, const int&);
+    void statusMessage(const QString&);
+};
+QAtomicInt EndlessSyncJob::working;
+QAtomicInt EndlessSyncJob::ended;
+
 class FakeProgress : public QDialog
 {
     Q_OBJECT
@@ -119,6 +154,8 @@ class TestMainWindow : public QObject
     void openKvrAndBinShowAndSave();
     void sameFileTwoSpellings();
     void recentFilesAndTheirLimit();
+    void storedHistorySizeAtOpen_data();
+    void storedHistorySizeAtOpen();
     void borrowedRadioActions();
     void windowList();
     void newDocumentInsideArea();
@@ -143,6 +180,7 @@ class TestMainWindow : public QObject
     void sdSyncRunsOneJobInAThread();
     void sdSyncRefusesNestedFolders_data();
     void sdSyncRefusesNestedFolders();
+    void closeDuringSyncStopsTheJobs();
 
   private:
     QString makeRadioFile(const QString& name, const char* firmware, const char* modelName);
@@ -383,6 +421,43 @@ void TestMainWindow::recentFilesAndTheirLimit()
   window.updateMenus();
   QVERIFY(recent->actions().at(0)->isVisible());
   QVERIFY(!recent->actions().at(1)->isVisible());
+  g.historySize(10);
+}
+
+// A hand-edited store's number of recent files, read at the start, then a file opened from the menu.
+void TestMainWindow::storedHistorySizeAtOpen_data()
+{
+  QTest::addColumn<QVariant>("stored");
+  QTest::addColumn<int>("kept");
+  QTest::newRow("negative") << QVariant(-1) << 10;
+  QTest::newRow("huge") << QVariant(100000) << 10;
+  QTest::newRow("not a number") << QVariant("many") << 0;
+  QTest::newRow("two") << QVariant(2) << 2;
+}
+
+void TestMainWindow::storedHistorySizeAtOpen()
+{
+  QFETCH(QVariant, stored);
+  QFETCH(int, kept);
+  const QString file = makeRadioFile("history.bin", "kelvra-x9d", "M");
+  QVERIFY(!file.isEmpty());
+  g.recentFiles(QStringList{"/gone/a.bin", "/gone/b.bin", "/gone/c.bin"});
+  SettingsFile::write("history_size", stored);
+  g.init();
+  useFirmware("kelvra-x9d");
+  {
+    MainWindow window;
+    QMenu* fileMenu = window.menuBar()->actions().at(0)->menu();
+    QMenu* recent = subMenu(fileMenu, "Recent Files");
+    QVERIFY(recent);
+    QCOMPARE(recent->actions().size(), kept);
+    prompts.files << file;
+    actionNamed(fileMenu, "Open...")->trigger();
+    QCOMPARE(window.documentArea()->subWindowList().size(), 1);
+    QStringList expected{QFileInfo(file).canonicalFilePath(), "/gone/a.bin", "/gone/b.bin", "/gone/c.bin"};
+    QCOMPARE(g.recentFiles(), expected.mid(0, kept));
+    closeAll(window);
+  }
   g.historySize(10);
 }
 
@@ -1306,6 +1381,65 @@ void TestMainWindow::sdSyncRefusesNestedFolders()
                           : QStringList());
   QCOMPARE(shown, refused ? 2 : 1);
   QCOMPARE(jobs, refused ? 0 : 1);
+}
+
+// The title-bar close while synchronisations run: the jobs are stopped and have ended when the
+// window has closed, so that nothing of them outlives it.
+void TestMainWindow::closeDuringSyncStopsTheJobs()
+{
+  QTemporaryDir local, radio;
+  g.profile[0].sdPath(local.path());
+  ShellLaunchers& launchers = ShellLaunchers::instance();
+  launchers.findMassstoragePath = [&radio](const QString& name, bool) { return radio.path() + "/" + name; };
+  launchers.progressDialog = [](QWidget* parent, const QString&, const QIcon&, QObject** widget) {
+    FakeProgress* progress = new FakeProgress(parent);
+    *widget = progress;
+    return progress;
+  };
+  launchers.syncProcess = [](const QString&, const QString&, int, int, qint64, bool) -> QObject* {
+    return new EndlessSyncJob();
+  };
+  EndlessSyncJob::working = 0;
+  EndlessSyncJob::ended = 0;
+  {
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction* sync = nullptr;
+    for (QAction* act : window.findChildren<QAction*>()) {
+      if (act->text() == "Synchronize SD")
+        sync = act;
+    }
+    QVERIFY(sync && sync->isEnabled());
+    // Two runs at the same time.
+    // The options window keeps the folders of an earlier run: the pilot types them in.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&]() {
+      QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog)
+        return;
+      const QList<QLineEdit*> folders = dialog->findChildren<QLineEdit*>();
+      for (int i = 0; i < 2 && i < folders.size(); ++i) {
+        folders[i]->selectAll();
+        QTest::keyClicks(folders[i], i == 0 ? local.path() : radio.path());
+      }
+      dialog->accept();
+    });
+    answer.start(10);
+    for (int run = 0; run < 2; ++run)
+      sync->trigger();
+    answer.stop();
+    QTRY_COMPARE(int(EndlessSyncJob::working), 2);
+    QVERIFY(window.close());
+    QCOMPARE(int(EndlessSyncJob::working), 0);
+    QCOMPARE(int(EndlessSyncJob::ended), 2);
+    for (QThread* thread : window.findChildren<QThread*>())
+      QVERIFY(thread->isFinished());
+  }
+  launchers.findMassstoragePath = nullptr;
+  launchers.progressDialog = nullptr;
+  launchers.syncProcess = nullptr;
+  g.profile[0].sdPath("");
 }
 
 void TestMainWindow::menuMnemonics_data()

@@ -283,6 +283,35 @@ class TestDebugOutput : public QObject
       QCOMPARE(panel.findChild<QPlainTextEdit*>("console")->lineWrapMode(), QPlainTextEdit::NoWrap);
     }
 
+    // A buffer size of a damaged store: the console keeps what its spin box could set.
+    void storedBufferSizeIsBounded_data()
+    {
+      QTest::addColumn<qint32>("stored");
+      QTest::addColumn<int>("lines");
+      QTest::newRow("negative") << qint32(-5) << 100;
+      QTest::newRow("none") << qint32(0) << 100;
+      QTest::newRow("huge") << qint32(2000000000) << 999999;
+      QTest::newRow("in range") << qint32(2500) << 2500;
+    }
+
+    void storedBufferSizeIsBounded()
+    {
+      QFETCH(qint32, stored);
+      QFETCH(int, lines);
+      QByteArray state;
+      {
+        QDataStream out(&state, QIODevice::WriteOnly);
+        out << quint16(1) << qint16(-1) << stored << false << false;
+      }
+      SimulatorOptions options = g.profile[g.sessionId()].simulatorOptions();
+      options.debugOutputState = state;
+      g.profile[g.sessionId()].simulatorOptions(options);
+      RecordingSimulator sim;
+      DebugOutput panel(nullptr, &sim);
+      QCOMPARE(panel.findChild<QPlainTextEdit*>("console")->maximumBlockCount(), lines);
+      QCOMPARE(panel.findChild<QSpinBox*>("bufferSize")->value(), lines);
+    }
+
     // A trace flood that the console cannot keep up with: one warning, and a drain that does not nest.
     void floodWarnsOnceAndDrainsFlat()
     {

@@ -9,6 +9,8 @@
 //   stdout, stderr  read: printed; "\x01" splits them into pieces printed with a short pause
 //   exit      read: the exit code (0 when missing); exit-MEMORY-r, exit-MEMORY-w for one avrdude operation
 //   crash     read: when present, the tool aborts after printing
+//   hold      read: when present, the tool writes "holding" and waits for "go" (a minute at
+//             most) before it reads or writes anything else
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +113,17 @@ int main(int argc, char** argv)
   for (const std::string& arg : args)
     record += arg + "\n";
   writeFile(dir + "/args", record);
+
+  bool hold = false;
+  readFile(dir + "/hold", &hold);
+  if (hold) {
+    writeFile(dir + "/holding", "");
+    bool go = false;
+    for (int i = 0; i < 6000 && !go; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      readFile(dir + "/go", &go);
+    }
+  }
 
   if (self.find("sam-ba") != std::string::npos) {
     if (args.size() == 3) {

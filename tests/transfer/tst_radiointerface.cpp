@@ -418,6 +418,28 @@ class TestRadioInterface : public QObject
       QVERIFY(prompts.saw("Cannot open " + bench->path("none.bin") + " (reason: "));
     }
 
+    // The application quits before the copy has begun (the pilot closed the last window):
+    // the copy says that nothing was copied, and the progress is free again.
+    void copyCutShortByTheQuit()
+    {
+      ProgressWidget widget(nullptr);
+      QSignalSpy locks(&widget, &ProgressWidget::locked);
+      writeBytes(bench->path("src.bin"), "abc");
+      CopyProcess::setStartDelay(2000);
+      bool result = true;
+      QTimer::singleShot(0, [&]() {
+        CopyProcess copy(bench->path("src.bin"), bench->path("dst.bin"), &widget);
+        result = copy.run();
+      });
+      QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+      QCoreApplication::exec();
+      CopyProcess::setStartDelay(0);
+      QVERIFY(!result);
+      QVERIFY(!QFile::exists(bench->path("dst.bin")));
+      QVERIFY(!locks.isEmpty());
+      QCOMPARE(locks.last().first().toBool(), false);
+    }
+
     void massStorage_data()
     {
       QTest::addColumn<QStringList>("types");  // one volume each; "!" in front: not ready

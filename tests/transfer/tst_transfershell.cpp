@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 // The main window's radio commands, with the transfer tools installed and fake tools.
@@ -189,6 +192,59 @@ class TestTransferShell : public QObject
       // Nothing of the read is left next to the file.
       QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                QStringList{"radio.bin"});
+    }
+
+    // The main window closed while a tool reads the radio, in the application's own event loop:
+    // the program ends only after the tool has, and the file read is whole.
+    void closeDuringReadWaitsForTheTool_data()
+    {
+      QTest::addColumn<QString>("firmware");
+      QTest::addColumn<QString>("command");
+      QTest::addColumn<QString>("tool");
+      QTest::newRow("9x backup") << "kelvra-9x" << "Backup Radio to File" << "avrdude";
+      QTest::newRow("x9d firmware") << "kelvra-x9d" << "Read Firmware from Radio" << "dfu";
+    }
+    void closeDuringReadWaitsForTheTool()
+    {
+      QFETCH(QString, firmware);
+      QFETCH(QString, command);
+      QFETCH(QString, tool);
+      g.profile[0].fwType(firmware);
+      useFirmware(firmware);
+      const FakeTool& fake = tool == "avrdude" ? bench->avrdude : bench->dfu;
+      fake.use();
+      fake.set("fixture", "read from the radio");
+      fake.set("hold", "");
+      const QString target = bench->path("read.bin");
+      prompts.files << target;
+      MainWindow window;
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      bool returned = false;
+      QTimer::singleShot(0, &window, [&]() {
+        action(window, command)->trigger();
+        returned = true;
+      });
+      // Once the tool runs, the title-bar close; the tool is let go a moment later.
+      std::thread release;
+      QTimer poll;
+      connect(&poll, &QTimer::timeout, [&]() {
+        if (!QFile::exists(fake.dir + "/holding"))
+          return;
+        poll.stop();
+        release = std::thread([go = fake.dir + "/go"]() {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          QFile(go).open(QIODevice::WriteOnly);
+        });
+        window.close();
+      });
+      poll.start(10);
+      QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
+      QCoreApplication::exec();
+      if (release.joinable())
+        release.join();
+      QVERIFY(returned);
+      QCOMPARE(readBytes(target), QByteArray("read from the radio"));
     }
 
     // "Save anyway?" answered No: nothing goes to the radio, and no error is shown.
