@@ -33,8 +33,11 @@ namespace {
   const int settleTime = 1500;
   // Set on a floating dock once it has a place: given here, or restored from the saved layout.
   const char * const placedProperty = "simulatorDockPlaced";
-  // The frame a floating dock was last given by the program, or by a drag of its title or edges.
+  // The frame a floating dock was last given by the program, or by the window manager.
   const char * const frameProperty = "simulatorDockFrame";
+  // A floating dock is judged by the window manager's reports once none has come for this long.
+  const int reportsSettleTime = 300;
+  const char * const settledTimerName = "simulatorDockSettled";
 }
 
 SimulatorPanels & SimulatorPanels::instance()
@@ -248,13 +251,14 @@ void SimulatorMainWindow::keepPanelsOff()
 
 bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)
 {
-  // The window system's reports of a floating dock just shown can lag behind the place and size the
-  // program gave it, or read (0,0) and 1x1 under a window manager: the docks' own frames are kept from
-  // the moves and resizes made here.
+  // A floating dock's frame is kept from the moves and resizes made here, which the window system's
+  // reports of a dock just shown can lag behind. The window manager's own moves (its place for a dock
+  // shown without one, a drag of the dock's title bar) come as reports: once they stop for a while the
+  // dock is judged by the frame they give it.
   const bool move = event->type() == QEvent::Move, resize = event->type() == QEvent::Resize;
-  if ((move || resize) && !event->spontaneous()) {
-    QDockWidget * dock = qobject_cast<QDockWidget *>(watched);
-    if (dock && dock->isFloating()) {
+  QDockWidget * dock = qobject_cast<QDockWidget *>(watched);
+  if ((move || resize) && dock && dock->isFloating()) {
+    if (!event->spontaneous()) {
       const QVariant kept = dock->property(frameProperty);
       QRect frame = kept.isValid() ? kept.toRect() : dock->frameGeometry();
       if (move)
@@ -263,8 +267,30 @@ bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)
         frame.setSize(static_cast<QResizeEvent *>(event)->size() + dock->frameGeometry().size() - dock->size());
       dock->setProperty(frameProperty, frame);
     }
+    else if (dock->isVisible()) {
+      judgeAfterReports(dock);
+    }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void SimulatorMainWindow::judgeAfterReports(QDockWidget * dock)
+{
+  QTimer * settled = dock->findChild<QTimer *>(settledTimerName, Qt::FindDirectChildrenOnly);
+  if (!settled) {
+    settled = new QTimer(dock);
+    settled->setObjectName(settledTimerName);
+    settled->setSingleShot(true);
+    settled->setInterval(reportsSettleTime);
+    connect(settled, &QTimer::timeout, this, [this, dock]() {
+      const QRect frame = dock->frameGeometry();
+      if (!dock->isVisible() || !dock->isFloating() || frame.width() <= 1 || frame.height() <= 1)
+        return;
+      dock->setProperty(frameProperty, frame);
+      placeNewDock(dock);
+    });
+  }
+  settled->start();
 }
 
 void SimulatorMainWindow::closeEvent(QCloseEvent *)
@@ -336,14 +362,12 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   const QRect frame = placeOf(dock);
   const QSize margins = frame.size() - dock->size();
   QVector<QRect> taken;
-  bool clash = false;
   for (QDockWidget * other : findChildren<QDockWidget *>()) {
-    if (other == dock || !other->isFloating() || !other->isVisible())
-      continue;
-    taken << placeOf(other);
-    clash = clash || taken.last().intersects(frame);
+    if (other != dock && other->isFloating() && other->isVisible())
+      taken << placeOf(other);
   }
-  if (dock->property(placedProperty).toBool() && area.contains(frame) && !frame.intersects(main) && !clash)
+  if (dock->property(placedProperty).toBool() && area.contains(frame) && !frame.intersects(main) &&
+      WindowPlacement::inSight(frame, taken))
     return;
   const QSize inner = dock->size().boundedTo(area.size() - margins);
   const QSize least = dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
@@ -355,11 +379,13 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
       dockIntoWindow(dock, least - margins);
     return;
   }
+  dock->setProperty(placedProperty, true);
+  if (placed == frame)
+    return;
   if (placed.size() - margins != dock->size())
     dock->resize(placed.size() - margins);
   dock->move(placed.topLeft());
   dock->raise();
-  dock->setProperty(placedProperty, true);
 }
 
 void SimulatorMainWindow::dockIntoWindow(QDockWidget * dock, const QSize & least)

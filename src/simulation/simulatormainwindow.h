@@ -71,6 +71,9 @@ class SimulatorMainWindow : public QMainWindow
     void moveEvent(QMoveEvent * event) override;
     bool eventFilter(QObject * watched, QEvent * event) override;
     void placeNewDock(QDockWidget * dock);
+    // Soon after the window manager's last report of a move or resize of `dock`, the dock is placed anew
+    // where that frame lies on this window, past the screen's edge or out of sight of another panel.
+    void judgeAfterReports(QDockWidget * dock);
     // Docks a tool panel of `least` size into the window, as a tab beside a panel docked there already.
     void dockIntoWindow(QDockWidget * dock, const QSize & least);
     // Soon, once: every floating panel that lies on the window is placed anew.
