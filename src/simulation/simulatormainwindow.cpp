@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QMoveEvent>
@@ -371,10 +372,11 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
     return;
   const QSize inner = dock->size().boundedTo(area.size() - margins);
   const QSize least = dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
-  const QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, main, taken);
+  QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, main, taken);
+  if (placed.isNull() && dock == m_simulatorDockWidget)
+    placed = makeRoomBeside(inner + margins, least, taken);
   if (placed.isNull()) {
-    // No room beside this window, not even at the panel's least size: the radio stays where it is, a
-    // tool panel goes into the window.
+    // No room beside this window, not even at the panel's least size: a tool panel goes into the window.
     if (dock != m_simulatorDockWidget)
       dockIntoWindow(dock, least - margins);
     return;
@@ -386,6 +388,35 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
     dock->resize(placed.size() - margins);
   dock->move(placed.topLeft());
   dock->raise();
+}
+
+QRect SimulatorMainWindow::makeRoomBeside(const QSize & frame, const QSize & least, const QVector<QRect> & taken)
+{
+  // The window moves to the screen's edges and corners until the frame finds room beside it; where none
+  // does, it also gives up the width of its title.
+  const QRect area = screen()->availableGeometry();
+  const QSize margins = frameGeometry().size() - size();
+  layout()->activate();
+  const QSize bare = sizeHint().expandedTo(minimumSizeHint()).boundedTo(size());
+  for (const QSize & inner : {size(), bare}) {
+    const QRect now(frameGeometry().topLeft(), inner + margins);
+    const int right = area.right() + 1 - now.width(), bottom = area.bottom() + 1 - now.height();
+    const QPoint places[] = {now.topLeft(),   {area.left(), now.top()}, {right, now.top()},
+                             {now.left(), area.top()}, {now.left(), bottom}, area.topLeft(),
+                             {right, area.top()},      {area.left(), bottom}, {right, bottom}};
+    for (const QPoint & place : places) {
+      const QRect main = ScreenFit::fitted(area, QRect(place, now.size()));
+      const QRect placed = WindowPlacement::placeFrame(area, frame, least, main, taken);
+      if (placed.isNull())
+        continue;
+      if (inner != size())
+        resize(inner);
+      if (main.topLeft() != frameGeometry().topLeft())
+        move(main.topLeft());
+      return placed;
+    }
+  }
+  return QRect();
 }
 
 void SimulatorMainWindow::dockIntoWindow(QDockWidget * dock, const QSize & least)
@@ -558,6 +589,11 @@ void SimulatorMainWindow::toggleRadioDocked(bool dock)
     ui->actionFixedRadioWidth->setEnabled(false);
     ui->actionFixedRadioHeight->setEnabled(false);
 
+    // The window keeps only the room its menu, tool bar and docked panels need, and its title.
+    if (isVisible()) {
+      layout()->activate();
+      resize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(ScreenFit::titleWidth(this), 0)).boundedTo(size()));
+    }
     m_simulatorDockWidget->setProperty(placedProperty, restoreDockWidget(m_simulatorDockWidget));
     if (!m_simulatorDockWidget->isVisible())
       m_simulatorDockWidget->show();
@@ -617,6 +653,15 @@ void SimulatorMainWindow::restoreUiState()
     // before, is placed anew when opened.
     for (QDockWidget * dock : findChildren<QDockWidget *>())
       dock->setProperty(placedProperty, dock->isVisible());
+  }
+  // The layout puts the floating radio back where it was beside a window of another size: each shown
+  // floating dock is judged once the events in hand are handled.
+  for (QDockWidget * dock : findChildren<QDockWidget *>()) {
+    if (dock->isFloating() && dock->isVisible())
+      QTimer::singleShot(0, dock, [this, dock]() {
+        dock->setProperty(frameProperty, dock->frameGeometry());
+        placeNewDock(dock);
+      });
   }
 }
 

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDir>
 #include <QRegularExpression>
 #include <QScreen>
@@ -330,6 +332,59 @@ class TestSimulatorDesktop : public QObject
         window.close();
       }
       SimulatorPanels::instance() = SimulatorPanels();
+    }
+
+    void floatingRadioBesideTheWindow_data()
+    {
+      QTest::addColumn<QPointF>("place");
+      QTest::newRow("centre") << QPointF(0.5, 0.5);
+      QTest::newRow("top left") << QPointF(0, 0);
+      QTest::newRow("right edge") << QPointF(1, 0.5);
+      QTest::newRow("bottom edge") << QPointF(0.5, 1);
+    }
+
+    // View > Radio Window > Dock In Main Window unchecked: the radio floats beside the window, not on its
+    // title, menu bar or tool bar, and inside the screen; so it comes back after a restart.
+    void floatingRadioBesideTheWindow()
+    {
+      QFETCH(QPointF, place);
+      const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+      const QSize size(712, 534), frame(size + QSize(10, 30));
+      saveWindowPlace(QRect(screen.topLeft() + QPoint(int((screen.width() - frame.width()) * place.x()),
+                                                       int((screen.height() - frame.height()) * place.y())),
+                            size));
+      for (const bool restart : {false, true}) {
+        RadioData radioData;
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        QVERIFY(window.setRadioData(&radioData));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
+        if (!restart) {
+          QApplication::setActiveWindow(&window);
+          QMenuBar * bar = window.menuBar();
+          auto * view = window.findChild<QMenu *>("menuView");
+          auto * radio = window.findChild<QMenu *>("menuRadio_Window");
+          QAction * dock = window.findChild<QAction *>("actionDockRadio");
+          QVERIFY(view && radio && dock && dock->isChecked());
+          QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(view->menuAction()).center());
+          QTRY_VERIFY(view->isVisible());
+          QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->actionGeometry(radio->menuAction()).center());
+          QTRY_VERIFY(radio->isVisible());
+          QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->actionGeometry(dock).center());
+          QTRY_VERIFY(!dock->isChecked());
+        }
+        QTRY_VERIFY(window.radioDock() && window.radioDock()->isVisible());
+        const QString when = restart ? "restarted: " : "";
+        const QVector<QDockWidget *> opened{window.radioDock()};
+        QTest::qWait(600);
+        QTRY_VERIFY2(panelsHidden(window, opened).isEmpty(), qPrintable(when + panelsHidden(window, opened)));
+        QTest::qWait(1200);
+        QTRY_VERIFY2(panelsHidden(window, opened).isEmpty(), qPrintable(when + panelsHidden(window, opened)));
+        keepShot(window.screen(), QString("radio-%1x%2-%3%4").arg(screen.width()).arg(screen.height()).arg(
+          QString(QTest::currentDataTag()).replace(' ', '-'), restart ? "-restarted" : ""));
+        window.close();
+      }
     }
 
     void draggedPanelFollowsThePointer_data()
