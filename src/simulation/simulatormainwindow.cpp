@@ -39,6 +39,9 @@ namespace {
   // A floating dock is judged by the window manager's reports once none has come for this long.
   const int reportsSettleTime = 300;
   const char * const settledTimerName = "simulatorDockSettled";
+  // How often a panel waits for this window's frame, for reportsSettleTime each time.
+  const int frameWaits = 4;
+  const char * const waitsProperty = "simulatorDockWaits";
 }
 
 SimulatorPanels & SimulatorPanels::instance()
@@ -354,14 +357,26 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   // and may have no window-manager frame at all. A panel being dragged is placed once it is dropped.
   if (!dock->isVisible() || !dock->isFloating() || QWidget::mouseGrabber() == dock)
     return;
+  // This window's frame is not known yet when the window manager has just mapped it: the panel waits for
+  // it a while, then goes by what is known.
+  const int waits = dock->property(waitsProperty).toInt();
+  if (frameGeometry().size() == size() && waits < frameWaits) {
+    dock->setProperty(waitsProperty, waits + 1);
+    QTimer::singleShot(reportsSettleTime, dock, [this, dock]() { placeNewDock(dock); });
+    return;
+  }
+  dock->setProperty(waitsProperty, 0);
   const auto placeOf = [](QDockWidget * panel) {
     const QVariant kept = panel->property(frameProperty);
     return kept.isValid() ? kept.toRect() : panel->frameGeometry();
   };
   const QRect area = screen()->availableGeometry();
   const QRect main = frameGeometry();
-  const QRect frame = placeOf(dock);
+  QRect frame = placeOf(dock);
   const QSize margins = frame.size() - dock->size();
+  // A restored layout can make the radio smaller than its controls let the window manager show it.
+  if (dock == m_simulatorDockWidget)
+    frame.setSize(frame.size().expandedTo(dock->minimumSizeHint() + margins));
   QVector<QRect> taken;
   for (QDockWidget * other : findChildren<QDockWidget *>()) {
     if (other != dock && other->isFloating() && other->isVisible())
@@ -370,8 +385,10 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   if (dock->property(placedProperty).toBool() && area.contains(frame) && !frame.intersects(main) &&
       WindowPlacement::inSight(frame, taken))
     return;
-  const QSize inner = dock->size().boundedTo(area.size() - margins);
-  const QSize least = dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
+  const QSize inner = (frame.size() - margins).boundedTo(area.size() - margins);
+  // The radio keeps its size: the window manager holds it to the least size its controls need.
+  const QSize least = dock == m_simulatorDockWidget ? inner + margins
+                                                    : dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
   QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, main, taken);
   if (placed.isNull() && dock == m_simulatorDockWidget)
     placed = makeRoomBeside(inner + margins, least, taken);
