@@ -187,6 +187,53 @@ class TestSimulatorDesktop : public QObject
 {
     Q_OBJECT
 
+  private:
+    using PanelCheck = QString (*)(SimulatorMainWindow &, const QVector<QDockWidget *> &);
+
+    // The simulator opened, the panels of `order` opened one after the other, then the simulator closed and
+    // opened again with them: `check` finds nothing each time a panel opens and once the window manager is
+    // done. With `drop`, the first floating panel is then dragged onto the window by its title bar.
+    void openPanels(const QVector<Qt::Key> & order, PanelCheck check, const QString & name, bool drop)
+    {
+      for (const bool restart : {false, true}) {
+        RadioData radioData;
+        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
+        QVERIFY(window.setRadioData(&radioData));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
+        QApplication::setActiveWindow(&window);
+        QVector<QDockWidget *> opened;
+        for (Qt::Key key : order) {
+          QDockWidget * dock = dockFor(window, key);
+          QVERIFY(dock);
+          if (!restart) {
+            QTest::keyClick(&window, key);
+            QTRY_VERIFY(dock->isVisible());
+          }
+          opened << dock;
+          QTest::qWait(200);
+          QTRY_VERIFY2(check(window, opened).isEmpty(), qPrintable(check(window, opened)));
+        }
+        QTest::qWait(1200);
+        QTRY_VERIFY2(check(window, opened).isEmpty(), qPrintable(check(window, opened)));
+        keepShot(window.screen(), name + (restart ? "-restarted" : ""));
+        if (restart && drop) {
+          for (QDockWidget * dock : opened) {
+            if (!dock->isFloating())
+              continue;
+            const QRect main = onScreen(&window), before = onScreen(dock);
+            moveByWindowManager(dock, main.center() - QPoint(40, 40));
+            QTRY_VERIFY(onScreen(dock) != before);
+            QTest::qWait(500);
+            QTRY_VERIFY2(check(window, opened).isEmpty(), qPrintable(check(window, opened)));
+            break;
+          }
+        }
+        window.close();
+      }
+    }
+
   private slots:
     void initTestCase()
     {
@@ -225,32 +272,7 @@ class TestSimulatorDesktop : public QObject
       if (topLeft)
         saveWindowPlace(QRect(0, 0, 712, 534));
       const QString name = QString("panels-%1%2").arg(locale).arg(topLeft ? "-topleft" : "");
-      for (const bool restart : {false, true}) {
-        RadioData radioData;
-        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
-        QVERIFY(window.setRadioData(&radioData));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
-        QApplication::setActiveWindow(&window);
-        QVector<QDockWidget *> opened;
-        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6}) {
-          QDockWidget * dock = dockFor(window, key);
-          QVERIFY(dock);
-          if (!restart) {
-            QTest::keyClick(&window, key);
-            QTRY_VERIFY(dock->isVisible());
-          }
-          opened << dock;
-          QTest::qWait(200);
-          QTRY_VERIFY2(panelsInTheWay(window, opened).isEmpty(), qPrintable(panelsInTheWay(window, opened)));
-        }
-        // Nothing moves into the way, and stays there, once the window manager is done with the windows.
-        QTest::qWait(1200);
-        QTRY_VERIFY2(panelsInTheWay(window, opened).isEmpty(), qPrintable(panelsInTheWay(window, opened)));
-        keepShot(window.screen(), name + (restart ? "-restarted" : ""));
-        window.close();
-      }
+      openPanels({Qt::Key_F2, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6}, panelsInTheWay, name, false);
       SimulatorPanels::instance() = SimulatorPanels();
       g.locale(QString());
       Translations::installTranslators();
@@ -294,43 +316,7 @@ class TestSimulatorDesktop : public QObject
                             size));
       const QString name = QString("placed-%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(
         QString(QTest::currentDataTag()).replace(QRegularExpression("[^a-zA-Z0-9]+"), "-"));
-      for (const bool restart : {false, true}) {
-        RadioData radioData;
-        SimulatorMainWindow window(nullptr, "kelvra-x9d+", 0);
-        QVERIFY(window.setRadioData(&radioData));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
-        QApplication::setActiveWindow(&window);
-        QVector<QDockWidget *> opened;
-        for (Qt::Key key : order) {
-          QDockWidget * dock = dockFor(window, key);
-          QVERIFY(dock);
-          if (!restart) {
-            QTest::keyClick(&window, key);
-            QTRY_VERIFY(dock->isVisible());
-          }
-          opened << dock;
-          QTest::qWait(200);
-          QTRY_VERIFY2(panelsHidden(window, opened).isEmpty(), qPrintable(panelsHidden(window, opened)));
-        }
-        QTest::qWait(1200);
-        QTRY_VERIFY2(panelsHidden(window, opened).isEmpty(), qPrintable(panelsHidden(window, opened)));
-        keepShot(window.screen(), name + (restart ? "-restarted" : ""));
-        if (restart) {
-          for (QDockWidget * dock : opened) {
-            if (!dock->isFloating())
-              continue;
-            const QRect main = onScreen(&window), before = onScreen(dock);
-            moveByWindowManager(dock, main.center() - QPoint(40, 40));
-            QTRY_VERIFY(onScreen(dock) != before);
-            QTest::qWait(500);
-            QTRY_VERIFY2(panelsHidden(window, opened).isEmpty(), qPrintable(panelsHidden(window, opened)));
-            break;
-          }
-        }
-        window.close();
-      }
+      openPanels(order, panelsHidden, name, true);
       SimulatorPanels::instance() = SimulatorPanels();
     }
 
