@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -26,6 +25,9 @@
 const quint16 DebugOutput::m_savedViewStateVersion = 1;
 
 namespace {
+
+// How long one slice of a drain reads before the event loop gets its turn.
+const int drainSliceMs = 20;
 
 const char* const NO_DELETE = "no_delete";
 
@@ -161,27 +163,31 @@ void DebugOutput::restoreState()
 
 void DebugOutput::processBytesReceived()
 {
-  // The drain yields to the event loop after each chunk, where the next announcement of new bytes
-  // calls it again: that call returns at once, and the running drain reads those bytes too.
-  if (m_draining) {
-    m_drainAgain = true;
+  // Drains in slices: each reads for a short while, and a call posted to this object reads the rest on a
+  // later turn of the event loop, so the window stays live during a flood and a close deletes no drain.
+  // Announcements that come while a slice is posted leave the bytes to it.
+  if (m_drainPosted)
     return;
-  }
-  m_draining = true;
-  m_drainAgain = false;
-  static char chunk[512];
-  QTextCursor cursor(ui->console->textCursor());
+  if (!m_dataBufferDevice)
+    return;
+  char chunk[512];
+  const QTextCursor cursor(ui->console->textCursor());
   QScrollBar* scroll = ui->console->verticalScrollBar();
   const int scrollValue = scroll->value();
   const bool atBottom = scrollValue == scroll->maximum();
 
-  while (m_dataBufferDevice && m_dataBufferDevice->bytesAvailable() > 0) {
+  QElapsedTimer slice;
+  slice.start();
+  QByteArray bytes;
+  while (m_dataBufferDevice->bytesAvailable() > 0 && slice.elapsed() < drainSliceMs) {
     const qint64 read = m_dataBufferDevice->read(chunk, sizeof(chunk));
     if (read <= 0)
-      break;
-    const QString text = QString::fromLocal8Bit(chunk, int(read));
+      break;  // a busy writer: what it leaves is read on the next turn
+    bytes.append(chunk, int(read));
+  }
+  if (!bytes.isEmpty()) {
     ui->console->moveCursor(QTextCursor::End);
-    ui->console->textCursor().insertText(text);
+    ui->console->textCursor().insertText(QString::fromLocal8Bit(bytes));
     if (atBottom) {
       ui->console->moveCursor(QTextCursor::End);
       scroll->setValue(scroll->maximum());
@@ -190,12 +196,14 @@ void DebugOutput::processBytesReceived()
       ui->console->setTextCursor(cursor);
       scroll->setValue(scrollValue);
     }
-    QCoreApplication::processEvents();
   }
-  m_draining = false;
-  // A read that met a busy writer stops the drain early: what it left is read on the next turn.
-  if (m_drainAgain && m_dataBufferDevice && m_dataBufferDevice->bytesAvailable() > 0)
-    QTimer::singleShot(0, this, &DebugOutput::processBytesReceived);
+  if (m_dataBufferDevice->bytesAvailable() > 0) {
+    m_drainPosted = true;
+    QTimer::singleShot(0, this, [this]() {
+      m_drainPosted = false;
+      processBytesReceived();
+    });
+  }
 }
 
 void DebugOutput::onDataBufferOverflow(qlonglong len)

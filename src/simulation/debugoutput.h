@@ -44,8 +44,7 @@ class DebugOutput : public QWidget
     int m_radioProfileId;
     bool m_filterEnabled;
     bool m_filterExclude;
-    bool m_draining = false;      // a drain runs; the calls queued meanwhile leave the bytes to it
-    bool m_drainAgain = false;    // such a call came while the drain ran
+    bool m_drainPosted = false;  // the next slice of a drain is posted
 
     static const quint16 m_savedViewStateVersion;
 };

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QMoveEvent>
@@ -33,8 +34,14 @@ namespace {
   const int settleTime = 1500;
   // Set on a floating dock once it has a place: given here, or restored from the saved layout.
   const char * const placedProperty = "simulatorDockPlaced";
-  // The frame a floating dock was last given by the program, or by a drag of its title or edges.
+  // The frame a floating dock was last given by the program, or by the window manager.
   const char * const frameProperty = "simulatorDockFrame";
+  // A floating dock is judged by the window manager's reports once none has come for this long.
+  const int reportsSettleTime = 300;
+  const char * const settledTimerName = "simulatorDockSettled";
+  // How often a panel waits for this window's frame, for reportsSettleTime each time.
+  const int frameWaits = 4;
+  const char * const waitsProperty = "simulatorDockWaits";
 }
 
 SimulatorPanels & SimulatorPanels::instance()
@@ -248,13 +255,14 @@ void SimulatorMainWindow::keepPanelsOff()
 
 bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)
 {
-  // The window system's reports of a floating dock just shown can lag behind the place and size the
-  // program gave it, or read (0,0) and 1x1 under a window manager: the docks' own frames are kept from
-  // the moves and resizes made here.
+  // A floating dock's frame is kept from the moves and resizes made here, which the window system's
+  // reports of a dock just shown can lag behind. The window manager's own moves (its place for a dock
+  // shown without one, a drag of the dock's title bar) come as reports: once they stop for a while the
+  // dock is judged by the frame they give it.
   const bool move = event->type() == QEvent::Move, resize = event->type() == QEvent::Resize;
-  if ((move || resize) && !event->spontaneous()) {
-    QDockWidget * dock = qobject_cast<QDockWidget *>(watched);
-    if (dock && dock->isFloating()) {
+  QDockWidget * dock = qobject_cast<QDockWidget *>(watched);
+  if ((move || resize) && dock && dock->isFloating()) {
+    if (!event->spontaneous()) {
       const QVariant kept = dock->property(frameProperty);
       QRect frame = kept.isValid() ? kept.toRect() : dock->frameGeometry();
       if (move)
@@ -263,8 +271,30 @@ bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)
         frame.setSize(static_cast<QResizeEvent *>(event)->size() + dock->frameGeometry().size() - dock->size());
       dock->setProperty(frameProperty, frame);
     }
+    else if (dock->isVisible()) {
+      judgeAfterReports(dock);
+    }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void SimulatorMainWindow::judgeAfterReports(QDockWidget * dock)
+{
+  QTimer * settled = dock->findChild<QTimer *>(settledTimerName, Qt::FindDirectChildrenOnly);
+  if (!settled) {
+    settled = new QTimer(dock);
+    settled->setObjectName(settledTimerName);
+    settled->setSingleShot(true);
+    settled->setInterval(reportsSettleTime);
+    connect(settled, &QTimer::timeout, this, [this, dock]() {
+      const QRect frame = dock->frameGeometry();
+      if (!dock->isVisible() || !dock->isFloating() || frame.width() <= 1 || frame.height() <= 1)
+        return;
+      dock->setProperty(frameProperty, frame);
+      placeNewDock(dock);
+    });
+  }
+  settled->start();
 }
 
 void SimulatorMainWindow::closeEvent(QCloseEvent *)
@@ -327,39 +357,83 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   // and may have no window-manager frame at all. A panel being dragged is placed once it is dropped.
   if (!dock->isVisible() || !dock->isFloating() || QWidget::mouseGrabber() == dock)
     return;
+  // This window's frame is not known yet when the window manager has just mapped it: the panel waits for
+  // it a while, then goes by what is known.
+  const int waits = dock->property(waitsProperty).toInt();
+  if (frameGeometry().size() == size() && waits < frameWaits) {
+    dock->setProperty(waitsProperty, waits + 1);
+    QTimer::singleShot(reportsSettleTime, dock, [this, dock]() { placeNewDock(dock); });
+    return;
+  }
+  dock->setProperty(waitsProperty, 0);
   const auto placeOf = [](QDockWidget * panel) {
     const QVariant kept = panel->property(frameProperty);
     return kept.isValid() ? kept.toRect() : panel->frameGeometry();
   };
   const QRect area = screen()->availableGeometry();
   const QRect main = frameGeometry();
-  const QRect frame = placeOf(dock);
+  QRect frame = placeOf(dock);
   const QSize margins = frame.size() - dock->size();
+  // A restored layout can make the radio smaller than its controls let the window manager show it.
+  if (dock == m_simulatorDockWidget)
+    frame.setSize(frame.size().expandedTo(dock->minimumSizeHint() + margins));
   QVector<QRect> taken;
-  bool clash = false;
   for (QDockWidget * other : findChildren<QDockWidget *>()) {
-    if (other == dock || !other->isFloating() || !other->isVisible())
-      continue;
-    taken << placeOf(other);
-    clash = clash || taken.last().intersects(frame);
+    if (other != dock && other->isFloating() && other->isVisible())
+      taken << placeOf(other);
   }
-  if (dock->property(placedProperty).toBool() && area.contains(frame) && !frame.intersects(main) && !clash)
+  if (dock->property(placedProperty).toBool() && area.contains(frame) && !frame.intersects(main) &&
+      WindowPlacement::inSight(frame, taken))
     return;
-  const QSize inner = dock->size().boundedTo(area.size() - margins);
-  const QSize least = dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
-  const QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, main, taken);
+  const QSize inner = (frame.size() - margins).boundedTo(area.size() - margins);
+  // The radio keeps its size: the window manager holds it to the least size its controls need.
+  const QSize least = dock == m_simulatorDockWidget ? inner + margins
+                                                    : dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
+  QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, main, taken);
+  if (placed.isNull() && dock == m_simulatorDockWidget)
+    placed = makeRoomBeside(inner + margins, least, taken);
   if (placed.isNull()) {
-    // No room beside this window, not even at the panel's least size: the radio stays where it is, a
-    // tool panel goes into the window.
+    // No room beside this window, not even at the panel's least size: a tool panel goes into the window.
     if (dock != m_simulatorDockWidget)
       dockIntoWindow(dock, least - margins);
     return;
   }
+  dock->setProperty(placedProperty, true);
+  if (placed == frame)
+    return;
   if (placed.size() - margins != dock->size())
     dock->resize(placed.size() - margins);
   dock->move(placed.topLeft());
   dock->raise();
-  dock->setProperty(placedProperty, true);
+}
+
+QRect SimulatorMainWindow::makeRoomBeside(const QSize & frame, const QSize & least, const QVector<QRect> & taken)
+{
+  // The window moves to the screen's edges and corners until the frame finds room beside it; where none
+  // does, it also gives up the width of its title.
+  const QRect area = screen()->availableGeometry();
+  const QSize margins = frameGeometry().size() - size();
+  layout()->activate();
+  const QSize bare = sizeHint().expandedTo(minimumSizeHint()).boundedTo(size());
+  for (const QSize & inner : {size(), bare}) {
+    const QRect now(frameGeometry().topLeft(), inner + margins);
+    const int right = area.right() + 1 - now.width(), bottom = area.bottom() + 1 - now.height();
+    const QPoint places[] = {now.topLeft(),   {area.left(), now.top()}, {right, now.top()},
+                             {now.left(), area.top()}, {now.left(), bottom}, area.topLeft(),
+                             {right, area.top()},      {area.left(), bottom}, {right, bottom}};
+    for (const QPoint & place : places) {
+      const QRect main = ScreenFit::fitted(area, QRect(place, now.size()));
+      const QRect placed = WindowPlacement::placeFrame(area, frame, least, main, taken);
+      if (placed.isNull())
+        continue;
+      if (inner != size())
+        resize(inner);
+      if (main.topLeft() != frameGeometry().topLeft())
+        move(main.topLeft());
+      return placed;
+    }
+  }
+  return QRect();
 }
 
 void SimulatorMainWindow::dockIntoWindow(QDockWidget * dock, const QSize & least)
@@ -532,6 +606,11 @@ void SimulatorMainWindow::toggleRadioDocked(bool dock)
     ui->actionFixedRadioWidth->setEnabled(false);
     ui->actionFixedRadioHeight->setEnabled(false);
 
+    // The window keeps only the room its menu, tool bar and docked panels need, and its title.
+    if (isVisible()) {
+      layout()->activate();
+      resize(sizeHint().expandedTo(minimumSizeHint()).expandedTo(QSize(ScreenFit::titleWidth(this), 0)).boundedTo(size()));
+    }
     m_simulatorDockWidget->setProperty(placedProperty, restoreDockWidget(m_simulatorDockWidget));
     if (!m_simulatorDockWidget->isVisible())
       m_simulatorDockWidget->show();
@@ -591,6 +670,15 @@ void SimulatorMainWindow::restoreUiState()
     // before, is placed anew when opened.
     for (QDockWidget * dock : findChildren<QDockWidget *>())
       dock->setProperty(placedProperty, dock->isVisible());
+  }
+  // The layout puts the floating radio back where it was beside a window of another size: each shown
+  // floating dock is judged once the events in hand are handled.
+  for (QDockWidget * dock : findChildren<QDockWidget *>()) {
+    if (dock->isFloating() && dock->isVisible())
+      QTimer::singleShot(0, dock, [this, dock]() {
+        dock->setProperty(frameProperty, dock->frameGeometry());
+        placeNewDock(dock);
+      });
   }
 }
 

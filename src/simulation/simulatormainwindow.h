@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QThread>
+#include <QVector>
 
 class QDockWidget;
 class RadioData;
@@ -71,6 +72,13 @@ class SimulatorMainWindow : public QMainWindow
     void moveEvent(QMoveEvent * event) override;
     bool eventFilter(QObject * watched, QEvent * event) override;
     void placeNewDock(QDockWidget * dock);
+    // Soon after the window manager's last report of a move or resize of `dock`, the dock is placed anew
+    // where that frame lies on this window, past the screen's edge or out of sight of another panel.
+    void judgeAfterReports(QDockWidget * dock);
+    // Where no room is left beside this window for a floating radio of `frame` (down to `least`): the
+    // window is moved, and made smaller, until there is, and the radio's frame there is returned; null
+    // where no place of the window gives room.
+    QRect makeRoomBeside(const QSize & frame, const QSize & least, const QVector<QRect> & taken);
     // Docks a tool panel of `least` size into the window, as a tab beside a panel docked there already.
     void dockIntoWindow(QDockWidget * dock, const QSize & least);
     // Soon, once: every floating panel that lies on the window is placed anew.

@@ -25,7 +25,6 @@
 #include "storage.h"
 #include "virtualjoystickwidget.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDirIterator>
@@ -34,6 +33,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 namespace {
   SimulatedUIWidget * makeFace(Board::Type board, SimulatorInterface * simulator, QWidget * parent)
@@ -453,22 +453,21 @@ void SimulatorWidget::start()
 
 void SimulatorWidget::stop()
 {
+  // The plug-in stops in its own thread; this waits without an event loop, whose events could close the
+  // window and delete this widget while it waits.
   emit simulatorStop();
   QElapsedTimer wait;
   wait.start();
   while (m_simulator->isRunning()) {
-    // A destructor must not run the event loop: it could delete what is being destroyed.
-    if (m_destroying)
-      QThread::msleep(5);
-    else
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (wait.elapsed() > 2000 && m_simulator->isRunning()) {
+    if (wait.elapsed() > 2000) {
+      const QString error("Timeout while trying to stop simulation!");
       if (m_destroying)
-        qWarning() << "Radio firmware error: Timeout while trying to stop simulation!";
+        qWarning().noquote() << "Radio firmware error:" << error;
       else
-        onSimulatorError("Timeout while trying to stop simulation!");
+        QTimer::singleShot(0, this, [this, error]() { onSimulatorError(error); });
       break;
     }
+    QThread::msleep(5);
   }
   onSimulatorStopped();
 }

@@ -63,6 +63,36 @@ namespace {
     return points;
   }
 
+  // The strip along the top of a frame that holds its title and its buttons.
+  const int titleHeight = 24;
+
+  QRect titleOf(const QRect & frame)
+  {
+    return QRect(frame.left(), frame.top(), frame.width(), qMin(titleHeight, frame.height()));
+  }
+
+  // Whether `frame`, laid over `taken`, leaves each of them in sight: it lies on no title, and no one of
+  // them has half of its surface covered.
+  bool allInSight(const QRect & frame, const QVector<QRect> & taken)
+  {
+    for (int i = 0; i < taken.size(); ++i) {
+      const QRect & other = taken[i];
+      if (other.isEmpty())
+        continue;
+      if (frame.intersects(titleOf(other)))
+        return false;
+      qint64 onOther = overlap(frame, other);
+      if (!onOther)
+        continue;
+      for (int j = 0; j < taken.size(); ++j)
+        if (j != i)
+          onOther += overlap(other, taken[j]);
+      if (2 * onOther > surface(other.size()))
+        return false;
+    }
+    return true;
+  }
+
   struct Choice
   {
     QRect frame;
@@ -83,6 +113,19 @@ namespace {
       }
     }
   };
+
+  // A size between `size` (step 0) and `least` (the last step).
+  const int shrinkSteps = 4;
+  QSize shrunk(const QSize & size, const QSize & least, int step)
+  {
+    return QSize(size.width() - (size.width() - least.width()) * step / shrinkSteps,
+                 size.height() - (size.height() - least.height()) * step / shrinkSteps);
+  }
+}
+
+bool WindowPlacement::inSight(const QRect & frame, const QVector<QRect> & taken)
+{
+  return allInSight(frame, taken);
 }
 
 QVector<QRect> WindowPlacement::freeRects(const QRect & area, const QVector<QRect> & taken)
@@ -136,16 +179,22 @@ QRect WindowPlacement::placeFrame(const QRect & area, const QSize & size, const 
   }
   if (!clear.frame.isNull())
     return clear.frame;
-  // Beside the main window, sharing the room with the other panels.
-  Choice shared;
-  for (const QRect & room : freeRects(area, {main})) {
-    if (!holds(room, least))
-      continue;
-    const QSize fitting = size.boundedTo(room.size());
-    for (const QPoint & corner : candidates(room, fitting, windows, true)) {
-      const QRect frame(corner, fitting);
-      shared.offer(frame, overlap(frame, taken), distance(frame, main));
+  // Beside the main window, sharing the room with the other panels, as long as they all stay in sight:
+  // as large as the room allows, smaller only where that keeps them in sight.
+  for (int step = 0; step <= shrinkSteps; ++step) {
+    Choice shared;
+    for (const QRect & room : freeRects(area, {main})) {
+      if (!holds(room, least))
+        continue;
+      const QSize fitting = shrunk(size.boundedTo(room.size()), least, step);
+      for (const QPoint & corner : candidates(room, fitting, windows, true)) {
+        const QRect frame(corner, fitting);
+        if (allInSight(frame, taken))
+          shared.offer(frame, overlap(frame, taken), distance(frame, main));
+      }
     }
+    if (!shared.frame.isNull())
+      return shared.frame;
   }
-  return shared.frame;
+  return QRect();
 }

@@ -3,7 +3,8 @@
 // a test-pattern display, a heartbeat, the radio image handed back, stick
 // inputs echoed as outputs and one trace line per call it receives.
 // Faults are switched on by names in PLINDRAKE_STANDIN_FAULTS (comma-separated):
-// noheartbeat, stuckrunning, runtimeerror, nocreate, nofactory, nolua, notelemetry.
+// noheartbeat, stuckrunning, runtimeerror, nocreate, nofactory, nolua, notelemetry, and flood (a thread
+// writes trace lines without pause from start to stop).
 // Started on an image file it keeps its EEPROM there, as a firmware does: the file is read at
 // start and written back at stop when the image changed. A file that does not exist yet is
 // "formatted" with the image in the file named by PLINDRAKE_STANDIN_FORMAT, if any.
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -85,7 +87,11 @@ namespace {
         drawPattern();
       }
 
-      ~StandinSimulator() override { delete m_timer; }
+      ~StandinSimulator() override
+      {
+        endFlood();
+        delete m_timer;
+      }
 
       void reserved() override {}
       bool isRunning() override { return m_running || fault("stuckrunning"); }
@@ -135,6 +141,13 @@ namespace {
           }
           m_timer->start();
         }
+        if (fault("flood") && !m_flood.joinable()) {
+          m_flooding = true;
+          m_flood = std::thread([this]() {
+            for (int line = 0; m_flooding; ++line)
+              trace(QStringLiteral("FLOOD %1 ").arg(line) + QString(80, 'x'));
+          });
+        }
         emit started();
         emit phaseChanged(0, QString::fromLatin1("FM0"));
         emit trimRangeChange(6, -125, 125);
@@ -145,6 +158,7 @@ namespace {
 
       void stop() override
       {
+        endFlood();
         trace("STOP");
         if (m_timer)
           m_timer->stop();
@@ -219,6 +233,13 @@ namespace {
       }
 
     private:
+      void endFlood()
+      {
+        m_flooding = false;
+        if (m_flood.joinable())
+          m_flood.join();
+      }
+
       void saveImage()
       {
         QByteArray image;
@@ -323,6 +344,8 @@ namespace {
       QMutex m_mutex;
       QTimer * m_timer = nullptr;
       std::atomic<bool> m_running {false};
+      std::atomic<bool> m_flooding {false};
+      std::thread m_flood;
       int m_loops = 0;
       int m_trims[6] = {0, 0, 0, 0, 0, 0};
   };

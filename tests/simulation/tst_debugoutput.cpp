@@ -4,6 +4,7 @@
 #include "radiodata.h"
 #include "simulatormainwindow.h"
 #include "simulatortools.h"
+#include "simulatorrig.h"
 #include "simulatorwidget.h"
 #include "toolstestsupport.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -344,6 +346,37 @@ class TestDebugOutput : public QObject
       app->watched = nullptr;
       QVERIFY2(overflowWarnings.load() <= 1, qPrintable(QString::number(overflowWarnings.load())));
       QVERIFY2(app->deepest <= 2, qPrintable(QString::number(app->deepest)));
+    }
+
+    // The simulator window, as a document opens it, closed while its console drains a trace flood: the
+    // close deletes the window and its console, and nothing of them is read afterwards. The close comes
+    // from the event loop, where a drain that runs the loop itself would meet it.
+    void closedWhileTheConsoleDrains()
+    {
+      FaultGuard flood("flood");
+      useStandin("kelvra-x9d+");
+      installSimulatorTools();
+      BoxRecorder boxes;
+      for (int round = 0; round < 4; ++round) {
+        RadioData radioData;
+        auto* window = new SimulatorMainWindow(nullptr, "kelvra-x9d+", SIMU_FLAG_SKIP_TESTS);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<SimulatorMainWindow> alive(window);
+        QVERIFY(window->setRadioData(&radioData));
+        window->show();
+        QTest::keyClick(window, Qt::Key_F6);
+        auto* panel = window->findChild<DebugOutput*>();
+        QVERIFY(panel);
+        auto* closer = new QTimer(window);
+        closer->setInterval(10 + 15 * round);
+        connect(closer, &QTimer::timeout, window, [window, panel]() {
+          if (consoleText(*panel).contains("FLOOD"))
+            window->close();
+        });
+        closer->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
+      }
+      QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join("|")));
     }
 
     // A writer thread through the filtered buffer into the console: lines per second.

@@ -11,6 +11,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -44,6 +45,21 @@ namespace {
     QCoreApplication::processEvents();
   }
 }
+
+// Notes how many lines the trace holds when `window` gets its close.
+struct CloseMark : QObject
+{
+  const TraceBuffer & trace;
+  int at = -1;
+
+  CloseMark(QWidget * window, const TraceBuffer & trace) : trace(trace) { window->installEventFilter(this); }
+  bool eventFilter(QObject *, QEvent * event) override
+  {
+    if (event->type() == QEvent::Close && at < 0)
+      at = trace.lines().size();
+    return false;
+  }
+};
 
 class TestSimulatorMainWindow : public QObject
 {
@@ -374,6 +390,33 @@ class TestSimulatorMainWindow : public QObject
       QVERIFY(trace.lines().filter("STOP").size() >= 1);
       window.simulatorWidget()->stop();
       window.simulator()->removeTracebackDevice(&trace);
+    }
+
+    // F9 on a run that is slow to stop, and the window, as a document opens it, closed meanwhile: the close
+    // waits for the restart, and the closed window's run stays stopped.
+    void closedWhileTheRunRestarts()
+    {
+      FaultGuard slow("stuckrunning");
+      BoxRecorder boxes;
+      RadioData radioData;
+      TraceBuffer trace;
+      auto * window = new SimulatorMainWindow(nullptr, "kelvra-x9d+", 0);
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      QPointer<SimulatorMainWindow> alive(window);
+      window->simulator()->addTracebackDevice(&trace);
+      QVERIFY(window->setRadioData(&radioData));
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      QApplication::setActiveWindow(window);
+      QTRY_VERIFY(window->isActiveWindow());
+      QTRY_COMPARE(trace.lines().filter("START").size(), 1);
+      CloseMark mark(window, trace);
+      QTimer::singleShot(100, window, &QWidget::close);
+      QTest::keyClick(window, Qt::Key_F9);
+      QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
+      const QStringList afterClose = trace.lines().mid(mark.at);
+      QVERIFY2(mark.at >= 0 && afterClose.filter("START").isEmpty(), qPrintable(afterClose.join('|')));
+      QTRY_VERIFY(boxes.texts().contains("Radio firmware error: Timeout while trying to stop simulation!"));
     }
 };
 

@@ -310,7 +310,7 @@ class TestSimulatorWidget : public QObject
       QTRY_COMPARE(boxes.boxes.size(), 1);
       QCOMPARE(boxes.texts().first(), QString("Radio firmware error: stand-in fault"));
       rig.widget->stop();
-      QCOMPARE(boxes.texts().last(), QString("Radio firmware error: Timeout while trying to stop simulation!"));
+      QTRY_COMPARE(boxes.texts().last(), QString("Radio firmware error: Timeout while trying to stop simulation!"));
       // A simulator still running is not read back.
       QCOMPARE(rig.widget->startupData(), image);
     }

@@ -92,6 +92,44 @@ class TestWindowPlacement : public QObject
       QCOMPARE(covered(frame, taken), qint64(300) * 41);
     }
 
+    void sharedRoomLeavesThePanelsInSight_data()
+    {
+      QTest::addColumn<QRect>("area");
+      QTest::addColumn<QRect>("main");
+      QTest::addColumn<QVector<QRect>>("taken");
+      QTest::addColumn<QSize>("size");
+      QTest::addColumn<QSize>("least");
+      // Room only below the window, two panels there already: the nearest place covers their titles.
+      QTest::newRow("below a window at the top")
+        << QRect(0, 0, 1280, 1024) << QRect(283, 0, 714, 559)
+        << QVector<QRect>{QRect(0, 559, 544, 465), QRect(544, 559, 696, 465)} << QSize(457, 175) << QSize(300, 150);
+      // Only the room above a window at the bottom, two panels there already: the least covered place
+      // lies on all of the smaller one.
+      QTest::newRow("above a window at the bottom")
+        << QRect(0, 0, 1280, 1024) << QRect(283, 465, 714, 559)
+        << QVector<QRect>{QRect(696, 179, 443, 261), QRect(0, 0, 544, 479)} << QSize(696, 440) << QSize(500, 300);
+      QTest::newRow("on a small panel in a corner")
+        << QRect(0, 0, 1366, 768) << QRect(327, 0, 712, 534)
+        << QVector<QRect>{QRect(0, 534, 300, 150), QRect(300, 534, 1066, 234)} << QSize(500, 234) << QSize(400, 200);
+    }
+
+    // A panel that must share the room lies on no panel's title and leaves each of them at least half in sight.
+    void sharedRoomLeavesThePanelsInSight()
+    {
+      QFETCH(QRect, area);
+      QFETCH(QRect, main);
+      QFETCH(QVector<QRect>, taken);
+      QFETCH(QSize, size);
+      QFETCH(QSize, least);
+      const QRect frame = WindowPlacement::placeFrame(area, size, least, main, taken);
+      QVERIFY(!frame.isNull());
+      QVERIFY2(area.contains(frame) && !frame.intersects(main), qPrintable(text(frame)));
+      for (const QRect & other : taken) {
+        QVERIFY2(!frame.intersects(QRect(other.topLeft(), QSize(other.width(), 24))), qPrintable(text(frame)));
+        QVERIFY2(2 * covered(other, {frame}) <= qint64(other.width()) * other.height(), qPrintable(text(frame)));
+      }
+    }
+
     void freeRects()
     {
       const QVector<QRect> rooms =
