@@ -1333,10 +1333,12 @@ void TestMainWindow::sdSyncRefusesNestedFolders()
     QVERIFY(QDir().mkpath(base.path() + "/" + folder));
   QVERIFY(QFile::link(base.path() + "/L", base.path() + "/link"));
   int shown = 0;
+  // Pending answers die with the test: a chain still waiting for a dialog must not outlive it.
+  QObject context;
   std::function<void()> answer = [&]() {
     QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->windowTitle().endsWith(":: Options")) {
-      QTimer::singleShot(10, answer);
+      QTimer::singleShot(10, &context, answer);
       return;
     }
     const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
@@ -1355,7 +1357,7 @@ void TestMainWindow::sdSyncRefusesNestedFolders()
       QTest::keyClicks(localEdit, base.path() + "/" + local);
       QTest::keyClicks(radioEdit, base.path() + "/" + radio);
       dialog->accept();
-      QTimer::singleShot(10, answer);
+      QTimer::singleShot(10, &context, answer);
     }
     else {
       dialog->reject();
@@ -1370,7 +1372,7 @@ void TestMainWindow::sdSyncRefusesNestedFolders()
   };
   MainWindow window;
   prompts.clear();
-  QTimer::singleShot(10, answer);
+  QTimer::singleShot(10, &context, answer);
   window.sdsync();
   launchers.progressDialog = nullptr;
   launchers.syncProcess = nullptr;
