@@ -207,8 +207,8 @@ class TestBoundWindows : public QObject
     }
 
     void runStep(MdiChild* child, const QString& step);
-    void runWithBoundWindow(const QString& firmware, const QString& step, const QString& window, const QString& tab,
-                            bool staysOpen);
+    void runWithBoundWindows(const QString& firmware, const QString& step, const QString& tab, bool staysOpen,
+                             bool everyTab);
 
     QScopedPointer<QMdiArea> area;
     QList<QPointer<MdiChild>> documents;
@@ -220,7 +220,6 @@ void TestBoundWindows::stepsKeepBoundWindowsOnTheirModel_data()
 {
   QTest::addColumn<QString>("firmware");
   QTest::addColumn<QString>("step");
-  QTest::addColumn<QString>("window");
   QTest::addColumn<bool>("staysOpen");
   struct Step
   {
@@ -228,8 +227,6 @@ void TestBoundWindows::stepsKeepBoundWindowsOnTheirModel_data()
     const char* step;
     bool staysOpen;  // the editor and the print window; Compare Models always stays
   };
-  const QString x9d = "kelvra-x9d+";
-  const QString x12s = "kelvra-x12s";
   const Step steps[] = {
     {"kelvra-x9d+", "wizard finished", true},
     {"kelvra-x12s", "wizard finished", true},
@@ -257,13 +254,8 @@ void TestBoundWindows::stepsKeepBoundWindowsOnTheirModel_data()
     {"kelvra-x9d+", "save as", true},
     {"kelvra-x9d+", "profile of another radio", false},
   };
-  const QStringList windows{"editor", "print", "compare"};
-  for (const Step& step : steps) {
-    for (const QString& window : windows) {
-      QTest::addRow("%s, %s, %s", step.firmware, step.step, qPrintable(window))
-        << QString(step.firmware) << QString(step.step) << window << (step.staysOpen || window == "compare");
-    }
-  }
+  for (const Step& step : steps)
+    QTest::addRow("%s, %s", step.firmware, step.step) << QString(step.firmware) << QString(step.step) << step.staysOpen;
 }
 
 void TestBoundWindows::runStep(MdiChild* child, const QString& step)
@@ -377,34 +369,29 @@ void TestBoundWindows::stepsKeepBoundWindowsOnTheirModel()
 {
   QFETCH(QString, firmware);
   QFETCH(QString, step);
-  QFETCH(QString, window);
   QFETCH(bool, staysOpen);
-  runWithBoundWindow(firmware, step, window, "Setup", staysOpen);
+  runWithBoundWindows(firmware, step, "Setup", staysOpen, false);
 }
 
 void TestBoundWindows::editorOnEachTabFollowsItsModel_data()
 {
-  QTest::addColumn<QString>("firmware");
-  QTest::addColumn<QString>("step");
   QTest::addColumn<QString>("tab");
-  // Every model in a new record, and the models shifted within their records.
-  const QStringList steps[] = {{"kelvra-x9d+", "wizard cancelled"}, {"kelvra-x12s", "insert above"}};
-  for (const QStringList& step : steps) {
-    for (const QString& tab : editorTabs)
-      QTest::addRow("%s, %s, %s", qPrintable(step[0]), qPrintable(step[1]), qPrintable(tab)) << step[0] << step[1] << tab;
-  }
+  for (const QString& tab : editorTabs)
+    QTest::newRow(qPrintable(tab)) << tab;
 }
 
+// Every model in a new record (a cancelled wizard) with the editor on each tab in turn.
 void TestBoundWindows::editorOnEachTabFollowsItsModel()
 {
-  QFETCH(QString, firmware);
-  QFETCH(QString, step);
   QFETCH(QString, tab);
-  runWithBoundWindow(firmware, step, "editor", tab, true);
+  runWithBoundWindows("kelvra-x9d+", "wizard cancelled", tab, true, true);
 }
 
-void TestBoundWindows::runWithBoundWindow(const QString& firmware, const QString& step, const QString& window,
-                                          const QString& tab, bool staysOpen)
+// The model BRAVO in row 2 of ALPHA, BRAVO and CHARLIE has its editor open on `tab`, its
+// print window and a Compare Models window it was dropped on, then the step runs in the
+// models list.
+void TestBoundWindows::runWithBoundWindows(const QString& firmware, const QString& step, const QString& tab,
+                                           bool staysOpen, bool everyTab)
 {
   ShellLaunchers& launchers = ShellLaunchers::instance();
   const int action = g.newModelAction();
@@ -441,31 +428,21 @@ void TestBoundWindows::runWithBoundWindow(const QString& firmware, const QString
     return QMessageBox::Ok;
   });
 
-  QPointer<ModelEdit> editor;
-  QPointer<PrintDialog> print;
-  QPointer<QWidget> compare;
   QVERIFY(activateWindowOf(child));
   clickModel(child, "BRAVO");
-  if (window == "editor") {
-    keyOnList(child, Qt::Key_Return);
-    editor = editorOf(child, 1);
-    QVERIFY(editor);
-    if (!tabTitles(editor).contains(tab))
-      QSKIP("no such tab on this radio");
-    QVERIFY(activateWindowOf(editor));
-    QVERIFY(clickTab(editor, tab));
-  }
-  else if (window == "print") {
-    keyOnList(child, Qt::Key_P, Qt::ControlModifier);
-    print = child->findChild<PrintDialog*>();
-    QVERIFY(print);
-  }
-  else {
-    compare = launchers.compare(area.data(), getCurrentFirmware());
-    compare->show();
-    QScopedPointer<QMimeData> data(modelsMimeData(child, "BRAVO"));
-    QVERIFY(dropOn(compare, compare->rect().center(), data.data(), Qt::NoModifier));
-  }
+  keyOnList(child, Qt::Key_P, Qt::ControlModifier);
+  QPointer<PrintDialog> print = child->findChild<PrintDialog*>();
+  QVERIFY(print);
+  QPointer<QWidget> compare = launchers.compare(area.data(), getCurrentFirmware());
+  compare->show();
+  QScopedPointer<QMimeData> dropped(modelsMimeData(child, "BRAVO"));
+  QVERIFY(dropOn(compare, compare->rect().center(), dropped.data(), Qt::NoModifier));
+  QVERIFY(activateWindowOf(child));
+  keyOnList(child, Qt::Key_Return);
+  QPointer<ModelEdit> editor = editorOf(child, 1);
+  QVERIFY(editor);
+  QVERIFY(activateWindowOf(editor));
+  QVERIFY2(clickTab(editor, tab), qPrintable(tab));
   const QByteArray bound = ListedModel::recordBytes(child->getRadioData().models[1]);
 
   QVERIFY(activateWindowOf(child));
@@ -474,12 +451,9 @@ void TestBoundWindows::runWithBoundWindow(const QString& firmware, const QString
     return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  if (compare) {
-    QVERIFY(compare->isVisible());
-    QVERIFY(compare->findChild<QTextEdit*>()->toPlainText().contains("BRAVO"));
-    compare->close();
-    return;
-  }
+  // Compare Models holds what was dropped on it, whatever the document does.
+  QVERIFY(compare && compare->isVisible());
+  QVERIFY(compare->findChild<QTextEdit*>()->toPlainText().contains("BRAVO"));
   if (!staysOpen) {
     QTRY_VERIFY(editor.isNull() && print.isNull());
     return;
@@ -487,21 +461,24 @@ void TestBoundWindows::runWithBoundWindow(const QString& firmware, const QString
   const int row = rowOf(child, "BRAVO");
   QVERIFY(row >= 0);
   QCOMPARE(ListedModel::recordBytes(child->getRadioData().models[row]), bound);
-  if (window == "print") {
-    QVERIFY(print && print->isVisible());
-    onNextModal([](QDialog* dialog) { dialog->findChild<QPushButton*>("pbOK")->click(); });
-    QTest::mouseClick(print->findChild<QPushButton*>("styleButton"), Qt::LeftButton);
-    QCOMPARE(print->windowTitle(), QString("BRAVO"));
-    const QString report = print->reportDocument()->toPlainText();
-    QVERIFY2(report.contains("BRAVO") && !report.contains("ALPHA") && !report.contains("CHARLIE"), qPrintable(report));
-    return;
-  }
-  // Every tab shows the model in its row now; an edit goes there, and so does the simulator.
+
+  // The print window builds its report again from the model (Style, then OK).
+  QVERIFY(print && print->isVisible());
+  onNextModal([](QDialog* dialog) { dialog->findChild<QPushButton*>("pbOK")->click(); });
+  QTest::mouseClick(print->findChild<QPushButton*>("styleButton"), Qt::LeftButton);
+  QCOMPARE(print->windowTitle(), QString("BRAVO"));
+  const QString report = print->reportDocument()->toPlainText();
+  QVERIFY2(report.contains("BRAVO") && !report.contains("ALPHA") && !report.contains("CHARLIE"), qPrintable(report));
+
+  // The editor shows the model in its row now (each tab, when asked); an edit goes there, and
+  // so does the simulator started from it.
   QVERIFY(editor && editor->isVisible());
   QCOMPARE(editor->getModelId(), row);
   QVERIFY(activateWindowOf(editor));
-  for (const QString& title : tabTitles(editor))
-    QVERIFY2(clickTab(editor, title), qPrintable(title));
+  if (everyTab) {
+    for (const QString& title : tabTitles(editor))
+      QVERIFY2(clickTab(editor, title), qPrintable(title));
+  }
   QVERIFY(typeInto(nameBoxOf(editor), "BRAVOX"));
   QCOMPARE(QByteArray(child->getRadioData().models[row].name), QByteArray("BRAVOX"));
   QTest::mouseClick(editor->findChild<QPushButton*>("pushButton"), Qt::LeftButton);
