@@ -105,6 +105,7 @@ ModelEdit::ModelEdit(QWidget * parent, RadioData & radioData, int modelId, Firmw
   connect(listed, &ListedModel::moved, this, &ModelEdit::followModel);
   connect(listed, &ListedModel::lost, this, [this]() {
     modelReplaced = true;
+    dropPages();
     close();
   });
   // Ctrl+Tab is the tab widgets' key here, not the document windows' behind the editor.
@@ -154,24 +155,40 @@ void ModelEdit::buildTabs(Stopwatch & stopwatch)
 void ModelEdit::rebuildTabs()
 {
   const int current = ui->tabWidget->currentIndex();
-  // The old tabs still point at the model's old place: nothing they do from now on may
-  // reach it, not even a focused box finishing its edit as it goes.
   const QSignalBlocker tabsBlocker(ui->tabWidget);
-  for (GenericPanel * panel : panels)
-    disconnect(panel, nullptr, this, nullptr);
-  panels.clear();
-  while (ui->tabWidget->count() > 0) {
-    QWidget * page = ui->tabWidget->widget(0);
-    for (QWidget * widget : page->findChildren<QWidget *>())
-      widget->blockSignals(true);
-    ui->tabWidget->removeTab(0);
-    delete page;
-  }
+  dropPages();
   Stopwatch stopwatch("ModelEdit rebuild");
   buildTabs(stopwatch);
   if (current >= 0 && current < ui->tabWidget->count()) {
     ui->tabWidget->setCurrentIndex(current);
     onTabIndexChanged(current);
+  }
+}
+
+void ModelEdit::dropPages()
+{
+  // The pages point at the model's old place: nothing of them may show, lay out or reach it
+  // again, not even a focused box finishing its edit as it goes. A removed page shows the
+  // next one, so every page is emptied before the first one is removed.
+  const QSignalBlocker tabsBlocker(ui->tabWidget);
+  for (GenericPanel * panel : panels)
+    disconnect(panel, nullptr, this, nullptr);
+  panels.clear();
+  QList<QWidget *> pages;
+  for (int i = 0; i < ui->tabWidget->count(); ++i)
+    pages << ui->tabWidget->widget(i);
+  for (QWidget * page : pages) {
+    for (QWidget * widget : page->findChildren<QWidget *>())
+      widget->blockSignals(true);
+  }
+  if (ui->tabWidget->isAncestorOf(QApplication::focusWidget()))
+    ui->tabWidget->setFocus();
+  for (QWidget * page : pages)
+    qDeleteAll(page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+  while (ui->tabWidget->count() > 0) {
+    QWidget * page = ui->tabWidget->widget(0);
+    ui->tabWidget->removeTab(0);
+    delete page;
   }
 }
 

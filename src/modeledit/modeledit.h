@@ -54,6 +54,7 @@ class ModelEdit : public QDialog
   private:
     void buildTabs(Stopwatch & stopwatch);
     void rebuildTabs();
+    void dropPages();
     void addTab(GenericPanel * panel, QString title);
     void followModel(int row);
     void takeSnapshot();
