@@ -192,6 +192,10 @@ void TestRandomWalk::checkWindowsUsable()
     if (!window || !window->isVisible())
       continue;
     QVERIFY2(!window->size().isEmpty(), qPrintable(name + " has no size"));
+    // Given the window manager's time to map and place it.
+    QTest::qWaitFor([&]() { return !window || screen.intersects(onScreen(window)); }, 5000);
+    if (!window)
+      continue;
     QVERIFY2(screen.intersects(onScreen(window)), qPrintable(name + " lies off the screen at " + rectText(onScreen(window))));
   }
 }
