@@ -158,68 +158,49 @@ namespace {
   }
 }
 
-#define REAL(name, type)                                                                                      \
-  static const auto next = real<type>(#name);
+#define REAL(name, type) static const auto next = real<type>(#name);
 
 extern "C" {
+
+// The mode argument is there only when the flags create a file.
+#define MODE_ARGUMENT(flags)                                                                                  \
+  unsigned mode = 0;                                                                                          \
+  if ((flags)&kCreate || ((flags)&020000000) == 020000000) {                                                  \
+    va_list args;                                                                                             \
+    va_start(args, flags);                                                                                    \
+    mode = va_arg(args, unsigned);                                                                            \
+    va_end(args);                                                                                             \
+  }                                                                                                           \
+  if (writes(flags))                                                                                          \
+    note(dirfd, path, "open");
 
 int open(const char * path, int flags, ...)
 {
   REAL(open, int (*)(const char *, int, ...))
-  unsigned mode = 0;
-  if (flags & kCreate || (flags & 020000000) == 020000000) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, unsigned);
-    va_end(args);
-  }
-  if (writes(flags))
-    note(kAtFdCwd, path, "open");
+  const int dirfd = kAtFdCwd;
+  MODE_ARGUMENT(flags)
   return next(path, flags, mode);
 }
 
 int open64(const char * path, int flags, ...)
 {
   REAL(open64, int (*)(const char *, int, ...))
-  unsigned mode = 0;
-  if (flags & kCreate || (flags & 020000000) == 020000000) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, unsigned);
-    va_end(args);
-  }
-  if (writes(flags))
-    note(kAtFdCwd, path, "open");
+  const int dirfd = kAtFdCwd;
+  MODE_ARGUMENT(flags)
   return next(path, flags, mode);
 }
 
 int openat(int dirfd, const char * path, int flags, ...)
 {
   REAL(openat, int (*)(int, const char *, int, ...))
-  unsigned mode = 0;
-  if (flags & kCreate || (flags & 020000000) == 020000000) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, unsigned);
-    va_end(args);
-  }
-  if (writes(flags))
-    note(dirfd, path, "openat");
+  MODE_ARGUMENT(flags)
   return next(dirfd, path, flags, mode);
 }
 
 int openat64(int dirfd, const char * path, int flags, ...)
 {
   REAL(openat64, int (*)(int, const char *, int, ...))
-  unsigned mode = 0;
-  if (flags & kCreate || (flags & 020000000) == 020000000) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, unsigned);
-    va_end(args);
-  }
-  if (writes(flags))
-    note(dirfd, path, "openat");
+  MODE_ARGUMENT(flags)
   return next(dirfd, path, flags, mode);
 }
 
