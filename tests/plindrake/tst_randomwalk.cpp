@@ -34,6 +34,7 @@
 #include <QLoggingCategory>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -66,6 +67,7 @@ class TestRandomWalk : public QObject
 
   private slots:
     void initTestCase();
+    void guardSeesWritesOutside();
     void walk();
 
   private:
@@ -230,6 +232,32 @@ void TestRandomWalk::closeEverything()
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ShellPrompts::setMessageHandler(nullptr);
   ShellPrompts::setFileHandler(nullptr);
+}
+
+// The guard is in place in this build: Qt's and the C library's writes outside its folder are
+// noted, reads and writes inside are not.
+void TestRandomWalk::guardSeesWritesOutside()
+{
+  QVERIFY(documents.mkpath("inside"));
+  WriteGuard::arm(qPrintable(documents.absoluteFilePath("inside")));
+  QFile inside(documents.absoluteFilePath("inside/kept.txt"));
+  QVERIFY(inside.open(QIODevice::WriteOnly));
+  inside.close();
+  QFile read(files.first());
+  QVERIFY(read.open(QIODevice::ReadOnly));
+  read.close();
+  QVERIFY(QString(WriteGuard::violations()).isEmpty());
+  QSaveFile saved(documents.absoluteFilePath("outside.txt"));
+  QVERIFY(saved.open(QIODevice::WriteOnly));
+  saved.write("x");
+  QVERIFY(saved.commit());
+  QVERIFY(QFile::remove(documents.absoluteFilePath("outside.txt")));
+  WriteGuard::disarm();
+  const QString noted = WriteGuard::violations();
+  WriteGuard::clear();
+  QVERIFY2(noted.contains(documents.absoluteFilePath("outside.txt")), qPrintable(noted));
+  QVERIFY(!noted.contains("kept.txt"));
+  QVERIFY(QDir(documents.absoluteFilePath("inside")).removeRecursively());
 }
 
 void TestRandomWalk::walk()

@@ -279,6 +279,13 @@ int link(const char * from, const char * to)
   return next(from, to);
 }
 
+int linkat(int fromfd, const char * from, int tofd, const char * to, int flags)
+{
+  REAL(linkat, int (*)(int, const char *, int, const char *, int))
+  note(tofd, to, "linkat");
+  return next(fromfd, from, tofd, to, flags);
+}
+
 int symlink(const char * target, const char * path)
 {
   REAL(symlink, int (*)(const char *, const char *))
@@ -335,6 +342,12 @@ void WriteGuard::arm(const char * root)
 void WriteGuard::disarm()
 {
   armed = false;
+}
+
+void WriteGuard::clear()
+{
+  notedLength = 0;
+  noted[0] = 0;
 }
 
 const char * WriteGuard::violations()

@@ -7,6 +7,7 @@ namespace WriteGuard {
   // From now on, writes outside `root` (and the device and process file systems) are noted.
   void arm(const char * root);
   void disarm();
+  void clear();
   // The paths written outside, one a line; empty when none.
   const char * violations();
 }
