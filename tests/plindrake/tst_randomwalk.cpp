@@ -239,7 +239,7 @@ void TestRandomWalk::closeEverything()
 void TestRandomWalk::guardSeesWritesOutside()
 {
   QVERIFY(documents.mkpath("inside"));
-  WriteGuard::arm(qPrintable(documents.absoluteFilePath("inside")));
+  WriteGuard::arm(qPrintable(documents.absoluteFilePath("inside")), false);
   QFile inside(documents.absoluteFilePath("inside/kept.txt"));
   QVERIFY(inside.open(QIODevice::WriteOnly));
   inside.close();

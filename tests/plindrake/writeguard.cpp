@@ -20,6 +20,7 @@ namespace {
   const int kTruncate = 01000;
 
   std::atomic<bool> armed(false);
+  std::atomic<bool> echoed(true);
   std::atomic_flag busy = ATOMIC_FLAG_INIT;
   char rootPath[4096];
   size_t rootLength = 0;
@@ -129,6 +130,8 @@ namespace {
     }
     noted[notedLength] = 0;
     busy.clear(std::memory_order_release);
+    if (!echoed.load())
+      return;
     const char prefix[] = "WRITE OUTSIDE THE SCRATCH FOLDER: ";
     write(2, prefix, sizeof prefix - 1);
     write(2, call, length(call));
@@ -329,8 +332,9 @@ int truncate64(const char * path, long size)
 }
 }
 
-void WriteGuard::arm(const char * root)
+void WriteGuard::arm(const char * root, bool echo)
 {
+  echoed = echo;
   char full[4096];
   absolute(kAtFdCwd, root, full, sizeof full);
   rootLength = length(full);

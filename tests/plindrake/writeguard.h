@@ -4,8 +4,9 @@
 // program links this in and so its own calls of the C library's file functions come here first.
 
 namespace WriteGuard {
-  // From now on, writes outside `root` (and the device and process file systems) are noted.
-  void arm(const char * root);
+  // From now on, writes outside `root` (and the device and process file systems) are noted, and
+  // with `echo` also printed on standard error as they happen.
+  void arm(const char * root, bool echo = true);
   void disarm();
   void clear();
   // The paths written outside, one a line; empty when none.
