@@ -434,6 +434,8 @@ void MdiChild::pasteModelData(const QMimeData* mimeData, const QModelIndex row, 
     }
     else if (insert) {
       if (insertModelRows(modelIdx, 1)) {
+        // Past the end of a full list the new row is the last one.
+        modelIdx = qMin(modelIdx, radioData.models.size() - 1);
         radioData.models[modelIdx] = model;
         placed = true;
       }

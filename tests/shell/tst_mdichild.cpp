@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <numeric>
 
 class TestMdiChild : public QObject
 {
@@ -52,6 +53,7 @@ class TestMdiChild : public QObject
     void newModelOpensTools();
     void fullRadio();
     void duplicateAndInsert();
+    void insertRunningPastTheLastSlot();
     void copyPasteBetweenDocuments();
     void cutPasteMovesWithinDocument();
     void pasteFromAnotherBoardIsConverted();
@@ -598,6 +600,35 @@ void TestMdiChild::duplicateAndInsert()
   QCOMPARE(modelName(child, 2), QString("BRAVO"));
   QCOMPARE(modelName(child, 3), QString("BRAVO"));
   QVERIFY(std::strcmp(radio.models[0].filename, radio.models[1].filename) != 0);
+}
+
+// Every slot selected, copied and inserted below the used ones from the Edit menu: the
+// empty copies run past the last slot, which each insert gives up in turn; the list keeps its length.
+void TestMdiChild::insertRunningPastTheLastSlot()
+{
+  MdiChild* child = makeDocument();
+  child->newFile();
+  RadioData& radio = child->getRadioData();
+  addModel(child, 0, "ALPHA");
+  addModel(child, 1, "BRAVO");
+  const int slotCount = radio.models.size();
+  QVector<int> all(slotCount);
+  std::iota(all.begin(), all.end(), 0);
+  select(child, all);
+  QAction* copy = child->getAction(MdiChild::ACT_MDL_COPY);
+  QVERIFY(copy->isEnabled());
+  copy->trigger();
+  QCOMPARE(TreeModel::countModelsInMimeData(QApplication::clipboard()->mimeData()), slotCount);
+  select(child, {2});
+  QAction* insert = child->getAction(MdiChild::ACT_MDL_INSERT);
+  QVERIFY(insert->isEnabled());
+  insert->trigger();
+  QCOMPARE(radio.models.size(), slotCount);
+  const QStringList names = {"ALPHA", "BRAVO", "ALPHA", "BRAVO", ""};
+  for (int slot = 0; slot < names.size(); ++slot)
+    QCOMPARE(modelName(child, slot), names[slot]);
+  QVERIFY(radio.models.last().isEmpty());
+  QVERIFY(child->isWindowModified());
 }
 
 void TestMdiChild::copyPasteBetweenDocuments()
