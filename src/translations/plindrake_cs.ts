@@ -1622,13 +1622,25 @@ Režim 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra přijímá ve všech křivkách dohromady jen %1 bodů: nezapsáno %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra přijímá ve všech křivkách dohromady jen %1 bodů, z toho 2 pro každou další křivku: %n křivka byla změněna na plochou: %2</numerusform>
+            <numerusform>Kelvra přijímá ve všech křivkách dohromady jen %1 bodů, z toho 2 pro každou další křivku: %n křivky byly změněny na ploché: %2</numerusform>
+            <numerusform>Kelvra přijímá ve všech křivkách dohromady jen %1 bodů, z toho 2 pro každou další křivku: %n křivek bylo změněno na ploché: %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 měla méně než 2 body (%2): nyní je to plochá křivka se 2 body, protože 5 bodů se do %3 bodů všech křivek nevejde</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>Záznam křivek je poškozený od %1 dál (%2 bodů): %3 jsou nyní ploché křivky</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>Záznam křivek je poškozený od %1 dál (%2 bodů): %n křivka byla změněna na plochou: %3</numerusform>
+            <numerusform>Záznam křivek je poškozený od %1 dál (%2 bodů): %n křivky byly změněny na ploché: %3</numerusform>
+            <numerusform>Záznam křivek je poškozený od %1 dál (%2 bodů): %n křivek bylo změněno na ploché: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4903,6 +4915,10 @@ Chcete pokračovat?</translation>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>Zdrojová a cílová složka jsou stejné!</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>Jedna ze zdrojové a cílové složky leží uvnitř druhé!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9352,6 +9368,10 @@ Chyba: %2</translation>
         <translation>Synchronizace selhala, nebylo nalezeno nic ke kopírování.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Synchronizace selhala: složky %1 a %2 leží jedna uvnitř druhé.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Synchronizace dokončena. </translation>
     </message>
@@ -9378,6 +9398,10 @@ Chyba: %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>Adresář nelze vytvořit: %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>Adresář „%1“ nelze přečíst: %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

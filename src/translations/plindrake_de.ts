@@ -1620,13 +1620,23 @@ Mode 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra akzeptiert nur %1 Punkte in allen Kurven: %2 nicht geschrieben</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra akzeptiert nur %1 Punkte in allen Kurven, davon 2 für jede spätere Kurve: %n Kurve flach gemacht: %2</numerusform>
+            <numerusform>Kelvra akzeptiert nur %1 Punkte in allen Kurven, davon 2 für jede spätere Kurve: %n Kurven flach gemacht: %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 hatte weniger als 2 Punkte (%2): jetzt eine flache Kurve mit 2 Punkten, da 5 nicht in die %3 Punkte aller Kurven passen</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>Der Kurvendatensatz ist ab %1 beschädigt (%2 Punkte): %3 sind jetzt flache Kurven</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>Der Kurvendatensatz ist ab %1 beschädigt (%2 Punkte): %n Kurve flach gemacht: %3</numerusform>
+            <numerusform>Der Kurvendatensatz ist ab %1 beschädigt (%2 Punkte): %n Kurven flach gemacht: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4901,6 +4911,10 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>Quell- und Zielordner sind identisch!</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>Der Quell- oder der Zielordner liegt im jeweils anderen!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9345,6 +9359,10 @@ Fehler: %2</translation>
         <translation>Synchronisation fehlgeschlagen, nichts zum Kopieren gefunden.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Synchronisation fehlgeschlagen: Die Ordner %1 und %2 liegen ineinander.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Synchronisation abgeschlossen. </translation>
     </message>
@@ -9371,6 +9389,10 @@ Fehler: %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>Verzeichnis konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>Verzeichnis &apos;%1&apos; konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

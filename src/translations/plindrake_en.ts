@@ -1593,13 +1593,23 @@ Mode 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4814,6 +4824,10 @@ Do you wish to continue?</source>
     </message>
     <message>
         <source>Source and destination folders are the same!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9199,6 +9213,10 @@ Error: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -9224,6 +9242,10 @@ Error: %2</source>
     </message>
     <message>
         <source>Could not create directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

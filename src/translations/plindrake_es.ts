@@ -1620,13 +1620,23 @@ Modo 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra solo acepta %1 puntos en todas las curvas: sin escribir %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra solo acepta %1 puntos en todas las curvas, con 2 para cada curva posterior: %n curva convertida en plana: %2</numerusform>
+            <numerusform>Kelvra solo acepta %1 puntos en todas las curvas, con 2 para cada curva posterior: %n curvas convertidas en planas: %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 tenía menos de 2 puntos (%2): ahora es una curva plana de 2 puntos, ya que 5 no caben en los %3 puntos de todas las curvas</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>El registro de curvas está dañado a partir de %1 (%2 puntos): %3 son ahora curvas planas</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>El registro de curvas está dañado a partir de %1 (%2 puntos): %n curva convertida en plana: %3</numerusform>
+            <numerusform>El registro de curvas está dañado a partir de %1 (%2 puntos): %n curvas convertidas en planas: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4901,6 +4911,10 @@ Do you wish to continue?</source>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>¡Las carpetas de origen y destino son la misma!</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>¡Una de las carpetas de origen y destino está dentro de la otra!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9347,6 +9361,10 @@ Error: %2</translation>
         <translation>Falló la sincronización: no se encontró nada que copiar.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Falló la sincronización: las carpetas %1 y %2 están una dentro de la otra.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Sincronización terminada. </translation>
     </message>
@@ -9373,6 +9391,10 @@ Error: %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>No se pudo crear el directorio: %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>No se pudo leer el directorio &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

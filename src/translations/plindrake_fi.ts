@@ -1620,13 +1620,23 @@ Tila 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra hyväksyy kaikissa käyrissä yhteensä vain %1 pistettä: jätetty kirjoittamatta %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra hyväksyy kaikissa käyrissä yhteensä vain %1 pistettä, joista 2 kullekin myöhemmälle käyrälle: %n käyrä muutettu tasaiseksi: %2</numerusform>
+            <numerusform>Kelvra hyväksyy kaikissa käyrissä yhteensä vain %1 pistettä, joista 2 kullekin myöhemmälle käyrälle: %n käyrää muutettu tasaisiksi: %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>Käyrässä %1 oli alle 2 pistettä (%2): se on nyt tasainen 2 pisteen käyrä, koska 5 pistettä ei mahdu kaikkien käyrien %3 pisteeseen</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>Käyrätietue on vioittunut kohdasta %1 alkaen (%2 pistettä): %3 ovat nyt tasaisia käyriä</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>Käyrätietue on vioittunut kohdasta %1 alkaen (%2 pistettä): %n käyrä muutettu tasaiseksi: %3</numerusform>
+            <numerusform>Käyrätietue on vioittunut kohdasta %1 alkaen (%2 pistettä): %n käyrää muutettu tasaisiksi: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4901,6 +4911,10 @@ Haluatko jatkaa?</translation>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>Lähde- ja kohdekansio ovat samat!</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>Lähde- ja kohdekansioista toinen on toisen sisällä!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9354,6 +9368,10 @@ Virhe: %2</translation>
         <translation>Synkronointi epäonnistui, kopioitavaa ei löytynyt.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Synkronointi epäonnistui: kansiot %1 ja %2 ovat toistensa sisällä.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Synkronointi valmis. </translation>
     </message>
@@ -9380,6 +9398,10 @@ Virhe: %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>Kansiota ei voitu luoda: %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>Kansiota &apos;%1&apos; ei voitu lukea: %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

@@ -1620,13 +1620,23 @@ Mode 4 :
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra n&apos;accepte que %1 points pour l&apos;ensemble des courbes : %2 non écrite(s)</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra n&apos;accepte que %1 points pour l&apos;ensemble des courbes, dont 2 pour chaque courbe suivante : %n courbe rendue plate : %2</numerusform>
+            <numerusform>Kelvra n&apos;accepte que %1 points pour l&apos;ensemble des courbes, dont 2 pour chaque courbe suivante : %n courbes rendues plates : %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 avait moins de 2 points (%2) : c&apos;est maintenant une courbe plate de 2 points, car 5 ne tiennent pas dans les %3 points de l&apos;ensemble des courbes</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>L&apos;enregistrement des courbes est endommagé à partir de %1 (%2 points) : %3 sont maintenant des courbes plates</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>L&apos;enregistrement des courbes est endommagé à partir de %1 (%2 points) : %n courbe rendue plate : %3</numerusform>
+            <numerusform>L&apos;enregistrement des courbes est endommagé à partir de %1 (%2 points) : %n courbes rendues plates : %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4901,6 +4911,10 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>Les dossiers source et destination sont identiques !</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>L&apos;un des dossiers source et destination se trouve dans l&apos;autre !</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9346,6 +9360,10 @@ Erreur : %2</translation>
         <translation>Échec de la synchronisation, rien à copier.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Échec de la synchronisation : les dossiers %1 et %2 sont l&apos;un dans l&apos;autre.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Synchronisation terminée. </translation>
     </message>
@@ -9372,6 +9390,10 @@ Erreur : %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>Impossible de créer le répertoire : %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>Impossible de lire le répertoire &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

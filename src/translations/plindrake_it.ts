@@ -1620,13 +1620,23 @@ Modo 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra accetta solo %1 punti in tutte le curve: non scritte %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra accetta solo %1 punti in tutte le curve, con 2 per ogni curva successiva: %n curva resa piatta: %2</numerusform>
+            <numerusform>Kelvra accetta solo %1 punti in tutte le curve, con 2 per ogni curva successiva: %n curve rese piatte: %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 aveva meno di 2 punti (%2): ora è una curva piatta di 2 punti, perché 5 non rientrano nei %3 punti di tutte le curve</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>Il record delle curve è danneggiato da %1 in poi (%2 punti): %3 sono ora curve piatte</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>Il record delle curve è danneggiato da %1 in poi (%2 punti): %n curva resa piatta: %3</numerusform>
+            <numerusform>Il record delle curve è danneggiato da %1 in poi (%2 punti): %n curve rese piatte: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4901,6 +4911,10 @@ Vuoi continuare?</translation>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>Le cartelle di origine e di destinazione sono le stesse!</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>Una delle cartelle di origine e di destinazione si trova dentro l&apos;altra!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9343,6 +9357,10 @@ Errore: %2</translation>
         <translation>Sincronizzazione non riuscita, nulla da copiare.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Sincronizzazione non riuscita: le cartelle %1 e %2 si trovano una dentro l&apos;altra.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Sincronizzazione completata. </translation>
     </message>
@@ -9369,6 +9387,10 @@ Errore: %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>Impossibile creare la directory: %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>Impossibile leggere la directory &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

@@ -1622,13 +1622,25 @@ Tryb 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra obsługuje łącznie tylko %1 punktów we wszystkich krzywych: nie zapisano %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra obsługuje łącznie tylko %1 punktów we wszystkich krzywych, w tym 2 na każdą kolejną krzywą: %n krzywą zmieniono na płaską: %2</numerusform>
+            <numerusform>Kelvra obsługuje łącznie tylko %1 punktów we wszystkich krzywych, w tym 2 na każdą kolejną krzywą: %n krzywe zmieniono na płaskie: %2</numerusform>
+            <numerusform>Kelvra obsługuje łącznie tylko %1 punktów we wszystkich krzywych, w tym 2 na każdą kolejną krzywą: %n krzywych zmieniono na płaskie: %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 miała mniej niż 2 punkty (%2): teraz jest płaską krzywą o 2 punktach, bo 5 nie mieści się w %3 punktach wszystkich krzywych</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>Zapis krzywych jest uszkodzony od %1 (%2 punktów): %3 są teraz płaskimi krzywymi</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>Zapis krzywych jest uszkodzony od %1 (%2 punktów): %n krzywą zmieniono na płaską: %3</numerusform>
+            <numerusform>Zapis krzywych jest uszkodzony od %1 (%2 punktów): %n krzywe zmieniono na płaskie: %3</numerusform>
+            <numerusform>Zapis krzywych jest uszkodzony od %1 (%2 punktów): %n krzywych zmieniono na płaskie: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4903,6 +4915,10 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>Folder źródłowy i docelowy są takie same!</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>Jeden z folderów, źródłowy lub docelowy, leży wewnątrz drugiego!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9355,6 +9371,10 @@ Błąd: %2</translation>
         <translation>Synchronizacja nie powiodła się, nie znaleziono nic do skopiowania.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Synchronizacja nie powiodła się: foldery %1 i %2 leżą jeden w drugim.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Synchronizacja zakończona. </translation>
     </message>
@@ -9381,6 +9401,10 @@ Błąd: %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>Nie można utworzyć katalogu: %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>Nie można odczytać katalogu &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

@@ -1620,13 +1620,23 @@ Mode 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra godtar bara %1 punkter i alla kurvor: %2 skrevs inte</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra godtar bara %1 punkter i alla kurvor, med 2 för varje senare kurva: %n kurva gjord platt: %2</numerusform>
+            <numerusform>Kelvra godtar bara %1 punkter i alla kurvor, med 2 för varje senare kurva: %n kurvor gjorda platta: %2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 hade färre än 2 punkter (%2): den är nu en platt kurva med 2 punkter, eftersom 5 inte ryms i alla kurvornas %3 punkter</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>Kurvposten är skadad från och med %1 (%2 punkter): %3 är nu platta kurvor</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>Kurvposten är skadad från och med %1 (%2 punkter): %n kurva gjord platt: %3</numerusform>
+            <numerusform>Kurvposten är skadad från och med %1 (%2 punkter): %n kurvor gjorda platta: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4901,6 +4911,10 @@ Vill du fortsätta?</translation>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>Käll- och målmapparna är desamma!</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>En av käll- och målmapparna ligger inuti den andra!</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9344,6 +9358,10 @@ Fel: %2</translation>
         <translation>Synkroniseringen misslyckades, inget att kopiera hittades.</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>Synkroniseringen misslyckades: mapparna %1 och %2 ligger i varandra.</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>Synkroniseringen klar. </translation>
     </message>
@@ -9370,6 +9388,10 @@ Fel: %2</translation>
     <message>
         <source>Could not create directory: %1</source>
         <translation>Kunde inte skapa katalog: %1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>Kunde inte läsa katalogen &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>

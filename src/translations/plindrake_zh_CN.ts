@@ -1618,13 +1618,21 @@ Mode 4:
         <source>Kelvra only accepts %1 points in all curves: %2 not written</source>
         <translation>Kelvra 所有曲线总共只接受 %1 个点：%2 未写入</translation>
     </message>
+    <message numerus="yes">
+        <source>Kelvra only accepts %1 points in all curves, with 2 for each later curve: %n curve(s) made flat: %2</source>
+        <translation>
+            <numerusform>Kelvra 所有曲线总共只接受 %1 个点，其后每条曲线各占 2 个：%n 条曲线已变为水平曲线：%2</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 had fewer than 2 points (%2): it is now a flat curve of 2 points, as 5 do not fit in the %3 points of all curves</source>
         <translation>%1 的点数少于 2 个 (%2)：现已变为 2 点的水平曲线，因为所有曲线共 %3 个点，容不下 5 个点</translation>
     </message>
-    <message>
-        <source>The curve record is damaged from %1 on (%2 points): %3 are now flat curves</source>
-        <translation>曲线记录从 %1 起已损坏 (%2 个点)：%3 现已变为水平曲线</translation>
+    <message numerus="yes">
+        <source>The curve record is damaged from %1 on (%2 points): %n curve(s) made flat: %3</source>
+        <translation>
+            <numerusform>曲线记录从 %1 起已损坏 (%2 个点)：%n 条曲线已变为水平曲线：%3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Source %1 cannot be exported on this board: the input line of %2 is written with source %3 and switch OFF</source>
@@ -4899,6 +4907,10 @@ Do you wish to continue?</source>
     <message>
         <source>Source and destination folders are the same!</source>
         <translation>源文件夹和目标文件夹相同！</translation>
+    </message>
+    <message>
+        <source>One of the source and destination folders lies inside the other!</source>
+        <translation>源文件夹和目标文件夹中的一个位于另一个之内！</translation>
     </message>
     <message>
         <source>Source folder not found: %1</source>
@@ -9322,6 +9334,10 @@ Error: %2</source>
         <translation>同步失败，未找到可复制的内容。</translation>
     </message>
     <message>
+        <source>Synchronization failed: the folders %1 and %2 lie one inside the other.</source>
+        <translation>同步失败：文件夹 %1 与 %2 中的一个位于另一个之内。</translation>
+    </message>
+    <message>
         <source>Synchronization finished. </source>
         <translation>同步完成。</translation>
     </message>
@@ -9348,6 +9364,10 @@ Error: %2</source>
     <message>
         <source>Could not create directory: %1</source>
         <translation>无法创建目录：%1</translation>
+    </message>
+    <message>
+        <source>Could not read directory &apos;%1&apos;: %2</source>
+        <translation>无法读取目录 &apos;%1&apos;：%2</translation>
     </message>
     <message>
         <source>Could not open source file &apos;%1&apos;: %2</source>
