@@ -1,26 +1,18 @@
 #include "appdata.h"
 #include "appdebugmessagehandler.h"
-#include "apppreferencesdialog.h"
 #include "commandlinerequest.h"
 #include "customdebug.h"
 #include "debuglogfile.h"
 #include "firmware.h"
-#include "generaledit.h"
 #include "kelvrafirmware.h"
-#include "logsdialog.h"
 #include "mainwindow.h"
-#include "modeledit.h"
 #include "plindrakeicon.h"
-#include "printdialog.h"
 #include "shellprompts.h"
 #include "simulatorloader.h"
-#include "simulatortools.h"
-#include "startsimulation.h"
 #include "storage.h"
-#include "transferlaunchers.h"
 #include "translations.h"
 #include "version.h"
-#include "wizarddialog.h"
+#include "windowlaunchers.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -106,15 +98,7 @@ int main(int argc, char* argv[])
   registerStorageFactories();
   registerKelvraFirmwares();
   SimulatorLoader::registerSimulators();
-  installPrintingLaunchers();
-  installGeneralEditLauncher();
-  installModelWizardLauncher();
-  installModelEditLaunchers();
-  installLogsLaunchers();
-  installTransferLaunchers();
-  installSimulationLaunchers();
-  installSimulatorTools();
-  installPreferencesLaunchers();
+  installWindowLaunchers();
 
   Profile& profile = g.profile[g.id()];
   if (profile.fwType().isEmpty()) {

@@ -13,22 +13,15 @@
 #include "appdata.h"
 #include "customdebug.h"
 #include "firmware.h"
-#include "generaledit.h"
 #include "kelvrafirmware.h"
-#include "logsdialog.h"
 #include "mainwindow.h"
-#include "modeledit.h"
 #include "plindrakeicon.h"
-#include "printdialog.h"
 #include "radiodata.h"
 #include "shellprompts.h"
 #include "simulatorloader.h"
-#include "simulatortools.h"
 #include "startsimulation.h"
 #include "storage.h"
-#include "transferlaunchers.h"
-#include "apppreferencesdialog.h"
-#include "wizarddialog.h"
+#include "windowlaunchers.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>
@@ -109,15 +102,7 @@ void TestRandomWalk::initTestCase()
   registerKelvraFirmwares();
   initSimulationResources();
   QVERIFY(SimulatorLoader::registerSimulators(QDir(STANDIN_DIR)) > 0);
-  installPrintingLaunchers();
-  installGeneralEditLauncher();
-  installModelWizardLauncher();
-  installModelEditLaunchers();
-  installLogsLaunchers();
-  installTransferLaunchers();
-  installSimulationLaunchers();
-  installSimulatorTools();
-  installPreferencesLaunchers();
+  installWindowLaunchers();
   // No network and no browser: requests fail at once, links are only noted.
   QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", 9));
   QVERIFY(makeRadioFiles());

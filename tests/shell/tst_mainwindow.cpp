@@ -71,7 +71,7 @@ class FakeSyncJob : public QObject
 QAtomicInt FakeSyncJob::runs;
 
 // A synchronisation job that works until it is told to stop, as one over a large card would.
-class EndlessSyncJob : public QObject
+class EndlessSyncJob : public FakeSyncJob
 {
     Q_OBJECT
 
@@ -92,14 +92,6 @@ class EndlessSyncJob : public QObject
       emit finished();
     }
     void stop() { stopAsked.storeRelease(1); }
-
-  signals:
-    void started();
-    void finished();
-    void fileCountChanged(int);
-    void progressStep(int);
-    void progressMessage(const QString&, const int&);
-    void statusMessage(const QString&);
 };
 QAtomicInt EndlessSyncJob::working;
 QAtomicInt EndlessSyncJob::ended;

@@ -30,12 +30,9 @@ namespace {
       screen->grabWindow(0).save(folder + "/" + name + ".png");
   }
 
-  // What of the tool panels lies on the simulator window, on another panel or past the screen's edge.
-  QString panelsInTheWay(SimulatorMainWindow & window, const QVector<QDockWidget *> & opened)
+  // The floating ones of the opened panels; a panel not shown is noted in `found`.
+  QVector<QDockWidget *> floatingPanels(const QVector<QDockWidget *> & opened, QStringList & found)
   {
-    const QRect screen = window.screen()->availableGeometry();
-    const QRect main = onScreen(&window);
-    QStringList found;
     QVector<QDockWidget *> floating;
     for (QDockWidget * dock : opened) {
       if (!dock->isVisible())
@@ -43,12 +40,29 @@ namespace {
       else if (dock->isFloating())
         floating << dock;
     }
+    return floating;
+  }
+
+  // A panel's frame on the simulator window or past the screen's edge, noted in `found`.
+  void noteOutOfPlace(const QString & name, const QRect & frame, const QRect & main, const QRect & screen,
+                      QStringList & found)
+  {
+    if (frame.intersects(main))
+      found << name + " at " + rectText(frame) + " on the window at " + rectText(main);
+    if (!screen.contains(frame))
+      found << name + " at " + rectText(frame) + " past the screen's edge";
+  }
+
+  // What of the tool panels lies on the simulator window, on another panel or past the screen's edge.
+  QString panelsInTheWay(SimulatorMainWindow & window, const QVector<QDockWidget *> & opened)
+  {
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect main = onScreen(&window);
+    QStringList found;
+    const QVector<QDockWidget *> floating = floatingPanels(opened, found);
     for (int i = 0; i < floating.size(); i++) {
       const QRect a = onScreen(floating[i]);
-      if (a.intersects(main))
-        found << floating[i]->objectName() + " at " + rectText(a) + " on the window at " + rectText(main);
-      if (!screen.contains(a))
-        found << floating[i]->objectName() + " at " + rectText(a) + " past the screen's edge";
+      noteOutOfPlace(floating[i]->objectName(), a, main, screen, found);
       for (int j = i + 1; j < floating.size(); j++) {
         const QRect b = onScreen(floating[j]);
         if (a.intersects(b))
@@ -109,19 +123,10 @@ namespace {
     const QRect screen = window.screen()->availableGeometry();
     const QRect main = onScreen(&window);
     QStringList found;
-    QVector<QDockWidget *> floating;
-    for (QDockWidget * dock : opened) {
-      if (!dock->isVisible())
-        found << dock->objectName() + " is not shown";
-      else if (dock->isFloating())
-        floating << dock;
-    }
+    const QVector<QDockWidget *> floating = floatingPanels(opened, found);
     for (QDockWidget * dock : floating) {
       const QRect a = onScreen(dock);
-      if (a.intersects(main))
-        found << dock->objectName() + " at " + rectText(a) + " on the window at " + rectText(main);
-      if (!screen.contains(a))
-        found << dock->objectName() + " at " + rectText(a) + " past the screen's edge";
+      noteOutOfPlace(dock->objectName(), a, main, screen, found);
       double share = 0;
       for (QDockWidget * other : floating) {
         if (other == dock || stackedAt(other) < stackedAt(dock))
