@@ -43,6 +43,12 @@ inline QRect onScreen(QWidget * window)
   return rect;
 }
 
+// Whether the window manager has framed the window.
+inline bool framed(QWidget * window)
+{
+  return onScreen(window).height() > window->height();
+}
+
 inline QString rectText(const QRect & rect)
 {
   return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());

@@ -67,13 +67,12 @@ QString sharedHelpText()
   for (auto it = profiles.cbegin(); it != profiles.cend(); ++it) {
     // A profile without a name is named by its radio, as the main window titles it; one that names
     // neither (the store's first start leaves such a profile 0) is nothing to choose.
-    QString label;
-    if (!it.value().isEmpty())
-      label = QCoreApplication::translate("SimulatorMain", "Name: ") + it.value();
-    else if (const QString radio = profileDisplayName(it.key()); !radio.isEmpty())
-      label = QCoreApplication::translate("SimulatorMain", "Radio: ") + radio;
-    else
+    const QString shown = profileDisplayName(it.key());
+    if (shown.isEmpty())
       continue;
+    const QString label = (it.value().isEmpty() ? QCoreApplication::translate("SimulatorMain", "Radio: ")
+                                                : QCoreApplication::translate("SimulatorMain", "Name: ")) +
+                          shown;
     text += "\t" + QCoreApplication::translate("SimulatorMain", "ID: ") + QString::number(it.key()) + "; " + label + "\n";
   }
   text += "\n" + QCoreApplication::translate("SimulatorMain", "Available radios:") + "\n";

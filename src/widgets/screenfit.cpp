@@ -56,7 +56,12 @@ namespace {
         if (QWindow * handle = window->windowHandle())
           handle->installEventFilter(this);
         m_settle.setInterval(50);
-        connect(&m_settle, &QTimer::timeout, this, [this]() { fit(); });
+        connect(&m_settle, &QTimer::timeout, this, [this]() {
+          fit();
+          // A window left without a frame (no window manager yet) is looked at less and less often.
+          if (!m_framedSince.isValid())
+            m_settle.setInterval(qMin(2 * m_settle.interval(), 1000));
+        });
         m_settle.start();
       }
 
@@ -91,8 +96,10 @@ namespace {
         if (!isFramed(m_window))
           return;
         moveInside(m_window);
-        if (!m_framedSince.isValid())
+        if (!m_framedSince.isValid()) {
           m_framedSince.start();
+          m_settle.setInterval(50);
+        }
         else if (++m_framedFits >= 20 && m_framedSince.hasExpired(1000))
           deleteLater();
       }
@@ -153,12 +160,14 @@ void ScreenFit::keepInsideWhenGrown(QWidget * window, const QResizeEvent * event
 
 void ScreenFit::fitMessageBox(QMessageBox * box)
 {
-  auto * grid = box ? qobject_cast<QGridLayout *>(box->layout()) : nullptr;
-  const QScreen * screen = box ? (box->parentWidget() ? box->parentWidget()->screen() : box->screen()) : nullptr;
+  if (!box || box->property("screenFitted").toBool())
+    return;
+  auto * grid = qobject_cast<QGridLayout *>(box->layout());
+  const QScreen * screen = box->parentWidget() ? box->parentWidget()->screen() : box->screen();
   if (!screen)
     screen = QGuiApplication::primaryScreen();
-  auto * label = box ? box->findChild<QLabel *>("qt_msgbox_label") : nullptr;
-  if (!grid || !screen || !label || box->property("screenFitted").toBool())
+  auto * label = box->findChild<QLabel *>("qt_msgbox_label");
+  if (!grid || !screen || !label)
     return;
   box->setProperty("screenFitted", true);
   const QRect area = screen->availableGeometry();

@@ -98,7 +98,7 @@ class TestToolWindowsDesktop : public QObject
       MainWindow main;
       main.show();
       QVERIFY(QTest::qWaitForWindowExposed(&main));
-      QTRY_VERIFY(onScreen(&main).height() > main.height());
+      QTRY_VERIFY(framed(&main));
       const QSize decoration = onScreen(&main).size() - main.size();
       main.resize(mainWindow.size() - decoration);
       main.move(mainWindow.topLeft());
@@ -128,7 +128,7 @@ class TestToolWindowsDesktop : public QObject
       QTRY_VERIFY((opened = find()) != nullptr);
       QPointer<QWidget> shown = opened;
       QVERIFY(QTest::qWaitForWindowExposed(opened));
-      QTRY_VERIFY2(onScreen(opened).height() > opened->height(), "never framed");
+      QTRY_VERIFY2(framed(opened), "never framed");
       const QRect area = opened->screen()->availableGeometry();
       // Past the window manager's own placing, and kept there.
       QTest::qWait(1200);

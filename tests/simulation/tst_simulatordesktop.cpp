@@ -206,7 +206,7 @@ class TestSimulatorDesktop : public QObject
         QVERIFY(window.setRadioData(&radioData));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
+        QTRY_VERIFY2(framed(&window), "never framed");
         QApplication::setActiveWindow(&window);
         QVector<QDockWidget *> opened;
         for (Qt::Key key : order) {
@@ -350,7 +350,7 @@ class TestSimulatorDesktop : public QObject
         QVERIFY(window.setRadioData(&radioData));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
+        QTRY_VERIFY2(framed(&window), "never framed");
         if (!restart) {
           QApplication::setActiveWindow(&window);
           QMenuBar * bar = window.menuBar();
@@ -457,7 +457,7 @@ class TestSimulatorDesktop : public QObject
       SimulatorMainWindow * window = document.findChild<SimulatorMainWindow *>();
       QVERIFY(window);
       QVERIFY(QTest::qWaitForWindowExposed(window));
-      QTRY_VERIFY2(onScreen(window).height() > window->height(), "never framed");
+      QTRY_VERIFY2(framed(window), "never framed");
       QTRY_VERIFY2(screen.contains(onScreen(window)), qPrintable(rectText(onScreen(window))));
       window->close();
       QTRY_VERIFY(!document.findChild<SimulatorMainWindow *>());

@@ -58,7 +58,7 @@ class TestScreenFit : public QObject
       window.show();
       ScreenFit::keepInside(&window);
       QVERIFY(QTest::qWaitForWindowExposed(&window));
-      QTRY_VERIFY2(onScreen(&window).height() > window.height(), "never framed");
+      QTRY_VERIFY2(framed(&window), "never framed");
       QTRY_COMPARE(onScreen(&window).bottomRight(), area.bottomRight());
       QVERIFY2(area.contains(onScreen(&window)), qPrintable(rectText(onScreen(&window))));
     }
@@ -86,7 +86,7 @@ class TestScreenFit : public QObject
       ScreenFit::fitMessageBox(&box);
       box.show();
       QVERIFY(QTest::qWaitForWindowExposed(&box));
-      QTRY_VERIFY2(onScreen(&box).height() > box.height(), "never framed");
+      QTRY_VERIFY2(framed(&box), "never framed");
       const QRect area = box.screen()->availableGeometry();
       QVERIFY2(area.contains(onScreen(&box)), qPrintable(rectText(onScreen(&box))));
       QAbstractButton * ok = box.button(QMessageBox::Ok);
@@ -121,7 +121,7 @@ class TestScreenFit : public QObject
       QTest::qWait(1500);
       QVERIFY2(onScreen(&window).size() == window.size(), "framed before a window manager ran");
       startWindowManager();
-      QTRY_VERIFY2_WITH_TIMEOUT(onScreen(&window).height() > window.height(), "never framed", 20000);
+      QTRY_VERIFY2_WITH_TIMEOUT(framed(&window), "never framed", 20000);
       QTRY_VERIFY2(window.screen()->availableGeometry().contains(onScreen(&window)), qPrintable(rectText(onScreen(&window))));
     }
 
