@@ -42,6 +42,7 @@ namespace {
   // How often a panel waits for this window's frame, for reportsSettleTime each time.
   const int frameWaits = 4;
   const char * const waitsProperty = "simulatorDockWaits";
+  const char * const retryProperty = "simulatorDockRetry";
 }
 
 SimulatorPanels & SimulatorPanels::instance()
@@ -260,8 +261,8 @@ bool SimulatorMainWindow::eventFilter(QObject * watched, QEvent * event)
   // shown without one, a drag of the dock's title bar) come as reports: once they stop for a while the
   // dock is judged by the frame they give it.
   const bool move = event->type() == QEvent::Move, resize = event->type() == QEvent::Resize;
-  QDockWidget * dock = qobject_cast<QDockWidget *>(watched);
-  if ((move || resize) && dock && dock->isFloating()) {
+  QDockWidget * dock = move || resize ? qobject_cast<QDockWidget *>(watched) : nullptr;
+  if (dock && dock->isFloating()) {
     if (!event->spontaneous()) {
       const QVariant kept = dock->property(frameProperty);
       QRect frame = kept.isValid() ? kept.toRect() : dock->frameGeometry();
@@ -361,8 +362,15 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   // it a while, then goes by what is known.
   const int waits = dock->property(waitsProperty).toInt();
   if (frameGeometry().size() == size() && waits < frameWaits) {
-    dock->setProperty(waitsProperty, waits + 1);
-    QTimer::singleShot(reportsSettleTime, dock, [this, dock]() { placeNewDock(dock); });
+    // One wait at a time: a placement asked for meanwhile is the one the wait makes.
+    if (!dock->property(retryProperty).toBool()) {
+      dock->setProperty(retryProperty, true);
+      dock->setProperty(waitsProperty, waits + 1);
+      QTimer::singleShot(reportsSettleTime, dock, [this, dock]() {
+        dock->setProperty(retryProperty, false);
+        placeNewDock(dock);
+      });
+    }
     return;
   }
   dock->setProperty(waitsProperty, 0);
@@ -374,8 +382,9 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
   const QRect main = frameGeometry();
   QRect frame = placeOf(dock);
   const QSize margins = frame.size() - dock->size();
+  const bool radio = dock == m_simulatorDockWidget;
   // A restored layout can make the radio smaller than its controls let the window manager show it.
-  if (dock == m_simulatorDockWidget)
+  if (radio)
     frame.setSize(frame.size().expandedTo(dock->minimumSizeHint() + margins));
   QVector<QRect> taken;
   for (QDockWidget * other : findChildren<QDockWidget *>()) {
@@ -387,14 +396,14 @@ void SimulatorMainWindow::placeNewDock(QDockWidget * dock)
     return;
   const QSize inner = (frame.size() - margins).boundedTo(area.size() - margins);
   // The radio keeps its size: the window manager holds it to the least size its controls need.
-  const QSize least = dock == m_simulatorDockWidget ? inner + margins
+  const QSize least = radio ? inner + margins
                                                     : dock->minimumSizeHint().expandedTo(dock->minimumSize()) + margins;
   QRect placed = WindowPlacement::placeFrame(area, inner + margins, least, main, taken);
-  if (placed.isNull() && dock == m_simulatorDockWidget)
+  if (placed.isNull() && radio)
     placed = makeRoomBeside(inner + margins, least, taken);
   if (placed.isNull()) {
     // No room beside this window, not even at the panel's least size: a tool panel goes into the window.
-    if (dock != m_simulatorDockWidget)
+    if (!radio)
       dockIntoWindow(dock, least - margins);
     return;
   }

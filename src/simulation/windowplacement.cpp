@@ -181,9 +181,10 @@ QRect WindowPlacement::placeFrame(const QRect & area, const QSize & size, const 
     return clear.frame;
   // Beside the main window, sharing the room with the other panels, as long as they all stay in sight:
   // as large as the room allows, smaller only where that keeps them in sight.
+  const QVector<QRect> rooms = freeRects(area, {main});
   for (int step = 0; step <= shrinkSteps; ++step) {
     Choice shared;
-    for (const QRect & room : freeRects(area, {main})) {
+    for (const QRect & room : rooms) {
       if (!holds(room, least))
         continue;
       const QSize fitting = shrunk(size.boundedTo(room.size()), least, step);
