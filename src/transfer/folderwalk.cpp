@@ -36,15 +36,15 @@ FolderWalk::Step FolderWalk::enter(const QString& folder, const QString& real)
   chain.append(real);
   levels.append(Frame());
   Step step;
-  if (checkListing) {
+  levels.last().entries = QDir(folder).entryInfoList(filters, QDir::Name);
+  // An unreadable folder lists as an empty one: only then is it asked why.
+  if (checkListing && levels.last().entries.isEmpty()) {
     step.reason = unlistable(folder);
     if (!step.reason.isEmpty()) {
       step.kind = Kind::Unread;
       step.folder = folder;
-      return step;
     }
   }
-  levels.last().entries = QDir(folder).entryInfoList(filters, QDir::Name);
   return step;
 }
 

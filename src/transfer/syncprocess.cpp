@@ -279,9 +279,10 @@ void SyncProcess::flushLog(bool force)
   if (pendingLines.isEmpty())
     return;
   // A window slower to draw the log than the job is to copy would fall ever further behind:
-  // the job waits for it, a while at most.
+  // the job waits for it, a while at most; a job told to stop waits no more, since the window may be
+  // waiting for its end.
   if (windowTook) {
-    if (!windowTook->tryAcquire(1, force ? windowWait : 0) && !force)
+    if (!windowTook->tryAcquire(1, force && !isStopRequsted() ? windowWait : 0) && !force)
       return;
     windowTook.reset();
   }
