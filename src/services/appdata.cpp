@@ -51,7 +51,7 @@ QString defaultAppLogsDir()
   void AppData::accessor##_init()                                  \
   {                                                                \
     getset(m_##accessor, QStringLiteral(key), def);                \
-    keepInRange(m_##accessor, QStringLiteral(key), def);           \
+    keepWithin(numberRanges, m_##accessor, def, QStringLiteral(key)); \
   }
 APPDATA_FIELDS(APPDATA_SETTER)
 #undef APPDATA_SETTER
@@ -63,11 +63,6 @@ APPDATA_FIELDS(APPDATA_SETTER)
   }
 APPDATA_STORED_ONLY_FIELDS(APPDATA_STORED_ONLY_INIT)
 #undef APPDATA_STORED_ONLY_INIT
-
-void AppData::keepInRange(int & member, const QString & key, int def)
-{
-  keepWithin(numberRanges, member, def, key);
-}
 
 void AppData::KelvraBranch(unsigned value)
 {

@@ -155,12 +155,6 @@ class AppData : public PlinStoreObj
 #undef APPDATA_INIT_DECL
     void id_init();
     void KelvraBranch_init();
-    // Numbers used as counts, indexes or choices stay in their range (see keepWithin).
-    template <typename T, typename D>
-    void keepInRange(T &, const QString &, const D &)
-    {
-    }
-    void keepInRange(int & member, const QString & key, int def);
 
 #define APPDATA_MEMBER(type, accessor, key, def) type m_##accessor {};
     APPDATA_FIELDS(APPDATA_MEMBER)

@@ -113,8 +113,15 @@ class PlinStoreObj
     {
       for (const NumberRange & range : ranges) {
         if (key == QLatin1String(range.key))
-          keepWithin(member, range.lowest, range.highest, def, key, group, subgroup);
+          return keepWithin(member, range.lowest, range.highest, def, key, group, subgroup);
       }
+    }
+
+    // A member that is no int has no range to keep.
+    template <std::size_t N, typename T, typename D>
+    void keepWithin(const NumberRange (&)[N], T &, const D &, const QString &, const QString & = QString(),
+                    const QString & = QString())
+    {
     }
 
     // Removes a key or a group: first at the top level, or second in group first,

@@ -50,14 +50,9 @@ void Profile::flush()
 {
 #define PROFILE_GETSET(type, accessor, key, def)                  \
   getset(m_##accessor, QStringLiteral(key), def, group, groupId()); \
-  keepInRange(m_##accessor, QStringLiteral(key), def);
+  keepWithin(numberRanges, m_##accessor, def, QStringLiteral(key), group, groupId());
   PROFILE_FIELDS(PROFILE_GETSET)
 #undef PROFILE_GETSET
-}
-
-void Profile::keepInRange(int & member, const QString & key, int def)
-{
-  keepWithin(numberRanges, member, def, key, group, groupId());
 }
 
 bool Profile::existsOnDisk() const

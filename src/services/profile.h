@@ -71,12 +71,6 @@ class Profile : public PlinStoreObj
 #undef PROFILE_ACCESSORS
 
   private:
-    // Numbers used as indexes or scales stay in their range (see keepWithin).
-    template <typename T, typename D>
-    void keepInRange(T &, const QString &, const D &)
-    {
-    }
-    void keepInRange(int & member, const QString & key, int def);
 
     int m_index = -1;
 #define PROFILE_MEMBER(type, accessor, key, def) type m_##accessor {};
