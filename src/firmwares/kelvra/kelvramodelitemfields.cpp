@@ -263,6 +263,11 @@ int CurvesField::flatCount(int& spare)
   return 5;
 }
 
+bool CurvesField::fitsPool(int used, int values, int slot) const
+{
+  return used + values + 2 * (maxCurves - 1 - slot) <= maxPoints;
+}
+
 bool CurvesField::isFlat(const CurveData& curve, unsigned type, int count)
 {
   return unsigned(curve.type) == type && curve.count == count && curve.isEmpty();
@@ -283,7 +288,7 @@ void CurvesField::beforeExport()
     const int values = valueCount(curve);
     // Packing stops at the first curve that leaves too few values for 2 points of every
     // curve after it.
-    if (used + values + 2 * (maxCurves - 1 - i) > maxPoints) {
+    if (!fitsPool(used, values, i)) {
       firstLeftOut = i;
       break;
     }
@@ -387,7 +392,7 @@ void CurvesField::afterImport()
   int used = 0;
   for (int i = 0; i < damaged; i++) {
     const int values = valueCount(curves[i]);
-    kept[i] = curves[i].count >= 2 && used + values + 2 * (maxCurves - 1 - i) <= maxPoints;
+    kept[i] = curves[i].count >= 2 && fitsPool(used, values, i);
     used += kept[i] ? values : 2;
   }
   used += 2 * (maxCurves - damaged);

@@ -46,6 +46,9 @@ class CurvesField : public TransformedField
     bool storesTypeAndCount() const;
     static int valueCount(const CurveData& curve);
     static int flatCount(int& spare);
+    // Whether `values` more after `used` still leave 2 for every curve after `slot`: the rule by which
+    // the writer packs and the reader keeps curves.
+    bool fitsPool(int used, int values, int slot) const;
     // Whether the curve is the flat curve of `count` points of the type that a writer leaving
     // it out writes.
     static bool isFlat(const CurveData& curve, unsigned type, int count);
