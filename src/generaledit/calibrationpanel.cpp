@@ -3,7 +3,6 @@
 #include "boards.h"
 #include "firmware.h"
 #include "generalsettings.h"
-#include "storednumber.h"
 #include "storedvaluemark.h"
 
 #include <QDebug>
@@ -43,7 +42,7 @@ CalibrationPanel::CalibrationPanel(QWidget * parent, GeneralSettings & generalSe
       auto * cell = new QSpinBox(tableWidget);
       cell->setRange(-9999, 9999);
       cell->setSingleStep(1);
-      StoredNumber::show(cell, getCalibrationValue(i, j));
+      StoredValueMark::show(cell, getCalibrationValue(i, j));
       cell->setProperty("row", i);
       cell->setProperty("column", j);
       tableWidget->setCellWidget(i, j, cell);
@@ -99,7 +98,7 @@ void CalibrationPanel::onCellChanged()
   const int value = StoredValueMark::edited(cell);
   if (StoredValueMark::isMarked(cell)) {
     lock = true;
-    StoredNumber::show(cell, value);
+    StoredValueMark::show(cell, value);
     lock = false;
   }
   if (getCalibrationValue(row, column) == value)

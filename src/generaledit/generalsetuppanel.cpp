@@ -5,7 +5,6 @@
 #include "generalsetupform.h"
 #include "loadedvalue.h"
 #include "shellprompts.h"
-#include "storednumber.h"
 #include "storedvaluemark.h"
 
 #include <QCheckBox>
@@ -205,28 +204,28 @@ void GeneralSetupPanel::showNumbers()
   const bool wasLocked = lock;
   lock = true;
   const GeneralSettings & s = generalSettings;
-  StoredNumber::show(ui->contrastSB, int(s.contrast));
-  StoredNumber::show(ui->battwarningDSB, s.vBatWarn / 10.0);
-  StoredNumber::show(ui->backlightautoSB, int(s.backlightDelay) * 5);
-  StoredNumber::show(ui->inactimerSB, int(s.inactivityTimer));
-  StoredNumber::show(ui->timezoneSB, s.timezone);
-  StoredNumber::show(ui->BLBright_SB, 100 - int(s.backlightBright));
-  StoredNumber::show(ui->OFFBright_SB, int(s.backlightOffBright));
-  StoredNumber::show(ui->volume_SB, s.speakerVolume);
-  StoredNumber::show(ui->speakerPitchSB, int(s.speakerPitch));
+  StoredValueMark::show(ui->contrastSB, int(s.contrast));
+  StoredValueMark::show(ui->battwarningDSB, s.vBatWarn / 10.0);
+  StoredValueMark::show(ui->backlightautoSB, int(s.backlightDelay) * 5);
+  StoredValueMark::show(ui->inactimerSB, int(s.inactivityTimer));
+  StoredValueMark::show(ui->timezoneSB, s.timezone);
+  StoredValueMark::show(ui->BLBright_SB, 100 - int(s.backlightBright));
+  StoredValueMark::show(ui->OFFBright_SB, int(s.backlightOffBright));
+  StoredValueMark::show(ui->volume_SB, s.speakerVolume);
+  StoredValueMark::show(ui->speakerPitchSB, int(s.speakerPitch));
   if (firmware->getCapability(CAP_BATTERY_METER_RANGE)) {
-    StoredNumber::show(ui->vBatMinDSB, (s.vBatMin + 90) / 10.0);
-    StoredNumber::show(ui->vBatMaxDSB, (s.vBatMax + 120) / 10.0);
+    StoredValueMark::show(ui->vBatMinDSB, (s.vBatMin + 90) / 10.0);
+    StoredValueMark::show(ui->vBatMaxDSB, (s.vBatMax + 120) / 10.0);
   }
   if (firmware->getCapability(CAP_AUDIO_VOLUMES)) {
-    StoredNumber::show(ui->varioP0_SB, 700 + s.varioPitch * 10);
+    StoredValueMark::show(ui->varioP0_SB, 700 + s.varioPitch * 10);
     // The pitch at max is stored relative to the pitch at zero: the box shows the tone the radio plays.
     const int atZero = 700 + s.varioPitch * 10;
     StoredValueMark::show(ui->varioPMax_SB, atZero + 1000 - 800, atZero + 1000 + 800, atZero + 1000 + s.varioRange * 10);
-    StoredNumber::show(ui->varioR0_SB, 500 + s.varioRepeat * 10);
+    StoredValueMark::show(ui->varioR0_SB, 500 + s.varioRepeat * 10);
   }
   if (isArmBoard(board))
-    StoredNumber::show(ui->switchesDelay, 10 * (s.switchesDelay + 15));
+    StoredValueMark::show(ui->switchesDelay, 10 * (s.switchesDelay + 15));
   lock = wasLocked;
 }
 

@@ -5,7 +5,6 @@
 #include "firmware.h"
 #include "generalsettings.h"
 #include "loadedvalue.h"
-#include "storednumber.h"
 #include "storedvaluemark.h"
 
 #include <QCheckBox>
@@ -347,11 +346,11 @@ void HardwarePanel::setValues()
 {
   const bool wasLocked = lock;
   lock = true;
-  StoredNumber::show(ui->txVoltageCalibration, generalSettings.txVoltageCalibration / 10.0);
-  StoredNumber::show(ui->txCurrentCalibration, generalSettings.txCurrentCalibration);
+  StoredValueMark::show(ui->txVoltageCalibration, generalSettings.txVoltageCalibration / 10.0);
+  StoredValueMark::show(ui->txCurrentCalibration, generalSettings.txCurrentCalibration);
   for (int i = 0; i < CONTROL_ROWS; i++)
-    StoredNumber::show(ui->ppm[i], generalSettings.trainer.calib[i]);
-  StoredNumber::show(ui->PPM_MultiplierDSB, (generalSettings.ppmMultiplier + 10) / 10.0);
+    StoredValueMark::show(ui->ppm[i], generalSettings.trainer.calib[i]);
+  StoredValueMark::show(ui->PPM_MultiplierDSB, (generalSettings.ppmMultiplier + 10) / 10.0);
   lock = wasLocked;
 }
 

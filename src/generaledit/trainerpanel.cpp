@@ -2,7 +2,6 @@
 
 #include "generalsettings.h"
 #include "loadedvalue.h"
-#include "storednumber.h"
 #include "storedvaluemark.h"
 
 #include <QComboBox>
@@ -80,7 +79,7 @@ TrainerPanel::TrainerPanel(QWidget * parent, GeneralSettings & generalSettings, 
     const TrainerMix & mix = generalSettings.trainer.mix[row];
     showValue(ui->mode[row], mix.mode);
     showValue(ui->source[row], mix.src);
-    StoredNumber::show(ui->weight[row], mix.weight);
+    StoredValueMark::show(ui->weight[row], mix.weight);
   }
   lock = false;
   QMetaObject::connectSlotsByName(this);
@@ -133,7 +132,7 @@ void TrainerPanel::weightEdited(int row)
   int & weight = generalSettings.trainer.mix[row].weight;
   const bool changed = LoadedValue::store(weight, StoredValueMark::edited(box));
   lock = true;
-  StoredNumber::show(box, weight);
+  StoredValueMark::show(box, weight);
   lock = false;
   if (changed)
     emit modified();

@@ -70,6 +70,20 @@ void StoredValueMark::show(QSpinBox * box, int minimum, int maximum, int value)
   LoadedValue::mark(box);
 }
 
+void StoredValueMark::show(QDoubleSpinBox * box, double value)
+{
+  const QVariant minimum = box->property(MINIMUM);
+  show(box, minimum.isValid() ? minimum.toDouble() : box->minimum(),
+       minimum.isValid() ? box->property(MAXIMUM).toDouble() : box->maximum(), value);
+}
+
+void StoredValueMark::show(QSpinBox * box, int value)
+{
+  const QVariant minimum = box->property(MINIMUM);
+  show(box, minimum.isValid() ? minimum.toInt() : box->minimum(),
+       minimum.isValid() ? box->property(MAXIMUM).toInt() : box->maximum(), value);
+}
+
 double StoredValueMark::edited(const QDoubleSpinBox * box)
 {
   return qBound(box->property(MINIMUM).toDouble(), box->value(), box->property(MAXIMUM).toDouble());

@@ -20,6 +20,9 @@ class StoredValueMark
     static void show(QDoubleSpinBox * box, double minimum, double maximum, double value);
     static void show(QSpinBox * box, int minimum, int maximum, int value);
     static void show(TimerEdit * box, int minimum, int maximum, int seconds);
+    // As above, with the range the box was last shown with, or, never shown, the range it was built with.
+    static void show(QDoubleSpinBox * box, double value);
+    static void show(QSpinBox * box, int value);
 
     // The value the pilot set, within the range the box was shown with.
     static double edited(const QDoubleSpinBox * box);

@@ -1,5 +1,7 @@
 #include "telemetrysensor.h"
 
+#include "helpers.h"
+
 #include "autocheckbox.h"
 #include "autocombobox.h"
 #include "autodoublespinbox.h"
@@ -31,15 +33,7 @@ namespace {
   // Room for a whole name of wide letters, however tightly the row is laid out.
   int nameBoxWidth(const QLineEdit * box)
   {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const QMargins text = box->textMargins();
-    // The box keeps a margin of 2 px on each side of its text.
-    const QSize contents(box->fontMetrics().horizontalAdvance(QString(box->maxLength(), 'W')) + text.left() +
-                           text.right() + 4,
-                         box->fontMetrics().height());
-    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
+    return Helpers::lineEditWidth(box, QString(box->maxLength(), 'W'));
   }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "timerpanel.h"
+
+#include "helpers.h"
 #include "autocombobox.h"
 #include "firmware.h"
 #include "loadedvalue.h"
@@ -23,14 +25,7 @@ namespace {
   // Room for the whole text of the box, hours of any number of digits and the unit hint.
   int textBoxWidth(const QLineEdit * box)
   {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    const QMargins text = box->textMargins();
-    // The box keeps a margin of 2 px on each side of its text.
-    const QSize contents(box->fontMetrics().horizontalAdvance(box->text()) + text.left() + text.right() + 4,
-                         box->fontMetrics().height());
-    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
+    return Helpers::lineEditWidth(box, box->text());
   }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStandardItemModel>
 #include <algorithm>
 #include <cstring>
@@ -222,4 +225,16 @@ QSet<QString> getFilesSet(const QString & path, const QStringList & filter, int 
       result.insert(name);
   }
   return result;
+}
+
+int Helpers::lineEditWidth(const QLineEdit * box, const QString & text)
+{
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+  const QMargins margins = box->textMargins();
+  // The box keeps a margin of 2 px on each side of its text.
+  const QSize contents(box->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4,
+                       box->fontMetrics().height());
+  return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
 }

@@ -28,6 +28,8 @@ enum RawSourceGroup : unsigned int {
 // Curve colours: curve n is drawn in colors[n]; entries 16 to 31 repeat 0 to 15.
 extern const QColor colors[32];
 
+class QLineEdit;
+
 namespace Helpers {
 
   // Global variables as -GVn .. -GV1, GV1 .. GVn (data -10000 - n and 10000 + n).
@@ -48,6 +50,9 @@ namespace Helpers {
   QStandardItemModel * getRawSourceItemModel(const GeneralSettings * const generalSettings = nullptr,
                                              const ModelData * const model = nullptr,
                                              unsigned int flags = 0);
+
+  // The width a line edit needs to show `text` whole, with its frame and margins.
+  int lineEditWidth(const QLineEdit * box, const QString & text);
 
 }  // namespace Helpers
 
