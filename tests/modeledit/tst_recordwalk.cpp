@@ -46,16 +46,18 @@ bool inside(QWidget * widget, QWidget * page)
   return widget && (widget == page || page->isAncestorOf(widget));
 }
 
-// Tab from the tab bar into the page and through it, then Shift+Tab back out of it.
-void tabThrough(QWidget * page)
+// Tab from the tab bar into the page and through it, then Shift+Tab back out of it. Returns how
+// many of the page's widgets the focus went through.
+int tabThrough(QWidget * page)
 {
   const int limit = 2 * page->findChildren<QWidget *>().size() + 4;
+  int visited = 0;
   for (Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
     QSet<QWidget *> seen;
     for (int presses = 0; presses < limit; presses++) {
       QWidget * focused = QApplication::focusWidget();
       if (!focused)
-        return;
+        return visited;
       if (inside(focused, page) && seen.contains(focused))
         break;
       if (!seen.isEmpty() && !inside(focused, page))
@@ -64,9 +66,11 @@ void tabThrough(QWidget * page)
         seen.insert(focused);
       QTest::keyClick(focused, Qt::Key_Tab, modifier);
     }
+    visited += seen.size();
     if (modifier == Qt::NoModifier && !inside(QApplication::focusWidget(), page))
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
   }
+  return visited;
 }
 
 // The wheel turned both ways over every box of the page that has no focus.
@@ -89,9 +93,11 @@ void wheelOver(QWidget * page)
 }
 
 // Every page of a window: the tabs turned with Ctrl+PgDown, each page (and each page of a tab
-// widget inside it) walked with Tab and Shift+Tab and the wheel.
+// widget inside it) walked with Tab and Shift+Tab and the wheel. False when the focus never went
+// into a page.
 bool walkWindow(QWidget * window, QTabWidget * tabs)
 {
+  int visited = 0;
   if (!activateWindowOf(window))
     return false;
   tabs->setCurrentIndex(0);
@@ -116,11 +122,11 @@ bool walkWindow(QWidget * window, QTabWidget * tabs)
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(turn).center());
       }
       tabs->tabBar()->setFocus(Qt::TabFocusReason);
-      tabThrough(page);
+      visited += tabThrough(page);
       wheelOver(page);
     }
   }
-  return true;
+  return visited > 0;
 }
 
 // The box that held the focus before the current one: the one whose edit a focus change finishes.
